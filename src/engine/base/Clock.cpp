@@ -1,0 +1,45 @@
+#include "engine/base/Clock.h"
+
+#include <atomic>
+
+namespace engine {
+
+using namespace std::chrono;
+
+namespace {
+std::atomic<bool> g_stepped = false;
+std::atomic<Clock::Duration> g_steppedNow;
+std::atomic<Clock::Duration> g_wallOffset;
+} // namespace
+
+Clock::Duration Clock::now() {
+    return g_stepped ? g_steppedNow.load() : duration_cast<Duration>(steady_clock::now().time_since_epoch());
+}
+
+sys_seconds Clock::wallTime() {
+    if (g_stepped)
+        return sys_seconds(floor<seconds>(now() + g_wallOffset.load()));
+    return floor<seconds>(system_clock::now());
+}
+
+SteppedClock::SteppedClock() : SteppedClock(Clock::wallTime()) {}
+
+SteppedClock::SteppedClock(sys_seconds wallTime) {
+    g_steppedNow = Clock::now();
+    setWallTime(wallTime);
+    g_stepped = true;
+}
+
+SteppedClock::~SteppedClock() {
+    g_stepped = false;
+}
+
+void SteppedClock::advance(Clock::Duration duration) {
+    g_steppedNow = g_steppedNow.load() + duration;
+}
+
+void SteppedClock::setWallTime(sys_seconds wallTime) {
+    g_wallOffset = wallTime.time_since_epoch() - g_steppedNow.load();
+}
+
+} // namespace engine

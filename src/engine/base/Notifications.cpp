@@ -1,0 +1,61 @@
+#include "engine/base/Notifications.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using Entries = std::vector<std::shared_ptr<Subscription::Entry>>;
+
+struct Subscription::Entry {
+    Observer observer;
+    std::optional<Weak<Object>> owner;
+    Entries* list; // null once unsubscribed
+};
+
+namespace {
+
+// Never destroyed: static objects hold subscriptions too.
+auto& entriesByName() {
+    static auto& entries = *new std::map<std::string, Entries, std::less<>>;
+    return entries;
+}
+
+} // namespace
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    reset();
+    m_entry = std::move(other.m_entry);
+    return *this;
+}
+
+void Subscription::reset() {
+    if (const auto entry = std::exchange(m_entry, nullptr))
+        std::erase(*std::exchange(entry->list, nullptr), entry);
+}
+
+Subscription observe(std::string_view name, Observer observer, Object* owner) {
+    Entries& list = entriesByName()[std::string(name)];
+    list.push_back(std::make_shared<Subscription::Entry>(
+        Subscription::Entry{std::move(observer), owner ? std::optional(Weak(owner)) : std::nullopt, &list}));
+    return Subscription(list.back());
+}
+
+void post(std::string_view name, const Payload* payload) {
+    const auto found = entriesByName().find(name);
+    if (found == entriesByName().end())
+        return;
+    for (const auto& entry : Entries(found->second)) {
+        const Ptr<Object> owner = entry->owner ? entry->owner->lock() : nullptr;
+        if (entry->list && (owner || !entry->owner))
+            entry->observer(payload);
+    }
+}
+
+void post(std::string_view name, const Payload& payload) {
+    post(name, &payload);
+}
+
+} // namespace engine
