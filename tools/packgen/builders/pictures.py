@@ -1,0 +1,24 @@
+"""Draws the picture lists of content/pictures/, loose or packed into sheets."""
+
+from packgen.content import Claims
+from packgen.picture import picture_job, read_pictures
+from packgen.sheet import sheet_job
+
+
+def jobs(content):
+    sheets = {}
+    frames, files = Claims("the frame"), Claims("the picture")
+    for document in content.load_all("pictures/**/*.yaml"):
+        for target in document:
+            if not str(target).endswith((".plist", "/")):
+                raise document.error(f"'{target}' is neither a sheet (name.plist) nor a folder (name/)", target)
+            for name, picture in read_pictures(document.section(target)):
+                if target.endswith(".plist"):
+                    frames.claim(name, picture.where)
+                    sheets.setdefault(target, {})[name] = picture
+                else:
+                    path = (target + name).lstrip("/")
+                    files.claim(path, picture.where)
+                    yield picture_job(path, picture)
+    for path, pictures in sheets.items():
+        yield sheet_job(path, pictures)
