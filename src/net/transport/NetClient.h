@@ -1,0 +1,36 @@
+// A TCP connection to one server, served by a receive thread and a send thread of its own.
+#pragma once
+
+#include "net/transport/ConnectPoint.h"
+#include "net/transport/Connection.h"
+
+#include <string_view>
+#include <thread>
+
+namespace game {
+
+class CNetClient : public CConnectPoint {
+public:
+    static constexpr std::chrono::seconds kConnectTimeout{5};
+
+    ~CNetClient() { Destroy(); }
+
+    /// Ends any earlier connection, connects, writes the opening text that names `openingHost`, and starts the
+    /// threads. Blocks for the look-up and at most kConnectTimeout.
+    bool Build(const Endpoint& endpoint, std::string_view openingHost);
+    /// Ends the connection and its threads. What was not yet sent, or not yet taken from the chain, is dropped.
+    void Destroy();
+
+    /// This and send() may be called from any thread.
+    bool IsConnected() const { return m_connection.IsConnected(); }
+    /// Never waits on the socket. False when the connection is down or the body too long for a frame.
+    bool send(std::span<const uint8_t> body);
+
+private:
+    bool BuildWorker();
+
+    CConnection m_connection;
+    std::jthread m_receiveThread, m_sendThread;
+};
+
+} // namespace game
