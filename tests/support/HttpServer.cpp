@@ -29,8 +29,9 @@ struct HttpServer::State {
         if (reply.delivery == Reply::Delivery::Whole)
             outgoing.body = reply.body;
         else
-            outgoing.set_content_provider(reply.body.size(), "application/octet-stream",
-                                          [this, reply](size_t, size_t, auto& sink) { return sendInHalves(reply, sink); });
+            outgoing.set_content_provider(
+                reply.body.size(), "application/octet-stream",
+                [this, reply](size_t, size_t, auto& sink) { return sendInHalves(reply, sink); });
     }
 
     Handler record(const Request& request) {

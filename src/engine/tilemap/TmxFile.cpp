@@ -79,8 +79,8 @@ std::vector<TmxTile> tilesFromCsv(std::string_view text) {
 std::vector<TmxTile> tilesFromBase64(const XmlElement& data, size_t count) {
     std::string bytes(data.text.size(), '\0');
     size_t size = 0;
-    require(sodium_base642bin(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size(), data.text.data(), data.text.size(),
-                              " \t\r\n", &size, nullptr, sodium_base64_VARIANT_ORIGINAL) == 0,
+    require(sodium_base642bin(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size(), data.text.data(),
+                              data.text.size(), " \t\r\n", &size, nullptr, sodium_base64_VARIANT_ORIGINAL) == 0,
             "a layer's data is damaged");
     bytes.resize(size);
     if (const std::string compression = data.stringAttribute("compression"); !compression.empty()) {
@@ -99,7 +99,8 @@ public:
 
     TmxFile read() {
         const XmlElement root = requireXml(requireFile(m_map.path, kMaxFileSize));
-        require(root.name == "map" && root.stringAttribute("orientation") == "orthogonal" && !root.intAttribute("infinite"),
+        require(root.name == "map" && root.stringAttribute("orientation") == "orthogonal" &&
+                    !root.intAttribute("infinite"),
                 "not a finite orthogonal map");
         m_map.columns = sizeAttribute(root, "width", 1, kMaxCellsPerSide);
         m_map.rows = sizeAttribute(root, "height", 1, kMaxCellsPerSide);
@@ -176,7 +177,8 @@ private:
             if (const std::string* type = element.attribute("class"))
                 values.try_emplace("type", *type);
             // The file gives a tile object's bottom edge, and any other's top edge.
-            const float bottom = coordinate(element, "y") + (element.attribute("gid") ? 0 : coordinate(element, "height"));
+            const float bottom =
+                coordinate(element, "y") + (element.attribute("gid") ? 0 : coordinate(element, "height"));
             values["x"] = std::to_string(static_cast<int>(coordinate(element, "x") + offset.x));
             values["y"] = std::to_string(static_cast<int>(m_map.pixelSize().height - bottom + offset.y));
             addProperties(element, objects.back());

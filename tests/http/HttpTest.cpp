@@ -43,10 +43,14 @@ TEST(Http, EveryFailureCompletesAndIsLoggedWithoutItsUrl) {
     server.serve("/huge", {std::string(Http::kMaxBodySize + 1, 'x')});
     server.serve("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
     const HttpRequest requests[] = {
-        {server.url("/missing?secret")}, {server.url("/cut?secret")},
-        {server.url("/huge?secret")},    {server.url("/loop?secret")},
-        {HttpServer::deadUrl("/secret")}, {"file:///dev/null?secret"},
-        {"not a secret url"},            {.url = server.url("/stall?secret"), .timeout = 50ms},
+        {server.url("/missing?secret")},
+        {server.url("/cut?secret")},
+        {server.url("/huge?secret")},
+        {server.url("/loop?secret")},
+        {HttpServer::deadUrl("/secret")},
+        {"file:///dev/null?secret"},
+        {"not a secret url"},
+        {.url = server.url("/stall?secret"), .timeout = 50ms},
     };
     for (const HttpRequest& request : requests) {
         support::LogCapture log;
