@@ -54,7 +54,8 @@ size_t endOfTag(std::string_view tag) {
 }
 
 /// The parser recurses once per level and has no limits of its own, so the shape is measured before it runs.
-void checkShape(std::string_view text) {
+/// Leaves in `text` what has not passed.
+void checkShape(std::string_view& text) {
     int depth = 0, tags = 0;
     for (size_t at; (at = text.find('<')) != text.npos;) {
         text.remove_prefix(at);
@@ -103,25 +104,51 @@ std::string withUnixLineEnds(std::string_view bytes) {
     return text;
 }
 
-} // namespace
-
-XmlElement requireXml(std::string_view bytes) {
-    [[maybe_unused]] static const bool configured = (TiXmlBase::SetCondenseWhiteSpace(false), true);
+std::string normalised(std::string_view bytes) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
     require(bytes.size() <= kMaxDocumentSize, "the XML is too large");
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
-    const std::string text = withUnixLineEnds(bytes.substr(0, bytes.find('\0')));
+    return withUnixLineEnds(bytes.substr(0, bytes.find('\0')));
+}
+
+void parseInto(TiXmlDocument& document, const std::string& text) {
+    [[maybe_unused]] static const bool configured = (TiXmlBase::SetCondenseWhiteSpace(false), true);
     checkReferences(text);
-    checkShape(text);
+    document.Parse(text.c_str(), nullptr, hasWholeCharacters(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+}
+
+} // namespace
+
+XmlElement requireXml(std::string_view bytes) {
+    const std::string text = normalised(bytes);
+    std::string_view unchecked = text;
+    checkShape(unchecked);
 
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, hasWholeCharacters(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+    parseInto(document, text);
     if (document.Error())
         throw BadInput("line " + std::to_string(document.ErrorRow()) + ": " + document.ErrorDesc());
     require(document.RootElement(), "the XML has no element");
     return copyOf(*document.RootElement());
+}
+
+XmlElement parseXmlUpToError(std::string_view bytes, std::string_view nameForLog) {
+    if (auto root = parseXml(bytes, nameForLog))
+        return std::move(*root);
+    const auto readSoundPart = [&] {
+        std::string text = normalised(bytes);
+        std::string_view unchecked = text;
+        try {
+            checkShape(unchecked);
+        } catch (const BadInput&) {
+            text.resize(text.size() - unchecked.size());
+        }
+        TiXmlDocument document;
+        parseInto(document, text);
+        return document.RootElement() ? copyOf(*document.RootElement()) : XmlElement{};
+    };
+    return readOrReport(nameForLog, readSoundPart).value_or(XmlElement{});
 }
 
 std::optional<XmlElement> parseXml(std::string_view bytes, std::string_view nameForLog) {

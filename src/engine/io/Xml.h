@@ -37,5 +37,7 @@ struct XmlElement {
 /// The root element. A document that is malformed or absurdly nested gives nothing and one log line.
 std::optional<XmlElement> parseXml(std::string_view bytes, std::string_view nameForLog);
 std::optional<XmlElement> loadXml(const std::filesystem::path& path);
+/// As parseXml(), but of a malformed document it gives what stands before the error, which may be nothing.
+XmlElement parseXmlUpToError(std::string_view bytes, std::string_view nameForLog);
 
 } // namespace engine
