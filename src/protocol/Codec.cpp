@@ -130,6 +130,23 @@ void Codec::bytes(std::string& value, size_t size) {
     }
 }
 
+void Codec::zeroTerminatedList(std::vector<int32_t>& ids, size_t room) {
+    if (!isReading()) {
+        list(ids, ids.size());
+        constant(0);
+        return;
+    }
+    ids.clear();
+    while (true) {
+        int32_t id = 0;
+        transfer(id);
+        if (id == 0)
+            return;
+        if (ids.size() < room)
+            ids.push_back(id);
+    }
+}
+
 void Codec::transfer(bool& value) {
     uint8_t byte = value;
     transfer(byte);

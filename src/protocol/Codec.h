@@ -89,19 +89,24 @@ public:
             return;
         }
         entries.clear();
-        for (size_t i = 0; i < count && !m_input.empty(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             T entry{};
             m_ranShort = false;
             transferEntry(entry);
-            if (m_ranShort)
+            if (m_ranShort) {
                 m_input = {};
-            else if (i < room)
+                return;
+            }
+            if (i < room)
                 entries.push_back(std::move(entry));
         }
     }
 
     /// A 32-bit count followed at once by its entries.
     void countedList(auto& entries, size_t room = kUnlimited) { list(entries, count(entries), room); }
+
+    /// 32-bit ids that end with a zero in the place of a count.
+    void zeroTerminatedList(std::vector<int32_t>& ids, size_t room);
 
 private:
     template <class T>

@@ -8,6 +8,7 @@ namespace protocol {
 
 struct PingTestRequest {
     static constexpr MessageId kId = 910004;
+
     uint32_t seconds = 0; ///< Since the last one.
 
     void fields(auto& io) { io(seconds); }
@@ -19,6 +20,7 @@ struct PingTestReply {
 
 struct UserRegisterRequest {
     static constexpr MessageId kId = 910299;
+
     std::string account;
     std::string password;
 
@@ -30,6 +32,7 @@ struct UserRegisterRequest {
 
 struct UserRegisterReply {
     static constexpr MessageId kId = 910300;
+
     int32_t result = 0;
     std::string account;
     std::string password;
@@ -43,6 +46,7 @@ struct UserRegisterReply {
 
 struct UserLogOnRequest {
     static constexpr MessageId kId = 910006;
+
     int32_t randomBit = 0;
     std::string userName;
     std::string openId;  ///< The account.
@@ -70,6 +74,7 @@ struct UserLogOnReply {
 
 struct CreateNickNameRequest {
     static constexpr MessageId kId = 910153;
+
     std::string nickname;
 
     void fields(auto& io) { io.text(nickname, 32); }
@@ -77,6 +82,7 @@ struct CreateNickNameRequest {
 
 struct CreateNickNameReply {
     static constexpr MessageId kId = 910154;
+
     int32_t result = 0;
     std::string nickname;
 
@@ -88,6 +94,7 @@ struct CreateNickNameReply {
 
 struct SetOccRequest {
     static constexpr MessageId kId = 910085;
+
     int32_t occupation = 0;
     int32_t sex = 0;
 
@@ -97,6 +104,7 @@ struct SetOccRequest {
 /// Follows a logon and says where the player is.
 struct PlayerEnterRoomNotice {
     static constexpr MessageId kId = 910008;
+
     int32_t result = 0;
     SCommunityTimeInfo serverTime;
     int32_t sceneId = 0;
@@ -109,6 +117,7 @@ struct PlayerEnterRoomNotice {
 
 struct ServerTimeNotice {
     static constexpr MessageId kId = 910026;
+
     SCommunityTimeInfo serverTime;
 
     void fields(auto& io) { io(serverTime); }

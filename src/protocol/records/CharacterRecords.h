@@ -27,7 +27,7 @@ struct SPlayerAttrib {
     int32_t occupation = -1; ///< The school, 0 to 2.
     uint32_t level = 0;
     uint32_t experience = 0; ///< Within the level.
-    uint32_t secondVim = 0;
+    uint32_t secondVim = 0;  ///< Extra vim, which adds to that of the base info.
     float x = 0, y = 0;
     uint32_t physical = 0, magic = 0, supernatural = 0; ///< The attributes that training raises.
     float hp = 0;
@@ -90,6 +90,19 @@ struct SDBCommunityAttr {
     }
 
     bool operator==(const SDBCommunityAttr&) const = default;
+};
+
+/// A dismissed pet that may rejoin, with the values that the server keeps for it.
+struct SRecruitInvited {
+    int32_t libId = 0;
+    uint32_t level = 0;
+    uint32_t hp = 0;
+    uint32_t force = 0;
+    uint32_t skillFigure = 0;
+    uint32_t mp = 0;
+
+    void fields(auto& io) { io(libId, level, hp, force, skillFigure, mp); }
+    bool operator==(const SRecruitInvited&) const = default;
 };
 
 } // namespace protocol

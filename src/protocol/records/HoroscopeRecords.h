@@ -8,6 +8,8 @@
 
 namespace protocol {
 
+inline constexpr size_t kEquippedHoroscopes = 8;
+
 struct SCommunityHoroscopeGridInfo {
     int32_t itemId = kNoItem;
     uint32_t experience = 0; ///< The total gathered.

@@ -39,6 +39,14 @@ struct SCommunityEquipGridInfo {
     bool operator==(const SCommunityEquipGridInfo&) const = default;
 };
 
+struct IndexedGrid {
+    int32_t index = 0;
+    SCommunityEquipGridInfo grid;
+
+    void fields(auto& io) { io(index, grid); }
+    bool operator==(const IndexedGrid&) const = default;
+};
+
 struct ItemStack {
     int32_t itemId = kNoItem;
     uint32_t count = 0;
