@@ -74,3 +74,27 @@ def spinner(ctx, w, h, step=1, steps=8, color="gold"):
         x, y = draw.polar(w / 2, h / 2, w * 0.36, 360 * bead / steps)
         with draw.translucent(ctx, 1 - 0.75 * age):
             draw.solid(ctx, draw.circle(x, y, w * (0.115 - 0.06 * age)), color, 1.5)
+
+
+@recipe
+def gauge(ctx, w, h):
+    """The track of a loading bar, with an ornament in the 36 points at each end."""
+    draw.shape(ctx, draw.rect(24, 3, w - 48, h - 6), ornament.metal(0, h), "ink", 1.5)
+    draw.shape(ctx, draw.rect(35, 6.5, w - 70, h - 13), "night")
+    for x, flip in ((0, False), (w, True)):
+        with draw.moved(ctx, x, h / 2, h / 27, flip=flip):
+            draw.solid(ctx, "M1 0Q10 -1 12 -7Q18 -8 20 -5Q24 -14 34 -12V12Q24 14 20 5Q18 8 12 7Q10 1 1 0Z", "gold", 1.3)
+            draw.solid(ctx, draw.circle(27, 0, 4), "red", 1)
+
+
+@recipe
+def wheel_quarter(ctx, w, h, colors=("parchment", "sand")):
+    """The upper left quarter of a prize wheel."""
+    draw.shape(ctx, draw.circle(w, h, w - 2), "crimson", "ink", 3)
+    for radius in (w - 5, w - 20):
+        draw.line(ctx, draw.circle(w, h, radius), "gold", 3)
+    with draw.clipped(ctx, draw.circle(w, h, w - 22)):
+        for corner, color in zip(((0, h), (w, 0)), colors):
+            draw.shape(ctx, draw.polygon([(w, h), (0, 0), corner]), color, "bronze", 3)
+    for lamp in range(6):
+        draw.solid(ctx, draw.circle(*draw.polar(w, h, w - 12.5, 277.5 + 15 * lamp), 4), "yellow", 1)

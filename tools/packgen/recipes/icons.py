@@ -1,7 +1,7 @@
 """Pictures made from the library of symbols."""
 
 from packgen import draw, ornament
-from packgen.palette import darken, lighten
+from packgen.palette import darken, fade, lighten
 from packgen.recipes import recipe
 from packgen.symbols import draw_symbol
 
@@ -73,3 +73,15 @@ def stack(ctx, w, h, layers, boxes=()):
         x, y, width, height = boxes[index] if index < len(boxes) and boxes[index] else (0, 0, w, h)
         with draw.moved(ctx, x, y):
             layer(ctx, width, height)
+
+
+@recipe
+def aura(ctx, w, h, color="blue", symbol=None, tint=None):
+    """A ring of coloured light, around a symbol or for one to be laid on."""
+    x, y = w / 2, h / 2
+    light = draw.radial(x, y, x, fade(color, 0.35), (0.7, color), (0.8, lighten(color, 0.6)), (1, fade(color, 0)))
+    draw.shape(ctx, draw.circle(x, y, x), light)
+    for turn in (30, 150, 270):
+        draw.shape(ctx, draw.star(*draw.polar(x, y, x * 0.8, turn), w * 0.09, w * 0.025, 4), "white")
+    if symbol:
+        draw_symbol(ctx, symbol, x, y, w * 0.72, tint)

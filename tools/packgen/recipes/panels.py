@@ -125,3 +125,13 @@ def seal(ctx, w, h, color="tan/60"):
                 ornament.curl(ctx, 0, -76, 36, color)
         for turn in (0, 45):
             draw.line(ctx, draw.star(0, 0, 57, 40.3, 4, turn), color, 1.2)
+
+
+@recipe
+def title_bar(ctx, w, h, color="teal", curls=0):
+    """A beam with its two knobs."""
+    with draw.moved(ctx, h * 0.5, 3):
+        beam(ctx, w - h, h - 6, color, curls)
+    for x, flip in ((0, False), (w, True)):
+        with draw.moved(ctx, x, flip=flip):
+            finial(ctx, h * 0.62, h)

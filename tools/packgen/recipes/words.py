@@ -47,3 +47,18 @@ def fanfare(ctx, w, h, text, step, steps, color="red", symbol="star"):
         for spark in range(10):
             x, y = draw.polar(0, 0, (0.2 + 0.26 * time) * (1 - spark % 3 * 0.12), spark * 36 + 18)
             draw.shape(ctx, draw.star(x * w, y * h, 3 + (spark + step) % 4 * 1.5, 1.4, 4), "cream")
+
+
+@recipe
+def logo(ctx, w, h, text, motto):
+    """The game's name before peaks and a rising sun."""
+    with draw.moved(ctx, w / 2, 0, h / 150):
+        draw.solid(ctx, draw.circle(34, 42, 32), "red")
+        draw.solid(ctx, "M-150 92L-88 30 -64 50 -28 6 22 58 66 28 150 92Z", "teal", 2.5)
+        draw.shape(ctx, "M-28 8L-46 30 -34 27 -26 36 -19 27 -8 29ZM-88 32L-100 44 -88 42 -76 42Z", "cream")
+        for x, flip in ((-176, True), (176, False)):
+            draw_symbol(ctx, "cloud", x, 96, 80, flip=flip)
+        draw.text(ctx, text, 0, 79, 74, "cream", "cream", 8.5, 0.055, 330)
+        ornament.lettering(ctx, text, 0, 77, 74, "gold", 330, "crimson-55")
+        with draw.moved(ctx, -135, 113):
+            ribbon(ctx, 270, 35, "crimson", motto)
