@@ -1,0 +1,55 @@
+// A picture in GL memory, and the cache that shares those loaded from files.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace engine {
+
+struct Image;
+
+enum class PixelFormat { Rgba8888, Rgb888 };
+
+class Texture : public Object {
+public:
+    /// Null, with a log line, for a size that GL cannot hold.
+    static Ptr<Texture> create(const Image& image);
+    /// `pixels` holds width x height pixels, top row first, with straight alpha. The content is their top-left part.
+    static Ptr<Texture> create(std::span<const uint8_t> pixels, PixelFormat format, int width, int height,
+                               Size contentSize);
+    /// From the cache, or else from an image file; null when that is missing or damaged.
+    static Ptr<Texture> load(const std::string& path);
+
+    /// `premultiplied` is RGBA8888, or null for a texture that will be drawn into.
+    Texture(const uint8_t* premultiplied, int width, int height, Size contentSize, bool opaque);
+    ~Texture() override;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Size contentSize() const { return m_contentSize; }
+    bool isOpaque() const { return m_opaque; }
+    unsigned glName() const { return m_glName; }
+    /// The key under which it is cached; empty when made outside the cache.
+    const std::string& name() const { return m_name; }
+
+private:
+    friend struct TextureCache;
+
+    unsigned m_glName = 0;
+    int m_width, m_height;
+    Size m_contentSize;
+    bool m_opaque;
+    std::string m_name;
+};
+
+/// Knows a texture for as long as something uses it, so it never needs purging.
+struct TextureCache {
+    static Ptr<Texture> find(const std::string& key);
+    static void add(const std::string& key, Texture& texture);
+};
+
+} // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/widgets/Menu.h"
+
+namespace engine {
+
+namespace {
+
+class LabelItem : public MenuItem {
+public:
+    LabelItem(Ptr<Node> label, Callback callback) : MenuItem(std::move(label), nullptr, std::move(callback)) {}
+
+    void setSelected(bool selected) override {
+        constexpr float kZoom = 1.2f;
+        if (selected != isSelected())
+            setScale(selected ? (m_restingScale = scale()) * kZoom : m_restingScale);
+        MenuItem::setSelected(selected);
+    }
+
+private:
+    Vec2 m_restingScale;
+};
+
+} // namespace
+
+MenuItem::MenuItem(Ptr<Node> normal, Ptr<Node> selected, Callback callback) : m_callback(std::move(callback)) {
+    Node::setAnchorPoint(anchor::kCentre);
+    setNormalPicture(std::move(normal));
+    setSelectedPicture(std::move(selected));
+}
+
+Ptr<MenuItem> MenuItem::withLabel(Ptr<Node> label, Callback callback) {
+    return make<LabelItem>(std::move(label), std::move(callback));
+}
+
+void MenuItem::setNormalPicture(Ptr<Node> picture) {
+    Node::setContentSize(picture ? picture->contentSize() : Size());
+    setPicture(m_normal, std::move(picture));
+}
+
+void MenuItem::setPicture(Ptr<Node>& slot, Ptr<Node> picture) {
+    if (slot)
+        slot->removeFromParent();
+    if (picture)
+        picture->setAnchorPoint(anchor::kBottomLeft);
+    // Behind a caption or a badge, even one that was added before.
+    slot = addChild(std::move(picture), -1);
+    showPicture();
+}
+
+void MenuItem::showPicture() {
+    const Ptr<Node>& wanted = m_enabled ? (m_held ? m_selected : m_normal) : m_disabled;
+    const Ptr<Node>& shown = wanted ? wanted : m_normal;
+    for (const auto& picture : {m_normal, m_selected, m_disabled})
+        if (picture)
+            picture->setVisible(picture == shown);
+}
+
+void MenuItem::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    showPicture();
+}
+
+void MenuItem::setSelected(bool selected) {
+    m_held = selected;
+    showPicture();
+}
+
+void MenuItem::activate() {
+    const Ptr<MenuItem> self = this;
+    // A copy, because a callback may replace itself.
+    if (const Callback callback = m_callback; callback && m_enabled)
+        callback();
+}
+
+void MenuItem::setOpacity(uint8_t opacity) {
+    Node::setOpacity(opacity);
+    for (const auto& picture : {m_normal, m_selected, m_disabled})
+        if (picture)
+            picture->setOpacity(opacity);
+}
+
+void MenuItem::setColor(Color color) {
+    Node::setColor(color);
+    for (const auto& picture : {m_normal, m_selected, m_disabled})
+        if (picture)
+            picture->setColor(color);
+}
+
+MenuToggle::MenuToggle(std::vector<Ptr<MenuItem>> states, Callback callback)
+    : MenuItem(nullptr, nullptr, std::move(callback)), m_states(std::move(states)) {
+    setNormalPicture(m_states.at(0));
+}
+
+void MenuToggle::setSelectedIndex(int index) {
+    if (index == m_index || index < 0 || index >= std::ssize(m_states))
+        return;
+    m_states[m_index]->setSelected(false);
+    m_index = index;
+    setNormalPicture(m_states[index]);
+}
+
+void MenuToggle::setSelected(bool selected) {
+    MenuItem::setSelected(selected);
+    m_states[m_index]->setSelected(selected);
+}
+
+void MenuToggle::activate() {
+    if (isEnabled())
+        setSelectedIndex((m_index + 1) % static_cast<int>(m_states.size()));
+    MenuItem::activate();
+}
+
+Menu::Menu(int touchPriority) {
+    takeTouches(touchPriority);
+}
+
+bool Menu::onTouchBegan(const Touch& touch) {
+    hold(itemAt(touch.location));
+    return static_cast<bool>(m_held);
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    hold(itemAt(touch.location));
+}
+
+void Menu::onTouchEnded(const Touch& touch) {
+    const Ptr<MenuItem> item = m_held.lock();
+    const bool inside = item && item == itemAt(touch.location);
+    hold(nullptr);
+    if (inside)
+        item->activate();
+}
+
+void Menu::onTouchCancelled(const Touch&) {
+    hold(nullptr);
+}
+
+MenuItem* Menu::itemAt(Vec2 world) const {
+    if (!m_enabled || !isShown())
+        return nullptr;
+    for (const auto& child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world))
+            return item;
+    }
+    return nullptr;
+}
+
+void Menu::hold(MenuItem* item) {
+    if (item == m_held.get())
+        return;
+    if (m_held)
+        m_held->setSelected(false);
+    m_held = item;
+    if (item)
+        item->setSelected(true);
+}
+
+void Menu::align(Vec2 direction, float padding) {
+    const auto extent = [&](const Node& item) { return (item.contentSize().at(item.scale()) * direction).length(); };
+    float total = -padding;
+    for (const auto& item : children())
+        total += extent(*item) + padding;
+    float next = -total / 2;
+    for (const auto& item : children()) {
+        item->setPosition(direction * (next + extent(*item) / 2));
+        next += extent(*item) + padding;
+    }
+}
+
+} // namespace engine

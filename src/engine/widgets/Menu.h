@@ -1,0 +1,97 @@
+// Buttons, toggles, and the menu that takes the touches for them.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+/// Anchored at its centre and as large as its normal picture. Its opacity and colour are its pictures'.
+class MenuItem : public Node {
+public:
+    using Callback = std::function<void()>;
+
+    /// Any node serves as a picture; where one is null, the normal one shows.
+    MenuItem(Ptr<Node> normal, Ptr<Node> selected, Callback callback = nullptr);
+
+    /// An item made of one label, which grows a little while it is held.
+    static Ptr<MenuItem> withLabel(Ptr<Node> label, Callback callback = nullptr);
+
+    void setCallback(Callback callback) { m_callback = std::move(callback); }
+
+    Node* normalPicture() const { return m_normal.get(); }
+    Node* selectedPicture() const { return m_selected.get(); }
+    Node* disabledPicture() const { return m_disabled.get(); }
+    void setNormalPicture(Ptr<Node> picture);
+    void setSelectedPicture(Ptr<Node> picture) { setPicture(m_selected, std::move(picture)); }
+    void setDisabledPicture(Ptr<Node> picture) { setPicture(m_disabled, std::move(picture)); }
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isSelected() const { return m_held; }
+    /// Shows the item as held, or not.
+    virtual void setSelected(bool selected);
+    /// What a release inside does: runs the callback, if the item is enabled.
+    virtual void activate();
+
+    void setOpacity(uint8_t opacity) override;
+    void setColor(Color color) override;
+
+private:
+    void setPicture(Ptr<Node>& slot, Ptr<Node> picture);
+    void showPicture();
+
+    Ptr<Node> m_normal, m_selected, m_disabled;
+    Callback m_callback;
+    bool m_enabled = true, m_held = false;
+};
+
+/// Shows one of its states, and moves on to the next before its callback runs. Disabling it keeps its look.
+class MenuToggle : public MenuItem {
+public:
+    explicit MenuToggle(std::vector<Ptr<MenuItem>> states, Callback callback = nullptr);
+
+    const std::vector<Ptr<MenuItem>>& states() const { return m_states; }
+    int selectedIndex() const { return m_index; }
+    /// Fires nothing. An index without a state is ignored.
+    void setSelectedIndex(int index);
+
+    void setSelected(bool selected) override;
+    void activate() override;
+
+private:
+    std::vector<Ptr<MenuItem>> m_states;
+    int m_index = 0;
+};
+
+/// Its direct children that are items can be pressed. It sits at (0, 0) until placed.
+class Menu : public Layer {
+public:
+    static constexpr int kDefaultPriority = -128;
+
+    explicit Menu(int touchPriority = kDefaultPriority);
+
+    bool isEnabled() const { return m_enabled; }
+    /// Keeps the items' look.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+    /// Centres a row or a column of all children on the menu's position, the first at the left or the top.
+    void alignItemsHorizontally(float padding = 5) { align({1, 0}, padding); }
+    void alignItemsVertically(float padding = 5) { align({0, -1}, padding); }
+
+protected:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+    void onExit() override { hold(nullptr); }
+
+private:
+    MenuItem* itemAt(Vec2 world) const;
+    void hold(MenuItem* item);
+    void align(Vec2 direction, float padding);
+
+    Weak<MenuItem> m_held;
+    bool m_enabled = true;
+};
+
+} // namespace engine
