@@ -1,0 +1,1 @@
+"""Cut-out figures: their body plans, motions, SCML documents and portraits."""
