@@ -6,6 +6,7 @@ import re
 from PIL import Image, ImageDraw, ImageFont
 
 from packgen.builders.files import FONT
+from packgen.figures.playback import pose_strip
 from packgen.sheet import read_frames
 
 _PAGE = (1600, 1200)
@@ -14,9 +15,13 @@ _CAPTION = 14
 
 
 def _art(pack, pattern):
-    """Yields (name, image) for the loose pictures and the frames whose path, or "sheet/frame", matches."""
+    """Yields (name, image) for the loose pictures, posed figures and frames whose path, or "sheet/frame", matches."""
     for file in sorted([*pack.rglob("*.png"), *pack.rglob("*.jpg")]):
         path = file.relative_to(pack).as_posix()
+        if file.with_suffix(".scml").is_file():
+            if re.search(pattern, path):
+                yield file.stem, pose_strip(file.with_suffix(".scml"))
+            continue
         plist = file.with_suffix(".plist")
         frames = read_frames(plist) if plist.is_file() else {}
         with Image.open(file) as image:

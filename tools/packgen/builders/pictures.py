@@ -1,6 +1,7 @@
 """Draws the picture lists of content/pictures/, loose or packed into sheets."""
 
 from packgen.content import Claims
+from packgen.figures.cast import fill_in_looks
 from packgen.picture import picture_job, read_pictures
 from packgen.sheet import sheet_job
 
@@ -9,6 +10,7 @@ def jobs(content):
     sheets = {}
     frames, files = Claims("the frame"), Claims("the picture")
     for document in content.load_all("pictures/**/*.yaml"):
+        fill_in_looks(document, content)
         for target in document:
             if not str(target).endswith((".plist", "/")):
                 raise document.error(f"'{target}' is neither a sheet (name.plist) nor a folder (name/)", target)

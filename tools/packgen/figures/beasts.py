@@ -86,7 +86,7 @@ def beast(look):
     if "wings" in look:
         parts.append(Part("nearWing", _webbed(look), "body", (-4, -10), 8, is_prop=True))
     parts += [Part("head", partial(_head, look=look), "body", (look.get("neck", 17), -12), has_face=True),
-              Part("flash", _claws, "body", (62, -18), is_flash=True)]
+              Part("flash", _claws, "body", (72, -14), is_flash=True)]
     idle = {"body": (0, 1.1, 0.6, 0), "head": (0, 0.8, 2.5, 0.12), "tail": (0, 0, 11, 0.25),
             "nearWing": (0, 0, 9, 0.2)}
     walk = {"body": (0, 2, 3, 0, 2), "head": (0, 1, 3, 0.15, 2), "tail": (0, 0, 14, 0.25), "nearWing": (0, 0, 16, 0),
@@ -147,7 +147,7 @@ def flier(look):
     far, near = _wings(look, partial(_feathered_wing, look=look) if feathered else _webbed(look), (-13, 0), (13, -1))
     parts = [far, near, Part("body", partial(_breast, look=look), None, (0, -44)),
              Part("head", partial(_bird_head if feathered else _head, look=look), "body", (-2, -14), has_face=True),
-             Part("flash", _claws, "body", (48, -8), -20, is_flash=True)]
+             Part("flash", _claws, "body", (56, -22), -20, is_flash=True)]
     if feathered:
         parts.insert(0, Part("tail", partial(_plumes, look=look), "body", (-10, 12), is_prop=True))
     hover = {"body": (0, 4, 1.5, 0), "head": (0, 0.6, 2.5, 0.15), "tail": (0, 0, 8, 0.25),

@@ -91,9 +91,9 @@ def _snout(pen, look, mood):
             pen.flat(oval(x, 14, 1.9, 3), "#6a3030")
     elif snout in ("long", "scaly"):
         with pen.at(0, 1):
-            upper = "4,10! 16,8 33,6 39,11 35,19 20,23 4,21!"
             color = belly if snout == "long" else look["fur"]
-            pen.flat(upper, color)
+            pen.flat("4,10! 16,8 33,6 39,11 35,19 20,23 4,21!", color)
+            pen.flat("2,13! 16,16 37,16! 33,20.5 20,23 4,22!", belly)
             pen.line("22,7.5 33,6 39,11 35,19 20,23 10,23", mix(INK, color, 0.1))
             pen.flat(oval(35, 9, 4.4, 3.4) if snout == "long" else oval(33, 10.5, 1.5), INK)
             faces.mouth(pen, look, mood, 20, 16, "fangs")
@@ -112,7 +112,8 @@ def head(pen, look, mood):
     if "horns" in look:
         _horns(pen, look)
     with pen.patterned(SKULLS[look.get("cheeks", "round")], look["fur"]):
-        pen.flat("-38,12! -18,8 -4,12 8,6 20,11 36,6! 30,28! -30,28!", look.get("belly", WHITE))
+        jaw = "-30,15! -10,13 6,15! 30,17!" if look.get("snout") == "scaly" else "-38,12! -18,8 -4,12 8,6 20,11 36,6!"
+        pen.flat(f"{jaw} 30,28! -30,28!", look.get("belly", WHITE))
         _markings(pen, look)
         pen.line("8,-20 16,-17 21,-12", lighten(look["fur"], 0.6), 2.2, 0.7)
         if look.get("gaze") not in ("angry", "glow"):

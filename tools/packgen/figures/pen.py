@@ -162,5 +162,7 @@ class Pen:
         self.flat(oval(x + radius * 0.3, y - radius * 0.35, radius * 0.3), WHITE, 0.9)
 
     def flower(self, x, y, radius, color):
-        self.solid(star(x, y, radius, radius * 0.55, 5, soft=True), color, 1)
+        petals = [(x + radius * reach * math.sin(i * math.pi / 7.5), y - radius * reach * math.cos(i * math.pi / 7.5),
+                   reach < 1) for i, reach in enumerate((0.55, 1, 1) * 5)]
+        self.solid(petals, color, 1)
         self.flat(oval(x, y, radius * 0.28), GOLD)

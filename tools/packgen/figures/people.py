@@ -18,10 +18,11 @@ WALK = {"body": (0, 2.2, 2, 0, 2), "head": (0, 0.8, 2, 0.1, 2), "nearLeg": (-2, 
         "nearArm": (0, 0, -34, 0), "farArm": (0, 0, 12, 0), "held": (0, 0, -8, 0), "tresses": (0, 0, 7, 0.25),
         "cape": (0, 0, 9, 0.25), "tail": (0, 0, 14, 0.2)}
 FLINCH = {"body": (-6, 2, -15), "head": (0, 0, -10), "nearArm": (0, 0, 45), "farArm": (0, 0, -28),
-          "nearLeg": (-4, 0, -8), "farLeg": (-4, 0, -28), "tresses": (0, 0, -10), "cape": (0, 0, -8)}
+          "held": (0, 0, 48), "nearLeg": (-4, 0, -8), "farLeg": (-4, 0, -28), "tresses": (0, 0, -10),
+          "cape": (0, 0, -8)}
 _LUNGE = {"nearLeg": (12, 1, 34), "farLeg": (16, 1, -26), "cape": (0, 0, 26), "tresses": (0, 0, 14)}
 FIGHTING = {
-    "swing": ({"body": (-5, 2, -12), "head": (0, 0, 5), "farArm": (0, -4, -95), "held": (0, 0, 35),
+    "swing": ({"body": (-5, 2, -12), "head": (0, 0, -3), "farArm": (7, -3, -68), "held": (0, 0, 52),
                "nearArm": (0, 0, -35), "nearLeg": (-4, 0, 8), "farLeg": (-2, 0, -14)},
               {**_LUNGE, "body": (16, 4, 15), "head": (0, 0, -8), "farArm": (2, 0, -22), "held": (0, 0, 80),
                "nearArm": (0, 0, 50)}),
