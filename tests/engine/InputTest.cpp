@@ -1,0 +1,176 @@
+#include "engine/input/Keyboard.h"
+#include "engine/widgets/Menu.h"
+#include "support/Stage.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// Writes its name when asked, followed by m, e or c for the later phases.
+struct Probe : Layer {
+    Probe(std::string& log_, std::string name_, int priority, bool claims_) : log(log_), name(name_), claims(claims_) {
+        takeTouches(priority);
+    }
+    bool onTouchBegan(const Touch& touch) override {
+        location = touch.location;
+        whenAsked();
+        log += name;
+        return claims;
+    }
+    void onTouchMoved(const Touch&) override { log += name + "m"; }
+    void onTouchEnded(const Touch&) override { log += name + "e"; }
+    void onTouchCancelled(const Touch&) override { log += name + "c"; }
+
+    std::string& log;
+    std::string name;
+    bool claims;
+    Vec2 location;
+    std::function<void()> whenAsked = [] {};
+};
+
+struct Input : testing::Test, support::Stage {
+    Input() : Stage({400, 960}) {}
+
+    Ptr<Probe> probe(std::string name, int priority, bool claims = false) {
+        return make<Probe>(log, name, priority, claims);
+    }
+    std::string tapped(Vec2 point = {10, 10}) {
+        tap(point);
+        return std::exchange(log, "");
+    }
+    static Ptr<MenuItem> button(MenuItem::Callback callback = nullptr, Size size = {40, 20}) {
+        return make<MenuItem>(make<ColorLayer>(Rgba(), size), make<ColorLayer>(Rgba(), size), std::move(callback));
+    }
+
+    std::string log;
+};
+
+TEST_F(Input, LowerPriorityIsAskedFirstAndAmongEqualsTheLatestRegistration) {
+    const auto parent = probe("P", 0);
+    parent->addChild(probe("A", 0), 5);
+    parent->addChild(probe("B", 0), 1);
+    const auto urgent = parent->addChild(probe("U", -1), -9);
+    EXPECT_EQ(tapped(), "");
+    scene().addChild(parent);
+    EXPECT_EQ(tapped(), "UABP");
+    urgent->setTouchPriority(1);
+    EXPECT_EQ(tapped(), "ABPU");
+}
+
+TEST_F(Input, AClaimSwallowsUnlessToldNotToAndSurvivesAChangeOfZ) {
+    scene().addChild(probe("C", 3, true));
+    scene().addChild(probe("B", 2, true));
+    const auto first = scene().addChild(probe("A", 1, true));
+    first->setSwallowsTouches(false);
+
+    director.touch(TouchPhase::Began, {100, 240});
+    EXPECT_EQ(first->location, Vec2(200, 360));
+    first->setZOrder(7);
+    slide({20, 20});
+    lift({20, 20});
+    slide({30, 30});
+    EXPECT_EQ(log, "ABAmBmAeBe");
+}
+
+TEST_F(Input, RegistrationsChangedDuringADispatchApplyAfterIt) {
+    const Weak<Probe> second = scene().addChild(probe("B", 2, true));
+    const Weak<Probe> first = scene().addChild(probe("A", 1));
+    first->whenAsked = [&] {
+        scene().removeAllChildren();
+        scene().addChild(probe("N", 2));
+    };
+    EXPECT_EQ(tapped(), "AB");
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(tapped(), "N");
+}
+
+TEST_F(Input, ASceneChangeCancelsTheTouchAndATransitionTakesNone) {
+    scene().addChild(probe("A", 0, true));
+    director.overlay().addChild(probe("O", -1));
+    const auto next = make<Scene>();
+    next->addChild(probe("B", 0));
+    press({10, 10});
+    director.pushScene(next, Transition::tileFade(0.3f));
+    step();
+    EXPECT_EQ(tapped(), "OAAc");
+    run(0.3f);
+    EXPECT_EQ(tapped(), "OB");
+}
+
+TEST_F(Input, AMenuFiresOnReleaseInsideAVisibleEnabledItem) {
+    scene().addChild(probe("L", 0));
+    const auto holder = scene().addChild(make<Node>());
+    const auto menu = holder->addChild(make<Menu>());
+    const auto item = menu->place(button([&] { log += "!"; }), {100, 100});
+    const Vec2 inside(118, 108);
+
+    press(inside);
+    EXPECT_TRUE(item->selectedPicture()->isVisible() && !item->normalPicture()->isVisible());
+    slide({125, 100});
+    EXPECT_TRUE(item->normalPicture()->isVisible());
+    lift({125, 100});
+    EXPECT_EQ(tapped(inside), "!");
+    EXPECT_EQ(tapped({125, 100}), "L");
+
+    for (const std::function<void(bool)>& allow : std::vector<std::function<void(bool)>>{
+             [&](bool on) { item->setEnabled(on); }, [&](bool on) { item->setVisible(on); },
+             [&](bool on) { menu->setEnabled(on); }, [&](bool on) { holder->setVisible(on); }}) {
+        allow(false);
+        EXPECT_EQ(tapped(inside), "L");
+        allow(true);
+    }
+}
+
+TEST_F(Input, AButtonMayDestroyItsOwnPanel) {
+    const Weak<Menu> menu = scene().addChild(make<Menu>());
+    menu->addChild(button([&, word = std::string(40, 'x')] {
+        menu->removeFromParent();
+        log = word;
+    }));
+    EXPECT_EQ(tapped({5, 5}).size(), 40u);
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(Input, AToggleAdvancesBeforeItsCallbackAndIsSetSilently) {
+    const auto toggle = scene().addChild(make<Menu>())->addChild(make<MenuToggle>(std::vector{button(), button()}));
+    toggle->setCallback([&] { log += std::to_string(toggle->selectedIndex()); });
+    EXPECT_EQ(tapped({5, 5}), "1");
+    toggle->setSelectedIndex(0);
+    EXPECT_EQ(tapped({5, 5}), "1");
+    EXPECT_EQ(tapped({5, 5}), "0");
+    EXPECT_EQ(toggle->normalPicture(), toggle->states()[0].get());
+}
+
+TEST_F(Input, AlignedItemsAreCentredInZOrderWithHiddenOnesCounted) {
+    const auto menu = make<Menu>();
+    const auto second = menu->addChild(button(nullptr, {60, 40}), 2), first = menu->addChild(button(), 1);
+    first->setVisible(false);
+    menu->alignItemsHorizontally(-10);
+    EXPECT_EQ(first->position(), Vec2(-25, 0));
+    EXPECT_EQ(second->position(), Vec2(15, 0));
+    menu->alignItemsVertically(10);
+    EXPECT_EQ(first->position(), Vec2(0, 25));
+    EXPECT_EQ(second->position(), Vec2(0, -15));
+}
+
+TEST_F(Input, TypingGoesToTheOneAttachedFieldUntilItLeaves) {
+    struct Field : TextField {
+        void insertText(std::string_view typed) override { text += typed; }
+        void deleteBackward() override { text.pop_back(); }
+        std::string text;
+    };
+    const auto first = scene().addChild(make<Field>()), second = scene().addChild(make<Field>());
+    first->attach();
+    Keyboard::type("ab");
+    Keyboard::backspace();
+    second->attach();
+    first->detach();
+    Keyboard::type("c");
+    second->removeFromParent();
+    Keyboard::type("d");
+    EXPECT_EQ(first->text + "," + second->text, "a,c");
+}
+
+} // namespace
