@@ -58,7 +58,7 @@ struct Mixer {
     std::map<std::filesystem::path, Mix_Chunk*> effects;
 };
 
-float s_musicVolume = 1;
+float g_musicVolume = 1;
 
 std::optional<Mixer>& mixerSlot() {
     static std::optional<Mixer> instance;
@@ -94,7 +94,7 @@ bool Audio::preloadMusic(const std::filesystem::path& path) {
 bool Audio::playMusic(const std::filesystem::path& path, bool loop) {
     if (!preloadMusic(path))
         return false;
-    setMusicVolume(s_musicVolume);
+    setMusicVolume(g_musicVolume);
     return succeeded(Mix_PlayMusic(mixer().music, loop ? kForEver : 1) == 0, path);
 }
 
@@ -124,13 +124,13 @@ std::filesystem::path Audio::musicPath() {
 }
 
 float Audio::musicVolume() {
-    return s_musicVolume;
+    return g_musicVolume;
 }
 
 void Audio::setMusicVolume(float volume) {
-    s_musicVolume = std::clamp(volume, 0.f, 1.f);
+    g_musicVolume = std::clamp(volume, 0.f, 1.f);
     if (hasMusic())
-        Mix_VolumeMusic(static_cast<int>(s_musicVolume * MIX_MAX_VOLUME));
+        Mix_VolumeMusic(static_cast<int>(g_musicVolume * MIX_MAX_VOLUME));
 }
 
 bool Audio::playEffect(const std::filesystem::path& path) {

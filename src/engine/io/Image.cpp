@@ -17,7 +17,7 @@ constexpr int kJpegQuality = 90;
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-TextureKey s_textureKey{};
+TextureKey g_textureKey{};
 
 Image decodeWithLibrary(std::string_view bytes) {
     const ImageFormat format = inspectImage(bytes);
@@ -62,15 +62,17 @@ bool encode(const Image& image, bool asJpeg, std::string& bytes) {
 } // namespace
 
 void setTextureKey(const TextureKey& key) {
-    s_textureKey = key;
+    g_textureKey = key;
+}
+
+Image requireImage(std::string_view bytes) {
+    if (isPvrContainer(bytes))
+        return decodePvr(openPvrContainer(bytes, g_textureKey));
+    return isPvr(bytes) ? decodePvr(bytes) : decodeWithLibrary(bytes);
 }
 
 std::optional<Image> decodeImage(std::string_view bytes, std::string_view nameForLog) {
-    return readOrReport(nameForLog, [&] {
-        if (isPvrContainer(bytes))
-            return decodePvr(openPvrContainer(bytes, s_textureKey));
-        return isPvr(bytes) ? decodePvr(bytes) : decodeWithLibrary(bytes);
-    });
+    return readOrReport(nameForLog, [&] { return requireImage(bytes); });
 }
 
 std::optional<Image> loadImage(const std::filesystem::path& path) {

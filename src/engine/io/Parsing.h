@@ -10,6 +10,9 @@
 
 namespace engine {
 
+struct Image;
+struct XmlElement;
+
 /// The finite number that the text starts with, after any white space.
 template <class T>
 std::optional<T> leadingNumber(std::string_view text) {
@@ -43,12 +46,22 @@ auto readOrReport(std::string_view name, F read) -> std::optional<decltype(read(
     }
 }
 
+/// Adds the name of a second file to the reason why reading it failed.
+template <class F>
+auto naming(const std::string& name, F read) {
+    try {
+        return read();
+    } catch (const BadInput& error) {
+        throw BadInput(name + ": " + error.what());
+    }
+}
+
 /// Inflates a zlib or gzip stream, which must come to exactly `size` bytes.
 std::string inflateExactly(std::string_view stream, size_t size);
 
-/// The reading steps behind Files::read() and parseXml(), for readers that build on them. They throw BadInput.
-struct XmlElement;
+/// The reading steps behind Files::read(), parseXml() and decodeImage(), for readers that build on them.
 std::string requireFile(const std::string& path, size_t maxSize);
 XmlElement requireXml(std::string_view bytes);
+Image requireImage(std::string_view bytes);
 
 } // namespace engine

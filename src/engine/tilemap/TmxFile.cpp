@@ -57,11 +57,8 @@ TmxTileset describedTileset(const XmlElement& element, const std::filesystem::pa
 }
 
 TmxTileset externalTileset(const std::filesystem::path& path) {
-    try {
-        return describedTileset(requireXml(requireFile(path, kMaxFileSize)), path.parent_path());
-    } catch (const BadInput& error) {
-        throw BadInput(path.string() + ": " + error.what());
-    }
+    return naming(path,
+                  [&] { return describedTileset(requireXml(requireFile(path, kMaxFileSize)), path.parent_path()); });
 }
 
 std::vector<TmxTile> tilesFromCsv(std::string_view text) {
@@ -206,14 +203,20 @@ int TmxProperties::number(std::string_view key) const {
     return leadingNumber<int>(text(key)).value_or(0);
 }
 
+std::pair<int, int> TmxTileset::gridIn(Size imageSize) const {
+    const auto fitting = [this](float room, float side) {
+        return std::max(0, static_cast<int>((room - margin + spacing) / (side + spacing)));
+    };
+    return {fitting(imageSize.width, tileSize.width), fitting(imageSize.height, tileSize.height)};
+}
+
 std::optional<Rect> TmxTileset::rectOf(uint32_t id, Size imageSize) const {
-    const Size step(tileSize.width + spacing, tileSize.height + spacing);
-    const auto columns = static_cast<int>((imageSize.width - margin + spacing) / step.width);
-    const auto rows = static_cast<int>((imageSize.height - margin + spacing) / step.height);
+    const auto [columns, rows] = gridIn(imageSize);
     const uint32_t index = id - firstId;
-    if (columns <= 0 || rows <= 0 || index >= static_cast<uint32_t>(columns * rows))
+    if (index >= static_cast<uint32_t>(columns * rows))
         return std::nullopt;
-    return Rect({margin + index % columns * step.width, margin + index / columns * step.height}, tileSize);
+    const Vec2 step(tileSize.width + spacing, tileSize.height + spacing);
+    return Rect(Vec2(margin, margin) + Vec2(index % columns, index / columns) * step, tileSize);
 }
 
 TmxTile TmxLayer::tileAt(int column, int row) const {

@@ -41,7 +41,9 @@ struct TmxTileset {
     /// Where its tiles are drawn from their cells, y up.
     Vec2 offset;
 
-    /// In pixels from the top-left of a picture of that size; nothing when the picture has no such tile.
+    /// How many columns and rows of tiles a picture of that size holds.
+    std::pair<int, int> gridIn(Size imageSize) const;
+    /// In pixels from the picture's top-left; nothing when the picture has no such tile.
     std::optional<Rect> rectOf(uint32_t id, Size imageSize) const;
 };
 
