@@ -87,7 +87,7 @@ class PackTest(unittest.TestCase):
         (self.pack / "ui/a.png").unlink()
         self.assertEqual(self.build(), {"ui/a.png"})
 
-        self.write("content/pictures/a.yaml", word)
+        self.write("content/pictures/a.yaml", word.replace("Hi", "Ho"))
         self.assertEqual(self.build(), set())
         self.assertFalse((self.pack / "ui").exists())
 

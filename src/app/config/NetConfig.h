@@ -55,7 +55,7 @@ public:
     std::string getServerConfigFileUrl() const { return urlOf("config/server_config.xml"); }
     std::string getServerConfigVersionInforUrl() const { return urlOf("config/version.txt"); }
     std::string getQQGroupUrl() const { return urlOf("config/qq.txt"); }
-    std::string getDailyAnnouncementUrl() const { return urlOf("config/daily_announcement.plist"); }
+    std::string getDailyAnnouncementUrl() const { return urlOf("config/daily_announcement.plist"); } // Not in the pack
     std::string getDataVersionCheckUrl() const { return urlOf("data/android/self/version.txt"); }
     std::string getDataDownloadUrl(int version) const { return urlOf("data/android/self/" + dataPackName(version)); }
     std::string getAppVersionCheckUrl() const { return urlOf("app/android/self/version.txt"); }

@@ -17,7 +17,8 @@ def medallion(ctx, w, h, symbol, text=None, ground="teal", color=None, lit=False
     """A round button of the city screen, with its name across its foot."""
     side = min(w, h) - (5 if text else 1)
     x, y = w / 2, side / 2 + 0.5
-    ornament.lacquer(ctx, lambda inset: draw.circle(x, y, side / 2 - inset), side, darken(ground, 0.1), "gold", side / 24)
+    ornament.lacquer(ctx, lambda inset: draw.circle(x, y, side / 2 - inset), side, darken(ground, 0.1),
+                     rim_width=side / 24)
     draw.glow(ctx, x, y, side * 0.42, lighten(ground, 0.55))
     if lit:
         ornament.rays(ctx, x, y, side * 0.6, "white")
@@ -28,16 +29,17 @@ def medallion(ctx, w, h, symbol, text=None, ground="teal", color=None, lit=False
 
 
 @recipe
-def item(ctx, w, h, symbol, color=None, ground="slate", grade=0):
-    """An opaque tile for a bag slot; `grade` pips tell the steps of one kind apart."""
+def item(ctx, w, h, symbol, color=None, ground="slate", mark=None):
+    """An opaque tile for a bag slot; `mark` is a second, small symbol that tells what the thing is for."""
     x, y = w / 2, h / 2
-    draw.shape(ctx, draw.rect(0, 0, w, h), draw.radial(x, y * 0.9, w * 0.72, lighten(ground, 0.4), darken(ground, 0.5)))
-    ornament.rays(ctx, x, y, w * 0.7, "white/22")
+    depth = draw.radial(x, y, w * 0.7, darken(ground, 0.3), darken(ground, 0.62), darken(ground, 0.3))
+    draw.shape(ctx, draw.rect(0, 0, w, h), depth)
+    ornament.rays(ctx, x, y, w * 0.7, "white/28")
     draw_symbol(ctx, symbol, x, y, w * 0.8, color)
     draw.line(ctx, draw.rect(0, 0, w, h), darken(ground, 0.7), 2)
-    draw.line(ctx, draw.rect(1.5, 1.5, w - 3, h - 3), lighten(ground, 0.35), 1)
-    for pip in range(grade):
-        draw.shape(ctx, draw.star(9 + pip * 10, 9, 6, 3), "yellow", "ink", 1)
+    draw.line(ctx, draw.rect(1.5, 1.5, w - 3, h - 3), lighten(ground, 0.2), 1.5)
+    if mark:
+        draw_symbol(ctx, mark, x, y, w * 0.52)
 
 
 @recipe
@@ -79,7 +81,8 @@ def stack(ctx, w, h, layers, boxes=()):
 def aura(ctx, w, h, color="blue", symbol=None, tint=None):
     """A ring of coloured light, around a symbol or for one to be laid on."""
     x, y = w / 2, h / 2
-    light = draw.radial(x, y, x, fade(color, 0.35), (0.7, color), (0.8, lighten(color, 0.6)), (1, fade(color, 0)))
+    light = draw.radial(x, y, x, darken(color, 0.65), (0.45, darken(color, 0.55)), (0.72, color),
+                        (0.8, lighten(color, 0.6)), (1, fade(color, 0)))
     draw.shape(ctx, draw.circle(x, y, x), light)
     for turn in (30, 150, 270):
         draw.shape(ctx, draw.star(*draw.polar(x, y, x * 0.8, turn), w * 0.09, w * 0.025, 4), "white")

@@ -24,7 +24,7 @@ def swords(pen, color):
 
 
 @symbol("silver")
-def halberd(pen, color):
+def glaive(pen, color):
     pen.turned(40)
     pen.rod("M50 20V106", "crimson", 6)
     pen.box(50, 27, 18, 9, "gold")
@@ -57,7 +57,7 @@ def fan(pen, color):
 
 
 @symbol("bronze")
-def glove(pen, color):
+def gauntlet(pen, color):
     pen.body("M22 34H82V52Q80 66 70 72H34Q22 62 22 50Z", color)
     for finger in range(4):
         x = 22 + finger * 15

@@ -214,3 +214,19 @@ def eye(pen, color):
     pen.disc(50, 50, 21, color)
     pen.dot(50, 50, 10)
     pen.dot(43, 42, 5, "white")
+
+
+@symbol("red")
+def scale(pen, color):
+    pen.body("M50 95Q8 70 12 16Q32 20 50 6Q68 20 88 16Q92 70 50 95Z", color)
+    pen.fill("M50 8Q68 21 87 18Q90 69 50 93Z", "black/16")
+    pen.line("M22 40Q40 46 50 60Q60 46 78 40M30 62Q42 66 50 78Q58 66 70 62M50 12V92", lighten(color, 0.5))
+    pen.sparkle(30, 30)
+
+
+@symbol("cream")
+def bun(pen, color):
+    pen.line("M34 22q-6 -8 0 -16M66 22q-6 -8 0 -16", "white", 4)
+    pen.body(ellipse(50, 78, 46, 14), "jade")
+    pen.body("M50 24Q56 30 66 33Q88 44 86 64Q84 82 50 82T14 64Q12 44 34 33Q44 30 50 24Z", color)
+    pen.line("M46 33Q34 40 31 52M50 34V52M54 33Q66 40 69 52", "brown/50", 3)
