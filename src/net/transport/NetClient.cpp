@@ -6,9 +6,9 @@
 
 namespace game {
 
-bool CNetClient::Build(const Endpoint& endpoint, std::string_view openingHost) {
+bool CNetClient::Build(const ServerAddress& server, std::string_view openingHost) {
     Destroy();
-    Socket socket = Socket::connect(endpoint, kConnectTimeout);
+    Socket socket = Socket::connect(server, kConnectTimeout);
     if (!socket)
         return false;
 

@@ -17,7 +17,7 @@ public:
 
     /// Ends any earlier connection, connects, writes the opening text that names `openingHost`, and starts the
     /// threads. Blocks for the look-up and at most kConnectTimeout.
-    bool Build(const Endpoint& endpoint, std::string_view openingHost);
+    bool Build(const ServerAddress& server, std::string_view openingHost);
     /// Ends the connection and its threads. What was not yet sent, or not yet taken from the chain, is dropped.
     void Destroy();
 

@@ -27,14 +27,14 @@ auto uninterrupted(auto call) {
     return result;
 }
 
-std::optional<sockaddr_in> resolve(const Endpoint& endpoint) {
+std::optional<sockaddr_in> resolve(const ServerAddress& server) {
     const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(endpoint.host.c_str(), nullptr, &wanted, &found) != 0)
+    if (getaddrinfo(server.host.c_str(), nullptr, &wanted, &found) != 0)
         return std::nullopt;
     sockaddr_in address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
     freeaddrinfo(found);
-    address.sin_port = htons(static_cast<uint16_t>(endpoint.port));
+    address.sin_port = htons(static_cast<uint16_t>(server.port));
     return address;
 }
 
@@ -71,10 +71,10 @@ Socket::~Socket() {
         close(m_descriptor);
 }
 
-Socket Socket::connect(const Endpoint& endpoint, milliseconds timeout) {
-    const auto address = resolve(endpoint);
+Socket Socket::connect(const ServerAddress& server, milliseconds timeout) {
+    const auto address = resolve(server);
     if (!address) {
-        engine::logLine("GetHost[%s] failed", endpoint.host.c_str());
+        engine::logLine("GetHost[%s] failed", server.host.c_str());
         return {};
     }
     const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);

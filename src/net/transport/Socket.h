@@ -1,21 +1,14 @@
 // A blocking stream socket that owns its descriptor.
 #pragma once
 
+#include "app/config/NetConfig.h"
+
 #include <chrono>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <utility>
 
 namespace game {
-
-struct Endpoint {
-    static constexpr int32_t kNoPort = -1;
-
-    /// A name or a dotted IPv4 address.
-    std::string host;
-    int32_t port = kNoPort;
-};
 
 class Socket {
 public:
@@ -26,7 +19,7 @@ public:
     ~Socket();
 
     /// Blocks for the look-up and at most `timeout` of real time. A failure is logged and gives an empty socket.
-    static Socket connect(const Endpoint& endpoint, std::chrono::milliseconds timeout);
+    static Socket connect(const ServerAddress& server, std::chrono::milliseconds timeout);
 
     explicit operator bool() const { return m_descriptor >= 0; }
 

@@ -4,7 +4,7 @@
 #include "protocol/Codec.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/BattleResults.h"
-#include "protocol/records/ServerAddress.h"
+#include "protocol/records/HandOver.h"
 
 namespace protocol {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "protocol/Codec.h"
-#include "protocol/records/ServerAddress.h"
+#include "protocol/records/HandOver.h"
 
 namespace protocol {
 
@@ -71,7 +71,7 @@ struct LobbyEnterRoomReply {
     static constexpr MessageId kId = 970011;
     int32_t result = 0;
     InstanceHandOver handOver;
-    ServerAddress instanceServer;
+    NextServer instanceServer;
 
     void fields(auto& io) {
         io(result);

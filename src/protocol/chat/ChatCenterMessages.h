@@ -2,7 +2,7 @@
 #pragma once
 
 #include "protocol/Codec.h"
-#include "protocol/records/ServerAddress.h"
+#include "protocol/records/HandOver.h"
 
 namespace protocol {
 
@@ -16,7 +16,7 @@ struct ChatCenterConnectRequest {
 struct ChatCenterConnectReply {
     static constexpr MessageId kId = 620003;
     int32_t result = 0;
-    ServerAddress chatServer;
+    NextServer chatServer;
 
     void fields(auto& io) {
         io(result);

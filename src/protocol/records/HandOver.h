@@ -6,7 +6,7 @@
 
 namespace protocol {
 
-struct ServerAddress {
+struct NextServer {
     std::string host;
     int32_t port = -1; ///< -1 for none.
 
@@ -14,7 +14,7 @@ struct ServerAddress {
         io.text(host, 32, 31);
         io(port);
     }
-    bool operator==(const ServerAddress&) const = default;
+    bool operator==(const NextServer&) const = default;
 };
 
 /// Given by the lobby and shown to the instance server; only the servers know what the values mean.

@@ -1,0 +1,80 @@
+#include "net/servers/ServerConnection.h"
+
+#include "app/config/PackagedSettings.h"
+#include "engine/base/Log.h"
+#include "net/time/GameClock.h"
+
+namespace game {
+namespace {
+
+constexpr int kNoPort = -1;
+
+} // namespace
+
+void ServerConnection::divert(RequestSink sink) {
+    Release();
+    m_sink = std::move(sink);
+}
+
+bool ServerConnection::connect(const ServerAddress& server) {
+    if (m_built)
+        return false;
+    if (m_sink)
+        m_built = true;
+    else if (server.port == kNoPort)
+        logLine("LoginServerPort == ULONG_MAX");
+    else if (m_client.Build(server, PackagedSettings::probeHost()))
+        m_built = true;
+    else
+        logLine("%s", m_connectFailed);
+    return m_built;
+}
+
+bool ServerConnection::connect(ServerAddress ServerConfig::*server) {
+    const ServerConfig* entry = NetConfig::getInstance().getServerConfig(s_chosenServer);
+    if (!entry && !m_sink) {
+        logLine("!m_ClientCfg");
+        return false;
+    }
+    return connect(entry ? entry->*server : ServerAddress{});
+}
+
+bool ServerConnection::isLost() const {
+    // In this order: once the connection reads as down, the chain can no longer grow.
+    return m_built && !IsConnecting() && m_client.GetRecvChainSize() == 0;
+}
+
+void ServerConnection::Release() {
+    m_built = false;
+    m_client.Destroy();
+}
+
+void ServerConnection::Tick() {
+    // Counted first, so that a server that never pauses cannot hold up the frame.
+    for (size_t left = m_client.GetRecvChainSize(); left > 0; --left) {
+        const auto body = m_client.GetRecvItem();
+        if (!body)
+            return;
+        OnReceiveMsg(*body);
+    }
+}
+
+void ServerConnection::OnReceiveMsg(protocol::BodyView body) {
+    if (m_built && m_onReply)
+        m_onReply(protocol::messageId(body), body);
+}
+
+void ServerConnection::OnSendMsg(protocol::Body body) {
+    if (!IsConnecting()) {
+        if (m_sendDropped)
+            logLine("%s", m_sendDropped);
+        return;
+    }
+    protocol::append(body, CGameClock::sharedGameClock().timeInfo());
+    if (m_sink)
+        m_sink(body);
+    else
+        m_client.send(body);
+}
+
+} // namespace game

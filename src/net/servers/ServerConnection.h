@@ -1,0 +1,64 @@
+// What the connections to the six game servers have in common: building, releasing, sending and dispatching.
+#pragma once
+
+#include "app/Prelude.h"
+#include "net/transport/NetClient.h"
+#include "protocol/Codec.h"
+
+#include <functional>
+
+namespace game {
+
+/// Used on the GL thread; only IsConnecting() and sending may also happen on another.
+class ServerConnection {
+public:
+    /// `body` is the whole message, ready for protocol::decode. The handler may send, build and release.
+    using ReplyHandler = std::function<void(protocol::MessageId id, protocol::BodyView body)>;
+    using RequestSink = std::function<void(protocol::BodyView body)>;
+
+    /// Selects the entry of the server list that later builds take their addresses from.
+    static void chooseServer(int id) { s_chosenServer = id; }
+
+    void setReplyHandler(ReplyHandler handler) { m_onReply = std::move(handler); }
+    /// Takes the network's place: while a sink is set, every build succeeds and requests go to the sink. Releases the
+    /// present connection.
+    void divert(RequestSink sink);
+
+    /// True from a successful build until the release, also after the connection has dropped.
+    bool isBuilt() const { return m_built; }
+    bool IsConnecting() const { return m_sink ? isBuilt() : m_client.IsConnected(); }
+    /// Built, but dropped, and all that had arrived has been dispatched.
+    bool isLost() const;
+    /// Replies that were not yet dispatched are dropped.
+    void Release();
+
+    /// Dispatches what has arrived, oldest first.
+    void Tick();
+    void OnReceiveMsg(protocol::BodyView body);
+    /// Appends the game's date and time. While the connection is down the request is dropped for good.
+    void OnSendMsg(protocol::Body body);
+
+protected:
+    /// The two texts are what this server's failures are logged as; the second may be null.
+    explicit ServerConnection(const char* connectFailed, const char* sendDropped = nullptr)
+        : m_connectFailed(connectFailed), m_sendDropped(sendDropped) {}
+
+    /// False when already built, which leaves the connection as it is.
+    bool connect(const ServerAddress& server);
+    /// The same, to an address of the chosen entry of the server list.
+    bool connect(ServerAddress ServerConfig::*server);
+
+    void send(auto message) { OnSendMsg(protocol::encode(std::move(message))); }
+
+private:
+    static inline int s_chosenServer = 0;
+
+    const char* m_connectFailed;
+    const char* m_sendDropped;
+    CNetClient m_client;
+    std::atomic<bool> m_built = false;
+    ReplyHandler m_onReply;
+    RequestSink m_sink;
+};
+
+} // namespace game
