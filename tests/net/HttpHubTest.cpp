@@ -71,11 +71,11 @@ TEST_F(HttpHubTest, EachReportHasItsOwnPathAndOnlyTheLogoutEndsTheApplicationEve
 TEST_F(HttpHubTest, FeedbackTravelsEscapedAndItsOutcomeIsReported) {
     configure();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        ASSERT_EQ(HttpHub::Advice_Request("a b", "\n"), 0);
+        ASSERT_EQ(HttpHub::Advice_Request("a b", "\xC3\xA9"), 0);
         ASSERT_TRUE(finishHttpRequests());
         server.serve(server.requests().back().path, {"thanks"});
     }
-    EXPECT_EQ(server.requests().back().target, "/advice/a%2Fb%3Fc/%61%20%62/%0A/ro5q/2020003");
+    EXPECT_EQ(server.requests().back().target, "/advice/a%2Fb%3Fc/%61%20%62/%C3%A9/ro5q/2020003");
     EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
@@ -101,7 +101,8 @@ TEST_F(HttpHubTest, TheDailyNoticeIsParsedAndOutlastsAFailedFetch) {
             <key>ChangeLog_Contents</key><array><string>Pets</string></array></dict>
         <key>Announcement</key><dict><key>Announcement_Title</key><string>Welcome</string>
             <key>Announcement_Contents</key><string>Hello</string></dict></dict></plist>)";
-    for (const support::HttpServer::Reply& reply : {support::HttpServer::Reply{notice}, {"<plist><dict/></plist>", 500}}) {
+    for (const support::HttpServer::Reply& reply :
+         {support::HttpServer::Reply{notice}, {"<plist><dict/></plist>", 500}}) {
         server.serve("/config/daily_announcement.plist", reply);
         ASSERT_EQ(HttpHub::DailyAnnouncement_Request(), 0);
         ASSERT_TRUE(finishHttpRequests());

@@ -46,11 +46,11 @@ protected:
         const auto address = [](const std::string& prefix, int port) {
             return " " + prefix + "IP='127.0.0.1' " + prefix + "Port='" + std::to_string(port) + "'";
         };
-        folder.write("base/data/server_config.xml",
-                     "<servers><server ID='3' State='0' resIp='unused'" + address("", 1) +
-                         address("SocialServer", communityPort) + address("ChatServer", chatCenterPeer.port()) +
-                         address("BRLServer", lobbyPeer.port()) + address("ArenaServer", arenaPeer.port()) +
-                         "/></servers>");
+        folder.write("base/data/server_config.xml", "<servers><server ID='3' State='0' resIp='unused'" +
+                                                        address("", 1) + address("SocialServer", communityPort) +
+                                                        address("ChatServer", chatCenterPeer.port()) +
+                                                        address("BRLServer", lobbyPeer.port()) +
+                                                        address("ArenaServer", arenaPeer.port()) + "/></servers>");
         NetConfig::getInstance().clearServerConfig();
         NetConfig::getInstance().loadDefaultServerConfig();
         ServerConnection::chooseServer(3);

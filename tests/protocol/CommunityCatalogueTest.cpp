@@ -93,6 +93,7 @@ std::vector<Entry> catalogue() {
         entry<SetOccRequest>(910085, 8),
         entry<PetAdoptRequest>(910086, 8),
         entry<PetAdoptReply>(910087, 12),
+        entry<ItemTradeExRequest>(910095, 8),
         entry<ItemTradeExReply>(910096, 0),
         entry<VitalityAwardRequest>(910101, 4),
         entry<VitalityAwardReply>(910102, 4),

@@ -62,7 +62,7 @@ void CalendarTime::Transform(SCommunityTimeInfo info) {
     const CalendarTime sent = split(info);
     const auto checked = [](int value, int highest, int start) { return value > highest ? start : value; };
     *this = {checked(sent.year, 9999, 1970), checked(sent.month, 12, 1),  checked(sent.day, 31, 1),
-            checked(sent.hour, 24, 0),      checked(sent.minute, 59, 0), checked(sent.second, 59, 0)};
+             checked(sent.hour, 24, 0),      checked(sent.minute, 59, 0), checked(sent.second, 59, 0)};
 }
 
 } // namespace game

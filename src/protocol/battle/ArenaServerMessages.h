@@ -58,6 +58,7 @@ enum class RankKind : int32_t { Arena = 1, StarChallenge = 2 };
 /// Asks for the opponents on a connection that was built just now.
 struct ArenaFirstOpponentsRequest {
     static constexpr MessageId kId = 82002;
+
     int32_t playerId = 0;
     std::string nickname;
 
@@ -70,6 +71,7 @@ struct ArenaFirstOpponentsRequest {
 
 struct ArenaOpponentsRequest {
     static constexpr MessageId kId = 82023;
+
     int32_t playerId = 0;
 
     void fields(auto& io) {
@@ -97,6 +99,7 @@ struct ArenaOpponentReply {
 
 struct RankRequest {
     static constexpr MessageId kId = 82025;
+
     int32_t playerId = 0;
     RankKind kind = RankKind::Arena;
 

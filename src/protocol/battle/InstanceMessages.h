@@ -37,6 +37,7 @@ struct InstanceConnectRequest {
 
 struct InstanceConnectReply {
     static constexpr MessageId kId = 80003;
+
     int32_t result = 0;
 
     void fields(auto& io) { io(result); }
@@ -48,6 +49,7 @@ struct InstancePingRequest {
 
 struct InstanceEnterRequest {
     static constexpr MessageId kId = 80461;
+
     InstanceHandOver handOver;
 
     void fields(auto& io) { io(handOver.third, handOver.first, handOver.second); }
@@ -55,6 +57,7 @@ struct InstanceEnterRequest {
 
 struct InstanceEnterRoomNotice {
     static constexpr MessageId kId = 80018;
+
     int32_t result = 0;
 
     void fields(auto& io) { io(result); }
@@ -92,6 +95,7 @@ struct InstancePersonCountNotice {
 
 struct InstanceExitRequest {
     static constexpr MessageId kId = 80474;
+
     uint32_t value = 0;
 
     void fields(auto& io) { io(value); }
@@ -122,6 +126,7 @@ struct StageEnemiesNotice {
 
 struct HeroEnemiesNotice {
     static constexpr MessageId kId = 80513;
+
     std::vector<HeroEnemy> enemies;
     int32_t resetCount = 0;
 
@@ -152,6 +157,7 @@ struct ResetHeroReply {
 
 struct StageBattleRequest {
     static constexpr MessageId kId = 80509;
+
     EnemyKind kind = EnemyKind::Stage;
     int32_t enemyId = 0;
 
@@ -170,6 +176,7 @@ struct StageBattleRefusal {
 /// The first message of a battle; the fighters and the script follow.
 struct StageBattleResultNotice {
     static constexpr MessageId kId = 80136;
+
     StageResult result;
 
     void fields(auto& io) {
@@ -190,6 +197,7 @@ struct StageBattleResultNotice {
 
 struct StageFightersNotice {
     static constexpr MessageId kId = 80135;
+
     BattleSide side = BattleSide::Own;
     int32_t first = 0;
     std::vector<SBatlleRole> fighters;

@@ -8,6 +8,7 @@ namespace protocol {
 
 struct LobbyConnectRequest {
     static constexpr MessageId kId = 970002;
+
     int32_t playerId = 0;
     int32_t sceneId = 0;
 
@@ -60,6 +61,7 @@ struct LobbyCreateRoomReply {
 /// The game has no use for this request, so the meaning of its values is the lobby's alone.
 struct LobbyEnterRoomRequest {
     static constexpr MessageId kId = 970010;
+
     std::array<int32_t, 3> values{};
     std::array<uint8_t, 16> block{};
 
@@ -69,6 +71,7 @@ struct LobbyEnterRoomRequest {
 /// Also follows a room that was created.
 struct LobbyEnterRoomReply {
     static constexpr MessageId kId = 970011;
+
     int32_t result = 0;
     InstanceHandOver handOver;
     NextServer instanceServer;
@@ -82,6 +85,7 @@ struct LobbyEnterRoomReply {
 
 struct LobbyReEnterRequest {
     static constexpr MessageId kId = 970014;
+
     int32_t value = 0;
 
     void fields(auto& io) { io(value); }

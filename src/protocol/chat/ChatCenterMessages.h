@@ -8,6 +8,7 @@ namespace protocol {
 
 struct ChatCenterConnectRequest {
     static constexpr MessageId kId = 620002;
+
     int32_t playerId = 0;
 
     void fields(auto& io) { io(playerId); }
@@ -15,6 +16,7 @@ struct ChatCenterConnectRequest {
 
 struct ChatCenterConnectReply {
     static constexpr MessageId kId = 620003;
+
     int32_t result = 0;
     NextServer chatServer;
 

@@ -12,6 +12,7 @@ enum class ChatChannel : uint32_t { Faction = 3, Private = 4, World = 8, Notice 
 
 struct ChatConnectRequest {
     static constexpr MessageId kId = 600002;
+
     int32_t playerId = 0;
     std::string nickname;
     std::string tag = "Msg_CTOS_AddConnectChatServer";
@@ -27,6 +28,7 @@ struct ChatConnectRequest {
 
 struct ChatConnectReply {
     static constexpr MessageId kId = 600003;
+
     int32_t result = 0;
 
     void fields(auto& io) { io(result); }
@@ -34,6 +36,7 @@ struct ChatConnectReply {
 
 struct ChatPingRequest {
     static constexpr MessageId kId = 600004;
+
     uint32_t seconds = 0; ///< Since the last one.
 
     void fields(auto& io) { io(seconds); }
@@ -45,6 +48,7 @@ struct ChatPingReply {
 
 struct ChannelChatRequest {
     static constexpr MessageId kId = 600006;
+
     int32_t playerId = 0;
     ChatChannel channel = ChatChannel::World;
     std::string line;
@@ -87,6 +91,7 @@ struct ChatLineNotice {
 
 struct PrivateChatRequest {
     static constexpr MessageId kId = 600008;
+
     int32_t playerId = 0;
     std::string addressee;
     std::string line;
@@ -107,6 +112,7 @@ struct PrivateChatFailedNotice {
 
 struct FriendChatRequest {
     static constexpr MessageId kId = 600010;
+
     int32_t playerId = 0;
     int32_t friendId = 0;
     std::string line;

@@ -75,7 +75,9 @@ struct ItemMoveReply {
 struct ItemSortRequest {
     static constexpr MessageId kId = 910052;
 
-    void fields(auto& io) { io.skip(4); }
+    int32_t container = 0; ///< 0 is the bag.
+
+    void fields(auto& io) { io(container); }
 };
 
 /// Unlocks more grids of the bag.
@@ -173,6 +175,16 @@ struct BuybackPageNotice {
         io.skip(4);
         io(page, grids);
     }
+};
+
+/// No screen sends it, so the meaning of its values is the server's alone.
+struct ItemTradeExRequest {
+    static constexpr MessageId kId = 910095;
+
+    uint32_t first = 0;
+    uint32_t second = 0;
+
+    void fields(auto& io) { io(first, second); }
 };
 
 enum class WarehouseOp : int32_t { FromBag = 1, ToBag = 2, Sort = 3, Unlock = 4, Move = 5 };
