@@ -92,7 +92,8 @@ class PackTest(unittest.TestCase):
         self.assertFalse((self.pack / "ui").exists())
 
     def test_the_pack_is_the_same_when_made_afresh_or_taken_from_a_sound_or_damaged_cache(self):
-        self.write("content/pictures/a.yaml", "a.plist: {$.png: {each: [gem, fan], size: 40x40, recipe: item, symbol: $}}")
+        line = "$.png: {each: [gem, fan], size: 40x40, recipe: item, symbol: $}"
+        self.write("content/pictures/a.yaml", f"a.plist: {{{line}}}")
         cache = self.root / "cache"
 
         def build_afresh(cache):

@@ -33,8 +33,7 @@ def _asset_names(pack, mistakes):
     for file in sorted(pack.rglob("*.*")):
         path = file.relative_to(pack)
         names.update("/".join(path.parts[start:]) for start in range(len(path.parts)))
-        # A figure's parts are looked up in its own sheet, so their names may repeat.
-        if file.suffix == ".plist" and not file.with_suffix(".scml").exists():
+        if file.suffix == ".plist":
             for frame in read_frames(file):
                 if sheet_of.setdefault(frame, path) != path:
                     mistakes.append(f"{path}: the frame '{frame}' is also in {sheet_of[frame]}")
