@@ -6,15 +6,13 @@ from packgen.recipes.icons import aura, item
 from packgen.tables.catalog import expanded
 from packgen.xml_text import flat_xml
 
-_QUALITY_COLORS = ("slate", "green", "blue", "purple", "purple", "orange", "orange", "red")
+# By quality, the colours that the client writes the names in.
+_ITEM_COLORS = dict(enumerate("green blue purple purple orange orange red red gold gold".split(), 1))
+_TALISMAN_COLORS = dict(enumerate("blue purple orange red gold".split(), 1))
 _UNKNOWN = "question"
 _DEFAULT_FILE = "icon_item_default.jpg"
 _TILE = 70
 _TALISMAN_SIDES = {"small": 70, "big": 110}
-
-
-def _quality_color(entry):
-    return _QUALITY_COLORS[min(entry.get("quality", 1), len(_QUALITY_COLORS) - 1)]
 
 
 def _job(path, side, recipe, where="", **parameters):
@@ -26,12 +24,14 @@ def jobs(content):
     yield file_job("data/ItemIcon.xml", flat_xml([{"ID": "default", "name": _DEFAULT_FILE}]))
     yield _job(f"itemIcon/{_DEFAULT_FILE}", _TILE, item, symbol=_UNKNOWN)
     for entry in expanded(content.load("tables/items.yaml")):
+        quality = entry.get("quality", 1)
         yield _job(f"itemIcon/icon_item_{entry['id']}.jpg", _TILE, item, entry.where, symbol=entry["icon"],
-                   color=entry.get("color"), mark=entry.get("mark"), ground=_quality_color(entry))
+                   color=entry.get("color"), mark=entry.get("mark"), stars=quality if quality > 1 else 0,
+                   ground=_ITEM_COLORS.get(quality, "slate"))
 
     folder = "texture/talisman_icon"
     yield _job(f"{folder}/talisman_icon_default.png", _TILE, aura, symbol=_UNKNOWN)
     for entry in content.load("tables/talismans.yaml"):
         for name, side in _TALISMAN_SIDES.items():
             yield _job(f"{folder}/talisman_icon_{name}_{entry['type']}.png", side, aura, entry.where,
-                       symbol=entry["icon"], tint=entry.get("color"), color=_quality_color(entry))
+                       symbol=entry["icon"], tint=entry.get("color"), color=_TALISMAN_COLORS.get(entry["quality"], "slate"))

@@ -29,8 +29,8 @@ def medallion(ctx, w, h, symbol, text=None, ground="teal", color=None, lit=False
 
 
 @recipe
-def item(ctx, w, h, symbol, color=None, ground="slate", mark=None):
-    """An opaque tile for a bag slot; `mark` is a second, small symbol that tells what the thing is for."""
+def item(ctx, w, h, symbol, color=None, ground="slate", mark=None, stars=0):
+    """An opaque tile for a bag slot. `mark` is a second symbol, laid on the first; `stars` count the grade."""
     x, y = w / 2, h / 2
     depth = draw.radial(x, y, w * 0.7, darken(ground, 0.3), darken(ground, 0.62), darken(ground, 0.3))
     draw.shape(ctx, draw.rect(0, 0, w, h), depth)
@@ -40,6 +40,8 @@ def item(ctx, w, h, symbol, color=None, ground="slate", mark=None):
     draw.line(ctx, draw.rect(1.5, 1.5, w - 3, h - 3), lighten(ground, 0.2), 1.5)
     if mark:
         draw_symbol(ctx, mark, x, y, w * 0.52)
+    for index in range(stars):
+        draw.shape(ctx, draw.star(8.5 + index * 8, 8.5, 5.5, 2.8), "yellow", "ink", 1)
 
 
 @recipe
