@@ -131,15 +131,16 @@ class PackTest(unittest.TestCase):
         self.write("content/texts/a.yaml", "common: {hello: Hello, name_3: Three}")
         self.build()
         self.write("src/A.cpp", """\
-            use("ui/a.plist", "n_%d.png", "icons/%s.jpg", "b.jpg", ".png", "hello"_key, "name_%lu"_key); // "c.png"
+            use("ui/a.plist", "n_%d.png", "icons/%s.jpg", "b.jpg", ".png", TextKey(format("name_%lu", 3))); // "c.png"
             save("shot.jpg"); // Not in the pack
             use('"', 1'000, "http://host", "m_%d.png", "ui/b.jpg");
-            use("bye"_key, "tune.mp3");""")
+            use("hello"_key, "bye"_key, TextKey(format("age_%d", 1)), "tune.mp3");""")
         shutil.copy(self.pack / "ui/a.plist", self.pack / "ui/twin.plist")
         self.assertEqual(find_mistakes(self.root / "src", self.pack), [
             "ui/twin.plist: the frame 'n_1.png' is also in ui/a.plist",
             "src/A.cpp:3: the pack has no 'm_%d.png'",
             "src/A.cpp:3: the pack has no 'ui/b.jpg'",
             "src/A.cpp:4: the pack has no text 'bye'",
+            "src/A.cpp:4: the pack has no text 'age_%d'",
             "src/A.cpp:4: the pack has no 'tune.mp3'",
         ])

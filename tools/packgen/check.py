@@ -54,7 +54,8 @@ def _literals(sources):
             if token[1]:
                 line = code.count("\n", 0, token.start())
                 if EXEMPTION not in lines[line]:
-                    yield f"{file.relative_to(sources.parent)}:{line + 1}", token[1], bool(token[2])
+                    is_key = bool(token[2]) or code.endswith("TextKey(format(", 0, token.start())
+                    yield f"{file.relative_to(sources.parent)}:{line + 1}", token[1], is_key
 
 
 def find_mistakes(sources, pack):
