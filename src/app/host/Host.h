@@ -33,6 +33,7 @@ inline constexpr HostClass kServerConfigManager{"com/vemo/android/manager/Server
 inline constexpr HostClass kVersionManager{"com/vemo/android/manager/VersionManager"};
 inline constexpr HostClass kChannelSdk{"com/marvo/plek/Tarnvale"};
 inline constexpr HostClass kThirdPartySdk{"com/vemo/qeb/Tarnvale", true};
+inline constexpr HostClass kRenderer{"com/vemo/engine/Renderer"};
 } // namespace hostClass
 
 struct HostCall {

@@ -85,6 +85,14 @@ int AndroidHandlerHelper::notify_to_open_url(const std::string& url) {
     return !url.empty() && callHost<int32_t>(kHandler, "notify_to_open_url", url) ? 0 : -1;
 }
 
+void HostView::setKeyboardVisible(bool visible) {
+    callHost(kRenderer, "setKeyboardVisible", visible);
+}
+
+void HostView::quit() {
+    callHost(kRenderer, "quit");
+}
+
 int AppHelper::GetVersionCode() {
     return AndroidDeviceInfor::getInstance().getVersionCode();
 }

@@ -39,6 +39,12 @@ namespace AndroidHandlerHelper {
 int notify_to_open_url(const std::string& url);
 } // namespace AndroidHandlerHelper
 
+namespace HostView {
+void setKeyboardVisible(bool visible);
+/// Asks the host to end the game once this frame is over.
+void quit();
+} // namespace HostView
+
 namespace AppHelper {
 int GetVersionCode();
 std::string GetVersionName();

@@ -1,0 +1,18 @@
+// Loads and unloads sprite sheets by path. It does not count: screens keep a SheetHandle, which does.
+#pragma once
+
+#include <string>
+
+namespace game::SpriteFrameManager {
+
+bool isExist(const std::string& plist);
+
+/// 0, 1 when already loaded, -2 for an empty path, -3 without a texture, -100 without a usable property list. The
+/// last two are reported as a missing sheet.
+int addSpriteFramesInResource(const std::string& plist);
+/// The same from the packaged assets only, or from an absolute path.
+int addSpriteFramesInDefault(const std::string& plist);
+/// 0, -2 for an empty path, -3 when not loaded.
+int removeSpriteFrames(const std::string& plist);
+
+} // namespace game::SpriteFrameManager
