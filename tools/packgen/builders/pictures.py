@@ -6,6 +6,15 @@ from packgen.picture import picture_job, read_pictures
 from packgen.sheet import sheet_job
 
 
+def _fill_in_tables(section, content):
+    """`each: tables/skills.yaml` stands for that table's names by id."""
+    for name in section:
+        line = section.section(name)
+        if str(line.get("each")).endswith(".yaml"):
+            line["each"] = {row["id"]: row["name"] for row in content.load(line["each"])}
+    return section
+
+
 def jobs(content):
     sheets = {}
     frames, files = Claims("the frame"), Claims("the picture")
@@ -14,7 +23,7 @@ def jobs(content):
         for target in document:
             if not str(target).endswith((".plist", "/")):
                 raise document.error(f"'{target}' is neither a sheet (name.plist) nor a folder (name/)", target)
-            for name, picture in read_pictures(document.section(target)):
+            for name, picture in read_pictures(_fill_in_tables(document.section(target), content)):
                 if target.endswith(".plist"):
                     frames.claim(name, picture.where)
                     sheets.setdefault(target, {})[name] = picture

@@ -1,0 +1,1 @@
+"""Frame-by-frame effects: blows, spells, auras and status marks."""
