@@ -6,8 +6,6 @@ from packgen.jobs import Job
 from packgen.picture import Drawing, Picture, picture_job
 from packgen.recipes.figures import portrait
 
-# The key of the strike on which a blow lands. The actor table says the same; the heroes' keys are the client's own.
-HIT_KEY = 5
 # A portrait's side and zoom: for a slot, and for a dialogue or a recruiting card.
 _SLOT = (68, 1.08)
 _BUST = (104, 0.9)
@@ -34,7 +32,7 @@ def _figures_of(group, name, entry):
     elif group == "npcs":
         yield f"role/city/{name}", None
     else:
-        yield f"boss/{name}" if group == "bosses" else f"role/battle/{name}", HIT_KEY
+        yield f"boss/{name}" if group == "bosses" else f"role/battle/{name}", motions.HIT_KEY
     if group == "pets":
         yield f"role/city/role_{entry['actor']}_incity", None
 

@@ -11,14 +11,15 @@ _MARK_SIZE, _MARK_GROUND = 170, 142
 
 
 def _frames(pattern, side, where, steps, **parameters):
-    return {pattern.format(step): Picture(side, side, Drawing(effect, {"step": step, "steps": steps, **parameters}, where))
-            for step in range(steps)}
+    drawings = (Drawing(effect, {"step": step, "steps": steps, **parameters}, where) for step in range(steps))
+    return {pattern.format(step): Picture(side, side, drawing) for step, drawing in enumerate(drawings)}
 
 
 def _sheet(entry):
     stem, color, where = f"talisman_{entry['word']}", entry["color"], entry.where
     pictures = _frames(stem + "_{}.png", _SIDE, where, entry["frames"], kind="halo", color=color)
-    pictures[f"{stem}_main.png"] = Picture(_SIDE, _SIDE, Drawing(relic, {"symbol": entry["icon"], "color": color}, where))
+    main = Drawing(relic, {"symbol": entry["icon"], "color": color}, where)
+    pictures[f"{stem}_main.png"] = Picture(_SIDE, _SIDE, main)
     name = Picture(170, 30, Drawing(word, {"text": entry["name"]}, where))
     pictures[f"talisman_{entry.get('nameWord', entry['word'])}_name.png"] = name
     if "mark" in entry:

@@ -73,6 +73,14 @@ def crush(stage):
     _rubble(stage, stage.time * 1.5 - 0.5)
 
 
+def slam(stage):
+    """The symbol swells up and strikes."""
+    stage.ripple(stage.time * 1.5 - 0.4, 76)
+    stage.flash(0, MIDDLE, stage.time * 1.6 - 0.4, 72)
+    stage.emblem(0, MIDDLE, 30 + 56 * ease(stage.time * 2.5), 40 * (1 - ease(stage.time * 2.5)))
+    stage.sparks(0, MIDDLE, stage.time * 1.6 - 0.6, 70)
+
+
 def quake(stage):
     for delay in (0.2, 0.45):
         stage.ripple((stage.time - delay) * 1.7, 92)

@@ -68,7 +68,8 @@ def splash(stage):
     with stage.faded(0.88):
         stage.solid(oval(0, 0, 20 + 34 * time, 5 + 6 * time), stage.color)
         size = 44 * ease(time * 2.4) * (1.25 - time)
-        stage.solid(star(0, MIDDLE + 16 * time, size, size * 0.6, 7, 10, soft=True), stage.color, 5)
+        lobes = star(0, MIDDLE + 16 * time, size, size * 0.68, 6, 10)
+        stage.solid([(x, y, False) for x, y, _ in lobes], stage.color, 5)
     for _, around, far, size in scatter(10, 4):
         reach = (30 + 26 * far) * ease(time * 1.4)
         stage.gem(reach * math.cos(around * math.tau), MIDDLE + reach * 0.8 * math.sin(around * math.tau)
@@ -113,8 +114,8 @@ def rise(stage):
     stage.ripple(stage.time, 56)
     for x, y, strength in stage.rising(8, 100, 130, 6):
         stage.beam([(x, y, True), (x, y - 22 * strength, True)], 1.4, alpha=strength)
-    for _, across, delay, size in scatter(5, 9):
-        stage.emblem((across - 0.5) * 96, -16 - 46 * delay - 66 * stage.time, (24 + 16 * size) * ease(stage.time * 4))
+    for x, y, size in ((-42, -34, 26), (-20, -62, 32), (2, -10, 38), (28, -56, 26), (44, -22, 30)):
+        stage.emblem(x, y - 66 * stage.time, size * ease(stage.time * 4))
 
 
 def bind(stage):
@@ -160,7 +161,8 @@ def dizzy(stage):
     stage.beam(oval(0, 0, 32, 9), 1.2, True, 0.7)
     for angle in sorted(((stage.time + i / 3) * math.tau for i in range(3)), key=math.sin):
         size = 9 + 2.4 * math.sin(angle)
-        stage.solid(star(32 * math.cos(angle), 9 * math.sin(angle), size, size / 2, 5, 144 * stage.time), stage.color, 1.5)
+        x, y = 32 * math.cos(angle), 9 * math.sin(angle)
+        stage.solid(star(x, y, size, size / 2, 5, 144 * stage.time), stage.color, 1.5)
 
 
 def bubbles(stage):

@@ -3,8 +3,8 @@
 import math
 import random
 
-from packgen.figures.pen import WHITE, Pen, oval, star
-from packgen.palette import darken, lighten
+from packgen.figures.pen import WHITE, Pen, oval, rgb, star
+from packgen.palette import darken, lighten, mix
 from packgen.symbols import draw_symbol
 
 MIDDLE = -55
@@ -42,8 +42,9 @@ class Stage(Pen):
         self.flat(star(x, y, size, size * 0.25, 4), WHITE)
 
     def flame(self, x, y, size, turn=0, alpha=1):
-        layers = ((1, darken(self.color, 0.12)), (0.74, lighten(self.color, 0.3)), (0.42, lighten(self.color, 0.85)))
-        for share, color in layers:
+        red, _, blue = rgb(self.color)
+        heart = "yellow" if red > blue + 0.2 else "ice"
+        for share, color in ((1, self.color), (0.76, mix(self.color, heart, 0.65)), (0.44, lighten(heart, 0.7))):
             with self.at(x, y, turn, size * share / 30):
                 self.flat("0,4 8,-1 9,-11 3,-20 3,-32! -5,-21 -5,-14! -8,-18! -10,-6 -7,1", color, alpha)
 

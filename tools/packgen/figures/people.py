@@ -3,7 +3,7 @@
 from functools import partial
 
 from packgen.figures import gear, heads, muzzles
-from packgen.figures.pen import GOLD, LEATHER, STEEL, WHITE, box, oval, shaded, star
+from packgen.figures.pen import GOLD, LEATHER, STEEL, WHITE, oval, shaded, star
 from packgen.figures.rig import Part, Rig
 from packgen.palette import lighten
 

@@ -20,7 +20,8 @@ def objects_at(animation, time):
     keys, timelines = list(animation.find("mainline")), animation.findall("timeline")
     index = max(i for i, key in enumerate(keys) if int(key.get("time")) <= time)
     following = (index + 1) % len(keys)
-    start, end = int(keys[index].get("time")), int(keys[following].get("time") if following else animation.get("length"))
+    start = int(keys[index].get("time"))
+    end = int(keys[following].get("time") if following else animation.get("length"))
     share = (time - start) / (end - start)
     for references in zip(keys[index], keys[following]):
         first, second = (timelines[int(ref.get("timeline"))][int(ref.get("key"))] for ref in references)

@@ -4,6 +4,9 @@ import math
 from dataclasses import dataclass, field
 from typing import Callable
 
+# The key of the strike on which a blow lands, for all but the heroes.
+HIT_KEY = 5
+
 CALM, BLINK, HURT, FIERCE = "calm", "blink", "hurt", "fierce"
 
 

@@ -7,9 +7,9 @@ from packgen.palette import lighten
 from packgen.recipes import recipe
 from packgen.symbols import draw_symbol
 
-_ONCE = (blows.slash, blows.burst, blows.cleave, blows.bite, blows.spikes, blows.crush, blows.quake, blows.sword_rain,
-         spells.lightning, spells.blaze, spells.rain, spells.wave, spells.splash, spells.tornado, spells.whirlpool,
-         spells.vortex, spells.rise, spells.bind, spells.bloom, spells.dragon)
+_ONCE = (blows.slash, blows.burst, blows.cleave, blows.bite, blows.spikes, blows.crush, blows.slam, blows.quake,
+         blows.sword_rain, spells.lightning, spells.blaze, spells.rain, spells.wave, spells.splash, spells.tornado,
+         spells.whirlpool, spells.vortex, spells.rise, spells.bind, spells.bloom, spells.dragon)
 _LOOPED = (blows.flying_sword, spells.dizzy, spells.bubbles, spells.aura, spells.motes, spells.halo)
 _KINDS = {painter.__name__: painter for painter in _ONCE + _LOOPED}
 _FEATHER = 8

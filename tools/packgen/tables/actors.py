@@ -1,12 +1,12 @@
 """Resolves who lives in the world: pets, monsters and NPCs, with their skills and combinations."""
 
+from packgen.figures.rig import HIT_KEY
 from packgen.tables.catalog import at_most, choice, fitting, option
 from packgen.tables.goods import BUFFS, OCCUPATIONS
 
 _MONSTER, _BOSS, _NPC, _PET, _RECRUITABLE_PET = 1, 3, 5, 12, 13
 _SERVICES = {"giftCodes": 0, "blackMarket": 8, "recruiting": 9}
 _GIVES, _TAKES, _GIVES_AND_TAKES = 1, 2, 3
-_KEY_FRAME = 5
 _NPC_WORDS_BOX = (16, 370, 3)
 
 _REACHES = ("one", "row", "column", "all", "ally", "allies")
@@ -24,7 +24,7 @@ def _actor(entry, sources, kind):
     return {
         "id": entry["id"], "name": fitting(entry, "name", 144), "kind": kind, "figure": fitting(entry, "figure", 32),
         "portrait": f"icon_{entry['figure']}", "height": figure["height"], "halfWidth": figure.get("halfWidth", 0),
-        "keyFrame": _KEY_FRAME, "occupation": choice(entry, "occupation", OCCUPATIONS, 0),
+        "keyFrame": HIT_KEY, "occupation": choice(entry, "occupation", OCCUPATIONS, 0),
         "skill": sources.skills.id_at(entry, "skill"), "drops": sources.drops.id_at(entry, "drops"),
         "service": choice(entry, "service", _SERVICES, -1), "level": entry.get("level", 1),
         **{key: entry.get(key, 0) for key in ("quality", "hp", "attack", "defence", "prestige")},
