@@ -73,15 +73,15 @@ def read_picture(record):
     return Picture(int(size[1]), int(size[2]), read_drawing(record.without("size")))
 
 
-def read_pictures(section):
+def read_pictures(section, prepare=lambda line: line):
     """Yields (name, Picture) for a mapping of picture lines, a line with `each` once for each of its values."""
     for name in section:
         record = section.section(name)
         if "each" not in record:
-            yield name, read_picture(record)
+            yield name, read_picture(prepare(record))
             continue
         for key, value in _series(record).items():
-            yield name.replace("$", str(key)), read_picture(_filled(record.without("each"), value))
+            yield name.replace("$", str(key)), read_picture(prepare(_filled(record.without("each"), value)))
 
 
 def _series(record):

@@ -19,11 +19,11 @@ def jobs(content):
     sheets = {}
     frames, files = Claims("the frame"), Claims("the picture")
     for document in content.load_all("pictures/**/*.yaml"):
-        fill_in_looks(document, content)
         for target in document:
             if not str(target).endswith((".plist", "/")):
                 raise document.error(f"'{target}' is neither a sheet (name.plist) nor a folder (name/)", target)
-            for name, picture in read_pictures(_fill_in_tables(document.section(target), content)):
+            section = _fill_in_tables(document.section(target), content)
+            for name, picture in read_pictures(section, lambda line: fill_in_looks(line, content)):
                 if target.endswith(".plist"):
                     frames.claim(name, picture.where)
                     sheets.setdefault(target, {})[name] = picture

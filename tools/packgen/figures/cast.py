@@ -25,7 +25,7 @@ def members(content):
 
 
 def fill_in_looks(record, content):
-    """Replaces each `who: NAME` in a tree of picture lines by that figure's look."""
+    """Replaces each `who: NAME` in a picture line, however deep, by that figure's look."""
     for key, value in list(record.items() if isinstance(record, Record) else enumerate(record)):
         if key == "who" and isinstance(value, str):
             looks = {name: entry.section("look") for _, name, entry in members(content)}
@@ -34,6 +34,7 @@ def fill_in_looks(record, content):
             record[key] = looks[value]
         elif key != "who" and isinstance(value, (Record, list)):
             fill_in_looks(value, content)
+    return record
 
 
 def rig_of(look):
