@@ -165,7 +165,7 @@ def _face(pen, look, mood):
     skin = look.get("skin", SKIN)
     with pen.patterned(FACE, skin, 2.2):
         if "hair" in look and look.get("fringe") != "tonsure":
-            pen.flat("-30,-30! 30,-30! 30,-3! 8,-4 -14,1 -30,8!", shaded(skin, 0.22))
+            pen.flat("-30,-30! 30,-30! 30,-3! 8,-4 -14,1 -30,8!", mix(skin, "#d0705a", 0.25))
         if look.get("gaze") != "glow":
             faces.cheeks(pen, -12, 23, 15.5)
     faces.eyes(pen, look, mood, -4, 17, 7)
