@@ -1,0 +1,38 @@
+#include "data/DataTools.h"
+
+#include "app/files/FileHelper.h"
+#include "app/host/AndroidDeviceInfor.h"
+#include "app/text/CMD5.h"
+
+namespace game {
+
+DataTools& DataTools::getInstance() {
+    static DataTools instance;
+    return instance;
+}
+
+void DataTools::loadAllData() {
+    loadAllData([](const std::string& path) { return FileHelper::getFileDataInResource(path); });
+}
+
+void DataTools::loadAllData(const DesignTables::FileSource& files) {
+    if (!std::exchange(m_loaded, true))
+        m_tables.load(files);
+}
+
+void DataTools::install(DesignTables tables) {
+    m_tables = std::move(tables);
+    m_loaded = true;
+}
+
+const std::string& DataTools::getStringById(int id) const {
+    static const std::string none;
+    const SStringData* entry = m_tables.texts.GetData(id);
+    return entry ? entry->text : none;
+}
+
+std::string DataTools::getMd5uuid() {
+    return CMD5::hexDigest(AndroidDeviceInfor::getInstance().getUUID()).substr(8, 16);
+}
+
+} // namespace game
