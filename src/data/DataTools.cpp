@@ -12,7 +12,7 @@ DataTools& DataTools::getInstance() {
 }
 
 void DataTools::loadAllData() {
-    loadAllData([](const std::string& path) { return FileHelper::getFileDataInResource(path); });
+    loadAllData([](const std::string& path) { return FileHelper::getInstance().getFileDataInResource(path); });
 }
 
 void DataTools::loadAllData(const DesignTables::FileSource& files) {

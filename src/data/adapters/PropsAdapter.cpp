@@ -140,7 +140,7 @@ std::string PropsAdapter::getPropertyItemName(int group, int index) const {
     const auto named = std::ranges::find(kTypesByBuffName, getPropertyItemType(group, index));
     if (!isPropertyItemAvailable(group, index) || named == kTypesByBuffName.end())
         return {};
-    return std::string(TextResource::getInstance().getBufferName(static_cast<int>(named - kTypesByBuffName.begin())));
+    return TextResource::getInstance().getBufferName(static_cast<int>(named - kTypesByBuffName.begin()));
 }
 
 int PropsAdapter::getPropertyItemValue(int group, int index, int valueIndex) const {

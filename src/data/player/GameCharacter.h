@@ -11,6 +11,8 @@ namespace game {
 /// Character slots 0 to 29 hold pets.
 inline constexpr int kPlayerSlot = 30;
 inline constexpr int kCharacterSlots = kPlayerSlot + 1;
+/// The first three are the schools that a player can choose.
+inline constexpr int kOccupations = 5;
 
 struct EquipNode {
     int slot = -1;

@@ -2,9 +2,7 @@
 
 #include "data/tables/TableReader.h"
 #include "engine/base/Log.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/io/Files.h"
 
 namespace game {
 namespace {
@@ -38,14 +36,9 @@ private:
 
 } // namespace
 
-DesignTables::FileSource DesignTables::folder(std::string root) {
-    return [root = std::move(root)](const std::string& path) -> std::optional<std::string> {
-        const std::ifstream file(root + '/' + path, std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return std::move(bytes).str();
+DesignTables::FileSource DesignTables::folder(const std::string& root) {
+    return [folder = std::filesystem::absolute(root)](const std::string& path) {
+        return engine::Files::read(folder / path);
     };
 }
 

@@ -19,7 +19,7 @@ struct DesignTables {
     using FileSource = std::function<std::optional<std::string>(const std::string& path)>;
 
     /// The files under a folder that holds "data/".
-    static FileSource folder(std::string root);
+    static FileSource folder(const std::string& root);
 
     /// Reads what it can. A missing or damaged file is logged by name and makes the result false.
     bool load(const FileSource& files);
