@@ -192,7 +192,7 @@ void GamePlayNetController::gamePersonMoveRespond(int dbId, std::span<const Vec2
 }
 
 void GamePlayNetController::gameChangeCityRespond(int cityId) {
-    post(notify::kChangeCity, IntPayload(cityId));
+    post(notify::kCityChangeGranted, IntPayload(cityId));
 }
 
 void GamePlayNetController::gameChangeLineupRespond() {

@@ -141,7 +141,7 @@ public:
     // The city hears the first two, and acts only while it is the running scene.
     /// Posts notify::kPersonWalk.
     static void gamePersonMoveRespond(int dbId, std::span<const Vec2> path);
-    /// Posts notify::kChangeCity with an IntPayload.
+    /// Posts notify::kCityChangeGranted with an IntPayload.
     static void gameChangeCityRespond(int cityId);
     static void gameChangeLineupRespond();
 

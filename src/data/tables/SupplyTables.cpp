@@ -38,10 +38,12 @@ void CComposeDataMng::Load(TableReader& in) {
     const uint32_t version = in.u32();
     in.expectTag("COMPOSE_ITEM_DATA_BAG");
     in.records([&](TableReader&) { return readRecipe(in, version); },
-               [this](SComposeItemData recipe) {
-                   if (m_recipes.size() < kMaxRecipes)
-                       m_recipes.push_back(std::move(recipe));
-               });
+               [this](SComposeItemData recipe) { add(std::move(recipe)); });
+}
+
+void CComposeDataMng::add(SComposeItemData recipe) {
+    if (m_recipes.size() < kMaxRecipes)
+        m_recipes.push_back(std::move(recipe));
 }
 
 const SComposeItemData* CComposeDataMng::find(int SComposeItemData::*field, int id) const {

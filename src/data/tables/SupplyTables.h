@@ -34,6 +34,8 @@ public:
     const SComposeItemData* GetComposeDataByDestItemID(int itemId) const {
         return find(&SComposeItemData::destItemId, itemId);
     }
+    /// Recipes beyond kMaxRecipes are dropped.
+    void add(SComposeItemData recipe);
 
     size_t size() const { return m_recipes.size(); }
     auto begin() const { return m_recipes.begin(); }
