@@ -74,8 +74,14 @@ TEST_F(Adapters, EquipmentSellsForItsGemsAndMostOfItsStrengthening) {
 
 TEST_F(Adapters, EquipmentDescribesItself) {
     PropsEquipAdapter sword;
-    sword.setSnapshot({kSword, 1, {.strengthenLevel = 10, .quality = 3, .addedValues = {1, 532}, .addedTypes = {14, 13},
-                                   .holeCount = 2, .gemIds = {kNoId, kRuby, kNoId, kNoId}}});
+    sword.setSnapshot({kSword,
+                       1,
+                       {.strengthenLevel = 10,
+                        .quality = 3,
+                        .addedValues = {1, 532},
+                        .addedTypes = {14, 13},
+                        .holeCount = 2,
+                        .gemIds = {kNoId, kRuby, kNoId, kNoId}}});
     EXPECT_THAT(sword.getPropertyiesTxtComputeByStrengthenLv(true), ElementsAre("Attack: +188"));
     EXPECT_THAT(sword.getAddPropertyiesTxt(), ElementsAre("Life: +532"));
     EXPECT_THAT(sword.getBufferEffectTxt(), ElementsAre("Attack: +5"));

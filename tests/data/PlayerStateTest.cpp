@@ -5,6 +5,7 @@
 #include "data/items/TalismanBag.h"
 #include "net/NetWorkGloble.h"
 #include "net/time/GameClock.h"
+#include "support/SentRequests.h"
 
 namespace game {
 namespace {
@@ -94,17 +95,14 @@ TEST_F(PlayerState, TheMoneyTreeIsReadyBelowHalfAnHourOfCooldown) {
 }
 
 TEST_F(PlayerState, OnlyOneCityChangeIsInFlightUntilAWalkIsSent) {
-    std::vector<int> sent;
-    auto& community = CNetWorkGloble::sharedNetWork().community;
-    community.divert([&](protocol::BodyView body) { sent.push_back(body[0] | body[1] << 8 | body[2] << 16); });
+    const support::SentRequests sent(CNetWorkGloble::sharedNetWork().community);
     state.queries.currentCity = [] { return 4; };
     for (int city : {4, 5, 6})
         state.gameChangeCityRequest(city);
     state.gamePersonMoveRequest({});
     state.gamePersonMoveRequest(std::array{Vec2(1, 1)});
     state.gameChangeCityRequest(6);
-    EXPECT_THAT(sent, ElementsAre(910304, 910302, 910304));
-    community.divert(nullptr);
+    EXPECT_THAT(sent.ids(), ElementsAre(910304, 910302, 910304));
 }
 
 TEST_F(PlayerState, OtherPersonsMoveAndChangeTheirFollowingPet) {

@@ -71,7 +71,7 @@ TEST(EquipRules, PurificationColoursAValueByItsGrade) {
     EXPECT_EQ(std::tuple(range->low, range->high, range->color), std::tuple(430, 668, kRare));
     EXPECT_FALSE(EquipRules::purificationRange(0, 1, 0) || EquipRules::purificationRange(1, 14, 0));
 
-    const std::tuple<int, int, Color> grades[] = {{1, 1, kWhite}, {1, 2, kCommon}, {1, 5, kEpic},  {1, 6, kWhite},
+    const std::tuple<int, int, Color> grades[] = {{1, 1, kWhite}, {1, 2, kCommon}, {1, 5, kEpic},   {1, 6, kWhite},
                                                   {2, 8, kFine},  {4, 10, kFine},  {10, 56, kRare}, {11, 0, kWhite}};
     for (const auto& [quality, grade, color] : grades)
         EXPECT_EQ(EquipRules::get_purification_add_property_color(quality, grade), color) << quality << ' ' << grade;

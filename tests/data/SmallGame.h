@@ -28,7 +28,8 @@ protected:
         DataTools::getInstance().install(std::move(tables));
 
         state.addCharacter(kPlayerSlot, kPlayerId);
-        state.getCharacterPlayer()->setAttribInfo({.nickname = "Ann", .dbId = kPlayerId, .sex = 1, .occupation = 2, .level = 20});
+        state.getCharacterPlayer()->setAttribInfo(
+            {.nickname = "Ann", .dbId = kPlayerId, .sex = 1, .occupation = 2, .level = 20});
         state.addCharacter(0, kPetId);
         state.getCharacterPet(0)->setAttribInfo({.dbId = kPetId, .libId = kFox, .level = 1, .experience = 25});
     }
@@ -55,14 +56,22 @@ private:
             tables.items.add(std::move(item));
         };
         using enum ItemKind;
-        add({.id = kSword, .kind = Equipment, .equipType = EquipType::Weapon, .composeDestId = kGreatSword,
-             .baseSalePrice = 500, .quality = 1, .occupationFlags = {1, 0, 1}}, 27, 8);
+        add({.id = kSword,
+             .kind = Equipment,
+             .equipType = EquipType::Weapon,
+             .composeDestId = kGreatSword,
+             .baseSalePrice = 500,
+             .quality = 1,
+             .occupationFlags = {1, 0, 1}},
+            27, 8);
         add({.id = kGreatSword, .kind = Equipment, .levelNeeded = 10, .equipType = EquipType::Weapon}, 27, 20);
         add({.id = kOre, .kind = Material, .stackLimit = 10, .price = 7}, kNoId, 0);
         add({.id = kRuby, .kind = Material, .price = 100}, 27, 5);
         add({.id = kFineRuby, .kind = Material}, 27, 10);
         add({.id = kJade, .kind = Material, .price = 200}, 55, 3);
-        tables.recipes.add({.materialIds = {kSword, 0, kOre, 0}, .materialCounts = {1, 0, 5, 0}, .moneyCost = 1000,
+        tables.recipes.add({.materialIds = {kSword, 0, kOre, 0},
+                            .materialCounts = {1, 0, 5, 0},
+                            .moneyCost = 1000,
                             .destItemId = kGreatSword});
     }
 
@@ -71,7 +80,8 @@ private:
             tables.horoscopes.add(
                 {.id = id, .typeId = 34, .quality = 1, .level = id - kStar + 1, .value = 15, .propertyType = 1});
         tables.horoscopes.add({.id = SHoroscopeData::kExperienceId, .level = 10});
-        tables.talismans.add({.id = kCharm, .typeId = 2, .quality = 1, .level = 1, .buffs = {{{.effect = 7}, {.effect = -1}}}});
+        tables.talismans.add(
+            {.id = kCharm, .typeId = 2, .quality = 1, .level = 1, .buffs = {{{.effect = 7}, {.effect = -1}}}});
     }
 };
 

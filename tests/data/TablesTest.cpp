@@ -68,7 +68,7 @@ std::string itemFile(int count, const std::string& records, int version = 10012,
 }
 
 TEST(ItemTable, EveryFileVersionIsRead) {
-    const std::map<int, int> versionWords{{9000, 0},  {10012, 0},  {10013, 4}, {10014, 6},
+    const std::map<int, int> versionWords{{9000, 0},  {10012, 0}, {10013, 4},  {10014, 6},
                                           {10015, 8}, {10016, 9}, {10017, 10}, {20000, 10}};
     for (const auto& [version, extra] : versionWords) {
         for (const auto& [propertyVersion, bytes] : {std::pair{1007, 52}, {1008, 56}}) {
@@ -80,10 +80,10 @@ TEST(ItemTable, EveryFileVersionIsRead) {
             EXPECT_EQ(item->name + item->description, "GlaiveSharp");
             EXPECT_TRUE(item->IsEquip() && item->IsSameEquipType(EquipType::Weapon) && item->canSell);
             EXPECT_TRUE(item->IsInOcc(1) && !item->IsInOcc(0));
-            EXPECT_EQ((std::vector{item->levelNeeded, int(item->stackLimit), item->composeDestId, item->price,
-                                   item->quality, item->source.stage, item->source.city, item->source.map,
-                                   item->baseSalePrice}),
-                      (std::vector{0, 99, 41, 300, 3, 7, 4, 2, 500}));
+            EXPECT_EQ(
+                (std::vector{item->levelNeeded, int(item->stackLimit), item->composeDestId, item->price, item->quality,
+                             item->source.stage, item->source.city, item->source.map, item->baseSalePrice}),
+                (std::vector{0, 99, 41, 300, 3, 7, 4, 2, 500}));
             const SBufferData& property = item->properties[1][2];
             EXPECT_EQ(std::tuple(property.type, property.hidesValue, property.values[0]), std::tuple(27, false, 8.5f));
         }
@@ -91,8 +91,8 @@ TEST(ItemTable, EveryFileVersionIsRead) {
 }
 
 TEST(ItemTable, TheFirstOfAnIdWinsAndARecordWithoutOneGetsTheNext) {
-    const auto tables =
-        load({{"ItemData_Utf8.dat", itemFile(3, itemRecord(7, "First") + itemRecord(7, "Twin") + itemRecord(-1, "New"))}});
+    const auto tables = load(
+        {{"ItemData_Utf8.dat", itemFile(3, itemRecord(7, "First") + itemRecord(7, "Twin") + itemRecord(-1, "New"))}});
     EXPECT_EQ(tables.items.GetItemByID(7)->name, "First");
     EXPECT_EQ(tables.items.GetItemByID(8)->name, "New");
     EXPECT_FALSE(tables.items.GetItemByID(-1));
@@ -160,8 +160,9 @@ std::string missionRecord(int id, int version) {
 TEST(MissionTable, EveryFileVersionIsRead) {
     for (int version = 100001; version <= 100018; ++version) {
         SCOPED_TRACE(version);
-        const auto tables = load({{"MissionUsual_Utf8.dat", tagged(version, "QUARN_MISSION_USUAL") + words({2}) +
-                                                                missionRecord(11, version) + missionRecord(12, version)}});
+        const auto tables =
+            load({{"MissionUsual_Utf8.dat", tagged(version, "QUARN_MISSION_USUAL") + words({2}) +
+                                                missionRecord(11, version) + missionRecord(12, version)}});
         const SMissionData_Usual* m = tables.missions.GetDataUsual(12);
         ASSERT_TRUE(m);
         EXPECT_EQ(m->name, "Slimes");
@@ -183,7 +184,8 @@ TEST(TextTable, BlocksFollowTheIndexInIdOrderAndLongOnesAreCut) {
     std::string longText;
     for (int i = 0; i < 600; ++i)
         longText += "剑";
-    const std::string index = tagged(1, "any") + words({5, 30, 1, 0, 10, 2, 0, 20, 600, 0, 40, 0x55555556, 0, 50, 1, 0});
+    const std::string index =
+        tagged(1, "any") + words({5, 30, 1, 0, 10, 2, 0, 20, 600, 0, 40, 0x55555556, 0, 50, 1, 0});
     const auto tables = load({{"TextData_Utf8.shf", index},
                               {"TextData_Utf8.sdf", tagged(1, "") + padded("ten", 6) + longText + "end" + "rest."}});
     EXPECT_EQ(tables.texts.GetData(10)->text, "ten");
@@ -204,7 +206,8 @@ TEST(CharmTables, HoroscopesOfBothVersionsAndTalismansAreRead) {
                   std::tuple(9, HoroscopeValueType::Percent, 15, 26));
     }
     const auto tables =
-        load({{"TalismanData_Utf8.td", words({1, 5}) + texts + words({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}});
+        load({{"TalismanData_Utf8.td",
+               words({1, 5}) + texts + words({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}});
     const STalismanData* t = tables.talismans.GetTalismanDataByID(5);
     ASSERT_TRUE(t);
     EXPECT_EQ((std::vector{t->typeId, t->level, t->effectValue, t->buffs[1].target, t->buffs[0].turns,
@@ -216,8 +219,14 @@ TEST(SupplyTables, RecipesOfEveryVersionAreReadUpToTheLimit) {
     for (const auto& [version, size] : {std::pair{1003, 164}, {1004, 168}, {1005, 176}}) {
         std::string file = tagged(version, "COMPOSE_ITEM_DATA_BAG") + words({2001});
         for (int id = 1; id <= 2001; ++id)
-            file += Record(size).put(0, id).put(100, words({40, 0})).put(132, 3).put(148, 800).put(152, 90.f)
-                        .put(156, 5000 + id).bytes;
+            file += Record(size)
+                        .put(0, id)
+                        .put(100, words({40, 0}))
+                        .put(132, 3)
+                        .put(148, 800)
+                        .put(152, 90.f)
+                        .put(156, 5000 + id)
+                        .bytes;
         const auto tables = load({{"Compose_Utf8.cps", file}});
         const SComposeItemData* recipe = tables.recipes.GetComposeDataByDestItemID(7000);
         ASSERT_TRUE(recipe) << version;
@@ -249,15 +258,14 @@ TEST(SupplyTables, ShopsDropsSuitsAndStoriesAreRead) {
 
 TEST(PetCombinations, TheLargestThenTheHighestRankedThenTheLastMatchWins) {
     std::string file = tagged(1, "VEL_QUARN_PETCOMBINA_DATA_FILE") + words({6});
-    for (const std::string& head : {words({1, 2, 5, 7, 3, -1, -1}), words({2, 2, 5, 7, 9, -1, -1}),
-                                    words({3, 2, 4, 7, 11, -1, -1}), words({4, 1, 9, 7, -1, -1, -1}),
-                                    words({5, 3, 0, 3, 7, 20, -1}), words({6, 900, 0, 33, 32, 31, 30})})
+    for (const std::string& head :
+         {words({1, 2, 5, 7, 3, -1, -1}), words({2, 2, 5, 7, 9, -1, -1}), words({3, 2, 4, 7, 11, -1, -1}),
+          words({4, 1, 9, 7, -1, -1, -1}), words({5, 3, 0, 3, 7, 20, -1}), words({6, 900, 0, 33, 32, 31, 30})})
         file += head + words({1, 9, 0, 10, 200, 0}) + padded("Duo", 144) + padded("", 768);
     const CPetCombinationLib table = load({{"PetCombinationUTF8.dat", file}}).petCombinations;
 
-    const std::map<std::vector<int>, int> best{{{3, 7}, 1},        {{3, 7, 9}, 2},     {{11, 7, 3}, 1},
-                                               {{20, 9, 7, 3}, 5}, {{7}, -1},          {{}, -1},
-                                               {{3, 7, -1, 20}, 1}, {{30, 31, 32, 33}, 6}};
+    const std::map<std::vector<int>, int> best{{{3, 7}, 1}, {{3, 7, 9}, 2}, {{11, 7, 3}, 1},     {{20, 9, 7, 3}, 5},
+                                               {{7}, -1},   {{}, -1},       {{3, 7, -1, 20}, 1}, {{30, 31, 32, 33}, 6}};
     for (const auto& [pets, id] : best)
         EXPECT_EQ(table.GetPetCombinationByCurLineupInfo(pets), id) << testing::PrintToString(pets);
     EXPECT_THAT(table.GetPetCombinationData(65537)->pets, ElementsAre(7, 3));

@@ -6,14 +6,33 @@
 namespace game {
 namespace {
 
-constexpr std::array kPropertyNames{
-    "EDHT_BINGZHONGXUELIANG"_key, "EDHT_WUGONG"_key, "EDHT_WUFANG"_key, "EDHT_MOGONG"_key, "EDHT_MOFANG"_key,
-    "EDHT_BAOJIZHI"_key, "EDHT_ZUIDASHENGMING"_key, "EDHT_GEDANGZHI"_key, "EDHT_SHANGHAIFUDONGKUODA"_key,
-    "EDHT_SHANGHAITISHENGBUBAOJI"_key, "EDHT_GONGJIHUIFUSHENGMING"_key, "EDHT_MUBIAOZAOCHENGSHANGHAIHUIFUSHENGMING"_key,
-    "EDHT_FANTANSHANGHAI"_key, "EDHT_WUSHISHANGHAI"_key, "EDHT_JIANSHANG"_key, "EDHT_SHOUBAOJIJILVJIANSHAO"_key,
-    "EDHT_ZENGJIAXINGYUNJINGYAN"_key, "EDHT_BAOJISHANGHAI"_key, "EDHT_MINGZHONGDENGJI"_key, "EDHT_BAOJIDENGJI"_key,
-    "EDHT_POJIDENGJI"_key, "EDHT_SHANBIDENGJI"_key, "EDHT_GEDANGDENGJI"_key, "EDHT_RENXINGDENGJI"_key,
-    "EDHT_SHENTONGGONGJI"_key, "EDHT_SHENTONGFANGYU"_key, "EDHT_ADDNU"_key};
+constexpr std::array kPropertyNames{"EDHT_BINGZHONGXUELIANG"_key,
+                                    "EDHT_WUGONG"_key,
+                                    "EDHT_WUFANG"_key,
+                                    "EDHT_MOGONG"_key,
+                                    "EDHT_MOFANG"_key,
+                                    "EDHT_BAOJIZHI"_key,
+                                    "EDHT_ZUIDASHENGMING"_key,
+                                    "EDHT_GEDANGZHI"_key,
+                                    "EDHT_SHANGHAIFUDONGKUODA"_key,
+                                    "EDHT_SHANGHAITISHENGBUBAOJI"_key,
+                                    "EDHT_GONGJIHUIFUSHENGMING"_key,
+                                    "EDHT_MUBIAOZAOCHENGSHANGHAIHUIFUSHENGMING"_key,
+                                    "EDHT_FANTANSHANGHAI"_key,
+                                    "EDHT_WUSHISHANGHAI"_key,
+                                    "EDHT_JIANSHANG"_key,
+                                    "EDHT_SHOUBAOJIJILVJIANSHAO"_key,
+                                    "EDHT_ZENGJIAXINGYUNJINGYAN"_key,
+                                    "EDHT_BAOJISHANGHAI"_key,
+                                    "EDHT_MINGZHONGDENGJI"_key,
+                                    "EDHT_BAOJIDENGJI"_key,
+                                    "EDHT_POJIDENGJI"_key,
+                                    "EDHT_SHANBIDENGJI"_key,
+                                    "EDHT_GEDANGDENGJI"_key,
+                                    "EDHT_RENXINGDENGJI"_key,
+                                    "EDHT_SHENTONGGONGJI"_key,
+                                    "EDHT_SHENTONGFANGYU"_key,
+                                    "EDHT_ADDNU"_key};
 
 struct Icon {
     std::string_view frame;

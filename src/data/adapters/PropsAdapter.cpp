@@ -14,10 +14,11 @@ constexpr int kShownPropertiesPerGroup = 5;
 constexpr int kAddedProperties = SCommunityEquipInfo::kAddedProperties;
 
 /// A property type's first position here is the id of its buff name.
-constexpr std::array kTypesByBuffName{
-    -1,  151, 168, 169, 170, 171, 172, 173, 174, 150, 7,   140, 0,  1,   2,   3,   22,  27,  141, 142, 143, 144, 145, 146, 24,
-    44,  147, 148, 149, 150, 25,  55,  26,  57,  68,  152, 67,  153, 69, 154, 6,   103, 155, 156, 157, 158, 159, 160, 19,  161,
-    78,  162, 73,  163, 74,  164, 165, 111, 136, 131, 107, 166, 137, 79, 81,  167, 139, 175, 176, 177, 178, 179, 180, 181, 182};
+constexpr std::array kTypesByBuffName{-1,  151, 168, 169, 170, 171, 172, 173, 174, 150, 7,   140, 0,   1,   2,
+                                      3,   22,  27,  141, 142, 143, 144, 145, 146, 24,  44,  147, 148, 149, 150,
+                                      25,  55,  26,  57,  68,  152, 67,  153, 69,  154, 6,   103, 155, 156, 157,
+                                      158, 159, 160, 19,  161, 78,  162, 73,  163, 74,  164, 165, 111, 136, 131,
+                                      107, 166, 137, 79,  81,  167, 139, 175, 176, 177, 178, 179, 180, 181, 182};
 
 void addUnlessEmpty(std::vector<std::string>& lines, std::string line) {
     if (!line.empty())

@@ -141,14 +141,14 @@ std::string_view PropsEquipAdapter::get_equip_type_icon(int position, int occupa
         "character_mode_normal_equip_type_weapon_jian.jpg", "character_mode_normal_equip_type_weapon_quan_tao.jpg",
         "character_mode_normal_equip_type_weapon_zhang.jpg"};
     const bool fightsByHand = occupation == 0 || occupation == 2 || occupation == 3;
-    const std::array<std::string_view, 6> pictures{
-        fightsByHand ? "character_mode_normal_equip_type_zhan_hun_zhan_hun.jpg"
-                     : "character_mode_normal_equip_type_zhan_hun_yuan_shen.jpg",
-        valueAt(kWeapons, occupation),
-        "character_mode_normal_equip_type_hufu.jpg",
-        "character_mode_normal_equip_type_hat.jpg",
-        "character_mode_normal_equip_type_clothes.jpg",
-        "character_mode_normal_equip_type_shoes.jpg"};
+    const std::array<std::string_view, 6> pictures{fightsByHand
+                                                       ? "character_mode_normal_equip_type_zhan_hun_zhan_hun.jpg"
+                                                       : "character_mode_normal_equip_type_zhan_hun_yuan_shen.jpg",
+                                                   valueAt(kWeapons, occupation),
+                                                   "character_mode_normal_equip_type_hufu.jpg",
+                                                   "character_mode_normal_equip_type_hat.jpg",
+                                                   "character_mode_normal_equip_type_clothes.jpg",
+                                                   "character_mode_normal_equip_type_shoes.jpg"};
     return valueAt(pictures, position);
 }
 

@@ -16,7 +16,7 @@ void TalismanBag::UpdateEquipData(std::span<const Grid> grids) {
 }
 
 void TalismanBag::UpdateEquipUnlockState(int level) {
-    for (int index = 0; Grid& grid : m_equipped.all()) {
+    for (int index = 0; Grid & grid : m_equipped.all()) {
         grid.opened = index == 0 || level >= getEquipSlotOpenLevel(index);
         if (!grid.opened)
             grid.itemId = kNoId;

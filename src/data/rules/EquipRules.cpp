@@ -28,10 +28,10 @@ struct Growth {
     EquipType equipType;
     float scale, weight;
 };
-constexpr Growth kGrowths[] = {
-    {0, Treasure, 3.75f, 0.5f}, {0, Amulet, 3.75f, 1.5f},  {27, Weapon, 1, 1},        {27, Treasure, 1, 1},
-    {44, Weapon, 1, 1},         {44, Treasure, 1, 1},      {55, Hat, 0.25f, 0.5f},    {55, Clothes, 0.25f, 1.5f},
-    {57, Hat, 0.125f, 0.5f},    {57, Shoes, 0.125f, 1.5f}, {182, Weapon, 0.5f, 0.5f}, {182, Soul, 0.5f, 1.5f}};
+constexpr Growth kGrowths[] = {{0, Treasure, 3.75f, 0.5f}, {0, Amulet, 3.75f, 1.5f},   {27, Weapon, 1, 1},
+                               {27, Treasure, 1, 1},       {44, Weapon, 1, 1},         {44, Treasure, 1, 1},
+                               {55, Hat, 0.25f, 0.5f},     {55, Clothes, 0.25f, 1.5f}, {57, Hat, 0.125f, 0.5f},
+                               {57, Shoes, 0.125f, 1.5f},  {182, Weapon, 0.5f, 0.5f},  {182, Soul, 0.5f, 1.5f}};
 
 constexpr std::array<PurificationPrice, 10> kPurificationPrices{{
     {1000, 5, 100, 530, 1},
