@@ -3,6 +3,10 @@
 find_package(PkgConfig REQUIRED)
 find_package(GTest REQUIRED)
 
+set(JAVA_HOME /usr/lib/jvm/default-java CACHE PATH "The JDK whose jni.h, JVM and compiler are used")
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Java REQUIRED COMPONENTS Development)
+
 # Their compile flags are left out: one differing macro would invalidate the shared precompiled header.
 function(tarnvale_find name)
     pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
