@@ -1,6 +1,6 @@
 """Still pictures of the cast. `who` is a name from content/figures/."""
 
-from packgen import draw
+from packgen import draw, ornament
 from packgen.figures.cast import draw_rig, extents, rig_of
 from packgen.figures.pen import Pen
 from packgen.figures.rig import place
@@ -48,3 +48,14 @@ def portrait(ctx, w, h, who, zoom=1.0):
     bust(ctx, w, h, who, zoom)
     draw.line(ctx, draw.rect(1.5, 1.5, w - 3, h - 3), "gold+25", 2)
     draw.line(ctx, draw.rect(0, 0, w, h), "ink", 2)
+
+
+@recipe
+def cameo(ctx, w, h, who):
+    """A bust in a round, gilt frame."""
+    def outline_at(inset):
+        return draw.ellipse(w / 2, h / 2, w / 2 - inset, h / 2 - inset)
+
+    ornament.lacquer(ctx, outline_at, h, who.get("backdrop", "teal"), rim_width=4)
+    with draw.clipped(ctx, outline_at(6)):
+        bust(ctx, w, h, who, 0.85)
