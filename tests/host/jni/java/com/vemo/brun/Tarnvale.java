@@ -1,0 +1,5 @@
+package com.vemo.brun;
+
+public class Tarnvale {
+    public static native void logoutResult();
+}

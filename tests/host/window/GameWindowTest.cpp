@@ -1,0 +1,102 @@
+#include "host/desktop/window/GameWindow.h"
+
+#include "app/sdk/ChannelSdk.h"
+#include "app/settings/SafeAccountInfor.h"
+#include "engine/input/Keyboard.h"
+#include "engine/render/Window.h"
+#include "host/desktop/window/CommandLine.h"
+#include "net/NetWorkGloble.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using enum TouchPhase;
+using testing::ElementsAre;
+
+TEST(CommandLine, ReadsOptionsAndNamesTheFirstBadOne) {
+    using Arguments = std::vector<const char*>;
+    setenv("XDG_DATA_HOME", "/data", 1);
+    const auto line = CommandLine::parse(Arguments{"--size", "1200x720", "--account", "ann"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.windowSize.height, 720);
+    EXPECT_EQ(line.host.account, "ann");
+    EXPECT_EQ(line.host.profile, "/data/tarnvale");
+    for (const auto& bad :
+         {Arguments{"--fast", "--help"}, {"--assets"}, {"--size", "800"}, {"--size", "0x480"}, {"--size", "8x4x2"}})
+        EXPECT_THAT(CommandLine::parse(bad).error, testing::HasSubstr(bad[0]));
+}
+
+TEST(Finger, EachQuickClickIsHeldInTurn) {
+    SteppedClock clock;
+    std::vector<TouchPhase> heard;
+    Finger finger([&](TouchPhase phase, Vec2) { heard.push_back(phase); });
+    for (const TouchPhase phase : {Moved, Began, Moved, Ended, Moved, Began, Ended})
+        finger.report(phase, {});
+    const auto after = [&](Clock::Duration time) {
+        clock.advance(time);
+        finger.deliver(Clock::now());
+        return std::exchange(heard, {});
+    };
+    EXPECT_THAT(after(0ms), ElementsAre(Began, Moved));
+    EXPECT_THAT(after(59ms), ElementsAre());
+    EXPECT_THAT(after(1ms), ElementsAre(Ended, Began));
+    EXPECT_THAT(after(60ms), ElementsAre(Ended));
+}
+
+struct Desktop : testing::Test {
+    bool send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        return game.runFrame();
+    }
+
+    void changeWindow(uint8_t change) { send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+
+    SteppedClock clock;
+    support::TempDir profile;
+    std::unique_ptr<Window> window = Window::open("test", kDesignSize, Window::Mode::OffScreen);
+    DesktopHost host{{support::assetsDir(), profile.path(), "ann"}};
+    GameWindow game{*window, host};
+};
+
+TEST_F(Desktop, TheStandInLogsInAndOutAndExits) {
+    ChannelSdk::login();
+    EXPECT_TRUE(game.runFrame());
+    EXPECT_EQ(SafeAccountInfor::getAccount(), "ann");
+    EXPECT_EQ(SafeAccountInfor::getPassword(), "870293");
+    ChannelSdk::logout();
+    game.runFrame();
+    EXPECT_EQ(SafeAccountInfor::getAccount(), "");
+    ChannelSdk::exit();
+    EXPECT_FALSE(game.runFrame());
+}
+
+TEST_F(Desktop, EscapeIsTheBackKeyAndClosingQuits) {
+    int presses = 0;
+    const auto listening = observe(kBackKey, [&] { ++presses; });
+    for (const uint8_t repeat : {0, 1})
+        send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST_F(Desktop, MinimisingIsTheBackgroundWithItsNetTick) {
+    support::LogCapture log;
+    changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(CNetWorkGloble::sharedNetWork().inBackground);
+    EXPECT_FALSE(Director::instance().isAnimating());
+    clock.advance(180s);
+    game.runFrame();
+    changeWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(CNetWorkGloble::sharedNetWork().inBackground);
+    EXPECT_TRUE(Director::instance().isAnimating());
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("BackPing")).Times(1));
+}
+
+} // namespace
+} // namespace game
