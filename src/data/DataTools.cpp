@@ -1,8 +1,8 @@
 #include "data/DataTools.h"
 
 #include "app/files/FileHelper.h"
-#include "app/host/AndroidDeviceInfor.h"
-#include "app/text/CMD5.h"
+#include "app/settings/AccountPasswordUtil.h"
+#include "app/text/TextResource.h"
 
 namespace game {
 
@@ -31,8 +31,12 @@ const std::string& DataTools::getStringById(int id) const {
     return entry ? entry->text : none;
 }
 
+std::string DataTools::getPetQualityColor(int actorId) const {
+    return TextResource::getInstance().getPetQualityColorByQualityLevel(getActorDataById(actorId).quality);
+}
+
 std::string DataTools::getMd5uuid() {
-    return CMD5::hexDigest(AndroidDeviceInfor::getInstance().getUUID()).substr(8, 16);
+    return AccountPasswordUtil::guestAccount();
 }
 
 } // namespace game

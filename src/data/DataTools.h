@@ -23,6 +23,8 @@ public:
     const SItemData* getItemDataById(int id) const { return m_tables.items.GetItemByID(id); }
     /// A cleared record for an unknown id: see SActorData::exists().
     const SActorData& getActorDataById(int id) const { return m_tables.actors.GetActorAttrib(id); }
+    /// The name of the colour of the actor's quality.
+    std::string getPetQualityColor(int actorId) const;
     const SQTESkillData* getSkillDataById(int id) const { return m_tables.skills.GetSkill(id); }
     const SMissionData_Usual* getMissionDataById(int id) const { return m_tables.missions.GetDataUsual(id); }
     /// Empty for an unknown id.

@@ -8,6 +8,7 @@
 #include "app/util/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/Keyboard.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
@@ -22,6 +23,7 @@ void applicationDidFinishLaunching(Size framePixels) {
     auto& director = Director::instance();
     if (director.hasView())
         return;
+    Random::seed(static_cast<uint32_t>(Clock::wallTime().time_since_epoch().count()));
     director.setPurgeListener(Http::shutDown);
     director.setFrameSize(framePixels);
     setTextureKey(PackagedSettings::textureKey());

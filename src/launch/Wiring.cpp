@@ -2,6 +2,7 @@
 
 #include "app/GlobalTick.h"
 #include "app/sdk/ThirdPartySdk.h"
+#include "data/player/GamePlayNetController.h"
 #include "net/NetWorkGloble.h"
 
 namespace game {
@@ -9,7 +10,14 @@ namespace {
 
 void wireGlobalTick() {
     auto& wiring = GlobalTick::sharedGlobalTick().wiring;
-    wiring.resetAfterLogout = [] { CNetWorkGloble::sharedNetWork().clearAll(); };
+    wiring.resetAfterLogout = [] {
+        GamePlayNetController::shareGamePlayNetController().idle.noteInput();
+        CNetWorkGloble::sharedNetWork().clearAll();
+    };
+    wiring.tickMoneyTree = [](float dt) {
+        auto& cooldown = GamePlayNetController::shareGamePlayNetController().moneyTreeCooldown;
+        GlobalTick::sharedGlobalTick().countDownMoneyTree(cooldown.minutes, cooldown.seconds, dt);
+    };
 }
 
 void wireSdks() {

@@ -2,6 +2,9 @@
 
 #include "app/sdk/ChannelSdk.h"
 #include "app/settings/SafeAccountInfor.h"
+#include "app/settings/GlobalSettings.h"
+#include "app/util/Sound.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/Window.h"
 #include "host/desktop/window/CommandLine.h"
@@ -83,6 +86,36 @@ TEST_F(Desktop, EscapeIsTheBackKeyAndClosingQuits) {
         send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST_F(Desktop, TypingGoesToTheAttachedField) {
+    struct Field : TextField {
+        void insertText(std::string_view text) override { typed += text; }
+        void deleteBackward() override { typed += '<'; }
+        std::string typed;
+    };
+    const auto field = make<Field>();
+    Director::instance().overlay().addChild(field);
+    field->attach();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    send({.text = {SDL_TEXTINPUT, 0, 0, "汉"}});
+    for (const SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN})
+        send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+    EXPECT_EQ(field->typed, "汉<\n");
+}
+
+TEST_F(Desktop, MusicObeysItsSwitchAndPausesInTheBackground) {
+    auto& sound = Sound::getInstance();
+    sound.loadMusic(Music::Battle);
+    GlobalSettings::setBGMOn(false);
+    sound.playerMusic();
+    EXPECT_EQ(Audio::musicState(), Audio::MusicState::Stopped);
+    GlobalSettings::setBGMOn(true);
+    sound.playerMusic();
+    changeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(Audio::musicState(), Audio::MusicState::Paused);
+    changeWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(Audio::musicState(), Audio::MusicState::Playing);
 }
 
 TEST_F(Desktop, MinimisingIsTheBackgroundWithItsNetTick) {
