@@ -1,8 +1,8 @@
 #include "host/desktop/window/GameWindow.h"
 
 #include "app/sdk/ChannelSdk.h"
-#include "app/settings/SafeAccountInfor.h"
 #include "app/settings/GlobalSettings.h"
+#include "app/settings/SafeAccountInfor.h"
 #include "app/util/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Keyboard.h"
@@ -105,6 +105,11 @@ TEST_F(Desktop, TypingGoesToTheAttachedField) {
 }
 
 TEST_F(Desktop, MusicObeysItsSwitchAndPausesInTheBackground) {
+    std::string silence;
+    for (int frame = 0; frame < 40; ++frame)
+        silence += "\xFF\xFB\x90" + std::string(414, '\0');
+    profile.write("install/vemo_qeb_data/sound/BattleMusic.mp3", silence);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto& sound = Sound::getInstance();
     sound.loadMusic(Music::Battle);
     GlobalSettings::setBGMOn(false);
