@@ -232,6 +232,7 @@ inline constexpr Name kShowLoginBonus = "EVENT_SHOW_LOGIN_BONUS";
 inline constexpr Name kActiveEliteMission = "NOTIFY_ACTIVE_ELITE_MISSION";
 inline constexpr Name kMaxShowCountOfPlayerChanged = "NOTIFY_MAX_SHOW_COUNT_OF_PLAYER_CHANGED";
 inline constexpr Name kCityChangeGranted = "NOTIFY_CITY_CHANGE_GRANTED";
+inline constexpr Name kFightPowerRose = "NOTIFY_FIGHT_POWER_ROSE";
 inline constexpr Name kPersonWalk = "NOTIFY_PERSON_WALK";
 inline constexpr Name kPetFollowToMove = "NOTIFY_PET_FOLLOW_TO_MOVE";
 inline constexpr Name kQqGroupInfor = "NOTIFY_QQ_GROUP_INFOR";
