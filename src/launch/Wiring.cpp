@@ -3,7 +3,9 @@
 #include "app/GlobalTick.h"
 #include "app/sdk/ThirdPartySdk.h"
 #include "data/player/GamePlayNetController.h"
+#include "launch/GameScreens.h"
 #include "net/NetWorkGloble.h"
+#include "replies/Replies.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,9 @@ void wireSdks() {
 } // namespace
 
 void wireLayers() {
+    static GameScreens gameScreens;
+    Screens::install(&gameScreens);
+    installReplies();
     wireGlobalTick();
     wireSdks();
 }

@@ -27,6 +27,13 @@ bool CNetWorkGloble::BuildNetTransForCommunity() {
     return false;
 }
 
+CNetTransForCommunityServer* CNetWorkGloble::connectedCommunity() {
+    if (community.IsConnecting() || BuildNetTransForCommunity())
+        return &community;
+    logLine("BuildNetTransForCommunity Failed!!!!!!");
+    return nullptr;
+}
+
 void CNetWorkGloble::tick(float dt) {
     for (ServerConnection* connection : connections())
         connection->Tick();

@@ -33,6 +33,8 @@ public:
     /// Opens the community connection. There is no reconnecting in the middle of a game: once the player has entered,
     /// this fails until clearAll().
     bool BuildNetTransForCommunity();
+    /// Opens the community connection when it is down; null when that fails.
+    CNetTransForCommunityServer* connectedCommunity();
     /// True once the community connection has dropped and its last replies have been dispatched, until it is released.
     bool isConnectionLost() const { return community.isLost(); }
 

@@ -12,15 +12,6 @@
 namespace game {
 namespace {
 
-/// Null when the connection is down and cannot be built.
-CNetTransForCommunityServer* connectedCommunity() {
-    CNetWorkGloble& network = CNetWorkGloble::sharedNetWork();
-    if (network.community.IsConnecting() || network.BuildNetTransForCommunity())
-        return &network.community;
-    logLine("BuildNetTransForCommunity Failed!!!!!!");
-    return nullptr;
-}
-
 int usesLeft(int allowance, uint32_t used) {
     return static_cast<int>(std::max<int64_t>(int64_t{allowance} - used, 0));
 }
@@ -157,7 +148,7 @@ GamePlayNetController::Follower GamePlayNetController::UpdateFollowPetLibID(int 
 void GamePlayNetController::gamePersonMoveRequest(std::span<const Vec2> path) {
     if (path.empty())
         return logLine("gamePersonMoveRequest (!path || path->count() <= 0)");
-    if (auto* community = connectedCommunity()) {
+    if (auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity()) {
         community->Msg_CTOS_PersonMove(path, cityMap.tileSize);
         changingCity = false;
     }
@@ -166,21 +157,21 @@ void GamePlayNetController::gamePersonMoveRequest(std::span<const Vec2> path) {
 void GamePlayNetController::gameChangeCityRequest(int cityId) {
     if (changingCity || cityId == queries.currentCity())
         return;
-    if (auto* community = connectedCommunity()) {
+    if (auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity()) {
         changingCity = true;
         community->Msg_CTOS_SO_ChangeCity(cityId);
     }
 }
 
 bool GamePlayNetController::gameChangeLineupRequest() {
-    auto* community = connectedCommunity();
+    auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity();
     if (community)
         community->Msg_CTOS_Battle_Lingup(lineup);
     return community != nullptr;
 }
 
 void GamePlayNetController::sendDequeue(int libId) {
-    if (auto* community = connectedCommunity())
+    if (auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity())
         community->Msg_CTOS_So_Pet_Adopt(libId, protocol::PetAdoptMode::Dismiss);
 }
 

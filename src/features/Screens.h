@@ -1,0 +1,32 @@
+// The one way to open a screen from a feature, or from a screen of another folder.
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace game {
+
+/// Each operation's own body says "there is no such screen": false, or null. launch/GameScreens overrides those that
+/// exist, and a test those that it watches. A caller locks nothing for a screen that did not open.
+class Screens {
+public:
+    virtual ~Screens() = default;
+
+    /// Null puts back the one without any screen.
+    static void install(Screens* screens);
+
+    // Login. Both replace the running scene.
+    virtual bool openCharacterCreation() { return false; }
+    virtual bool openCity(int /*cityId*/) { return false; }
+
+    // The city.
+
+    // Battles.
+
+    // Characters.
+
+    // Friends and shops.
+};
+
+Screens& screens();
+
+} // namespace game

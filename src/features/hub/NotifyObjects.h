@@ -1,0 +1,24 @@
+// The payloads of the effect and tutorial notifications.
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/base/Notifications.h"
+
+namespace game {
+
+/// Posted with notify::kRunEffectAnimation.
+struct NotifyEffectAnimationObject : Payload {
+    explicit NotifyEffectAnimationObject(int id) : effectId(id) {}
+
+    int effectId;
+};
+
+/// Posted with the notify::kGuide... names.
+struct NotifyGuideOperateObject : Payload {
+    explicit NotifyGuideOperateObject(int id, int value_ = 0) : operateId(id), value(value_) {}
+
+    int operateId;
+    int value;
+};
+
+} // namespace game

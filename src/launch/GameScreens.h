@@ -1,0 +1,11 @@
+// Every screen that can be opened from an earlier layer or another folder.
+#pragma once
+
+#include "features/Screens.h"
+
+namespace game {
+
+/// What is not overridden here does not exist, and says so to its caller.
+class GameScreens final : public Screens {};
+
+} // namespace game

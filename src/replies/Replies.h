@@ -1,0 +1,11 @@
+// Puts this layer to work: the decoders of all six servers and the logout reset.
+#pragma once
+
+namespace game {
+
+struct ReplyTables;
+
+const ReplyTables& replyTables();
+void installReplies();
+
+} // namespace game
