@@ -1,0 +1,49 @@
+// Reads the global toasts and dialogs as a player would.
+#pragma once
+
+#include "app/text/Text.h"
+#include "ui/GlobalUIController.h"
+#include "ui/text/TextViewFT.h"
+
+#include <ostream>
+
+namespace support {
+
+struct ShownText {
+    std::string words;
+    engine::Color color;
+
+    bool operator==(const ShownText&) const = default;
+    friend void PrintTo(const ShownText& shown, std::ostream* out) {
+        *out << '"' << shown.words << "\" in " << +shown.color.r << ',' << +shown.color.g << ',' << +shown.color.b;
+    }
+};
+
+inline ShownText red(game::TextKey key) {
+    return {game::text(key), engine::kRed};
+}
+
+inline ShownText green(game::TextKey key) {
+    return {game::text(key), engine::kGreen};
+}
+
+inline void collectTexts(const engine::Node& node, std::vector<ShownText>& texts) {
+    if (const auto* label = dynamic_cast<const game::TextViewFT*>(&node))
+        texts.push_back({label->GetText(), label->style().color});
+    for (const auto& child : node.children())
+        collectTexts(*child, texts);
+}
+
+/// Gives the texts on a global layer, oldest first, and empties it.
+inline std::vector<ShownText> takeTexts(engine::Node& layer) {
+    std::vector<ShownText> texts;
+    collectTexts(layer, texts);
+    layer.removeAllChildren();
+    return texts;
+}
+
+inline std::vector<ShownText> takeToasts() {
+    return takeTexts(game::globalUi().getGlobalToastNode());
+}
+
+} // namespace support
