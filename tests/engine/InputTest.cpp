@@ -124,13 +124,13 @@ TEST_F(Input, AMenuFiresOnReleaseInsideAVisibleEnabledItem) {
 }
 
 TEST_F(Input, AButtonMayDestroyItsOwnPanel) {
-    const Weak<Menu> menu = scene().addChild(make<Menu>());
-    menu->addChild(button([&, word = std::string(40, 'x')] {
-        menu->removeFromParent();
-        log = word;
+    const Weak<Node> panel = scene().addChild(make<Node>());
+    panel->addChild(make<Menu>())->addChild(button([&] {
+        panel->removeFromParent();
+        log = panel ? "alive" : "dead";
     }));
-    EXPECT_EQ(tapped({5, 5}).size(), 40u);
-    EXPECT_FALSE(menu);
+    EXPECT_EQ(tapped({5, 5}), "alive");
+    EXPECT_FALSE(panel);
 }
 
 TEST_F(Input, AToggleAdvancesBeforeItsCallbackAndIsSetSilently) {

@@ -1,6 +1,7 @@
 #include "engine/base/Clock.h"
 
 #include <atomic>
+#include <ctime>
 
 namespace engine {
 
@@ -13,7 +14,12 @@ std::atomic<Clock::Duration> g_wallOffset;
 } // namespace
 
 Clock::Duration Clock::now() {
-    return g_stepped ? g_steppedNow.load() : duration_cast<Duration>(steady_clock::now().time_since_epoch());
+    if (g_stepped)
+        return g_steppedNow;
+    // Unlike the standard steady clock, this one goes on while a phone sleeps, as the servers' time does.
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return seconds(time.tv_sec) + duration_cast<Duration>(nanoseconds(time.tv_nsec));
 }
 
 sys_seconds Clock::wallTime() {

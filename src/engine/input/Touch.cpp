@@ -12,6 +12,15 @@ std::vector<TouchNode*>& registered() {
     return nodes;
 }
 
+// A callback usually belongs to a panel further up, which must outlive it even when the callback closes that panel.
+std::vector<Ptr<Node>> withAncestors(const std::vector<TouchNode*>& nodes) {
+    std::vector<Ptr<Node>> held;
+    for (Node* node : nodes)
+        for (; node; node = node->parent())
+            held.emplace_back(node);
+    return held;
+}
+
 void moveFinger(Vec2 location) {
     g_touch.previous = std::exchange(g_touch.location, location);
 }
@@ -49,7 +58,8 @@ void TouchNode::stageChanged() {
 void TouchDispatcher::begin(Vec2 location) {
     cancel();
     g_touch = {location, location, location};
-    for (const auto& node : std::vector<Ptr<TouchNode>>(registered().begin(), registered().end())) {
+    const auto held = withAncestors(registered());
+    for (TouchNode* node : std::vector(registered())) {
         if (!node->onTouchBegan(g_touch))
             continue;
         node->m_claimsTouch = node->m_touchEnabled && node->isRunning();
@@ -73,14 +83,15 @@ void TouchDispatcher::cancel() {
 }
 
 void TouchDispatcher::deliver(void (TouchNode::*phase)(const Touch&), bool last) {
-    std::vector<Ptr<TouchNode>> claimants;
+    std::vector<TouchNode*> claimants;
     for (TouchNode* node : registered()) {
         if (node->m_claimsTouch)
             claimants.emplace_back(node);
         node->m_claimsTouch &= !last;
     }
-    for (const auto& node : claimants)
-        (*node.*phase)(g_touch);
+    const auto held = withAncestors(claimants);
+    for (TouchNode* node : claimants)
+        (node->*phase)(g_touch);
 }
 
 } // namespace engine

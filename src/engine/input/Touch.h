@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Posted before a button's or another control's callback: the player is not idle.
+inline constexpr std::string_view kPlayerInput = "engine_player_input";
+
 /// In world points.
 struct Touch {
     Vec2 location, previous, start;
@@ -23,6 +26,7 @@ public:
     /// The lower number is asked first; among equals, the one that registered or changed its priority last.
     void setTouchPriority(int priority);
     /// Whether a claimed touch is kept from those asked later. True at first.
+    bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
     /// Enables touches at a priority.
     void takeTouches(int priority);

@@ -23,6 +23,9 @@ std::unique_ptr<Window> Window::open(const char* title, Size size, Mode mode) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // The driver stays loaded to the end: once it is unloaded, what it allocated reads as leaked by nobody.
+    SDL_GL_LoadLibrary(nullptr);
+
     SDL_Window* window =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                          static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
@@ -39,7 +42,6 @@ Window::~Window() {
         SDL_GL_DeleteContext(m_context);
     if (m_window)
         SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size Window::pixelSize() const {

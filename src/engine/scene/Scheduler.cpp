@@ -31,6 +31,14 @@ void dropStopped(Tasks& tasks) {
     tasks.erase(tasks.begin() + kept, tasks.begin() + count);
 }
 
+// A callback may belong to any node further up, and may remove it.
+void holdingAncestry(Node* node, const auto& call) {
+    if (!node)
+        return call();
+    const Ptr<Node> held = node;
+    holdingAncestry(node->parent(), call);
+}
+
 } // namespace
 
 void TimerTask::set(float interval, TickCallback callback, bool once) {
@@ -75,10 +83,8 @@ void Scheduler::step(float seconds) {
          {std::pair(&queues().actions, queues().actions.size()), std::pair(&queues().timers, queues().timers.size())}) {
         for (size_t i = 0; i < count; ++i) {
             Task& task = *(*tasks)[i];
-            if (task.m_stopped || (task.m_node && !task.m_node->isRunning()))
-                continue;
-            const Ptr<Node> held = task.m_node;
-            task.step(seconds);
+            if (!task.m_stopped && (!task.m_node || task.m_node->isRunning()))
+                holdingAncestry(task.m_node, [&] { task.step(seconds); });
         }
         dropStopped(*tasks);
     }

@@ -126,8 +126,10 @@ void Menu::onTouchEnded(const Touch& touch) {
     const Ptr<MenuItem> item = m_held.lock();
     const bool inside = item && item == itemAt(touch.location);
     hold(nullptr);
-    if (inside)
-        item->activate();
+    if (!inside)
+        return;
+    post(kPlayerInput);
+    item->activate();
 }
 
 void Menu::onTouchCancelled(const Touch&) {

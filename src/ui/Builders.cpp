@@ -1,0 +1,110 @@
+#include "ui/Builders.h"
+
+#include "app/files/Texture2DUtil.h"
+#include "ui/images/ImageResource.h"
+
+namespace game::ui {
+
+namespace {
+
+constexpr int kCaptionZ = 20000, kCaptionTag = -20000;
+
+class GrowingButton : public MenuItem {
+public:
+    using MenuItem::MenuItem;
+
+    // Only the drawing grows, so the finger's hit box and a screen's own scaling stay as they are.
+    void visit(Renderer& renderer, const Transform& parentWorld) override {
+        constexpr float kGrowth = 1.1f;
+        const Vec2 centre = boundingBox().centre();
+        const Transform grown = Transform::of(centre, 0, {kGrowth, kGrowth}) * Transform::of(-centre);
+        MenuItem::visit(renderer, isSelected() ? parentWorld * grown : parentWorld);
+    }
+};
+
+} // namespace
+
+SpriteFrame picture(std::string_view name) {
+    if (const SpriteFrame* frame = SpriteFrameCache::find(name))
+        return *frame;
+    return SpriteFrame::of(Texture2DUtil::createTexture2DInResource(name));
+}
+
+Ptr<Sprite> sprite(std::string_view name) {
+    return make<Sprite>(picture(name));
+}
+
+Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size) {
+    auto slice = make<NineSlice>(picture(name), insets);
+    slice->setContentSize(size);
+    return slice;
+}
+
+Ptr<NineSlice> background(int number, Size size) {
+    auto slice = ImageResource::createScale9Sprite(number);
+    if (!slice)
+        slice = make<NineSlice>(SpriteFrame());
+    slice->setContentSize(size);
+    return slice;
+}
+
+Ptr<Sprite> checkMark(bool checked) {
+    return sprite(checked ? "main_check_box_0_on.png" : "main_check_box_0_off.png");
+}
+
+Ptr<TextViewFT> label(std::string_view words, int fontSize, Color color) {
+    return TextViewFT::create(words, {.fontSize = fontSize, .color = color});
+}
+
+Ptr<TextViewFT> caption(std::string_view words, int fontSize, Color color) {
+    return TextViewFT::create(words, {.fontSize = fontSize, .color = color, .stroke = kCaptionStroke});
+}
+
+Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, float width, int maxRows, int lineGap) {
+    return TextViewFT::create(words, {.fontSize = fontSize,
+                                      .color = color,
+                                      .wrapWidth = static_cast<int>(width),
+                                      .maxRows = maxRows,
+                                      .lineGap = lineGap});
+}
+
+Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback) {
+    auto item = button(normal, normal, std::move(callback));
+    item->selectedPicture()->setColor(kPressed);
+    return item;
+}
+
+Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback) {
+    return make<MenuItem>(sprite(normal), sprite(selected), std::move(callback));
+}
+
+Ptr<MenuItem> growingButton(std::string_view normal, MenuItem::Callback callback) {
+    return make<GrowingButton>(sprite(normal), nullptr, std::move(callback));
+}
+
+Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback, int fontSize) {
+    auto item = ImageResource::createDefaultMenuItem(std::move(callback));
+    addCaption(*item, words, fontSize);
+    return item;
+}
+
+Ptr<MenuItem> closeButton(MenuItem::Callback callback) {
+    return button("main_close_0_normal.png", "main_close_0_selected.png", std::move(callback));
+}
+
+Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority) {
+    auto menu = make<Menu>(touchPriority);
+    menu->addChild(std::move(item));
+    return menu;
+}
+
+Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color) {
+    holder.removeChildByTag(kCaptionTag);
+    return holder.place(caption(words, fontSize, color), holder.contentSize().centre(), kCaptionZ, kCaptionTag);
+}
+
+TextViewFT* captionOf(const Node& holder) {
+    return holder.childByTag<TextViewFT>(kCaptionTag);
+}
+
+} // namespace game::ui

@@ -1,0 +1,50 @@
+// Short builders for what every screen repeats. None gives null: a missing picture is reported and leaves a gap.
+#pragma once
+
+#include "app/text/Text.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "ui/Palette.h"
+#include "ui/text/TextViewFT.h"
+
+namespace game::ui {
+
+inline constexpr FTH::FTH_StrokeDefine kCaptionStroke{1, kOutline};
+
+/// A picture is named by its frame in a loaded sheet, or else by its file among the resources.
+SpriteFrame picture(std::string_view name);
+Ptr<Sprite> sprite(std::string_view name);
+Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size);
+/// One of the numbered panel backgrounds.
+Ptr<NineSlice> background(int number, Size size);
+Ptr<Sprite> checkMark(bool checked);
+
+Ptr<TextViewFT> label(std::string_view words, int fontSize, Color color = kWhite);
+/// A label with the dark outline.
+Ptr<TextViewFT> caption(std::string_view words, int fontSize, Color color = kWhite);
+/// A label that wraps at `width`; 0 rows is no limit.
+Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, float width, int maxRows = 0,
+                          int lineGap = 2);
+
+/// Grey while held.
+Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback);
+Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback);
+/// A tenth larger while held.
+Ptr<MenuItem> growingButton(std::string_view normal, MenuItem::Callback callback);
+/// The game's usual button, with a disabled look.
+Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18);
+Ptr<MenuItem> closeButton(MenuItem::Callback callback);
+/// A menu at (0, 0) that holds the one item.
+Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority);
+
+/// Centres a caption on a button or a picture, in place of any that this call put there before.
+Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color = kWhite);
+TextViewFT* captionOf(const Node& holder);
+
+template <class T>
+Ptr<T> anchored(Ptr<T> node, Vec2 anchor) {
+    node->setAnchorPoint(anchor);
+    return node;
+}
+
+} // namespace game::ui

@@ -1,0 +1,76 @@
+// The layers above every scene, and the standard dialogs and toasts that appear on them.
+#pragma once
+
+#include "app/text/TextKey.h"
+#include "ui/Palette.h"
+#include "ui/dialogs/DialogLayer.h"
+
+namespace game {
+
+/// The global dialogs' ids, negative so that they never meet a screen's own.
+namespace dialogId {
+inline constexpr int kMessage = -32100, kQuit = -32099, kShare = -32098, kReconnect = -32097;
+inline constexpr int kLoggedInElsewhere = -32096;
+} // namespace dialogId
+
+inline constexpr int kFirstSceneTag = 10000;
+
+/// The toasts give 0 when shown and a negative code without a text. The dialogs give 0 when shown, 1 when one of that
+/// id is already open, and -1 without a text.
+class GlobalUIController {
+public:
+    static GlobalUIController& sharedGlobalUIController();
+
+    /// What the buttons of the reconnect and logged-in-elsewhere dialogs do.
+    std::function<void()> logOut = [] {};
+
+    Node& getGlobalDialogNode() { return layer(kDialogs); }
+    Node& getGlobalToastNode() { return layer(kToasts); }
+    Node& getGlobalSpecialToastNode() { return layer(kSpecialToasts); }
+    Node& getGlobalBroadcastNode() { return layer(kBroadcast); }
+    /// Hidden at first.
+    Node& getGlobalSitDialogNode() { return layer(kSitDialog); }
+    void cleanGlobalRootNode();
+
+    /// The city's main layer while it is on stage, else null.
+    Node* getGlobalMainNode() const;
+    void setGlobalMainNode(Node& mainLayer) { m_mainLayer = &mainLayer; }
+
+    int showSimpleTextToast(std::string_view words, Color color);
+    int showSimpleTextToastByConfigTxt(TextKey key, Color color, std::string_view fallback = {});
+    int showTitleWithContentToast(std::string_view title, std::string_view content, Color titleColor,
+                                  Color contentColor);
+    int showUnknownError(std::string_view operation, int64_t code);
+    void showLevelUpAction();
+    /// The reminder of how long the player has been playing.
+    int showAddictedTips(int number);
+
+    static int showDefaultOKDialog(const std::string& words, int id, Node& container, DialogListener listener,
+                                   Color color = ui::kInk);
+    static int showDefaultOKCancelDialog(const std::string& words, int id, Node& container, DialogListener listener,
+                                         Color color = ui::kInk);
+    int showDefaultOKDialogByConfigTxt_OnGlobalDialogNode(TextKey key, int id, Color color = ui::kInk);
+    int showDefaultOKCancelDialogByConfigTxt_OnGlobalDialogNode(TextKey key, int id, Color color = ui::kInk);
+    void showQuitDialog();
+    void showShareDialog(std::string words, bool withScreenshot);
+
+    /// Starts the channel's exit flow, except on the first scene, which has its own.
+    static void keyBackClicked();
+
+private:
+    /// Both the tag and the z order.
+    enum GlobalLayer { kDialogs = 1, kToasts, kSpecialToasts, kBroadcast, kSitDialog };
+
+    static Node& layer(GlobalLayer which);
+    DialogListener listener();
+
+    Weak<Node> m_mainLayer;
+    std::string m_shareText;
+    bool m_shareScreenshot = false;
+};
+
+inline GlobalUIController& globalUi() {
+    return GlobalUIController::sharedGlobalUIController();
+}
+
+} // namespace game

@@ -1,0 +1,129 @@
+#include "ui/figure/SkeletalFigure.h"
+
+#include "app/files/FileHelper.h"
+#include "app/files/SheetHandle.h"
+#include "engine/base/Missing.h"
+#include "engine/render/Renderer.h"
+#include "ui/figure/Scml.h"
+
+#include <map>
+
+namespace game {
+
+struct SkeletalFigure::Model {
+    explicit Model(std::string_view path_) : path(path_), sheet(path + ".plist") {}
+
+    std::string path;
+    SheetHandle sheet;
+    SCMLHelper::Document document;
+};
+
+namespace {
+
+// A slow frame slows the figure down, so that a battle never misses the key frame where a blow lands.
+constexpr float kLongestStep = 0.0167f;
+constexpr std::string_view kUpdate = "figure";
+
+std::shared_ptr<const SkeletalFigure::Model> loadModel(std::string_view path) {
+    const std::string file = std::string(path) + ".scml";
+    const auto bytes = FileHelper::getInstance().getFileDataInResource(file);
+    if (!bytes) {
+        reportMissing("figure", file);
+        return nullptr;
+    }
+    auto model = std::make_shared<SkeletalFigure::Model>(path);
+    auto document = SCMLHelper::Document::parse(*bytes, file);
+    if (!document)
+        return nullptr;
+    model->document = std::move(*document);
+    return model;
+}
+
+} // namespace
+
+Ptr<SkeletalFigure> SkeletalFigure::createWithResPath(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<const Model>> models;
+    auto& known = models[std::string(path)];
+    auto model = known.lock();
+    if (!model)
+        known = model = loadModel(path);
+    return model ? make<SkeletalFigure>(model) : nullptr;
+}
+
+SkeletalFigure::SkeletalFigure(std::shared_ptr<const Model> model)
+    : m_model(std::move(model)), m_states(m_model->document.animations.size()) {}
+
+const std::string& SkeletalFigure::path() const {
+    return m_model->path;
+}
+
+void SkeletalFigure::start() {
+    m_paused = false;
+    schedule(kUpdate, 0, [this](float dt) {
+        if (!m_paused)
+            update(std::min(dt, kLongestStep));
+    });
+}
+
+void SkeletalFigure::stop() {
+    unschedule(kUpdate);
+}
+
+void SkeletalFigure::playActionWithIndex(int index, int loops) {
+    if (!hasAnimation(index))
+        return;
+    m_current = index;
+    m_states[index].done = false;
+    m_time = 0;
+    m_key = 0;
+    setLoop(loops);
+}
+
+void SkeletalFigure::setLoop(int loops) {
+    m_loops = loops;
+    m_loopsPlayed = 0;
+}
+
+bool SkeletalFigure::isDone(int index) const {
+    return !hasAnimation(index) || m_states[index].done;
+}
+
+float SkeletalFigure::getTimeByIndex(int index) const {
+    return hasAnimation(index) ? m_model->document.animations[index].length : 0;
+}
+
+void SkeletalFigure::update(float dt) {
+    const SCMLHelper::Animation& animation = m_model->document.animations[m_current];
+    bool& done = m_states[m_current].done;
+    if (done || m_time + dt >= animation.length) {
+        m_loopsPlayed = std::min(m_loopsPlayed + 1, m_loops);
+        done = m_loops != kEndless && m_loopsPlayed >= m_loops;
+        if (!done) {
+            m_time = 0;
+            m_key = 0;
+        }
+        return;
+    }
+    m_time += dt;
+    if (m_key + 1 < animation.keys.size() && m_time >= animation.endOf(m_key))
+        ++m_key;
+}
+
+void SkeletalFigure::draw(Renderer& renderer, const Transform& world) {
+    const SCMLHelper::Document& document = m_model->document;
+    const SCMLHelper::Animation& animation = document.animations[m_current];
+    if (animation.keys.empty())
+        return;
+    const Transform figure = world * Transform::of({}, 0, {m_mirrored ? -m_figureScaleX : m_figureScaleX, 1});
+    for (size_t i = 0; i < animation.keys[m_key].objects.size(); ++i) {
+        const SCMLHelper::Object part = animation.poseOf(m_key, i, m_time);
+        if (part.frame < 0)
+            continue;
+        const SpriteFrame& frame = document.frames[part.frame];
+        renderer.draw(frame,
+                      figure * Transform::of(part.position, -part.angle) * Transform::of(-frame.size.at(part.pivot)),
+                      withOpacity(kWhite, static_cast<uint8_t>(part.alpha * m_states[m_current].alpha)));
+    }
+}
+
+} // namespace game

@@ -1,0 +1,203 @@
+#include "ui/images/ImageResource.h"
+
+#include "app/files/Texture2DUtil.h"
+#include "data/DataTools.h"
+#include "data/rules/QualityColors.h"
+#include "ui/Builders.h"
+
+#include <map>
+
+namespace game::ImageResource {
+
+namespace {
+
+SpriteFrame frameOfFile(std::string_view file) {
+    return SpriteFrame::of(Texture2DUtil::createTexture2DInResource(file));
+}
+
+Size insetsOfBackground(int number) {
+    static const std::map<int, Size> kInsets = {
+        {1, {25, 25}},  {7, {125, 70}}, {8, {180, 70}}, {10, {3, 3}},   {11, {3, 3}},   {12, {3, 3}},   {13, {13, 13}},
+        {14, {3, 3}},   {15, {45, 50}}, {16, {55, 55}}, {18, {55, 55}}, {19, {25, 25}}, {20, {12, 15}}, {21, {10, 10}},
+        {22, {55, 55}}, {23, {35, 32}}, {24, {35, 32}}, {25, {25, 25}}, {26, {25, 25}}, {27, {3, 8}},   {28, {14, 14}}};
+    const auto found = kInsets.find(number);
+    return found != kInsets.end() ? found->second : Size(2, 2);
+}
+
+Ptr<NineSlice> sized(std::string_view frame, Size insets, Size size) {
+    auto slice = createScale9SpriteByFrameName(frame, insets);
+    if (slice)
+        slice->setContentSize(size);
+    return slice;
+}
+
+Ptr<Sprite> pictureFor(int id, const std::map<int, std::string_view>& pictures) {
+    const auto found = pictures.find(id);
+    return found != pictures.end() ? Sprite::create(ui::picture(found->second)) : nullptr;
+}
+
+Ptr<MenuItem> usualButton(std::string_view normal, std::string_view disabled, MenuItem::Callback callback) {
+    auto item = ui::button(normal, normal, std::move(callback));
+    item->selectedPicture()->setColor(ui::kGreyedOut);
+    item->setDisabledPicture(ui::sprite(disabled));
+    return item;
+}
+
+std::vector<Ptr<TextViewFT>> petDetailLines(const SActorData& pet, float width) {
+    constexpr int kFontSize = 18;
+    const DataTools& data = DataTools::getInstance();
+    std::vector lines{ui::label(pet.name, kFontSize, QualityColors::pet(pet.quality))};
+    if (const auto* lineup = data.getLineupById(pet.id)) {
+        for (const int id : lineup->combinationIds) {
+            if (const auto* combination = data.getCombinationDataById(id)) {
+                lines.push_back(ui::label(combination->name, kFontSize, ui::kCream));
+                lines.push_back(ui::paragraph(combination->description, kFontSize, kWhite, width));
+            }
+        }
+    }
+    if (lines.size() == 1)
+        lines.push_back(ui::label(text("embattleNoCombination"_key, "No Combination"), kFontSize));
+    return lines;
+}
+
+} // namespace
+
+Ptr<Sprite> createSprite(std::string_view file) {
+    return Sprite::create(frameOfFile(file));
+}
+
+Ptr<Sprite> createSprite(std::string_view file, const Rect& part) {
+    return Sprite::create(SpriteFrame::of(Texture2DUtil::createTexture2DInResource(file), part));
+}
+
+Ptr<Sprite> createSpriteFromDefault(std::string_view file) {
+    return Sprite::create(SpriteFrame::of(Texture2DUtil::createTexture2DInDefault(file)));
+}
+
+Ptr<Sprite> createSpriteByFrameName(std::string_view name) {
+    return Sprite::create(SpriteFrameCache::get(name));
+}
+
+Ptr<NineSlice> createScale9Sprite(std::string_view file, Size insets) {
+    return NineSlice::create(frameOfFile(file), insets);
+}
+
+Ptr<NineSlice> createScale9SpriteByFrameName(std::string_view name, Size insets) {
+    return NineSlice::create(SpriteFrameCache::get(name), insets);
+}
+
+Ptr<NineSlice> createScale9Sprite(int number) {
+    return createScale9Sprite(format("texture/background/background_%u.png", number), insetsOfBackground(number));
+}
+
+Ptr<NineSlice> createNormalSlotIcon() {
+    return sized("main_slot_0_icon.png", {9, 9}, {78, 78});
+}
+
+Ptr<NineSlice> createNormalSlotHighlightIcon() {
+    return sized("main_slot_0_highlight.png", {9, 9}, {78, 78});
+}
+
+Ptr<NineSlice> createTipsBG() {
+    return createScale9SpriteByFrameName("main_tips_bg.png", {20, 20});
+}
+
+Ptr<NineSlice> createServerSelectItemBG() {
+    auto background = sized("base_bg_small_2.png", {10, 10}, {203, 40});
+    if (background)
+        background->place(createSpriteByFrameName("base_cloud.png"), {15, 20});
+    return background;
+}
+
+Ptr<Sprite> createSpriteForServerState(int state) {
+    return pictureFor(state, {{0, "base_text_server_new.png"}, {1, "base_text_server_full.png"}});
+}
+
+Ptr<Sprite> createFunctionIcon(int id) {
+    return pictureFor(id, {{4, "main_function_jing_ji_chang.png"},
+                           {5, "main_function_fu_long_si.png"},
+                           {6, "main_function_boss.png"},
+                           {8, "main_function_cross.png"},
+                           {9, "main_function_wealth.png"},
+                           {10, "main_function_money_tree.png"},
+                           {18, "main_function_horoscope.png"},
+                           {19, "main_function_talisman.png"},
+                           {22, "texture/other/suo_yao_ta.png"},
+                           {23, "main_function_treasure_hunt.png"}});
+}
+
+Ptr<Sprite> createFunctionName(int id) {
+    return pictureFor(id, {{4, "guide/ui_enabled_word_3.png"},
+                           {5, "guide/ui_enabled_word_2.png"},
+                           {9, "guide/ui_enabled_word_5.png"},
+                           {10, "guide/ui_enabled_word_6.png"},
+                           {18, "guide/ui_enabled_word_4.png"},
+                           {19, "guide/ui_enabled_word_1.png"},
+                           {22, "guide/ui_enabled_word_7.png"},
+                           {23, "guide/ui_enabled_word_8.png"}});
+}
+
+Ptr<Sprite> create2ndFunctionIcon(int id) {
+    return pictureFor(id, {{1, "guide/guide_2nd_function_icon_train.png"}});
+}
+
+Ptr<Sprite> create2ndFunctionName(int id) {
+    return pictureFor(id, {{1, "guide/ui_enabled_word_9.png"}});
+}
+
+Ptr<MenuItem> createDefaultMenuItem(std::function<void()> callback) {
+    return usualButton("main_button_0_normal.png", "main_button_0_disable.png", std::move(callback));
+}
+
+Ptr<MenuItem> createDefaultMenuItemInBaseTexture(std::function<void()> callback) {
+    return usualButton("base_button_0_normal.png", "base_button_0_selected.png", std::move(callback));
+}
+
+Ptr<Node> createDefaultBGWithSize(Size size) {
+    const Vec2 scale(size.width / kDesignSize.width, size.height / kDesignSize.height);
+    auto window = make<Node>();
+    window->setContentSize(size);
+    window->setPosition(kDesignSize.centre());
+    window->addChild(ui::nineSlice("base_splice_bg_0_corner.png", {31, 31}, size));
+    window->place(ui::anchored(ui::sprite("base_splice_bg_0_title.png"), anchor::kTop), {0, size.height / 2})
+        ->setScale(scale);
+    window
+        ->place(ui::nineSlice("base_splice_bg_0_center_bg.png", {5, 5}, {780 * scale.x, 412 * scale.y}),
+                {0, 10 * scale.y - size.height / 2})
+        ->setAnchorPoint(anchor::kBottom);
+    return window;
+}
+
+Ptr<Node> createDefaultBGNode() {
+    return createDefaultBGWithSize(kDesignSize);
+}
+
+Ptr<Node> createPetDetailNode(int actorId) {
+    constexpr float kWidth = 291, kMargin = 18, kGap = 5;
+    const SActorData& pet = DataTools::getInstance().getActorDataById(actorId);
+    if (!pet.exists())
+        return nullptr;
+
+    const auto lines = petDetailLines(pet, kWidth - 2 * kMargin);
+    float height = 2 * kMargin - kGap;
+    for (const auto& line : lines)
+        height += line->contentSize().height + kGap;
+
+    auto panel = make<Node>();
+    panel->setContentSize({kWidth, height});
+    panel->setScale(std::min(1.f, kDesignSize.height / height));
+    Ptr<Node> background = createTipsBG();
+    if (!background)
+        background = make<ColorLayer>(Rgba{128, 128, 128, 200});
+    background->setAnchorIgnored(false);
+    panel->addChild(background)->setContentSize({kWidth, height});
+
+    Vec2 pen(kMargin - kWidth / 2, height / 2 - kMargin);
+    for (const auto& line : lines) {
+        panel->place(ui::anchored(line, anchor::kTopLeft), pen);
+        pen.y -= line->contentSize().height + kGap;
+    }
+    return panel;
+}
+
+} // namespace game::ImageResource

@@ -1,0 +1,50 @@
+// The pictures and compositions that many screens share. What comes as one picture is null when that is missing.
+#pragma once
+
+#include "app/Prelude.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+class MenuItem;
+class NineSlice;
+} // namespace engine
+
+namespace game::ImageResource {
+
+Ptr<Sprite> createSprite(std::string_view file);
+Ptr<Sprite> createSprite(std::string_view file, const Rect& part);
+Ptr<Sprite> createSpriteFromDefault(std::string_view file);
+Ptr<Sprite> createSpriteByFrameName(std::string_view name);
+
+Ptr<NineSlice> createScale9Sprite(std::string_view file, Size insets);
+Ptr<NineSlice> createScale9SpriteByFrameName(std::string_view name, Size insets);
+/// One of the numbered panel backgrounds.
+Ptr<NineSlice> createScale9Sprite(int number);
+
+Ptr<NineSlice> createNormalSlotIcon();
+Ptr<NineSlice> createNormalSlotHighlightIcon();
+Ptr<NineSlice> createTipsBG();
+Ptr<NineSlice> createServerSelectItemBG();
+/// The badge of a new (0) or a full (1) server; null for any other state.
+Ptr<Sprite> createSpriteForServerState(int state);
+
+/// By function id, and by sub-function id; null for a function that has no such picture.
+Ptr<Sprite> createFunctionIcon(int id);
+Ptr<Sprite> createFunctionName(int id);
+Ptr<Sprite> create2ndFunctionIcon(int id);
+Ptr<Sprite> create2ndFunctionName(int id);
+
+/// The usual button without a caption, from the game's sheet or the first scene's.
+Ptr<MenuItem> createDefaultMenuItem(std::function<void()> callback = nullptr);
+Ptr<MenuItem> createDefaultMenuItemInBaseTexture(std::function<void()> callback = nullptr);
+
+/// The window frame, drawn around its own origin and placed at the centre of the screen.
+Ptr<Node> createDefaultBGWithSize(Size size);
+Ptr<Node> createDefaultBGNode();
+
+/// A pet's name and combinations, around its own origin. Null for an unknown actor.
+Ptr<Node> createPetDetailNode(int actorId);
+
+} // namespace game::ImageResource
