@@ -5,14 +5,14 @@ from xml.etree import ElementTree
 from packgen.jobs import Job, file_job
 from packgen.picture import Drawing, Picture, picture_job
 from packgen.recipes.figures import figure
-from packgen.recipes.landscapes import SCREEN, landscape, medallion, place_name, scenery
+from packgen.recipes.landscapes import SCREEN, landscape, glimpse, place_name, scenery
 from packgen.scenery.tile_map import TileMap
 from packgen.sheet import sheet_job
 from packgen.tables.catalog import choice
 from packgen.tables.design import Sources
 from packgen.tables.quests import HERO_MAP, enemy_id
 
-_MEDALLION, _EMBLEM, _TITLE = (140, 116), (150, 100), (120, 30)
+_GLIMPSE, _EMBLEM, _TITLE = (140, 116), (150, 100), (120, 30)
 # Stages zigzag from left to right, their feet on one of two lines.
 _STAGE_FEET = (90, 150)
 
@@ -48,7 +48,7 @@ def _chapter_map(chapter, backdrops):
     frames, rows = {}, []
     for area in chapter["maps"]:
         frame = f"{stem}_{area['id']}.png"
-        frames[frame] = _picture(_MEDALLION, medallion, layers=choice(area, "scene", backdrops), text=area["name"])
+        frames[frame] = _picture(_GLIMPSE, glimpse, layers=choice(area, "scene", backdrops), text=area["name"])
         rows.append({"id": area["id"], "img": frame, "name": area["name"], "xPercent": area["at"][0],
                      "yPercent": area["at"][1]})
     yield sheet_job(f"{path}.plist", frames)

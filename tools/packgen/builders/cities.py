@@ -28,7 +28,8 @@ def jobs(content):
 
 def _is_blocked(city, x, y):
     def covers(obstacle):
-        return all(start <= value < start + size for value, start, size in zip((x, y), obstacle["at"], obstacle["size"]))
+        return all(start <= value < start + size for value, start,
+                   size in zip((x, y), obstacle["at"], obstacle["size"]))
 
     return not TILE <= y < city["walkTop"] or any(map(covers, city["obstacles"]))
 

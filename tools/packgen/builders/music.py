@@ -80,4 +80,4 @@ def _tune_file(path, tune):
     gain = 22000 / max(map(abs, wet))
     pcm = array.array("h", (round(sample * gain) for sample in wet))
     command = ["lame", "--quiet", "-r", "-s", str(_RATE / 1000), "-m", "m", "-b", "64", "-", "-"]
-    return {path: subprocess.run(command, input=pcm.tobytes(), stdout=subprocess.PIPE, check=True).stdout}
+    return {path: subprocess.run(command, input=pcm.tobytes(), capture_output=True, check=True).stdout}

@@ -22,7 +22,7 @@ def place_name(ctx, w, h, text):
 
 
 @recipe
-def medallion(ctx, w, h, layers, text):
+def glimpse(ctx, w, h, layers, text):
     """A glimpse of a landscape in a gilt oval, above its name."""
     def outline_at(inset):
         return draw.ellipse(w / 2, (h - 14) / 2, w / 2 - 6 - inset, (h - 14) / 2 - inset)

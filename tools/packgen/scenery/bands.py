@@ -75,7 +75,8 @@ def hills(ctx, rng, w, h, top, color, rise=20, trees=0, pines=0.5, leaves=None, 
         if rng.random() < pines:
             _far_pine(ctx, x, y, size * 1.2, tone(color, rng.uniform(-0.45, -0.15)))
         else:
-            brush.foliage(ctx, rng, x, y - size * 0.35, size * 0.45, size * 0.4, rng.choice(leaves or [color]), size / 9)
+            brush.foliage(ctx, rng, x, y - size * 0.35, size * 0.45, size * 0.4, rng.choice(leaves or [color]),
+                          size / 9)
 
 
 def _far_pine(ctx, x, y, height, color):
@@ -106,7 +107,8 @@ def ground(ctx, rng, w, h, top, color, patches=(), grass=1):
     with brush.inside(ctx, outline):
         for _ in range(w * (h - top) // 1800):
             patch = rng.choice([tone(color, 0.45), tone(color, -0.35), *patches])
-            soft_dab(ctx, rng.uniform(0, w), rng.uniform(top, h), rng.uniform(30, 110), rng.uniform(6, 20), fade(patch, 0.4))
+            soft_dab(ctx, rng.uniform(0, w), rng.uniform(top, h), rng.uniform(30, 110), rng.uniform(6, 20),
+                     fade(patch, 0.4))
         for _ in range(w * (h - top) // 70):
             depth = rng.random()
             dab(ctx, rng.uniform(0, w), top + depth * (h - top), rng.uniform(2, 8) * (0.5 + depth), 0.6 + depth * 1.2,
@@ -163,7 +165,8 @@ def _cobble(ctx, rng, x, y, rx, ry, color):
 def cracks(ctx, rng, w, h, top, color="orange", count=14):
     for _ in range(count):
         x, y = rng.uniform(0, w), rng.uniform(top, h)
-        line = [(px, y + (py - y) * 0.4) for px, py in brush.jagged(rng, (x, y), (x + rng.uniform(60, 170), y + rng.uniform(-50, 50)), 0.3)]
+        line = [(px, y + (py - y) * 0.4) for px,
+                py in brush.jagged(rng, (x, y), (x + rng.uniform(60, 170), y + rng.uniform(-50, 50)), 0.3)]
         for width, paint in ((14, fade(color, 0.08)), (7, fade(color, 0.18)), (2.6, color), (0.9, tone(color, 1))):
             brush.stroke(ctx, line, paint, width)
 
@@ -204,7 +207,8 @@ def motes(ctx, rng, w, h, color, count=40, top=0, bottom=None, size=1.6):
 
 def birds(ctx, rng, w, h, x, y, color="slate/70", count=5):
     for _ in range(count):
-        with draw.moved(ctx, x + rng.uniform(-55, 55), y + rng.uniform(-20, 20), rng.uniform(0.6, 1.1), rng.uniform(-15, 15)):
+        with draw.moved(ctx, x + rng.uniform(-55, 55), y + rng.uniform(-20, 20), rng.uniform(0.6, 1.1),
+                        rng.uniform(-15, 15)):
             draw.line(ctx, "M-7 -2Q-3 -5 0 0Q3 -5 7 -2", color, 1.4)
 
 

@@ -148,7 +148,7 @@ def shingles(ctx, rng, outline, color, size=9):
     with inside(ctx, outline):
         for row in range(int((bottom - top) / size) + 1, -2, -1):
             for column in range(-1, int((right - left) / size / 1.3) + 2):
-                x, y = left + (column + row % 2 / 2) * size * 1.3, bottom - (bottom - top) + row * size
+                x, y = left + (column + row % 2 / 2) * size * 1.3, top + row * size
                 light = 0.3 - 0.35 * (x - left) / (right - left) - 0.25 * (y - top) / (bottom - top)
                 dab(ctx, x, y + 1.6, size * 0.72, size * 0.85, fade(tone(color, -0.8), 0.7))
                 dab(ctx, x, y, size * 0.68, size * 0.85, tone(color, light + rng.uniform(-0.13, 0.13)))

@@ -154,7 +154,8 @@ def well(ctx, rng, roof="#b5523a"):
 
 def forge(ctx, rng):
     brush.shadow(ctx, 100)
-    masonry(ctx, rng, [(-38, 0), (-38, -62), (-15, -96), (-13, -150), (13, -150), (15, -96), (38, -62), (38, 0)], "#8b7f7c", 10)
+    masonry(ctx, rng, [(-38, 0), (-38, -62), (-15, -96), (-13, -150), (13, -150), (15, -96), (38, -62), (38, 0)],
+            "#8b7f7c", 10)
     draw.shape(ctx, _arched(0, -18, 22, 42), draw.radial(0, -20, 42, "yellow", "orange", "#4a1410"), "ink", 2)
     draw.glow(ctx, 0, -30, 60, "orange/40")
     draw.solid(ctx, draw.rect(52, -16, 24, 20, 3), "wood", 1)
@@ -221,7 +222,8 @@ def brazier(ctx, rng, color="orange"):
     draw.glow(ctx, 0, -68, 70, fade(color, 0.5))
     for size, light in ((1, -0.1), (0.7, 0.5), (0.4, 1.6)):
         with draw.moved(ctx, 0, -52, size):
-            draw.shape(ctx, "M-14 0Q-20 -16 -9 -28Q-8 -18 -3 -20Q-6 -34 5 -46Q4 -30 12 -24Q20 -12 14 0Z", tone(color, light))
+            draw.shape(ctx, "M-14 0Q-20 -16 -9 -28Q-8 -18 -3 -20Q-6 -34 5 -46Q4 -30 12 -24Q20 -12 14 0Z",
+                       tone(color, light))
     draw.solid(ctx, "M-21 -55h42q-4 14 -21 14t-21 -14Z", "slate-30", 1.2)
 
 
@@ -262,7 +264,8 @@ def jetty(ctx, rng):
         timber(ctx, [(x, y + 12), (x, y - 16)], 5)
     for step in range(9, -1, -1):
         half = 40 - step * 2
-        draw.solid(ctx, draw.rect(-half + step * 0.4, -step * 5 - 5, half * 2, 5.5), tone(_PLANK, rng.uniform(0, 0.4)), 0.7)
+        draw.solid(ctx, draw.rect(-half + step * 0.4, -step * 5 - 5, half * 2, 5.5), tone(_PLANK, rng.uniform(0, 0.4)),
+                   0.7)
 
 
 def wall(ctx, rng, width=160):

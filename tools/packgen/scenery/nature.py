@@ -13,7 +13,8 @@ _BARK = "#6a4a32"
 def _trunk(ctx, rng, height, half, bark):
     lean = rng.uniform(-8, 8)
     outline = (f"M{-half * 2.1} 2Q{-half * 0.8} -6 {-half} {-height * 0.35}T{lean - half * 0.6} {-height}"
-               f"h{half * 1.2}Q{half * 0.6} {-height * 0.6} {half} {-height * 0.3}Q{half} -6 {half * 2.1} 2Q0 6 {-half * 2.1} 2Z")
+               f"h{half * 1.2}Q{half * 0.6} {-height * 0.6} {half} {-height * 0.3}Q{half} -6 {half * 2.1} 2"
+               f"Q0 6 {-half * 2.1} 2Z")
     draw.shape(ctx, outline, draw.linear(-half, 0, half, 0, tone(bark, 0.3), bark, tone(bark, -0.6)))
     with draw.clipped(ctx, outline):
         for _ in range(int(height * half / 22)):
@@ -52,7 +53,8 @@ def willow(ctx, rng, color="#86b548"):
         top, length = -176 + x * x * 40 + rng.uniform(0, 26), rng.uniform(35, 60) + abs(x) * rng.uniform(20, 60)
         light = strand / 160 - 0.45 - x * 0.25
         for drop in range(0, int(length), 5):
-            dab(ctx, x * (58 + math.sqrt(drop) * 3), top + drop, 1.7, 4.2, tone(color, light - drop / 400 + rng.uniform(0, 0.2)),
+            dab(ctx, x * (58 + math.sqrt(drop) * 3), top + drop, 1.7, 4.2,
+                tone(color, light - drop / 400 + rng.uniform(0, 0.2)),
                 rng.uniform(-0.4, 0.4))
 
 
@@ -99,11 +101,13 @@ def rock(ctx, rng, color="#8f8f96", cap=None):
            for turn in (step * math.pi / 6 for step in range(7))]
     outline, hub = [*rim, (14, 4), (-12, 4)], (rng.uniform(-6, 4), -17)
     fill(ctx, outline, color)
-    for start, end, light in zip(outline, outline[1:] + outline[:1], (0.1, 0.35, 0.5, 0.2, -0.2, -0.45, -0.55, -0.3, -0.1)):
+    for start, end, light in zip(outline, outline[1:] + outline[:1],
+                                 (0.1, 0.35, 0.5, 0.2, -0.2, -0.45, -0.55, -0.3, -0.1)):
         fill(ctx, [start, end, hub], tone(color, light * 0.8))
     with brush.inside(ctx, outline):
         for _ in range(40):
-            dab(ctx, rng.uniform(-30, 30), rng.uniform(-34, 4), 2.5, 1.2, fade(tone(color, rng.uniform(-0.7, 0.7)), 0.3))
+            dab(ctx, rng.uniform(-30, 30), rng.uniform(-34, 4), 2.5, 1.2,
+                fade(tone(color, rng.uniform(-0.7, 0.7)), 0.3))
         for _ in range(45 if cap else 0):
             dab(ctx, rng.uniform(-24, 16), rng.uniform(-36, -21), 5, 2.6, tone(cap, rng.uniform(-0.15, 0.3)))
     brush.stroke(ctx, outline + outline[:1], fade(tone(color, -0.85), 0.55), 1.1)
@@ -141,7 +145,8 @@ def crystals(ctx, rng, color="#63e0e8"):
     draw.glow(ctx, 0, -22, 78, fade(color, 0.4))
     for lean, height in ((-42, 32), (38, 36), (-18, 52), (16, 46), (0, 68)):
         with draw.moved(ctx, lean * 0.3, 2, height / 60 * rng.uniform(0.85, 1.1), lean):
-            fill(ctx, [(-6, 0), (-9, -46), (0, -60), (9, -46), (6, 0)], draw.vertical(-60, 0, color, tone(color, -0.65)))
+            fill(ctx, [(-6, 0), (-9, -46), (0, -60), (9, -46), (6, 0)],
+                 draw.vertical(-60, 0, color, tone(color, -0.65)))
             fill(ctx, [(-6, 0), (-9, -46), (0, -60), (1, -44), (0, 0)], draw.vertical(-60, 0, "white/80", "white/5"))
 
 

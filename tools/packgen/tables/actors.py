@@ -6,7 +6,7 @@ from packgen.tables.goods import BUFFS, OCCUPATIONS
 
 _MONSTER, _BOSS, _NPC, _PET, _RECRUITABLE_PET = 1, 3, 5, 12, 13
 _SERVICES = {"giftCodes": 0, "blackMarket": 8, "recruiting": 9}
-_GIVES, _TAKES, _GIVES_AND_TAKES = 1, 2, 3
+_GIVES_AND_TAKES, _GIVES, _TAKES = 0, 1, 2
 _NPC_WORDS_BOX = (16, 370, 3)
 
 _REACHES = ("one", "row", "column", "all", "ally", "allies")

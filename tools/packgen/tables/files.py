@@ -144,7 +144,8 @@ def _drop(drop):
 
 def _story(story):
     return b"".join([_ints(story["id"]), _text(story["title"], 144), _ints(story["kind"], story["next"]),
-                     _column(story["lines"], "speaker", 25, -1), _unused(50), _column(story["lines"], "textId", 25, -1)])
+                     _column(story["lines"], "speaker", 25, -1), _unused(50), _column(story["lines"], "textId", 25,
+                                                                                      -1)])
 
 
 def _combination(combination):
