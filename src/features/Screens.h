@@ -5,6 +5,8 @@
 
 namespace game {
 
+enum class StarChallengePanel;
+
 /// Each operation's own body says "there is no such screen": false, or null. launch/GameScreens overrides those that
 /// exist, and a test those that it watches. A caller locks nothing for a screen that did not open.
 class Screens {
@@ -20,7 +22,10 @@ public:
 
     // The city.
 
-    // Battles.
+    // Battles. Each pushes a scene, whose screen attaches itself to the battle controller.
+    virtual bool openStarChallenge(StarChallengePanel /*panel*/) { return false; }
+    virtual bool openArena() { return false; }
+    virtual bool openCrossServerContest() { return false; }
 
     // Characters.
 

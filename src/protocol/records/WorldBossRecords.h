@@ -9,15 +9,14 @@
 namespace protocol {
 
 struct SWorldBossInfo {
-    int32_t kind = 0; ///< 0 to 2; picks the figure.
+    int32_t kind = 0; ///< 0 to 2; picks the figure. Also the occupation of the statue, which bears the same name.
+    int32_t sex = 0;  ///< Of the statue.
     int32_t fullHp = 0;
     int32_t hp = 0;
     std::string name;
 
     void fields(auto& io) {
-        io(kind);
-        io.skip(4);
-        io(fullHp, hp);
+        io(kind, sex, fullHp, hp);
         io.name(name);
     }
     bool operator==(const SWorldBossInfo&) const = default;

@@ -1,0 +1,64 @@
+#include "features/battle/ArenaState.h"
+
+#include "app/Notify.h"
+#include "data/player/GamePlayNetController.h"
+#include "features/Screens.h"
+#include "features/battle/ActivitySupport.h"
+#include "features/battle/BattleController.h"
+
+namespace game {
+
+using activity::community;
+
+void ArenaState::arenaSendEnter() {
+    community().Msg_CTOS_Arena_Enter();
+}
+
+void ArenaState::arenaBattle(int opponentId) {
+    community().Msg_CTOS_Arena_Battle(opponentId);
+}
+
+void ArenaState::arenaSendClearTime() {
+    community().Msg_CTOS_Arena_ClearTime();
+}
+
+void ArenaState::arenaSendGetAward() {
+    community().Msg_CTOS_Arena_GetAward();
+}
+
+void ArenaState::sendGetRank() {
+    activity::sendGetRank(protocol::RankKind::Arena);
+}
+
+void ArenaState::arenaRelease() {
+    screen.reset();
+    CNetWorkGloble::sharedNetWork().arena.Release();
+}
+
+void ArenaState::arenaEnter() {
+    CNetTransForArenaServer& server = CNetWorkGloble::sharedNetWork().arena;
+    if (server.isLost())
+        server.Release();
+    const bool first = !server.isBuilt();
+    if (first && !server.Build()) {
+        battleController().requestLock = false;
+        return;
+    }
+    opponents = {};
+    server.Msg_CTOS_Arena_GetOpp(first, playerState().getMainPlayerDBID(), playerState().getMainPlayerNickName());
+}
+
+void ArenaState::arenaGetOpp() {
+    if (screen)
+        return post(notify::kArenaRefresh);
+    if (!screens().openArena())
+        arenaRelease();
+    battleController().requestLock = false;
+}
+
+void ArenaState::arenaBattleEnd() {
+    if (screen)
+        activity::endReplay([this] { screen.call(&ActivityView::showResult); });
+}
+
+} // namespace game

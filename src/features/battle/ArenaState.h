@@ -1,0 +1,43 @@
+// The arena: the player's standing, the opponents on offer, the ranking and the requests.
+#pragma once
+
+#include "features/battle/BattleViews.h"
+#include "features/battle/ScreenLink.h"
+#include "protocol/battle/ArenaServerMessages.h"
+#include "protocol/records/BattleResults.h"
+#include "protocol/records/ContestRecords.h"
+
+namespace game {
+
+struct ArenaState {
+    ScreenLink<ArenaView> screen;
+    /// 0 for none.
+    uint32_t rank = 0;
+    uint32_t moneyAward = 0, prestigeAward = 0;
+    /// Seconds until the rank's award may be claimed, and until the next challenge.
+    float awardCountdown = 0, cooldown = 0;
+    int challengeCount = 0;
+    std::vector<protocol::ArenaBattleLog> logs;
+    std::array<protocol::ArenaOpponent, protocol::ArenaOpponentReply::kOpponentCount> opponents;
+    std::array<protocol::SArenaRankInfo, protocol::RankReply::kArenaEntryCount> ranking;
+    protocol::DuelResult result;
+
+    bool isArenaReady() const { return challengeCount > 0 && cooldown <= 0; }
+
+    void arenaSendEnter();
+    void arenaBattle(int opponentId);
+    void arenaSendClearTime();
+    void arenaSendGetAward();
+    void sendGetRank();
+    void arenaRelease();
+
+    /// The community server has let the player in: asks the arena server for opponents.
+    void arenaEnter();
+    /// The opponents are here: refreshes the screen, or opens it.
+    void arenaGetOpp();
+    void arenaWarning(TextKey key) const { screen.call(&ArenaView::showWarning, key); }
+    void arenaReplayBattle() const { screen.call(&ArenaView::replayAgain); }
+    void arenaBattleEnd();
+};
+
+} // namespace game

@@ -1,0 +1,47 @@
+// The cross-server contest: its champions, bets and hall of fame, and the requests.
+#pragma once
+
+#include "features/battle/BattleViews.h"
+#include "features/battle/ScreenLink.h"
+#include "protocol/community/CrossServerMessages.h"
+
+#include <optional>
+
+namespace game {
+
+struct ContestState {
+    static constexpr size_t kStageCount = protocol::kTopCrossStage + 1;
+
+    ScreenLink<ActivityView> screen;
+    bool running = false;
+    /// Bets are closed and challenges are open.
+    bool battlePhase = false;
+    /// Of the phase. The screen runs it down.
+    float secondsLeft = 0;
+
+    /// By stage, both; a stage is empty until its record has come.
+    std::array<std::optional<protocol::SCrossServerInfo>, kStageCount> champions;
+    std::array<std::optional<protocol::SCrossGuessInfo>, kStageCount> bets;
+    std::vector<protocol::SCrossHofInfo> hallOfFame;
+    std::vector<protocol::SCrossBattleLog> notes;
+    /// Of the champion last asked about.
+    uint32_t championLevel = 0, stakeTotal = 0;
+    /// The champion last challenged.
+    protocol::SCrossServerInfo opponent;
+    protocol::DuelResult result;
+
+    void sendEnterCrossServer();
+    void sendCrossBattle(int stage);
+    void sendChampionInfo(int stage);
+    void sendEnterGuess();
+    void sendUpdateGuess(int stage);
+    void sendGuessBet(int stage, protocol::BetSide side, protocol::BetCurrency currency, uint32_t amount);
+    void sendGetHofInfo(int stage);
+
+    void createCross();
+    void createCrossBattle();
+    void crossBattleEnd();
+    void crossRelease();
+};
+
+} // namespace game

@@ -1,0 +1,43 @@
+// The star challenge, which the server calls Fulong: its offers, its last battle, its ranking and its requests.
+#pragma once
+
+#include "features/battle/BattleViews.h"
+#include "features/battle/ScreenLink.h"
+#include "protocol/battle/ArenaServerMessages.h"
+#include "protocol/records/BattleResults.h"
+#include "protocol/records/StarChallengeRecords.h"
+
+namespace game {
+
+enum class StarChallengePanel { Difficulty = 0, Buff = 1, Revive = 2 };
+
+struct StarChallengeState {
+    using RankGroup = std::array<protocol::StarChallengeRankInfo, protocol::RankReply::kGroupSize>;
+
+    ScreenLink<StarChallengeView> screen;
+    /// Today.
+    int entriesUsed = 0;
+    protocol::SChooseDifficultyResult difficultyOffer;
+    protocol::SChooseBuffResult buffOffer;
+    protocol::StarChallengeResult result;
+    std::array<RankGroup, protocol::RankReply::kGroupCount> ranking;
+
+    /// The entries of a whole day.
+    static int getFulongRemainCountByVIPLevel(int vipLevel);
+
+    void fulongSendEnter();
+    void fulongSendChooseDifficulty(int difficulty);
+    void fulongSendChooseBuff(int offer);
+    void fulongSendWinEnter();
+    void fulongSendReset();
+    void fulongSendRevive();
+    void fulongSendLeave();
+    void sendGetRank();
+
+    /// Turns the open screen to that panel, or opens the screen on it.
+    void showPanel(StarChallengePanel panel);
+    void fulongUnlockButton() const { screen.call(&StarChallengeView::unlockButton); }
+    void fulongBattleEnd();
+};
+
+} // namespace game
