@@ -3,6 +3,7 @@
 #include "app/GlobalTick.h"
 #include "app/sdk/ThirdPartySdk.h"
 #include "data/player/GamePlayNetController.h"
+#include "features/battle/BattleController.h"
 #include "launch/GameScreens.h"
 #include "net/NetWorkGloble.h"
 #include "replies/Replies.h"
@@ -34,6 +35,7 @@ void wireLayers() {
     static GameScreens gameScreens;
     Screens::install(&gameScreens);
     installReplies();
+    playerState().queries.currentCity = [] { return battleController().currentSceneId; };
     wireGlobalTick();
     wireSdks();
 }

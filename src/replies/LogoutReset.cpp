@@ -1,11 +1,13 @@
 #include "replies/LogoutReset.h"
 
 #include "data/player/GamePlayNetController.h"
+#include "features/battle/BattleController.h"
 
 namespace game {
 
 void resetAfterLogout() {
     // Battles.
+    battleController().clear();
 
     // The city.
 
