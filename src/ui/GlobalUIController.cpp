@@ -98,8 +98,8 @@ void GlobalUIController::showQuitDialog() {
 
 void GlobalUIController::showShareDialog(std::string words, bool withScreenshot) {
     m_shareText = std::move(words);
-    m_shareScreenshot =
-        withScreenshot && saveImage(Director::instance().captureScene(), Files::writableFolder() / "share.jpg");
+    m_shareScreenshot = withScreenshot && saveImage(Director::instance().captureScene(),
+                                                    Files::writableFolder() / "share.jpg"); // Not in the pack
     showDefaultOKCancelDialogByConfigTxt_OnGlobalDialogNode("Cmn_weiboShare"_key, dialogId::kShare);
 }
 

@@ -161,7 +161,8 @@ std::shared_ptr<const Glyph> FTH_Helper::glyph(char32_t character, int fontSize,
 
 int game::GlobalFreeType::InitFreeTypeHelper() {
     auto& helper = FTH::FTH_Helper::GetInstance();
-    for (const char* path : {"/system/fonts/DroidSansFallback.ttf", "/system/fonts/DroidSansFallback.TTF"})
+    for (const char* path :
+         {"/system/fonts/DroidSansFallback.ttf", "/system/fonts/DroidSansFallback.TTF"}) // Not in the pack
         if (helper.Init_Global_Font_FromFile(path) == 0)
             return 0;
     auto packaged = FileHelper::getInstance().getFileDataInResource("fonts/DroidSansFallback.ttf");

@@ -135,3 +135,15 @@ def title_bar(ctx, w, h, color="teal", curls=0):
     for x, flip in ((0, False), (w, True)):
         with draw.moved(ctx, x, flip=flip):
             finial(ctx, h * 0.62, h)
+
+
+@recipe
+def cloud_bank(ctx, w, h):
+    """A long cloud for figures to stand on."""
+    count = max(int((w - h) / (h * 0.7)), 1)
+    puffs = "".join(draw.ellipse(h * 0.6 + (w - h * 1.2) * puff / count, h / 2, h * 0.56, h * (0.45 - puff % 2 * 0.1))
+                    for puff in range(count + 1))
+    draw.line(ctx, puffs, "blue+25", 4)
+    draw.shape(ctx, puffs, draw.vertical(0, h, "white", "white", "sky+40"))
+    for puff in range(1, count, 2):
+        ornament.curl(ctx, w * (puff + 0.5) / (count + 1), h * 0.6, h * 0.55, "sky", puff > count / 2)
