@@ -2,6 +2,8 @@
 
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "features/login/GameNetCommController.h"
+#include "ui/GlobalUIController.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void resetAfterLogout() {
 
     // The player and the account.
     playerState().clear();
+    accountFlow().clear();
+    globalUi().cleanGlobalRootNode();
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ namespace game {
 // Each file of decoders has one such function, at its end. They are called from here alone.
 
 // login/
+void addAccountReplies(ReplyTables& tables);
 void addPlayerReplies(ReplyTables& tables);
 
 // city/
@@ -25,6 +26,7 @@ namespace {
 ReplyTables makeTables() {
     ReplyTables tables;
     // login/
+    addAccountReplies(tables);
     addPlayerReplies(tables);
 
     // city/
