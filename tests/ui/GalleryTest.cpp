@@ -26,6 +26,7 @@ void addTexts(Node& page) {
     const auto field = page.place(make<EditTextFT>(), {150, 300});
     field->SetBGNode(ui::background(13, {245, 38}));
     field->SetPadding({10, 0});
+    field->GetInputNode().Prepare_TextColor(ui::kInk);
     field->SetInputText("Typed words");
     field->attach();
 }
@@ -54,7 +55,7 @@ void addCast(Node& page) {
         page.place(ImageResource::createSpriteX(std::string("role/battle/") + name), {x, 24})->start();
         x += 105;
     }
-    page.place(ImageResource::createPetDetailNode(3), {630, 325});
+    page.place(ImageResource::createPetDetailNode(4), {630, 318});
     page.place(ImageResource::createFunctionIcon(4), {375, 370});
 }
 
