@@ -30,6 +30,8 @@ public:
     // Characters.
 
     // Friends and shops.
+    /// Pushes the scene of the peach event.
+    virtual bool openPeach() { return false; }
 };
 
 Screens& screens();

@@ -3,6 +3,14 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/login/GameNetCommController.h"
+#include "features/shop/ActivityController.h"
+#include "features/shop/BlackMarketController.h"
+#include "features/shop/DailyActivityController.h"
+#include "features/shop/PeachController.h"
+#include "features/shop/VIPController.h"
+#include "features/shop/VIPTips.h"
+#include "features/social/AnnouncementController.h"
+#include "features/social/FriendController.h"
 #include "ui/GlobalUIController.h"
 
 namespace game {
@@ -16,6 +24,14 @@ void resetAfterLogout() {
     // Characters.
 
     // Friends, shops and events.
+    FriendController::sharedFriendController().clearUp();
+    AnnouncementController::sharedAnnoucementController().clearAnouncement();
+    ActivityController::sharedActivityController().clearActivity();
+    BlackMarketController::sharedBlackMarketController().clearSelf();
+    DailyActivityController::sharedDailyActivityController().clear();
+    PeachController::getInstance().clear();
+    VIPController::sharedVIPController().clear();
+    VIPTips::sharedVIPTips().clear();
 
     // The player and the account.
     playerState().clear();

@@ -46,6 +46,12 @@ int GlobalUIController::showTitleWithContentToast(std::string_view title, std::s
     return ToastUtil::createDefault_TitleWithContent(title, content, titleColor, contentColor, getGlobalToastNode());
 }
 
+void GlobalUIController::queueToast(std::string words, ToastKind kind) {
+    if (!words.empty())
+        MutiToastDisplayController::shareMutiToastDisplayController().addToastByContent(std::move(words), kind,
+                                                                                        getGlobalToastNode());
+}
+
 int GlobalUIController::showUnknownError(std::string_view operation, int64_t code) {
     return showSimpleTextToast(
         format("%s >> [ %s, %d ]", text("Cmn_ErrorUnknown"_key, "UnknownError"), operation, code), kRed);

@@ -4,6 +4,7 @@
 #include "app/text/TextKey.h"
 #include "ui/Palette.h"
 #include "ui/dialogs/DialogLayer.h"
+#include "ui/toasts/Toast.h"
 
 namespace game {
 
@@ -40,6 +41,8 @@ public:
     int showSimpleTextToastByConfigTxt(TextKey key, Color color, std::string_view fallback = {});
     int showTitleWithContentToast(std::string_view title, std::string_view content, Color titleColor,
                                   Color contentColor);
+    /// Behind the toasts that wait already. Nothing for an empty text.
+    void queueToast(std::string words, ToastKind kind);
     int showUnknownError(std::string_view operation, int64_t code);
     void showLevelUpAction();
     /// The reminder of how long the player has been playing.

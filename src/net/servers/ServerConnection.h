@@ -18,6 +18,7 @@ public:
 
     /// Selects the entry of the server list that later builds take their addresses from.
     static void chooseServer(int id) { s_chosenServer = id; }
+    static int chosenServer() { return s_chosenServer; }
 
     void setReplyHandler(ReplyHandler handler) { m_onReply = std::move(handler); }
     /// Takes the network's place: while a sink is set, every build succeeds and requests go to the sink. Releases the

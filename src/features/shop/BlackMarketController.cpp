@@ -1,0 +1,121 @@
+#include "features/shop/BlackMarketController.h"
+
+#include "app/text/Text.h"
+#include "data/player/GamePlayNetController.h"
+#include "data/rules/Lookup.h"
+#include "features/hub/NetHub.h"
+#include "features/shop/RestTime.h"
+#include "features/shop/VIPController.h"
+#include "ui/GlobalUIController.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// As hhmmss.
+constexpr uint32_t kRestockInterval = 60000, kEndOfDay = 240000;
+constexpr uint64_t kFirstRestockCost = 50, kRestockCostStep = 20;
+
+} // namespace
+
+BlackMarketController& BlackMarketController::sharedBlackMarketController() {
+    static BlackMarketController controller;
+    return controller;
+}
+
+bool BlackMarketController::isCommoditiesAvailable(Shop shop) const {
+    return std::ranges::any_of(stall(shop).commodities,
+                               [](const Commodity& commodity) { return commodity.itemId != protocol::kNoItem; });
+}
+
+Commodity BlackMarketController::getCommoditiesByIndex(Shop shop, int index) const {
+    return valueAt(stall(shop).commodities, index);
+}
+
+void BlackMarketController::buy(Shop shop, int index) {
+    const int itemId = getCommodityIDByIndex(shop, index);
+    if (itemId == protocol::kNoItem)
+        return;
+    const int status = shop == Shop::BlackMarket ? NetHub::BlackMarketBuyCommodity_Request(itemId)
+                                                 : NetHub::LimitMerchantCommodityBuy(itemId);
+    if (status == 0)
+        stall(shop).purchases.push_back({index, itemId});
+}
+
+void BlackMarketController::confirmBuy(Shop shop, bool ok) {
+    auto& [commodities, purchases] = stall(shop);
+    if (!ok)
+        globalUi().queueToast(text("BlackMall_BuyFailure"_key), ToastKind::Failure);
+    if (purchases.empty())
+        return;
+    const auto [index, itemId] = purchases.front();
+    purchases.pop_front();
+    if (!ok)
+        return;
+    // A restock may have put something else in its place.
+    if (commodities[index].itemId == itemId)
+        commodities[index].bought = true;
+    globalUi().queueToast(formatText("BlackMall_BuySuccess"_key, GamePlayNetController::getItemNameByID(itemId)),
+                          ToastKind::Success);
+}
+
+void BlackMarketController::fomatItemBasicInfo(size_t index, int itemId, bool bought) {
+    if (itemId == 0 || itemId == protocol::kNoItem)
+        return;
+    Commodity& commodity = stall(Shop::BlackMarket).commodities.at(index);
+    commodity.itemId = itemId;
+    commodity.isNew = isNewItem(itemId);
+    commodity.bought = bought;
+    applyShelfPrice(commodity);
+}
+
+uint64_t BlackMarketController::getGoldRefreshCost() const {
+    return kFirstRestockCost + kRestockCostStep * goldRefreshCount;
+}
+
+void BlackMarketController::sendRefreshRequest() {
+    if (VIPController::serverTime().time % kRestockInterval == 0)
+        NetHub::BlackMarketBasicInfo_Request(protocol::BlackMarketOp::Show);
+}
+
+protocol::SCommunityTimeInfo BlackMarketController::getNextRefreshTime() {
+    const auto [date, time] = VIPController::serverTime();
+    const uint32_t next = (time + kRestockInterval - 1) / kRestockInterval * kRestockInterval;
+    if (next == kEndOfDay)
+        return {date + 1, 0};
+    return {date, next};
+}
+
+void BlackMarketController::formatLimitMerchantItems(const protocol::LimitMerchantReply& sale) {
+    auto& commodities = stall(Shop::LimitMerchant).commodities;
+    for (size_t i = 0; i < commodities.size(); ++i)
+        commodities[i] = {
+            .itemId = sale.shelf[i].itemId, .price = sale.prices[i], .count = 1, .bought = sale.shelf[i].bought != 0};
+    m_saleStart = sale.start;
+    m_saleEnd = sale.end;
+    m_periodHours = sale.periodHours;
+}
+
+void BlackMarketController::requestLimitMerchant() {
+    NetHub::LimitMerchantCommodities_Request();
+}
+
+bool BlackMarketController::isLimitMerchantOutOfTime() {
+    if (timeBetween(VIPController::serverTime(), m_saleEnd) > 0s)
+        return false;
+    stall(Shop::LimitMerchant).commodities.fill({});
+    return true;
+}
+
+MerchantCountdown BlackMarketController::getNextRefreshTimeOfLimitMerchant() const {
+    if (m_periodHours == 0)
+        return {};
+    const auto untilNow = timeBetween(m_saleStart, VIPController::serverTime());
+    const auto elapsed = std::max(0s, std::min(untilNow, timeBetween(m_saleStart, m_saleEnd)));
+    const int64_t hours = elapsed / 1h;
+    return {static_cast<int>(m_periodHours - hours % m_periodHours - 1), static_cast<int>(59 - elapsed / 1min % 60),
+            static_cast<int>(60 - elapsed / 1s % 60), static_cast<int>(hours / m_periodHours)};
+}
+
+} // namespace game

@@ -1,0 +1,76 @@
+// The two shops of ten commodities: the black market, restocked four times a day, and the limited merchant.
+#pragma once
+
+#include "app/Prelude.h"
+#include "features/shop/Commodity.h"
+#include "protocol/community/ShopMessages.h"
+
+#include <deque>
+
+namespace game {
+
+enum class Shop { BlackMarket, LimitMerchant };
+
+struct MerchantCountdown {
+    /// Until the next restock. The seconds run from 60 down to 1.
+    int hours = 0, minutes = 0, seconds = 0;
+    int periodsElapsed = 0;
+
+    bool operator==(const MerchantCountdown&) const = default;
+};
+
+class BlackMarketController {
+public:
+    static BlackMarketController& sharedBlackMarketController();
+
+    /// The logout reset.
+    void clearSelf() { *this = {}; }
+
+    bool isCommoditiesAvailable(Shop shop) const;
+    /// The empty commodity for an index out of range.
+    Commodity getCommoditiesByIndex(Shop shop, int index) const;
+    int getCommodityIDByIndex(Shop shop, int index) const { return getCommoditiesByIndex(shop, index).itemId; }
+
+    /// Sends the purchase. Several may be under way; the server answers them in turn.
+    void buy(Shop shop, int index);
+    /// Settles the oldest purchase under way, and toasts how it went.
+    void confirmBuy(Shop shop, bool ok);
+
+    /// An item id of 0 or -1 leaves the place as it is.
+    void fomatItemBasicInfo(size_t index, int itemId, bool bought);
+    uint64_t getGoldRefreshCost() const;
+    /// Asks for the new shelf during the very second of a restock.
+    static void sendRefreshRequest();
+    static protocol::SCommunityTimeInfo getNextRefreshTime();
+
+    void formatLimitMerchantItems(const protocol::LimitMerchantReply& sale);
+    static void requestLimitMerchant();
+    /// Also clears the merchant's commodities once the sale is over.
+    bool isLimitMerchantOutOfTime();
+    /// All zero without a restock period.
+    MerchantCountdown getNextRefreshTimeOfLimitMerchant() const;
+
+    /// The black market's screen is on the scene stack.
+    bool marketOpen = false;
+    /// Restocks paid for today.
+    uint32_t goldRefreshCount = 0;
+
+private:
+    struct Purchase {
+        int index, itemId;
+    };
+
+    struct Stall {
+        std::array<Commodity, std::tuple_size_v<protocol::Shelf>> commodities;
+        std::deque<Purchase> purchases;
+    };
+
+    Stall& stall(Shop shop) { return m_stalls[static_cast<size_t>(shop)]; }
+    const Stall& stall(Shop shop) const { return m_stalls[static_cast<size_t>(shop)]; }
+
+    std::array<Stall, 2> m_stalls;
+    protocol::SCommunityTimeInfo m_saleStart, m_saleEnd;
+    uint32_t m_periodHours = 0;
+};
+
+} // namespace game

@@ -1,0 +1,70 @@
+#include "features/shop/VIPController.h"
+
+#include "data/player/GamePlayNetController.h"
+#include "data/rules/Lookup.h"
+#include "features/hub/NetHub.h"
+#include "features/shop/DailyActivityController.h"
+#include "features/shop/VIPTips.h"
+#include "net/time/GameClock.h"
+
+namespace game {
+namespace {
+
+constexpr int kSpinPriceStep = 20;
+constexpr uint32_t kLastTimedDate = 20380117;
+
+/// Each level gives one free spin a day. Negative once spins were paid for.
+int64_t freeSpinsLeft(int vipLevel, uint32_t used) {
+    return int64_t{std::min(vipLevel, VIPController::kTopLevel)} - used;
+}
+
+} // namespace
+
+VIPController& VIPController::sharedVIPController() {
+    static VIPController controller;
+    return controller;
+}
+
+protocol::SCommunityTimeInfo VIPController::serverTime() {
+    return CGameClock::sharedGameClock().timeInfo();
+}
+
+void VIPController::ServerSyncronize() const {
+    if (!ready)
+        return;
+    VIPTips::sharedVIPTips().showVIPTimeOverTip();
+    DailyActivityController::sharedDailyActivityController().updateNotifyMark();
+}
+
+bool VIPController::isVIPOutOfTime() {
+    return playerState().isVipOutOfTime();
+}
+
+bool VIPController::hasEnoughVIPLevel(int level) {
+    return static_cast<int>(playerState().vip.level) >= level && !isVIPOutOfTime();
+}
+
+bool VIPController::isPermanentVIP() {
+    return playerState().vip.expiry.date > kLastTimedDate;
+}
+
+int VIPController::getRotationCost(int vipLevel) const {
+    if (vipLevel < 1)
+        return -1;
+    const int64_t cost = kSpinPriceStep * (1 - freeSpinsLeft(vipLevel, rotationUsed));
+    return static_cast<int>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int>::max()));
+}
+
+int VIPController::getRotationFreeTimes(int vipLevel) const {
+    return vipLevel < 1 ? -1 : static_cast<int>(std::max<int64_t>(0, freeSpinsLeft(vipLevel, rotationUsed)));
+}
+
+VipAward VIPController::getRotationAwardByIndex(int index) const {
+    return valueAt(awards, index);
+}
+
+bool VIPController::sendRotateRequest() {
+    return NetHub::VipRotation_Result_Request() == 0;
+}
+
+} // namespace game
