@@ -2,6 +2,10 @@
 
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "features/city/WorldMapController.h"
+#include "features/city/guide/GuideFunctionController.h"
+#include "features/city/guide/GuideMissionController.h"
+#include "features/city/missions/MissionController.h"
 #include "features/login/GameNetCommController.h"
 #include "features/shop/ActivityController.h"
 #include "features/shop/BlackMarketController.h"
@@ -20,6 +24,10 @@ void resetAfterLogout() {
     battleController().clear();
 
     // The city.
+    missionController().clear();
+    WorldMapController::getInstance().clear();
+    GuideFunctionController::getInstance().clear();
+    GuideMissionController::sharedGuideMissionController().ResetGuideMissionIndex();
 
     // Characters.
 

@@ -1,0 +1,117 @@
+#include "features/city/FunctionHelper.h"
+
+#include "data/player/GamePlayNetController.h"
+#include "data/rules/CharmRules.h"
+#include "ui/Builders.h"
+#include "ui/GlobalUIController.h"
+
+namespace game::FunctionHelper {
+namespace {
+
+constexpr std::pair<FunctionId, uint32_t> kFunctionLevels[] = {
+    {FunctionId::Arena, 22},        {FunctionId::StarChallenge, 30},
+    {FunctionId::WorldBoss, 33},    {FunctionId::Peach, 32},
+    {FunctionId::CrossServer, 30},  {FunctionId::Wealth, 24},
+    {FunctionId::MoneyTree, 17},    {FunctionId::Horoscope, 25},
+    {FunctionId::TreasureHunt, 26}, {FunctionId::Talisman, CharmRules::kTalismanUnlockLevel},
+};
+
+struct SubFunction {
+    uint32_t level;
+    TextKey caption, name;
+};
+
+// In the order of SubFunctionId.
+constexpr SubFunction kSubFunctions[] = {
+    {1, "Cmn_Character"_key, "Function2ndName_Character_Equip"_key},
+    {10, "Cmn_Train"_key, "Function2ndName_Character_Train"_key},
+    {19, "Cmn_Medic"_key, "Function2ndName_Character_Medic"_key},
+    {5, "Cmn_Strengthen"_key, "Function2ndName_Equip_Strengthen"_key},
+    {20, "Cmn_Upgrade"_key, "Function2ndName_Equip_Upgrade"_key},
+    {27, "Cmn_Purification"_key, "Function2ndName_Equip_Purification"_key},
+    {18, "Cmn_GemStoneMosaic"_key, "Function2ndName_GemStone_Mosaic"_key},
+    {30, "Cmn_GemStoneCompose"_key, "Function2ndName_GemStone_Compose"_key},
+    {1, "Cmn_Chat_WorldChannel"_key, "Function2ndName_Chat_Channel_World"_key},
+    {1, "Cmn_Chat_WhisperChannel"_key, "Function2ndName_Chat_Channel_Whisper"_key},
+    {kNever, "Cmn_Chat_FactionChannel"_key, "Function2ndName_Chat_Channel_Faction"_key},
+};
+
+const SubFunction* find(SubFunctionId id) {
+    const auto index = static_cast<size_t>(id);
+    return index < std::size(kSubFunctions) ? &kSubFunctions[index] : nullptr;
+}
+
+/// 0 without a player, which opens nothing.
+uint32_t playerLevel() {
+    return static_cast<uint32_t>(playerState().getMainPlayerLevel());
+}
+
+} // namespace
+
+uint32_t get_level_of_function_active(FunctionId id) {
+    for (const auto& [function, level] : kFunctionLevels)
+        if (function == id)
+            return level;
+    return kNever;
+}
+
+bool is_can_active_function_at_level(FunctionId id, uint32_t level) {
+    return level >= get_level_of_function_active(id);
+}
+
+bool is_can_active_function(FunctionId id) {
+    return is_can_active_function_at_level(id, playerLevel());
+}
+
+bool is_same_level_active_function_at_level(FunctionId id, uint32_t level) {
+    return level == get_level_of_function_active(id);
+}
+
+bool is_base_function(FunctionId id) {
+    return id >= FunctionId::Settings && id <= FunctionId::QuestLog;
+}
+
+uint32_t get_level_of_2nd_function_active(SubFunctionId id) {
+    const SubFunction* function = find(id);
+    return function ? function->level : kNever;
+}
+
+bool is_can_active_2nd_function_at_level(SubFunctionId id, uint32_t level) {
+    return level >= get_level_of_2nd_function_active(id);
+}
+
+bool is_can_active_2nd_function(SubFunctionId id) {
+    return is_can_active_2nd_function_at_level(id, playerLevel());
+}
+
+bool is_same_level_active_2nd_function_at_level(SubFunctionId id, uint32_t level) {
+    return level == get_level_of_2nd_function_active(id);
+}
+
+std::string get_2nd_function_active_text(SubFunctionId id) {
+    const SubFunction* function = find(id);
+    return function ? text(function->name) : "";
+}
+
+void set_text_on_2nd_function_menu(Node& tab, SubFunctionId id) {
+    if (const SubFunction* function = find(id))
+        tab.place(ui::anchored(ui::caption(text(function->caption), 24), anchor::kCentre), tab.contentSize().centre(),
+                  100, kCaptionTag);
+}
+
+void set_lock_on_2nd_function_menu(Node& tab) {
+    tab.place(ui::sprite("main_lock_off.png"), tab.contentSize().centre(), 200, kLockTag);
+}
+
+void show_toast_for_2nd_function_active_waring(SubFunctionId id) {
+    const uint32_t level = get_level_of_2nd_function_active(id);
+    if (level == kNever) {
+        globalUi().showSimpleTextToastByConfigTxt("Cmn_FunctionNotOpen"_key, kRed);
+        return;
+    }
+    const std::string hint = text("Cmn_FunctionActiveLevelHint"_key);
+    globalUi().showSimpleTextToast(
+        hint.empty() ? format("Active this function at Level: %lu", level) : format("%lu%s", level, hint), kRed);
+}
+
+} // namespace game::FunctionHelper
