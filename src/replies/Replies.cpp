@@ -16,6 +16,14 @@ void addPlayerReplies(ReplyTables& tables);
 // city/
 
 // battle/
+void addLobbyReplies(ReplyTables& tables);
+void addInstanceReplies(ReplyTables& tables);
+void addStageReplies(ReplyTables& tables);
+void addActivityBattleReplies(ReplyTables& tables);
+void addStarChallengeReplies(ReplyTables& tables);
+void addArenaReplies(ReplyTables& tables);
+void addWorldBossReplies(ReplyTables& tables);
+void addContestReplies(ReplyTables& tables);
 
 // character/
 
@@ -32,6 +40,14 @@ ReplyTables makeTables() {
     // city/
 
     // battle/
+    addLobbyReplies(tables);
+    addInstanceReplies(tables);
+    addStageReplies(tables);
+    addActivityBattleReplies(tables);
+    addStarChallengeReplies(tables);
+    addArenaReplies(tables);
+    addWorldBossReplies(tables);
+    addContestReplies(tables);
 
     // character/
 

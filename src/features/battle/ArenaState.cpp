@@ -56,6 +56,12 @@ void ArenaState::arenaGetOpp() {
     battleController().requestLock = false;
 }
 
+void ArenaState::arenaClearTime() {
+    cooldown = 0;
+    screen.call(&ArenaView::clearTime);
+    arenaWarning("battleArenaClearTimeSucceed"_key);
+}
+
 void ArenaState::arenaBattleEnd() {
     if (screen)
         activity::endReplay([this] { screen.call(&ActivityView::showResult); });

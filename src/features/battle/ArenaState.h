@@ -35,6 +35,8 @@ struct ArenaState {
     void arenaEnter();
     /// The opponents are here: refreshes the screen, or opens it.
     void arenaGetOpp();
+    void arenaClearTime();
+    void arenaAwardResult() const { screen.call(&ArenaView::unlockAll); }
     void arenaWarning(TextKey key) const { screen.call(&ArenaView::showWarning, key); }
     void arenaReplayBattle() const { screen.call(&ArenaView::replayAgain); }
     void arenaBattleEnd();

@@ -41,7 +41,7 @@ protected:
     ~ActivityView() = default;
 };
 
-class StarChallengeView : public ActivityView {
+class StarChallengeView : public virtual ActivityView {
 public:
     virtual void unlockButton() = 0;
     virtual void initRank() = 0;
@@ -50,7 +50,7 @@ protected:
     ~StarChallengeView() = default;
 };
 
-class ArenaView : public ActivityView {
+class ArenaView : public virtual ActivityView {
 public:
     virtual void replayAgain() = 0;
     virtual void clearTime() = 0;

@@ -23,6 +23,8 @@ struct WorldBossState {
     static constexpr float kEarlyEntrySeconds = 60;
     /// Where the opening count-down rests while the boss is open.
     static constexpr float kOpen = 1;
+    /// What notify::kUpdateBossClearCdTime carries when the player has paid to revive.
+    static constexpr int kRevivedForGold = 100;
 
     protocol::SWorldBossInfo boss;
     protocol::SWorldBossRank ranking;
