@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "features/battle/ActivitySupport.h"
 #include "features/battle/BattleController.h"
+#include "features/city/missions/MissionController.h"
 #include "protocol/battle/LobbyMessages.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void CampaignState::closeBRLServer() {
 void CampaignState::sendEnterBattle(protocol::EnemyKind kind, int enemyId) {
     m_heroBattle = kind == protocol::EnemyKind::Hero;
     m_foughtEnemyId = enemyId;
+    missionController().missionBattle = false;
     post(notify::kFindWayLow);
     net().instance.Msg_CTOS_MakeBattleInfo(kind, enemyId);
 }

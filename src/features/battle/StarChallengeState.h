@@ -12,8 +12,9 @@ namespace game {
 enum class StarChallengePanel { Difficulty = 0, Buff = 1, Revive = 2 };
 
 /// Of the AttributeBonuses that are in use, in their order.
-inline constexpr std::array kBonusNames{"battleZonghp"_key, "battleWugong"_key, "battleWufang"_key, "battleFagong"_key,
-                                        "battleFafang"_key, "battleShengong"_key, "battleShenfang"_key};
+inline constexpr std::array kBonusNames{"battleZonghp"_key,  "battleWugong"_key, "battleWufang"_key,
+                                        "battleFagong"_key,  "battleFafang"_key, "battleShengong"_key,
+                                        "battleShenfang"_key};
 
 struct StarChallengeState {
     using RankGroup = std::array<protocol::StarChallengeRankInfo, protocol::RankReply::kGroupSize>;

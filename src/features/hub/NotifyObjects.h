@@ -4,6 +4,8 @@
 #include "app/Prelude.h"
 #include "engine/base/Notifications.h"
 
+#include <string>
+
 namespace game {
 
 /// Posted with notify::kRunEffectAnimation.
@@ -19,6 +21,15 @@ struct NotifyGuideOperateObject : Payload {
 
     int operateId;
     int value;
+};
+
+/// Posted with notify::kShowMissionPrompt.
+struct MissionPrompt : Payload {
+    explicit MissionPrompt(std::string words, bool rare_ = false) : text(std::move(words)), rare(rare_) {}
+
+    std::string text;
+    /// Shown in the colour of rare luck.
+    bool rare;
 };
 
 } // namespace game

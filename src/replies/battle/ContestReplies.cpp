@@ -140,6 +140,7 @@ void addContestReplies(ReplyTables& tables) {
     table.add(Msg_STOC_Cross_Battle);
     table.add(Msg_STOC_Hof_Info);
     table.add(Msg_STOC_Champion_Info);
+    table.ignore<CrossBattleExitNotice>();
 }
 
 } // namespace game

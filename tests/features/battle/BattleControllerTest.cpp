@@ -71,7 +71,8 @@ TEST(StageProgressTable, OnlyAReachedStageOrTheHeroMapOfAnOpenSceneIsCleared) {
 }
 
 TEST(BattleController, TextIsCutBetweenCharactersOfAnyLength) {
-    EXPECT_THAT(BattleController::cutText("一二三四五六七八九十", 100, 20), ElementsAre("一二三四", "五六七八", "九十"));
+    EXPECT_THAT(BattleController::cutText("一二三四五六七八九十", 100, 20),
+                ElementsAre("一二三四", "五六七八", "九十"));
     EXPECT_THAT(BattleController::cutText("éa😀bc", 60, 20), ElementsAre("éa", "😀b", "c"));
 }
 
@@ -105,7 +106,7 @@ TEST(EmbattleController, TheLevelOpensNineSeatsForAtMostFiveFighters) {
     playerState().lineup = {900, kOpenSeat};
     for (const auto& [level, toOpen, fighters] :
          {std::tuple{5, 0, 2}, {29, 0, 2}, {30, 1, 3}, {49, 2, 4}, {50, 3, 5}, {89, 6, 5}, {90, 7, 5}}) {
-        SDBCommunityAttr attributes;
+        SPlayerAttrib attributes;
         attributes.level = level;
         playerState().getCharacterPlayer()->setAttribInfo(attributes);
         EXPECT_EQ(formation.getCanOpenCount(), toOpen) << level;

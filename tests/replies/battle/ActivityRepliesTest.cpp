@@ -26,12 +26,11 @@ protected:
 };
 
 TEST_F(ActivityReplies, ARefusedEntrySaysWhyAndLiftsTheRequestLock) {
-    for (const auto& [body, key] :
-         {std::pair{encode(FulongEnterReply{4}), "commonMessageLevelIsNotEnough"_key},
-          {encode(with(&ArenaEnterReply::result, 0)), "warningUnknow"_key},
-          {encode(with(&ArenaEnterReply::result, 3)), "commonMessageLevelIsNotEnough"_key},
-          {encode(with(&WorldBossEnterReply::result, 3)), "bossIsDead"_key},
-          {encode(with(&EnterChallengeReply::result, 2)), "Cmn_LevelLimit"_key}}) {
+    for (const auto& [body, key] : {std::pair{encode(FulongEnterReply{4}), "commonMessageLevelIsNotEnough"_key},
+                                    {encode(with(&ArenaEnterReply::result, 0)), "warningUnknow"_key},
+                                    {encode(with(&ArenaEnterReply::result, 3)), "commonMessageLevelIsNotEnough"_key},
+                                    {encode(with(&WorldBossEnterReply::result, 3)), "bossIsDead"_key},
+                                    {encode(with(&EnterChallengeReply::result, 2)), "Cmn_LevelLimit"_key}}) {
         ASSERT_TRUE(battle.takeRequestLock());
         net.community.OnReceiveMsg(body);
         EXPECT_THAT(takeToasts(), ElementsAre(red(key)));
@@ -99,8 +98,12 @@ TEST_F(ActivityReplies, ARankingShowsOnItsLastEntry) {
     battle.starChallenge.screen.attach(*screen);
     battle.arena.sendGetRank();
     using enum RankKind;
-    for (const auto& [kind, index, shows] : {std::tuple{Arena, 10, 1u}, {Arena, 11, 0u}, {Arena, 12, 0u},
-                                             {StarChallenge, 1, 0u}, {StarChallenge, 2, 1u}, {StarChallenge, 3, 0u}}) {
+    for (const auto& [kind, index, shows] : {std::tuple{Arena, 10, 1u},
+                                             {Arena, 11, 0u},
+                                             {Arena, 12, 0u},
+                                             {StarChallenge, 1, 0u},
+                                             {StarChallenge, 2, 1u},
+                                             {StarChallenge, 3, 0u}}) {
         receive(net.arena, with(&RankReply::index, index, with(&RankReply::kind, kind)));
         EXPECT_EQ(takeCalls().size(), shows) << index;
     }
@@ -140,7 +143,8 @@ TEST_F(ActivityReplies, AnInspirationAboveTheUsualIsCriticalAndAFailureKeepsTheB
     for (const auto& [type, percent, words] : {std::tuple{Attack, 5, "Inspired! Attack+5%"},
                                                {Attack, 6, "Greatly inspired! Attack+6%"},
                                                {Critical, 2, "Greatly inspired! Critical+2%"}}) {
-        receive(WorldBossInspireReply{kSuccess, InspireOp::Inspire, {11, 2, 3, 0}, type, static_cast<uint16_t>(percent)});
+        receive(
+            WorldBossInspireReply{kSuccess, InspireOp::Inspire, {11, 2, 3, 0}, type, static_cast<uint16_t>(percent)});
         EXPECT_EQ(prompt.value().text, words);
     }
     receive(WorldBossInspireReply{WorldBossInspireReply::kInspireFailed, {}, {4, 0}});
