@@ -4,7 +4,11 @@
 #include "app/sdk/ThirdPartySdk.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "app/sdk/ChannelSdk.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Touch.h"
 #include "launch/GameScreens.h"
+#include "ui/GlobalUIController.h"
 #include "net/NetWorkGloble.h"
 #include "replies/Replies.h"
 
@@ -13,10 +17,7 @@ namespace {
 
 void wireGlobalTick() {
     auto& wiring = GlobalTick::sharedGlobalTick().wiring;
-    wiring.resetAfterLogout = [] {
-        GamePlayNetController::shareGamePlayNetController().idle.noteInput();
-        CNetWorkGloble::sharedNetWork().clearAll();
-    };
+    wiring.resetAfterLogout = [] { CNetWorkGloble::sharedNetWork().clearAll(); };
     wiring.tickMoneyTree = [](float dt) {
         auto& cooldown = GamePlayNetController::shareGamePlayNetController().moneyTreeCooldown;
         GlobalTick::sharedGlobalTick().countDownMoneyTree(cooldown.minutes, cooldown.seconds, dt);
@@ -29,6 +30,19 @@ void wireSdks() {
     };
 }
 
+void wireGlobalUi() {
+    globalUi().logOut = [] {
+        GlobalTick::sharedGlobalTick().backToHome();
+        CNetWorkGloble::sharedNetWork().clearAll();
+    };
+    ChannelSdk::getInstance().showQuitDialog = [] { globalUi().showQuitDialog(); };
+}
+
+void wireInput() {
+    static const Subscription onInput = observe(kPlayerInput, [] { playerState().idle.noteInput(); });
+    static const Subscription onBackKey = observe(kBackKey, [] { GlobalUIController::keyBackClicked(); });
+}
+
 } // namespace
 
 void wireLayers() {
@@ -38,6 +52,8 @@ void wireLayers() {
     playerState().queries.currentCity = [] { return battleController().currentSceneId; };
     wireGlobalTick();
     wireSdks();
+    wireGlobalUi();
+    wireInput();
 }
 
 } // namespace game

@@ -1,7 +1,13 @@
 #include "replies/Replies.h"
 
 #include "engine/base/Log.h"
+#include "app/Notify.h"
+#include "app/sdk/ChannelSdk.h"
+#include "net/HttpHub.h"
 #include "net/NetWorkGloble.h"
+#include "net/time/GameClock.h"
+#include "replies/hub/NetHubMsgToast.h"
+#include "replies/hub/TimedEvents.h"
 #include "replies/LogoutReset.h"
 #include "replies/ReplyTable.h"
 
@@ -14,6 +20,7 @@ void addAccountReplies(ReplyTables& tables);
 void addPlayerReplies(ReplyTables& tables);
 
 // city/
+void addMapReplies(ReplyTables& tables);
 
 // battle/
 void addLobbyReplies(ReplyTables& tables);
@@ -38,6 +45,7 @@ ReplyTables makeTables() {
     addPlayerReplies(tables);
 
     // city/
+    addMapReplies(tables);
 
     // battle/
     addLobbyReplies(tables);
@@ -64,6 +72,21 @@ void listen(ServerConnection& server, const ReplyTable& table, const char* unkno
     });
 }
 
+void listenToClock() {
+    static TimedEvents events;
+    CGameClock::sharedGameClock().setListener({
+        .synchronised = [] { events.start(); },
+        .ticked = [](std::chrono::milliseconds elapsed, float dt) { events.tick(elapsed, dt); },
+    });
+}
+
+void showAdviceOutcome(bool succeeded) {
+    if (!succeeded)
+        return NetHubMsgToast::showFailure("SystemSetting_AdviceSubmit_Fialure"_key, "Advice Submit Fail");
+    NetHubMsgToast::showSuccess("SystemSetting_AdviceSubmit_Succecc"_key, "Advice Submit Success");
+    post(notify::kCloseSystemSettingsAdvicePage);
+}
+
 } // namespace
 
 const ReplyTables& replyTables() {
@@ -81,6 +104,8 @@ void installReplies() {
     listen(network.instance, tables.instance);
     listen(network.arena, tables.arena);
     network.setLogoutReset(resetAfterLogout);
+    listenToClock();
+    HttpHub::setListener({.logoutReported = ChannelSdk::exit, .adviceAnswered = showAdviceOutcome});
 }
 
 } // namespace game

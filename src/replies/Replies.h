@@ -1,4 +1,4 @@
-// Puts this layer to work: the decoders of all six servers and the logout reset.
+// Puts this layer to work: the decoders of all six servers, the HTTP replies, the timed events and the logout reset.
 #pragma once
 
 namespace game {

@@ -15,6 +15,14 @@ struct NotifyEffectAnimationObject : Payload {
     int effectId;
 };
 
+/// Posted with notify::kShowOpenBox.
+struct OpenBoxOffer : Payload {
+    OpenBoxOffer(int item, int index) : itemId(item), bagIndex(index) {}
+
+    int itemId;
+    int bagIndex;
+};
+
 /// Posted with the notify::kGuide... names.
 struct NotifyGuideOperateObject : Payload {
     explicit NotifyGuideOperateObject(int id, int value_ = 0) : operateId(id), value(value_) {}
