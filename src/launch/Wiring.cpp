@@ -1,16 +1,16 @@
 #include "launch/Wiring.h"
 
 #include "app/GlobalTick.h"
+#include "app/sdk/ChannelSdk.h"
 #include "app/sdk/ThirdPartySdk.h"
 #include "data/player/GamePlayNetController.h"
-#include "features/battle/BattleController.h"
-#include "app/sdk/ChannelSdk.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touch.h"
+#include "features/battle/BattleController.h"
 #include "launch/GameScreens.h"
-#include "ui/GlobalUIController.h"
 #include "net/NetWorkGloble.h"
 #include "replies/Replies.h"
+#include "ui/GlobalUIController.h"
 
 namespace game {
 namespace {

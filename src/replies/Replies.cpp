@@ -1,15 +1,15 @@
 #include "replies/Replies.h"
 
-#include "engine/base/Log.h"
 #include "app/Notify.h"
 #include "app/sdk/ChannelSdk.h"
+#include "engine/base/Log.h"
 #include "net/HttpHub.h"
 #include "net/NetWorkGloble.h"
 #include "net/time/GameClock.h"
-#include "replies/hub/NetHubMsgToast.h"
-#include "replies/hub/TimedEvents.h"
 #include "replies/LogoutReset.h"
 #include "replies/ReplyTable.h"
+#include "replies/hub/NetHubMsgToast.h"
+#include "replies/hub/TimedEvents.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "data/items/TalismanBag.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
-#include "features/city/guide/GuideFunctionController.h"
 #include "features/city/WorldMapController.h"
+#include "features/city/guide/GuideFunctionController.h"
 #include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
 #include "features/login/GameNetCommController.h"
@@ -33,7 +33,8 @@ SCommunityUserBaseInfo& base() {
 
 /// Gives the object that tells by how much each rose.
 MsgRspObject_UPDATEMONEY storeMoney(MessageId id, uint32_t money, uint32_t gold) {
-    return {{id}, increase(std::exchange(base().money, money), money), increase(std::exchange(base().gold, gold), gold)};
+    return {
+        {id}, increase(std::exchange(base().money, money), money), increase(std::exchange(base().gold, gold), gold)};
 }
 
 void storeVim(MessageId id, SPlayerAttrib& hero, uint32_t vim, uint32_t secondVim) {
@@ -99,7 +100,8 @@ void Msg_STOC_TimeRequest(const TimeReply& reply) {
 
 void announceGiftBox(uint32_t level) {
     for (const GiftBox& box : kGiftBoxes)
-        if (const int index = PropsBag::sharedPropsBag().getPropsIndexById(box.itemId); level >= box.level && index >= 0)
+        if (const int index = PropsBag::sharedPropsBag().getPropsIndexById(box.itemId);
+            level >= box.level && index >= 0)
             return post(notify::kShowOpenBox, OpenBoxOffer(box.itemId, index));
 }
 
