@@ -35,6 +35,11 @@ void addContestReplies(ReplyTables& tables);
 // character/
 
 // social/ and shop/
+void addChatReplies(ReplyTables& tables);
+void addFriendReplies(ReplyTables& tables);
+void addEventReplies(ReplyTables& tables);
+void addRewardReplies(ReplyTables& tables);
+void addShopReplies(ReplyTables& tables);
 
 namespace {
 
@@ -60,6 +65,11 @@ ReplyTables makeTables() {
     // character/
 
     // social/ and shop/
+    addChatReplies(tables);
+    addFriendReplies(tables);
+    addEventReplies(tables);
+    addRewardReplies(tables);
+    addShopReplies(tables);
 
     return tables;
 }

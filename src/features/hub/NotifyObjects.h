@@ -1,4 +1,4 @@
-// The payloads of the effect and tutorial notifications.
+// The payloads of the effect, tutorial and sitting notifications.
 #pragma once
 
 #include "app/Prelude.h"
@@ -38,6 +38,14 @@ struct MissionPrompt : Payload {
     std::string text;
     /// Shown in the colour of rare luck.
     bool rare;
+};
+
+/// Posted with notify::kShowSitDialog when experience has been gathered already.
+struct NotifySitObject : Payload {
+    NotifySitObject(uint32_t gathered, bool whileOffline) : experience(gathered), offline(whileOffline) {}
+
+    uint32_t experience;
+    bool offline;
 };
 
 } // namespace game

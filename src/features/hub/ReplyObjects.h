@@ -58,6 +58,17 @@ struct MsgRspObject_MONEYTREE : MsgRspObject {
     uint32_t money = 0, prestige = 0, experience = 0, vim = 0;
 };
 
+struct MsgRspObject_LUCKYDRAW : MsgRspObject {
+    MsgRspObject_LUCKYDRAW(const MsgRspObject& head, int egg_, bool isPet_, int prizeId_, uint32_t count_)
+        : MsgRspObject(head), egg(egg_), isPet(isPet_), prizeId(prizeId_), count(count_) {}
+
+    int egg = 0;
+    /// Otherwise the prize is an item.
+    bool isPet = false;
+    int prizeId = kNoId;
+    uint32_t count = 0;
+};
+
 struct MsgRspObject_HORTATIONCUE_RESULT : MsgRspObject {
     MsgRspObject_HORTATIONCUE_RESULT(const MsgRspObject& head, const protocol::SCommunityHortationCue& rewards_ = {})
         : MsgRspObject(head), rewards(rewards_) {}

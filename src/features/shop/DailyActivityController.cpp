@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "features/city/FunctionHelper.h"
 #include "features/shop/VIPController.h"
 
 namespace game {
@@ -46,7 +47,7 @@ std::span<const DailyFunction> DailyActivityController::dailyFunctions() {
 
 bool DailyActivityController::isTheSpecifiedFunctionOpen(DailyEvent event) {
     switch (event) {
-    case DailyEvent::Peach: return isWithinHours(event);
+    case DailyEvent::Peach: return FunctionHelper::is_can_active_function(FunctionId::Peach) && isWithinHours(event);
     case DailyEvent::WorldBoss: return battleController().worldBoss.canEnter;
     case DailyEvent::CrossServer: return battleController().contest.running;
     }

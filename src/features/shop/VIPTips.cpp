@@ -15,14 +15,18 @@ VIPTips& VIPTips::sharedVIPTips() {
     return tips;
 }
 
+void VIPTips::postVIPMarks() {
+    post(notify::kUpdateVipSymbolAtPlayerHead);
+    post(notify::kUpdateVipSymbolAtHeadPortrait);
+    post(notify::kUpdateVipRotationNumbers);
+}
+
 void VIPTips::showVIPTimeOverTip() {
     if (m_timeOverShown || !VIPController::isVIPOutOfTime())
         return;
     showVIPTimeOverTipWithoutJudge();
     m_timeOverShown = true;
-    post(notify::kUpdateVipSymbolAtPlayerHead);
-    post(notify::kUpdateVipSymbolAtHeadPortrait);
-    post(notify::kUpdateVipRotationNumbers);
+    postVIPMarks();
     post(notify::kUpdateWealthUi);
 }
 

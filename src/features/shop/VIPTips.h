@@ -17,7 +17,9 @@ public:
     /// The logout reset.
     void clear() { *this = {}; }
 
-    /// Once per expiry, however often it is called; also has the VIP marks redrawn.
+    /// Has the marks on the hero, the portrait and the wheel's icon redrawn.
+    static void postVIPMarks();
+    /// Once per expiry, however often it is called.
     void showVIPTimeOverTip();
     static void showVIPTimeOverTipWithoutJudge();
     static void showVIPHourExperienceTip();
