@@ -1,13 +1,14 @@
-"""Writes the design tables, and beside the pack the same design as JSON for the stand-in server."""
+"""Writes the design tables, and beside the pack what only the stand-in server needs."""
 
 import json
 
 from packgen.jobs import Job, file_job
 from packgen.tables.design import resolve
 from packgen.tables.files import table_files
+from packgen.tables.server_world import server_world
 
 
 def jobs(content):
     design = resolve(content)
     yield Job(table_files, design)
-    yield file_job("../devserver/world.json", json.dumps(design, indent=1))
+    yield file_job("../devserver/world.json", json.dumps(server_world(design), indent=1))

@@ -88,23 +88,20 @@ def resolve(content):
         "stories": [quests.story(entry, sources) for entry in sources.stories],
         "texts": [{"id": text_id, "text": text} for text_id, text in sorted(sources.texts.by_id.items())],
         "chapters": [quests.chapter(entry, sources) for entry in sources.chapters],
-        "cities": [_city(entry, sources) for entry in sources.cities],
+        "cities": [_city(entry) for entry in sources.cities],
         **_rules(sources.rules, sources),
     }
 
 
-def _city(entry, sources):
+def _city(entry):
     def point(place):
         return {"x": place[0], "y": place[1]}
 
-    npcs = entry.get("npcs", {})
     spawn_x, spawn_y = entry["spawn"]
     return {
-        "id": entry["id"], "name": entry["name"], "width": entry["width"], "height": CITY_HEIGHT,
+        "id": entry["id"], "width": entry["width"], "height": CITY_HEIGHT, "walkTop": entry["walkTop"],
         # A server measures a player's entry point from the top of the map.
         "spawn": point((spawn_x, CITY_HEIGHT - spawn_y)),
-        "portal": point(entry["portal"]),
-        "npcs": [{"id": sources.npcs.find(name, npcs, name)["id"], **point(place)} for name, place in npcs.items()],
         "obstacles": [{**point(obstacle["at"]), "width": obstacle["size"][0], "height": obstacle["size"][1]}
                       for obstacle in entry["obstacles"]],
     }

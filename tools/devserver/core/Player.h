@@ -1,0 +1,95 @@
+// All that the server keeps about one character. `stored` lists what survives a restart.
+#pragma once
+
+#include "protocol/Codec.h"
+#include "protocol/records/CharacterRecords.h"
+#include "protocol/records/ItemRecords.h"
+#include "protocol/records/MissionRecords.h"
+#include "protocol/records/PlayerRecords.h"
+#include "protocol/records/StageRecords.h"
+
+#include <algorithm>
+
+namespace devserver {
+
+using Grid = protocol::SCommunityEquipGridInfo;
+
+/// What the hero and a pet have in common.
+struct Character {
+    int32_t dbId = 0;
+    uint32_t level = 1;
+    uint32_t experience = 0; ///< Within the level.
+
+    void stored(auto& io) { io("dbId", dbId)("level", level)("experience", experience); }
+    bool operator==(const Character&) const = default;
+};
+
+struct Pet : Character {
+    int32_t libId = 0;
+
+    void stored(auto& io) {
+        Character::stored(io);
+        io("libId", libId);
+    }
+    bool operator==(const Pet&) const = default;
+};
+
+/// Map pixels, with y downwards as on the wire.
+struct Place {
+    int32_t city = 0;
+    float x = 0, y = 0;
+
+    void stored(auto& io) { io("city", city)("x", x)("y", y); }
+    bool operator==(const Place&) const = default;
+};
+
+/// Starts afresh every day.
+struct DailyCounts {
+    uint32_t date = 0;
+    uint16_t vimPurchases = 0;
+    uint32_t onlineAwards = 0;
+
+    void stored(auto& io) { io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards); }
+    bool operator==(const DailyCounts&) const = default;
+};
+
+struct Player : Character {
+    std::string nickname;
+    int32_t occupation = -1; ///< -1 until the character is made.
+    int32_t sex = 0;
+    Place place;
+    Place beforeBossCity;
+    int32_t openedCity = 0; ///< The highest that the player may travel to.
+
+    uint32_t money = 0, gold = 0, prestige = 0, vim = 0;
+    uint32_t lastVimGrant = 0; ///< In half hours since 1970.
+    protocol::SCommunityVIPInfo vip;
+    DailyCounts today;
+
+    std::array<Grid, protocol::kPlayerEquipSlots> equipment;
+    std::vector<Grid> bag; ///< The unlocked grids.
+    std::vector<Pet> pets;
+    int32_t followingPet = -1; ///< Its library id.
+    protocol::Lineup lineup{};
+
+    std::vector<protocol::SPlayerMissionData> missions;
+    std::vector<int32_t> completedMissions;
+    std::vector<protocol::StageProgress> stages;
+
+    bool hasCharacter() const { return occupation >= 0; }
+    bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
+    bool hasCompleted(int id) const { return std::ranges::count(completedMissions, id); }
+
+    void stored(auto& io) {
+        Character::stored(io);
+        io("nickname", nickname)("occupation", occupation)("sex", sex);
+        io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
+        io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
+        io("vip", vip)("today", today)("equipment", equipment)("bag", bag);
+        io("pets", pets)("followingPet", followingPet)("lineup", lineup);
+        io("missions", missions)("completedMissions", completedMissions)("stages", stages);
+    }
+    bool operator==(const Player&) const = default;
+};
+
+} // namespace devserver

@@ -1,0 +1,191 @@
+#include "devserver/features/PlayerSync.h"
+
+#include "data/items/ItemBags.h"
+#include "data/rules/PlayerRules.h"
+#include "devserver/features/Characters.h"
+#include "protocol/community/AccountMessages.h"
+#include "protocol/community/BagMessages.h"
+#include "protocol/community/CharacterMessages.h"
+#include "protocol/community/EquipMessages.h"
+#include "protocol/community/EventMessages.h"
+#include "protocol/community/GrowthMessages.h"
+#include "protocol/community/HoroscopeMessages.h"
+#include "protocol/community/MissionMessages.h"
+#include "protocol/community/PlayerMessages.h"
+#include "protocol/community/RewardMessages.h"
+#include "protocol/community/ShopMessages.h"
+#include "protocol/community/StageMessages.h"
+#include "protocol/community/TalismanMessages.h"
+
+namespace devserver {
+namespace {
+
+constexpr size_t kStageEntries = 200;
+constexpr size_t kMissionIdsPerMessage = 100;
+
+/// Sends `notice` once per page of a container of `total` entries, of which those beyond `entries` are empty.
+template <class Notice, class Owner, class Entry, size_t kPerPage>
+void sendPages(Session& session, Notice notice, std::array<Entry, kPerPage> Owner::*page,
+               std::type_identity_t<std::span<const Entry>> entries, size_t total) {
+    for (size_t first = 0; first < total; first += kPerPage, ++notice.page) {
+        for (size_t i = 0; i < kPerPage; ++i)
+            (notice.*page)[i] = first + i < entries.size() ? entries[first + i] : Entry{};
+        session.send(notice);
+    }
+}
+
+/// For the hero's record and for a pet's.
+template <class Attrib>
+Attrib attribOf(const Character& character, Stats stats) {
+    Attrib attrib;
+    attrib.dbId = character.dbId;
+    attrib.level = character.level;
+    attrib.experience = character.experience;
+    attrib.hp = stats.hp;
+    attrib.physicalAttack = attrib.magicAttack = attrib.divineAttack = static_cast<uint32_t>(stats.attack);
+    attrib.physicalDefence = attrib.magicDefence = attrib.divineDefence = static_cast<uint32_t>(stats.defence);
+    return attrib;
+}
+
+void sendHeroAttrib(Session& session) {
+    const Player& player = session.player();
+    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
+    attrib.nickname = player.nickname;
+    attrib.occupation = player.occupation;
+    session.send(ActorAttribNotice{attrib});
+}
+
+void sendPetAttrib(Session& session, const Pet& pet) {
+    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
+    attrib.libId = pet.libId;
+    session.send(PetAttribNotice{.pet = attrib});
+}
+
+void sendHero(Session& session) {
+    const Player& player = session.player();
+    session.send(BaseInfoNotice{player.dbId, player.nickname, player.gold, player.today.vimPurchases, player.money,
+                                player.prestige, player.vim});
+    session.send(ActorInfoNotice{player.dbId, player.sex, player.place.x, player.place.y, player.experience});
+    sendHeroAttrib(session);
+    sendPages(session, ActorEquipNotice{}, &ActorEquipNotice::grids, player.equipment, kPlayerEquipSlots);
+    if (const Hero* hero = findById(session.realm.world.heroes, player.occupation))
+        session.send(PassSkillUpdateNotice{hero->skill});
+}
+
+void sendGrowth(Session& session) {
+    const auto sendFor = [&session](CharacterKind kind, int32_t dbId) {
+        session.send(UpdateTrainAttributeNotice{kind, dbId});
+        session.send(UpdateDrugBrewProcessNotice{kind, dbId});
+    };
+    sendFor(CharacterKind::Player, session.player().dbId);
+    for (const Pet& pet : session.player().pets)
+        sendFor(CharacterKind::Pet, pet.dbId);
+}
+
+/// The empty containers are sent too: the client would otherwise show what the last account left in them.
+void sendContainers(Session& session) {
+    const std::vector<Grid>& bag = session.player().bag;
+    constexpr size_t kGrids = game::kItemGridCount;
+    sendPages(session, BagPageNotice{{0, static_cast<uint32_t>(bag.size())}}, &ContainerPage::grids, bag, kGrids);
+    sendPages(session, WarehousePageNotice{{0, game::ItemStore::kUnlockedAtFirst}}, &ContainerPage::grids, {}, kGrids);
+    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, kGrids);
+
+    using enum HoroscopeListNotice::Kind;
+    constexpr uint32_t kWorn = kEquippedHoroscopes, kInBag = std::tuple_size_v<HoroscopeGrids>;
+    for (const auto kind : {Obtained, Bag, Equipped})
+        session.send(HoroscopeListNotice{kind == Equipped ? kWorn : kInBag, kind});
+    session.send(HoroscopeStateNotice{});
+    for (const auto container : {TalismanContainer::Bag, TalismanContainer::Equipped, TalismanContainer::Smelting})
+        session.send(UpdateTalismanInfoNotice{container});
+}
+
+void sendMissions(Session& session) {
+    std::span<const int32_t> ids = session.player().completedMissions;
+    do {
+        const auto some = ids.first(std::min(ids.size(), kMissionIdsPerMessage));
+        session.send(MissionsCompletedNotice{{some.begin(), some.end()}});
+        ids = ids.subspan(some.size());
+    } while (!ids.empty());
+    for (const SPlayerMissionData& mission : session.player().missions)
+        session.send(MissionUpdateNotice{.progress = mission});
+}
+
+void sendActivity(Session& session) {
+    const Time today = floor<std::chrono::days>(session.realm.now());
+    ActivityNotice activity{.id = 1,
+                            .name = "Welcome to Tarnvale",
+                            .beginTime = toWire(today),
+                            .endTime = toWire(today + std::chrono::weeks(1)),
+                            .content = "Stay in town for a while, and gifts of money will come your way.",
+                            .warmTip = "The gifts start afresh every day."};
+    session.send(activity);
+    activity.form = ActivityNotice::Form::Content;
+    session.send(activity);
+}
+
+void sendDailyState(Session& session) {
+    const Player& player = session.player();
+    const uint32_t shakes = game::PlayerRules::getMoneyTreeNormalCount(player.vip.level);
+    session.send(AvailableCountNotice{.openedCity = player.openedCity});
+    session.send(VipDataUpdateNotice{player.vip});
+    session.send(GardenInfoNotice{.moneyTreeShakesLeft = shakes});
+    // The bonus of the first day counts as taken, since none can be claimed here.
+    session.send(UpdateLogonDataNotice{kSuccess, {toWire(session.realm.now()), 1, 1}});
+    session.send(VitalityInfoNotice{});
+    session.send(VipRotationBasicNotice{});
+    session.send(TreasureHuntReply{kSuccess});
+    sendActivity(session);
+}
+
+} // namespace
+
+void sendWholeState(Session& session) {
+    session.send(ServerTimeNotice{toWire(session.realm.now())});
+    sendHero(session);
+    for (const Pet& pet : session.player().pets)
+        sendPet(session, pet);
+    sendGrowth(session);
+    session.send(BattleLineupInfoNotice{.lineup = session.player().lineup});
+    sendContainers(session);
+    sendMissions(session);
+    sendStageProgress(session);
+    sendDailyState(session);
+}
+
+void sendTotals(Session& session) {
+    const Player& player = session.player();
+    session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience});
+}
+
+void sendPet(Session& session, const Pet& pet) {
+    sendPetAttrib(session, pet);
+    sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, {}, kPetEquipSlots);
+    session.send(PetHoroscopeNotice{pet.dbId});
+}
+
+void sendStageProgress(Session& session) {
+    sendPages(session, StageProgressPageNotice{}, &StageProgressPageNotice::entries, session.player().stages,
+              kStageEntries);
+}
+
+void changeBag(Session& session, std::vector<Grid> bag) {
+    const std::vector<Grid> before = std::exchange(session.player().bag, bag);
+    for (size_t i = 0; i < bag.size(); ++i)
+        if (i >= before.size() || bag[i] != before[i])
+            session.send(BagGridNotice{{static_cast<int32_t>(i), bag[i]}});
+}
+
+void grantExperience(Session& session, uint32_t amount) {
+    Player& player = session.player();
+    if (addExperience(player, amount)) {
+        sendHeroAttrib(session);
+        session.send(LevelUpNotice{player.level});
+    }
+    for (Pet& pet : player.pets) {
+        addExperience(pet, amount);
+        sendPetAttrib(session, pet);
+    }
+    sendTotals(session);
+}
+
+} // namespace devserver

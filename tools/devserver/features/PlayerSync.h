@@ -1,0 +1,20 @@
+// Telling a client its player's state: all of it at logon, and the parts that change later.
+#pragma once
+
+#include "devserver/core/Realm.h"
+
+namespace devserver {
+
+/// The client asks for almost nothing, so it is told everything.
+void sendWholeState(Session& session);
+/// Money, gold, prestige and experience.
+void sendTotals(Session& session);
+void sendPet(Session& session, const Pet& pet);
+void sendStageProgress(Session& session);
+
+/// Replaces the bag and sends the grids that differ.
+void changeBag(Session& session, std::vector<Grid> bag);
+/// The hero and every pet gain it. Sends the level-ups and the totals.
+void grantExperience(Session& session, uint32_t amount);
+
+} // namespace devserver
