@@ -12,12 +12,17 @@ struct ResultKey {
     TextKey key;
 };
 
-/// Empty for a result without a row, unless there is a key for all others.
-inline std::string resultText(int result, std::initializer_list<ResultKey> rows, TextKey otherwise = {}) {
+/// Both are empty for a result without a row, unless there is a key for all others.
+constexpr TextKey resultKey(int result, std::initializer_list<ResultKey> rows, TextKey otherwise = {}) {
     for (const ResultKey& row : rows)
         if (row.result == result)
-            return text(row.key);
-    return otherwise.empty() ? std::string() : text(otherwise);
+            return row.key;
+    return otherwise;
+}
+
+inline std::string resultText(int result, std::initializer_list<ResultKey> rows, TextKey otherwise = {}) {
+    const TextKey key = resultKey(result, rows, otherwise);
+    return key.empty() ? std::string() : text(key);
 }
 
 } // namespace game

@@ -36,8 +36,8 @@ void Msg_STOC_Arena_Enter(const ArenaEnterReply& reply) {
 
 /// Challenging and clearing the cool-down are refused with the same codes, and differ only in the cool-down's fault.
 TextKey warningFor(int code, TextKey aboutCooldown) {
-    return refusalText(code,
-                       {{3, "commonMessageLevelIsNotEnough"_key}, {4, aboutCooldown}, {5, "Cmn_NotEnough_Gold"_key}});
+    return resultKey(code,
+                     {{3, "commonMessageLevelIsNotEnough"_key}, {4, aboutCooldown}, {5, "Cmn_NotEnough_Gold"_key}});
 }
 
 void Msg_STOC_Arena_Challenge(const ArenaChallengeReply& reply) {
