@@ -87,7 +87,7 @@ std::string fill(const Placeholder& placeholder, const FormatArgument& argument)
     auto text = std::visit([&](auto value) { return write(placeholder, value); }, argument.value);
     const bool isNumber = !std::holds_alternative<std::string_view>(argument.value);
     if (isNumber && placeholder.showPlus && !text.starts_with('-'))
-        text.insert(0, "+");
+        text.insert(text.begin(), '+');
     const size_t gap = placeholder.width - std::min(placeholder.width, text.size());
     if (placeholder.alignLeft)
         return text.append(gap, ' ');
