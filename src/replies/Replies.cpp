@@ -21,6 +21,7 @@ void addPlayerReplies(ReplyTables& tables);
 
 // city/
 void addMapReplies(ReplyTables& tables);
+void addMissionReplies(ReplyTables& tables);
 
 // battle/
 void addLobbyReplies(ReplyTables& tables);
@@ -51,6 +52,7 @@ ReplyTables makeTables() {
 
     // city/
     addMapReplies(tables);
+    addMissionReplies(tables);
 
     // battle/
     addLobbyReplies(tables);

@@ -48,4 +48,11 @@ struct NotifySitObject : Payload {
     bool offline;
 };
 
+/// Posted with notify::kShowMissionInChat.
+struct MissionChatLine : Payload {
+    explicit MissionChatLine(std::string words) : text(std::move(words)) {}
+
+    std::string text;
+};
+
 } // namespace game

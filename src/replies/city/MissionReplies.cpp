@@ -43,7 +43,7 @@ const DataTools& data() {
 }
 
 void tellInChat(TextKey event, const Mission& mission, const std::string& more = {}) {
-    post(notify::kShowMissionInChat, TextPayload(game::format("%s:%s%s", text(event), mission.name, more)));
+    post(notify::kShowMissionInChat, MissionChatLine(game::format("%s:%s%s", text(event), mission.name, more)));
 }
 
 /// Starts the mission's story, or the scene that follows it, if one of them is meant for this moment.
@@ -150,16 +150,16 @@ void Msg_STOC_So_Mission_Complete_Result(const MissionCompleteReply& reply) {
     post(notify::kUpdateNpcMissionSign);
     post(notify::kFinishMission);
     const Mission* mission = data().getMissionDataById(reply.missionId);
-    if (!mission)
-        return;
-    post(notify::kUpdateMissionItem);
-    tellInChat("missionFinish"_key, *mission, describe(reply.reward));
-    setNewPlayerStage(mission->id, NewPlayerStage::None);
+    if (mission) {
+        post(notify::kUpdateMissionItem);
+        tellInChat("missionFinish"_key, *mission, describe(reply.reward));
+    }
+    setNewPlayerStage(reply.missionId, NewPlayerStage::None);
 
-    const bool storyShown = showStory(*mission, DialogueKind::AtHandIn);
-    if (mission->id == kRecruitMission)
+    const bool storyShown = mission && showStory(*mission, DialogueKind::AtHandIn);
+    if (reply.missionId == kRecruitMission)
         missions.sendAcceptMission(kFormationMission);
-    else if (!storyShown)
+    else if (mission && !storyShown)
         walkToSuccessor(*mission);
 }
 
@@ -172,7 +172,8 @@ void promptProgress(const Mission& mission, const MissionUpdateNotice& notice) {
         if (!monster.exists())
             continue;
         const uint32_t count = notice.progress.counts[i];
-        words += game::format("%s %s:%d/%d", words.empty() ? mission.name : " ", monster.name, count, monsters.counts[i]);
+        words +=
+            game::format("%s %s:%d/%d", words.empty() ? mission.name : " ", monster.name, count, monsters.counts[i]);
         allDone = allDone && std::cmp_greater_equal(count, monsters.counts[i]);
     }
     if (allDone) {

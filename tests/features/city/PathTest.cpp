@@ -157,7 +157,9 @@ TEST(FindPath, ABlockedGoalMovesDownItsColumnElseUp) {
 
 TEST(FindPath, AWalkKeepsOnlyItsTurns) {
     const FindPath map(gridOf({".....", "####.", "....."}), {32, 32});
-    const auto walk = [&](Cell from, Cell to) { return map.findPath(map.getPathNodePos(from), map.getPathNodePos(to)); };
+    const auto walk = [&](Cell from, Cell to) {
+        return map.findPath(map.getPathNodePos(from), map.getPathNodePos(to));
+    };
     EXPECT_EQ(walk({0, 0}, {4, 0}), (Cells{{4, 0}}));
     EXPECT_EQ(walk({0, 0}, {0, 2}), (Cells{{4, 0}, {4, 2}, {0, 2}}));
     EXPECT_EQ(walk({0, 0}, {1, 0}), Cells{});

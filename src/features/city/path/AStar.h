@@ -20,7 +20,9 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    bool contains(Cell cell) const { return cell.col >= 0 && cell.col < m_width && cell.row >= 0 && cell.row < m_height; }
+    bool contains(Cell cell) const {
+        return cell.col >= 0 && cell.col < m_width && cell.row >= 0 && cell.row < m_height;
+    }
     int indexOf(Cell cell) const { return cell.row * m_width + cell.col; }
     Cell cellAt(int index) const { return {index % m_width, index / m_width}; }
 

@@ -35,7 +35,9 @@ bool FindPath::hasBarrier(Vec2 a, Vec2 b) const {
     const auto axis = alongX ? &Vec2::x : &Vec2::y;
     const int low = whole(std::min(a.*axis, b.*axis)), high = whole(std::max(a.*axis, b.*axis));
     const int tile = whole(alongX ? m_tile.width : m_tile.height);
-    const auto blockedAt = [&](int value) { return touchesBarrier(pointOnLine(a, b, static_cast<float>(value), alongX)); };
+    const auto blockedAt = [&](int value) {
+        return touchesBarrier(pointOnLine(a, b, static_cast<float>(value), alongX));
+    };
 
     const int first = low + tile / 2;
     if (blockedAt(first))
