@@ -16,6 +16,8 @@
 #include "launch/Wiring.h"
 #include "net/NetWorkGloble.h"
 #include "net/time/GameClock.h"
+#include "screens/login/HomeLayer.h"
+#include "ui/text/Font.h"
 
 namespace game::GameApp {
 
@@ -28,6 +30,7 @@ void applicationDidFinishLaunching(Size framePixels) {
     director.setFrameSize(framePixels);
     setTextureKey(PackagedSettings::textureKey());
     Keyboard::setVisibilityHandler(HostView::setKeyboardVisible);
+    GlobalFreeType::InitFreeTypeHelper();
     AndroidDeviceInfor::getInstance().checkSDCardState();
     FileHelper::getInstance().setGameResourcePath(kResourceFolder);
     wireLayers();
@@ -35,6 +38,7 @@ void applicationDidFinishLaunching(Size framePixels) {
     director.setHook(HookSlot::Clock, &CGameClock::sharedGameClock());
     director.setHook(HookSlot::Network, &CNetWorkGloble::sharedNetWork());
     director.setHook(HookSlot::Global, &GlobalTick::sharedGlobalTick());
+    director.pushScene(HomeLayer::scene(HomeLayer::Mode::ColdStart));
 }
 
 void applicationDidEnterBackground() {

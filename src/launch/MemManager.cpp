@@ -6,7 +6,11 @@
 #include "app/files/FileHelper.h"
 #include "app/host/AndroidDeviceInfor.h"
 #include "app/text/TextResource.h"
+#include "features/city/guide/GuideFunctionController.h"
+#include "features/login/GameNetCommController.h"
+#include "features/social/AnnouncementController.h"
 #include "net/NetWorkGloble.h"
+#include "ui/text/Font.h"
 
 namespace game::MemManager {
 
@@ -17,7 +21,11 @@ void purge_all_global_instance() {
     TextResource::destroyInstance();
     IconResource::destroyInstance();
     BattleResource::destroyInstance();
+    FTH::FTH_Helper::DestroyAllInstance();
+    AnnouncementController::sharedAnnoucementController().clearAnouncement();
+    GuideFunctionController::getInstance().clear();
     CNetWorkGloble::sharedNetWork().releaseAll();
+    accountFlow().clear();
 }
 
 } // namespace game::MemManager

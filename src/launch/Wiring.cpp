@@ -10,6 +10,7 @@
 #include "launch/GameScreens.h"
 #include "net/NetWorkGloble.h"
 #include "replies/Replies.h"
+#include "screens/login/HomeLayer.h"
 #include "ui/GlobalUIController.h"
 
 namespace game {
@@ -17,6 +18,7 @@ namespace {
 
 void wireGlobalTick() {
     auto& wiring = GlobalTick::sharedGlobalTick().wiring;
+    wiring.makeHomeScene = [] { return HomeLayer::scene(HomeLayer::Mode::BackHome); };
     wiring.resetAfterLogout = [] { CNetWorkGloble::sharedNetWork().clearAll(); };
     wiring.tickMoneyTree = [](float dt) {
         auto& cooldown = GamePlayNetController::shareGamePlayNetController().moneyTreeCooldown;

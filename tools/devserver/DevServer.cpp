@@ -51,8 +51,11 @@ void DevServer::withRealm(const std::function<void(Realm&)>& work) const {
     m_parts->game.call([&] { work(m_parts->realm); });
 }
 
-void DevServer::settle() {
-    withRealm(&Realm::tick);
+TrafficByPort DevServer::settle() {
+    return m_parts->ask([this](Realm& realm) {
+        realm.tick();
+        return m_parts->game.traffic();
+    });
 }
 
 void DevServer::stop() {

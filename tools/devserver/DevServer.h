@@ -28,8 +28,8 @@ public:
     std::map<std::string, std::string> clientFiles() const;
 
     /// Handles all that has been written to the game ports and all that is due by engine::Clock, and writes the
-    /// answers.
-    void settle();
+    /// answers. By the counts a client can tell when all has arrived.
+    TrafficByPort settle();
     /// Closes every port and connection. Inspection still works.
     void stop();
 

@@ -157,7 +157,7 @@ void GameNetCommController::gameNickNameRespond(int result, const std::string& n
 
 void GameNetCommController::gamePlayerEnterRoomRespond(int result, int sceneId) {
     if (result < kSuccess) {
-        requestLocked = false;
+        abandonLogon("warningUnknow"_key);
         return logLine("gamePlayerEnterRoomRespond Error !!! respondType = %d <= 0    nSceneID = %d", result, sceneId);
     }
     GlobalTick::sharedGlobalTick().loggedIn = true;
@@ -169,6 +169,12 @@ void GameNetCommController::gamePlayerEnterRoomRespond(int result, int sceneId) 
     }
     if (hasCharacter && network().chatCenter.Build())
         network().chatCenter.Msg_CTOS_AddConnect(playerState().getMainPlayerDBID());
+}
+
+void GameNetCommController::abandonLogon(TextKey message) {
+    network().clearAll();
+    requestLocked = false;
+    globalUi().showDefaultOKDialogByConfigTxt_OnGlobalDialogNode(message, dialogId::kMessage);
 }
 
 void GameNetCommController::clear() {

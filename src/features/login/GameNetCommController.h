@@ -1,6 +1,8 @@
 // The account flow on the game server: the chosen server, the logon, a new character's name, entering the game.
 #pragma once
 
+#include "app/text/TextKey.h"
+
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,8 @@ public:
     void gameNickNameRespond(int result, const std::string& nickname);
     void gamePlayerEnterRoomRespond(int result, int sceneId);
 
+    /// Ends a logon that will not reach the game: forgets what the server has sent so far, and tells the player.
+    void abandonLogon(TextKey message);
     /// The logout reset. The chosen server stays.
     void clear();
 

@@ -105,7 +105,8 @@ void StartUp::pollJob() {
 
 void StartUp::UpdateErrorInfor(Error error) {
     m_error = error;
-    m_status = {errorText(error, (m_job.manager == &serverList() ? serverList().downloadSize() : packs().downloadSize()))};
+    m_status = {
+        errorText(error, (m_job.manager == &serverList() ? serverList().downloadSize() : packs().downloadSize()))};
     if (m_status.hint.empty())
         m_status.hint = format("ERROR ID = %d", static_cast<int>(error));
     go(nullptr);
@@ -129,7 +130,8 @@ void StartUp::Step_CheckData_Start() {
         return UpdateErrorInfor(Error::NoDataHost);
     m_status = {text("BTxt_GettingDataVersionInfor"_key, "getting data version infor")};
     await(
-        versions(), [&] { return versions().start_data_version_check(config().getDataVersionCheckUrl(), m_storedVersion); },
+        versions(),
+        [&] { return versions().start_data_version_check(config().getDataVersionCheckUrl(), m_storedVersion); },
         &StartUp::Step_CheckData_Finish);
 }
 

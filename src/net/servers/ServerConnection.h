@@ -30,6 +30,7 @@ public:
     bool IsConnecting() const { return m_sink ? isBuilt() : m_client.IsConnected(); }
     /// Built, but dropped, and all that had arrived has been dispatched.
     bool isLost() const;
+    const CNetClient& client() const { return m_client; }
     /// Replies that were not yet dispatched are dropped.
     void Release();
 

@@ -16,6 +16,7 @@ constexpr size_t kReadSize = 16 * 1024;
 void CConnection::Init(Socket socket) {
     std::scoped_lock lock(m_mutex);
     m_socket = std::move(socket);
+    m_requestsQueued = m_bytesDelivered = 0;
     m_connected = true;
 }
 
@@ -43,6 +44,7 @@ bool CConnection::PushToSend(std::span<const uint8_t> body) {
         return false;
     if (m_batches.empty() || m_batches.back().size() + protocol::kFrameHeaderSize + body.size() > kBatchSize)
         m_batches.emplace_back().reserve(kBatchSize);
+    ++m_requestsQueued;
     return protocol::appendFrame(m_batches.back(), body);
 }
 
@@ -56,6 +58,7 @@ void CConnection::RecvFromConnection(CConnectPoint& owner) {
         frames.feed(bytes);
         while (const auto body = frames.next())
             owner.InsertToRecvChain(*body);
+        m_bytesDelivered += bytes.size();
     }
     if (m_connected)
         engine::logLine("pC->GetConnection()->IsConnected() = FALSE");

@@ -13,6 +13,12 @@ namespace game {
 
 class CConnectPoint;
 
+/// Compared with the server's own count, this tells whether anything is still on its way.
+struct Traffic {
+    int localPort = 0;
+    uint64_t requestsQueued = 0, bytesDelivered = 0;
+};
+
 /// Init() and Clear() are for the owner, while neither loop runs. The rest may be called from any thread.
 class CConnection {
 public:
@@ -32,6 +38,8 @@ public:
     bool PushToSend(std::span<const uint8_t> body);
     void SendNow() { m_wake.notify_one(); }
 
+    Traffic traffic() const { return {m_socket.localPort(), m_requestsQueued, m_bytesDelivered}; }
+
     /// Delivers bodies to `owner` until the stream ends or a frame is bad.
     void RecvFromConnection(CConnectPoint& owner);
     /// Writes queued frames, oldest first, until the connection is down.
@@ -49,6 +57,7 @@ private:
     // Both are written under the mutex, so the send loop cannot miss a change.
     std::deque<Batch> m_batches;
     std::atomic<bool> m_connected = false;
+    std::atomic<uint64_t> m_requestsQueued = 0, m_bytesDelivered = 0;
 };
 
 } // namespace game

@@ -25,6 +25,7 @@ public:
     bool IsConnected() const { return m_connection.IsConnected(); }
     /// Never waits on the socket. False when the connection is down or the body too long for a frame.
     bool send(std::span<const uint8_t> body);
+    Traffic traffic() const { return m_connection.traffic(); }
 
 private:
     bool BuildWorker();

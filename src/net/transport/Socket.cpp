@@ -96,6 +96,13 @@ Socket Socket::connect(const ServerAddress& server, milliseconds timeout) {
     return owner;
 }
 
+int Socket::localPort() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 bool Socket::sendAll(std::span<const uint8_t> bytes) const {
     while (!bytes.empty()) {
         const auto sent = uninterrupted([&] { return send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); });

@@ -23,6 +23,8 @@ public:
 
     explicit operator bool() const { return m_descriptor >= 0; }
 
+    int localPort() const;
+
     bool sendAll(std::span<const uint8_t> bytes) const;
     /// The part of `buffer` that was filled: empty at the end of the stream and on failure.
     std::span<const uint8_t> receive(std::span<uint8_t> buffer) const;

@@ -119,7 +119,8 @@ void HomeLayer::buildLoginWait() {
         frames.push_back(ui::picture(format("base/texture/qk_game_load0%d.png", number)));
     m_wait = addChild(make<Node>(), kWaitZ);
     m_wait->setVisible(false);
-    m_wait->place(make<Sprite>(frames.front()), kCentre)->runAction(action::repeatForever(action::animate(frames, 0.05f)));
+    m_wait->place(make<Sprite>(frames.front()), kCentre)
+        ->runAction(action::repeatForever(action::animate(frames, 0.05f)));
     m_waitText = m_wait->place(ui::caption("", 18, kStartUpYellow), {kCentre.x, 75});
 }
 
@@ -152,7 +153,9 @@ void HomeLayer::ReadyToStartGame() {
 void HomeLayer::askAboutSound() {
     GlobalSettings::setSoundEffectShowedForFirstStart(true);
     auto question = make<Node>();
-    question->place(ui::anchored(ui::label(text("BTxt_SoundEnableOrNot"_key, "Enable Sound?"), 22, ui::kInk), anchor::kBottom), {0, 10});
+    question->place(
+        ui::anchored(ui::label(text("BTxt_SoundEnableOrNot"_key, "Enable Sound?"), 22, ui::kInk), anchor::kBottom),
+        {0, 10});
     const std::string hint = text("BTxt_SoundEnableOrNotHint"_key, "( You can also change settings in game )");
     question->place(ui::anchored(ui::label(hint, 22, ui::kInk), anchor::kTop), {0, -10});
     const auto answer = [](DialogLayer&, DialogButton button) {

@@ -35,6 +35,7 @@ struct Listener : Watched<tcp::acceptor> {
 struct Connection : Watched<tcp::socket> {
     Session& session;
     FrameReader frames{FrameReader::Start::OpeningText};
+    ConnectionTraffic traffic;
 };
 
 } // namespace
@@ -70,6 +71,18 @@ public:
         finished.wait();
         if (failure)
             std::rethrow_exception(failure);
+    }
+
+    TrafficByPort traffic() const {
+        TrafficByPort open;
+        for (const auto& connection : m_connections) {
+            std::error_code error;
+            const auto& [requests, written] = connection->traffic;
+            if (!connection->session.isClosed())
+                open[connection->socket.remote_endpoint(error).port()] = {
+                    requests, written + connection->session.outbox().size()};
+        }
+        return open;
     }
 
     void close() {
@@ -144,8 +157,10 @@ private:
             if (error == asio::error::would_block)
                 return;
             connection.frames.feed(std::span(buffer).first(size));
-            for (auto body = connection.frames.next(); body && !session.isClosed(); body = connection.frames.next())
+            for (auto body = connection.frames.next(); body && !session.isClosed(); body = connection.frames.next()) {
+                ++connection.traffic.requests;
                 m_realm.handle(session, *body);
+            }
             if (connection.frames.broken())
                 engine::logLine("devserver: a connection sent bad bytes and is closed");
             if (error || connection.frames.broken() || session.outbox().size() > kMaxBacklog)
@@ -158,8 +173,11 @@ private:
     static void write(Connection& connection) {
         std::vector<uint8_t>& outbox = connection.session.outbox();
         std::error_code error;
-        while (!outbox.empty() && !error)
-            outbox.erase(outbox.begin(), outbox.begin() + connection.socket.write_some(asio::buffer(outbox), error));
+        while (!outbox.empty() && !error) {
+            const size_t written = connection.socket.write_some(asio::buffer(outbox), error);
+            outbox.erase(outbox.begin(), outbox.begin() + written);
+            connection.traffic.replyBytes += written;
+        }
         if (outbox.size() > kMaxBacklog)
             connection.session.close();
     }
@@ -198,6 +216,10 @@ GamePorts::~GamePorts() = default;
 
 void GamePorts::call(const std::function<void()>& work) {
     m_loop->call(work);
+}
+
+TrafficByPort GamePorts::traffic() const {
+    return m_loop->traffic();
 }
 
 void GamePorts::close() {

@@ -1,7 +1,7 @@
 // The six TCP servers, and the one thread that runs the realm.
 #pragma once
 
-#include "devserver/core/Options.h"
+#include "devserver/core/Traffic.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +22,8 @@ public:
     /// From any other thread: handles what has arrived, runs `work` on the realm's thread, and writes what it sent.
     /// What `work` throws is thrown here.
     void call(const std::function<void()>& work);
+    /// Only from within call().
+    TrafficByPort traffic() const;
     /// Closes the ports and the connections; call() still works.
     void close();
 

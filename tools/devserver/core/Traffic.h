@@ -4,6 +4,8 @@
 #include "devserver/core/Options.h"
 #include "protocol/Codec.h"
 
+#include <map>
+
 namespace devserver {
 
 struct ReceivedRequest {
@@ -12,6 +14,13 @@ struct ReceivedRequest {
     std::string account; ///< Empty before the connection has said whose it is.
     protocol::Body body;
 };
+
+/// What one connection has carried, counting the replies that still wait for the socket.
+struct ConnectionTraffic {
+    uint64_t requests = 0, replyBytes = 0;
+};
+/// The open connections, by the port of the client's end.
+using TrafficByPort = std::map<int, ConnectionTraffic>;
 
 struct HttpHit {
     std::string method;

@@ -24,6 +24,8 @@ public:
 
     const std::filesystem::path& installPath() const { return m_installPath; }
     bool isQuitRequested() const { return m_quitRequested; }
+    /// Blocks until every check, download and unzip has given its answer.
+    void finishJobs() { m_managers.finishJobs(); }
 
 private:
     void offerDeviceFacts();

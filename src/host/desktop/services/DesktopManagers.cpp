@@ -35,6 +35,12 @@ DesktopManagers::DesktopManagers(MethodTable& methods, fs::path root, std::chron
     offerVersionManager(methods);
 }
 
+void DesktopManagers::finishJobs() {
+    for (Worker* worker : {&m_app, &m_data, &m_serverConfig, &m_version})
+        if (worker->thread.joinable())
+            worker->thread.join();
+}
+
 void DesktopManagers::offerAppManager(MethodTable& methods) {
     auto& manager = AndroidAppManager::getInstance();
     methods.offer(kAppManager, "start_check", [&](Text url) {

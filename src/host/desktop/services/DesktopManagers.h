@@ -18,6 +18,9 @@ public:
     /// Nothing outside `root` is written or deleted. `patience` is how long a server may stay silent.
     DesktopManagers(MethodTable& methods, std::filesystem::path root, std::chrono::milliseconds patience);
 
+    /// Blocks until every job has given its answer.
+    void finishJobs();
+
 private:
     /// Runs one job at a time. Its end stops the job and waits for it.
     struct Worker {
