@@ -125,6 +125,16 @@ TEST_F(EventReplies, ThePeachSceneOpensOnceAndARefusalUnlocksTheButtons) {
     EXPECT_EQ(peach.peachCount, 450u);
 }
 
+TEST_F(EventReplies, APeachGameStartsNowWithItsWaves) {
+    watch({notify::kPeachStartGame});
+    receive(PeachStartReply{0});
+    run(1);
+    receive(PeachStartReply{1, {4, 2}, 0b0011});
+    EXPECT_THAT(takePosts(), SizeIs(1));
+    EXPECT_EQ(peach.startTime, Clock::now());
+    EXPECT_EQ(peach.wavePeaches[1], 2);
+}
+
 TEST_F(EventReplies, ThePeachEventIsOpenInItsHoursForThoseWithTheLevel) {
     state.getCharacterPlayer()->attrib.level = 99;
     for (auto [time, open] :

@@ -138,6 +138,13 @@ TEST_F(SocialReplies, BeingDeletedByAnotherLeavesThePlayersOwnOperationAlone) {
     EXPECT_THAT(takeQueuedToasts(*this), ElementsAre(success("Bo is no longer your friend")));
 }
 
+TEST_F(SocialReplies, AFriendComingOnlineIsMarkedAndToasted) {
+    listThreeFriends();
+    receive(FriendOnlineNotice{1, "Bo%s"});
+    EXPECT_TRUE(friends.isTheSpecifiedFriendOnline(1));
+    EXPECT_THAT(takeQueuedToasts(*this), ElementsAre(success("Your friend Bo%s is online")));
+}
+
 TEST_F(SocialReplies, ASearchListsEachPlayerOnce) {
     for (int result : {1, 1, 3})
         receive(FriendOperationReply{result, FriendOp::Search, person(5, "Eve"), {}});
@@ -198,7 +205,7 @@ TEST_F(SocialReplies, ABroadcastsTextFollowsItsTypeAndValue) {
     for (auto [type, subType, value, words] : {std::tuple{10, 3, 999999, "Bo has won 999999 silver!"},
                                                {10, 3, 1000000, "Bo has won a fortune of 1000000 silver!"},
                                                {9, 3, 2, "Bo has a new Purple companion: Fox!"},
-                                               {12, 3, 2, "Bo is the Grand Contest's champion of level 50!"},
+                                               {12, 3, 2, "Bo is the Tourney's champion of level 50!"},
                                                {12, 1, 4, "-"},
                                                {7, 1, 0, "-"}}) {
         banner.addAnnouncement({1, "Bo", "Fox", type, subType, value});
