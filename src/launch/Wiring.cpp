@@ -7,6 +7,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touch.h"
 #include "features/battle/BattleController.h"
+#include "features/character/RecruitController.h"
 #include "launch/GameScreens.h"
 #include "net/NetWorkGloble.h"
 #include "replies/Replies.h"
@@ -52,6 +53,7 @@ void wireLayers() {
     Screens::install(&gameScreens);
     installReplies();
     playerState().queries.currentCity = [] { return battleController().currentSceneId; };
+    playerState().queries.isPetInvited = [](int libId) { return RecruitController::getInstance().findInvited(libId); };
     wireGlobalTick();
     wireSdks();
     wireGlobalUi();

@@ -2,6 +2,8 @@
 
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "features/character/FighttingVimController.h"
+#include "features/character/RecruitController.h"
 #include "features/city/WorldMapController.h"
 #include "features/city/guide/GuideFunctionController.h"
 #include "features/city/guide/GuideMissionController.h"
@@ -30,6 +32,8 @@ void resetAfterLogout() {
     GuideMissionController::sharedGuideMissionController().ResetGuideMissionIndex();
 
     // Characters.
+    FighttingVimController::sharedFighttingController().clear();
+    RecruitController::getInstance().clear();
 
     // Friends, shops and events.
     FriendController::sharedFriendController().clearUp();

@@ -34,6 +34,12 @@ void addWorldBossReplies(ReplyTables& tables);
 void addContestReplies(ReplyTables& tables);
 
 // character/
+void addBagReplies(ReplyTables& tables);
+void addCharacterReplies(ReplyTables& tables);
+void addEquipReplies(ReplyTables& tables);
+void addGrowthReplies(ReplyTables& tables);
+void addHoroscopeReplies(ReplyTables& tables);
+void addTalismanReplies(ReplyTables& tables);
 
 // social/ and shop/
 void addChatReplies(ReplyTables& tables);
@@ -65,6 +71,12 @@ ReplyTables makeTables() {
     addContestReplies(tables);
 
     // character/
+    addBagReplies(tables);
+    addCharacterReplies(tables);
+    addEquipReplies(tables);
+    addGrowthReplies(tables);
+    addHoroscopeReplies(tables);
+    addTalismanReplies(tables);
 
     // social/ and shop/
     addChatReplies(tables);

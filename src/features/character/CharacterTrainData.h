@@ -17,7 +17,6 @@ public:
     static int GetTrainGoldExceptPuTong(int type);
 
     void SetTrainValue(const TrainValues& total, const TrainValues& current);
-    void SetTotalTrainValue(const TrainValues& values) { m_total = values; }
     void SetCurrentTrainValue(const TrainValues& values) { m_current = values; }
     void ResetCurrentTrainValueZero() { m_current = {}; }
 

@@ -161,21 +161,21 @@ struct MsgRspObject_ITEM_TRADE_RESULT : MsgRspObject {
 // Horoscopes and talismans.
 
 struct MsgRspObject_HOROSCOPE_ADD : MsgRspObject {
-    MsgRspObject_HOROSCOPE_ADD(const MsgRspObject& head, int first_ = -1, int second_ = -1)
-        : MsgRspObject(head), first(first_), second(second_) {}
+    MsgRspObject_HOROSCOPE_ADD(const MsgRspObject& head) : MsgRspObject(head) {}
 
-    int first = -1, second = -1;
+    /// The obtained grid that was filled, or one of HoroscopeAddReply's prize indexes.
+    int index = -1;
     std::string title{}, content{};
     Color titleColor{}, contentColor{};
 };
 
 /// For every move of a horoscope: in the bag, on, off and between slots, of the player or a pet.
 struct MsgRspObject_HOROSCOPE_MOVE : MsgRspObject {
-    MsgRspObject_HOROSCOPE_MOVE(const MsgRspObject& head, int from_ = -1, int to_ = -1,
-                                const std::string& successText_ = {})
-        : MsgRspObject(head), from(from_), to(to_), successText(successText_) {}
+    MsgRspObject_HOROSCOPE_MOVE(const MsgRspObject& head, int first_, int second_)
+        : MsgRspObject(head), first(first_), second(second_) {}
 
-    int from = -1, to = -1;
+    /// The two grids; -1 for one that there is not. Between a slot and the bag the slot is the first.
+    int first, second;
     std::string successText{};
 };
 

@@ -1,0 +1,126 @@
+#include "data/adapters/TalismanAdapter.h"
+#include "data/items/TalismanBag.h"
+#include "features/character/GrowthReplyObjects.h"
+#include "replies/ReplyTable.h"
+#include "replies/character/ReplySteps.h"
+
+namespace game {
+namespace {
+
+using namespace protocol;
+using Grid = TalismanBag::Grid;
+
+TalismanBag& talismans() {
+    return TalismanBag::GetInstance();
+}
+
+Ptr<TalismanAdapter> viewOf(const Grid& grid) {
+    auto view = TalismanAdapter::create();
+    view->setSnapshot(grid);
+    return view;
+}
+
+void describeObtained(MsgRspObject_TALISMAN& object, const TalismanAdapter& talisman) {
+    object.text = text("Cmn_CongratulateObain"_key, "Congratulate Obain") + text("Cmn_Talisman"_key, "Talisman") + ":" +
+                  talisman.getName();
+    object.color = talisman.getQualityLevelColor();
+}
+
+void describeSwallow(MsgRspObject_TALISMAN& object, const TalismanAdapter& before, const TalismanAdapter& after) {
+    object.text = text("Cmn_SwallowSuccess"_key, "Swallow Success") + "! " + after.getName() + " ";
+    if (after.getLevel() > before.getLevel())
+        object.text += text("Cmn_LevelUpTo"_key, "Level Up To") + std::to_string(after.getLevel()) +
+                       text("Cmn_Level_OneWord"_key, "Level");
+    else
+        object.text += text("Cmn_ObainExp"_key, "Obain Exp") +
+                       std::to_string(int64_t{after.getCurTotalExp()} - before.getCurTotalExp());
+    object.color = after.getQualityLevelColor();
+}
+
+/// Several talismans that have become one were composed.
+void storeBag(MsgRspObject_TALISMAN& object, std::span<const Grid> grids) {
+    const int countBefore = talismans().GetTalismanCountInBag();
+    talismans().UpdateBagData(grids);
+    if (countBefore < 2 || talismans().GetTalismanCountInBag() != 1)
+        return;
+    const auto composed = viewOf(*talismans().getFirstTalismanInBag());
+    describeObtained(object, *composed);
+    object.text += game::format(" [%s:%d]", text("Cmn_Level"_key, "Level"), composed->getLevel());
+}
+
+void Msg_STOC_UpdateTalismanInfo(const UpdateTalismanInfoNotice& notice) {
+    MsgRspObject_UPDATE_TALISMANINFO object{{notice.kId}, notice.container};
+    switch (notice.container) {
+    case TalismanContainer::Bag: storeBag(object, notice.grids); break;
+    case TalismanContainer::Equipped: talismans().UpdateEquipData(notice.grids); break;
+    case TalismanContainer::Smelting: talismans().UpdateSmeltingData(notice.grids); break;
+    }
+    postAndToast(notify::kUpdateTalismanInfo, object);
+}
+
+TalismanGridRef gridAt(TalismanContainer container, int index) {
+    switch (container) {
+    case TalismanContainer::Bag: return talismans().GetBagDataItemByIndex(index);
+    case TalismanContainer::Equipped: return talismans().GetEquipDataItemByIndex(index);
+    case TalismanContainer::Smelting: return talismans().GetSmeltingDataItemByIndex(index);
+    }
+    return nullptr;
+}
+
+void store(const UpdateTalismanGridNotice& notice) {
+    switch (notice.container) {
+    case TalismanContainer::Bag: talismans().UpdateBagItemData(notice.grid, notice.index); break;
+    case TalismanContainer::Equipped: talismans().UpdateEquipItemData(notice.grid, notice.index); break;
+    case TalismanContainer::Smelting: talismans().UpdateSmeltingItemData(notice.grid, notice.index); break;
+    }
+}
+
+void Msg_STOC_UpdataTalismanGridInfo(const UpdateTalismanGridNotice& notice) {
+    const TalismanGridRef old = gridAt(notice.container, notice.index);
+    MsgRspObject_UPDATA_TALISMANGRIDINFO object{{notice.kId}, notice.container, old ? notice.index : -1};
+    if (old && notice.grid.itemId != kNoId) {
+        if (notice.container == TalismanContainer::Smelting)
+            describeObtained(object, *viewOf(notice.grid));
+        else if (old->itemId != kNoId)
+            describeSwallow(object, *viewOf(*old), *viewOf(notice.grid));
+    }
+    store(notice);
+    postAndToast(notify::kUpdateTalismanGridInfo, object);
+}
+
+/// Empty for an operation that is no smelting.
+std::string failedSmeltingText(TalismanOp op) {
+    const auto refunding = [](const std::string& what, int amount) {
+        return game::format("%s, %s:%d", text("Cmn_SmeltingFail"_key, "Smelting Fail"), what, amount);
+    };
+    if (op == TalismanOp::SmeltByMoney)
+        return refunding(text("Cmn_RefundMoney"_key, "Refund Money"),
+                         TalismanAdapter::get_refund_money_when_smelting_fail());
+    if (op == TalismanOp::SmeltByGold)
+        return refunding(text("Cmn_RefundGold"_key, "Refund Gold"),
+                         TalismanAdapter::get_refund_gold_when_smelting_fail());
+    return {};
+}
+
+void Msg_STOC_TalismanOPResult(const TalismanOpReply& reply) {
+    MsgRspObject_TALISMAN_OP_RESULT object{MsgRspObject(reply.kId, reply.result), reply.op, reply.value};
+    if (object.succeeded() && reply.value == 0) {
+        object.text = failedSmeltingText(reply.op);
+        object.color = kRed;
+    }
+    post(notify::kTalismanOpResult, object);
+    post(notify::kUpdateTalismanInfo,
+         MsgRspObject_UPDATE_TALISMANINFO{{UpdateTalismanInfoNotice::kId}, TalismanContainer::Bag});
+    NetHubMsgToast::toastSvrMsgRspCode(object);
+}
+
+} // namespace
+
+void addTalismanReplies(ReplyTables& tables) {
+    ReplyTable& table = tables.community;
+    table.add(Msg_STOC_UpdateTalismanInfo);
+    table.add(Msg_STOC_UpdataTalismanGridInfo);
+    table.add(Msg_STOC_TalismanOPResult);
+}
+
+} // namespace game
