@@ -4,6 +4,7 @@
 #include "protocol/community/RewardMessages.h"
 #include "protocol/community/WorkshopMessages.h"
 #include "replies/ReplyFixture.h"
+#include "ui/toasts/Toast.h"
 
 namespace game {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(ReplyToasts, RewardsAppearOneAfterAnother) {
     NetHubMsgToast::toastSvrMsgRspCode(
         MsgRspObject_HORTATIONCUE_RESULT{{910362}, {.gold = 5, .itemIds = {40, 40, kNoItem}, .itemCounts = {0, 2, 9}}});
     run(1);
-    EXPECT_THAT(takeToasts(), ElementsAre(ShownText{"Gold +5", kGreen}, ShownText{"Sword x2", kGreen}));
+    const Color color = MutiToastDisplayController::findColor(ToastKind::Success);
+    EXPECT_THAT(takeToasts(), ElementsAre(ShownText{"Gold +5", color}, ShownText{"Sword x2", color}));
 }
 
 } // namespace
