@@ -191,6 +191,14 @@ TEST_F(Jvm, TheSharedLibraryLaunchesRunsAndHearsItsCallbacks) {
     EXPECT_FALSE(GlobalSettings::isBGMOn());
 }
 
+TEST_F(Jvm, TheSharedLibraryReachesTheStartMenu) {
+    const auto window = Window::open("test", kDesignSize, Window::Mode::OffScreen);
+    ASSERT_TRUE(window);
+    start();
+    EXPECT_EQ(callHost<bool>(kDriver, "reachStartMenu", library(), support::assetsDir().string(), dir.path().string()),
+              true);
+}
+
 TEST(SharedLibrary, ExportsItsEntryPointsAndNothingElse) {
     FILE* symbols = popen(("nm -D --defined-only -j '" + library() + "'").c_str(), "r");
     std::vector<std::string> names;

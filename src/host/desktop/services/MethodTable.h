@@ -15,6 +15,12 @@ public:
         add(owner, method, std::function(std::move(function)));
     }
 
+    /// Of whatever signature.
+    void withdraw(HostClass owner, std::string_view method) {
+        const std::string start = std::string(owner.path) + '.' + std::string(method) + '(';
+        std::erase_if(m_methods, [&](const auto& entry) { return entry.first.starts_with(start); });
+    }
+
     std::optional<HostValue> call(const HostCall& call) override {
         const auto found = m_methods.find(keyOf(call));
         return found == m_methods.end() ? std::nullopt : std::optional(found->second(call.arguments));

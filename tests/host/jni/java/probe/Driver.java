@@ -28,6 +28,43 @@ public class Driver {
         Renderer.nativeShutDown();
     }
 
+    /** Answers the start-up's checks and taps until Start is heard: without an account it asks for another login. */
+    public static boolean reachStartMenu(String library, String assets, String writable) {
+        System.load(library);
+        Renderer.nativeSetFolders(assets, writable);
+        Renderer.nativeInit(800, 480);
+        Calls.take();
+        boolean started = false;
+        for (int frame = 0; frame < 3000 && !started; ++frame) {
+            Renderer.nativeRender();
+            tap(478, 297); // "No" to sound
+            tap(400, 355); // Start
+            String calls = Calls.take();
+            answer(calls);
+            started = calls.contains("Tarnvale.login[");
+        }
+        Renderer.nativeShutDown();
+        return started;
+    }
+
+    private static void tap(float x, float y) {
+        Renderer.nativeTouch(0, x, y);
+        Renderer.nativeTouch(2, x, y);
+    }
+
+    private static void answer(String calls) {
+        if (calls.contains("start_data_version_check"))
+            VersionManager.version_check_response(0, 2, "1@v1@");
+        if (calls.contains("delete_directory"))
+            DataManager.delete_directory_response();
+        if (calls.contains("start_server_config_version_check"))
+            VersionManager.version_check_response(0, 3, "1@");
+        if (calls.contains("start_get_server_config_infor"))
+            ServerConfigManager.get_server_config_infor_response(0, 10);
+        if (calls.contains("start_download_server_config"))
+            ServerConfigManager.download_server_config_response(0);
+    }
+
     /** Calls it on a thread of its own, and passes on what that throws. */
     public static void callBack(int number) throws Exception {
         var task = new java.util.concurrent.FutureTask<Void>(CALLBACKS[number], null);
