@@ -52,8 +52,9 @@ TEST_F(StartUpJourney, TwoPacksComeFromTheSecondHostAndOnlyOnce) {
     EXPECT_EQ(SafeAccountInfor::getResVersion(), kPackagedVersion + 2);
     EXPECT_EQ(SafeAccountInfor::getResDisplayVersion(), "1.0.2");
     screenshot("home");
-    press(locate(startButton()));
-    lift(*pointOnScreen(*startButton().find()));
+    const Vec2 start = locate(startButton());
+    press(start);
+    lift(start);
     EXPECT_TRUE(sees(caption("Opening the gate...")));
     screenshot("home-logging-in");
 

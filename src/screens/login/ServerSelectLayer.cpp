@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+/// The list scrolls under the title bar.
+enum ZOrder { kSheetZ = -2, kListZ };
+
 constexpr Rect kListArea = Rect::centredOn(kDesignSize.centre(), {590, 360});
 constexpr Rect kFrame = Rect::centredOn(kDesignSize.centre(), {640, 410});
 constexpr float kLeftColumn = -280, kRightColumn = 30, kNameInset = 40;
@@ -31,8 +34,8 @@ ServerSelectLayer::ServerSelectLayer(int touchPriority, ServerSelectListener lis
 
 void ServerSelectLayer::initUIBase() {
     const Vec2 top{kFrame.centre().x, kFrame.top()};
-    place(ui::background(19, kFrame.size()), kFrame.centre());
-    place(ui::sprite("base/texture/base_background_1.png"), kFrame.centre());
+    place(ui::background(19, kFrame.size()), kFrame.centre(), kSheetZ);
+    place(ui::sprite("base/texture/base_background_1.png"), kFrame.centre(), kSheetZ);
     const auto beam = place(ui::anchored(ui::sprite("main_scroll_center.png"), anchor::kTop), top);
     beam->setScaleX(kFrame.width / std::max(beam->contentSize().width, 1.f));
     place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 1}), {kFrame.x, top.y});
@@ -42,7 +45,7 @@ void ServerSelectLayer::initUIBase() {
 }
 
 void ServerSelectLayer::initServerSelect() {
-    m_content = place(make<ClipNode>(kListArea.size()), kListArea.centre())->place(make<Node>(), {0, kLowestY});
+    m_content = place(make<ClipNode>(kListArea.size()), kListArea.centre(), kListZ)->place(make<Node>(), {0, kLowestY});
     addRecent();
 
     std::vector<const ServerConfig*> all, recommended;
