@@ -92,7 +92,8 @@ TEST_F(StartUpJourney, EachFailureSaysWhatWentWrong) {
         return [=, this] { host().withdraw(owner, method); };
     };
     const std::pair<TextKey, std::function<void()>> failures[] = {
-        {"BTxt_NetworkNotAvailable"_key, [&] { host().offer(kAppInfor, "check_network_connect", [] { return false; }); }},
+        {"BTxt_NetworkNotAvailable"_key,
+         [&] { host().offer(kAppInfor, "check_network_connect", [] { return false; }); }},
         {"BTxt_VerChkCfgEmt_WhenCheckData"_key, answer("/data/", {404})},
         {"BTxt_VerChkCfgEmt_WhenCheckData"_key, lack(kVersionManager, "start_data_version_check")},
         {"BTxt_DataVersionInforNotFound"_key, answer("/data/", devserver::HttpReply::html())},
