@@ -2,6 +2,7 @@
 
 #include "devserver/core/GamePorts.h"
 #include "devserver/core/HttpPort.h"
+#include "devserver/features/Strollers.h"
 #include "devserver/features/UpdateHost.h"
 
 namespace devserver {
@@ -120,6 +121,14 @@ void DevServer::offerServers(std::vector<ListedServer> servers) {
     });
 }
 
+int32_t DevServer::addStroller(int city, int petLibId) {
+    return m_parts->ask([=](Realm& realm) { return devserver::addStroller(realm, city, petLibId); });
+}
+
+void DevServer::removeStroller(int32_t id) {
+    withRealm([id](Realm& realm) { devserver::removeStroller(realm, id); });
+}
+
 bool DevServer::send(const std::string& account, const Body& body, Service service) {
     return m_parts->ask([&](Realm& realm) {
         Session* session = realm.findSession(service, realm.accounts.at(account).player.dbId);
@@ -130,10 +139,7 @@ bool DevServer::send(const std::string& account, const Body& body, Service servi
 }
 
 void DevServer::broadcast(const Body& body) {
-    withRealm([&](Realm& realm) {
-        for (Session* session : realm.sessions(Service::Community))
-            session->sendBody(body);
-    });
+    withRealm([&](Realm& realm) { realm.broadcast(body); });
 }
 
 void DevServer::refuseNext(MessageId id, int32_t result) {

@@ -62,6 +62,9 @@ public:
     void offerPacks(std::vector<std::string> packs);
     /// Raises the list's version too.
     void offerServers(std::vector<ListedServer> servers);
+    /// A scripted player, with a pet that follows unless `petLibId` is -1. Gives the player id.
+    int32_t addStroller(int city, int petLibId = -1);
+    void removeStroller(int32_t id);
     /// False when the player has no connection to that server.
     bool send(const std::string& account, const protocol::Body& body, Service service = Service::Community);
     /// To every player who is logged on.

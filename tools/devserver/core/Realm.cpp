@@ -94,6 +94,11 @@ Session* Realm::findSession(Service service, int32_t playerId) {
     return nullptr;
 }
 
+void Realm::broadcast(BodyView body) {
+    for (Session* session : sessions(Service::Community))
+        session->sendBody(body);
+}
+
 void Realm::signOut(Session& session) {
     if (!session.account)
         return;

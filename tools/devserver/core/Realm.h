@@ -89,6 +89,8 @@ public:
     /// The open sessions that have an account, oldest first.
     std::vector<Session*> sessions(Service service);
     Session* findSession(Service service, int32_t playerId);
+    /// To every player who is logged on.
+    void broadcast(BodyView body);
     void signOut(Session& session);
     void turnDay(Player& player) const;
 

@@ -126,7 +126,7 @@ void sendActivity(Session& session) {
 void sendDailyState(Session& session) {
     const Player& player = session.player();
     const uint32_t shakes = game::PlayerRules::getMoneyTreeNormalCount(player.vip.level);
-    session.send(AvailableCountNotice{.openedCity = player.openedCity});
+    sendCounters(session);
     session.send(VipDataUpdateNotice{player.vip});
     session.send(GardenInfoNotice{.moneyTreeShakesLeft = shakes});
     // The bonus of the first day counts as taken, since none can be claimed here.
@@ -166,6 +166,10 @@ void sendPet(Session& session, const Pet& pet) {
 void sendStageProgress(Session& session) {
     sendPages(session, StageProgressPageNotice{}, &StageProgressPageNotice::entries, session.player().stages,
               kStageEntries);
+}
+
+void sendCounters(Session& session) {
+    session.send(AvailableCountNotice{.openedCity = session.player().openedCity});
 }
 
 void changeBag(Session& session, std::vector<Grid> bag) {

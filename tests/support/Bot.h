@@ -1,0 +1,93 @@
+// A player without a screen, on a real connection to the stand-in server.
+#pragma once
+
+#include "devserver/DevServer.h"
+#include "net/transport/NetClient.h"
+#include "protocol/chat/ChatMessages.h"
+#include "protocol/community/AccountMessages.h"
+#include "protocol/community/CityMessages.h"
+#include "support/LoopbackPeer.h"
+
+namespace support {
+
+/// What the pack gives as the password of a channel's account, and so of the ready-made ones.
+inline constexpr const char* kDefaultPassword = "870293";
+
+/// Every operation keeps in step with the server, so a test never waits.
+class Bot {
+public:
+    explicit Bot(devserver::DevServer& server, devserver::Service service = devserver::Service::Community)
+        : m_server(server) {
+        if (!m_client.Build({devserver::kHost, server.ports().of(service)}, "bot"))
+            throw std::runtime_error("The bot cannot connect.");
+    }
+
+    /// Returns when the server has handled it.
+    Bot& send(const auto& request) {
+        protocol::Body body = protocol::encode(request);
+        protocol::append(body, protocol::SCommunityTimeInfo{});
+        m_client.send(body);
+        catchUp();
+        return *this;
+    }
+    Bot& logOn(const std::string& account, const std::string& password = kDefaultPassword) {
+        return send(protocol::UserLogOnRequest{0, account, account, password});
+    }
+    /// Logs on and steps into the city.
+    Bot& enter(const std::string& account) { return logOn(account).send(protocol::PlayerEnterRoomRequest{}); }
+    /// For a bot on the chat server, whose account is logged on elsewhere.
+    Bot& joinChat(const std::string& account) {
+        const devserver::Player player = m_server.player(account);
+        return send(protocol::ChatConnectRequest{player.dbId, player.nickname});
+    }
+
+    /// Takes the messages of this kind out of the inbox, oldest first.
+    template <class Message>
+    std::vector<Message> take() {
+        catchUp();
+        std::vector<Message> found;
+        std::erase_if(m_inbox, [&found](const protocol::Body& body) {
+            if (protocol::messageId(body) != Message::kId)
+                return false;
+            found.push_back(protocol::decode<Message>(body));
+            return true;
+        });
+        return found;
+    }
+    /// Takes them all and gives the newest. Throws when there is none.
+    template <class Message>
+    Message last() {
+        const auto found = take<Message>();
+        return found.at(found.size() - 1);
+    }
+    /// What has been received and not taken.
+    const std::vector<protocol::Body>& inbox() {
+        catchUp();
+        return m_inbox;
+    }
+
+    bool isConnected() {
+        catchUp();
+        return m_client.IsConnected();
+    }
+    void hangUp() { m_client.Destroy(); }
+
+private:
+    void waitUntilIdle() {
+        if (!eventually([this] { return m_client.isIdle(); }))
+            throw std::runtime_error("The bot's connection is stuck.");
+    }
+    void catchUp() {
+        waitUntilIdle();
+        m_server.settle();
+        waitUntilIdle();
+        while (auto body = m_client.GetRecvItem())
+            m_inbox.push_back(std::move(*body));
+    }
+
+    devserver::DevServer& m_server;
+    game::CNetClient m_client;
+    std::vector<protocol::Body> m_inbox;
+};
+
+} // namespace support

@@ -1,0 +1,61 @@
+// The chat centre and the chat server.
+#include "devserver/core/Realm.h"
+#include "protocol/chat/ChatCenterMessages.h"
+#include "protocol/chat/ChatMessages.h"
+
+namespace devserver {
+namespace {
+
+constexpr int32_t kNoSuchPlayer = 10002;
+
+void handOut(Session& session, const ChatCenterConnectRequest& request) {
+    if (!session.realm.findSession(Service::Community, request.playerId))
+        return session.send(ChatCenterConnectReply{});
+    session.send(ChatCenterConnectReply{kSuccess, {kHost, session.realm.options.ports.of(Service::Chat)}});
+}
+
+/// The request carries no secret. The most that can be asked is that its player is logged on and not yet in the chat.
+void join(Session& session, const ChatConnectRequest& request) {
+    const Session* logon = session.realm.findSession(Service::Community, request.playerId);
+    if (!logon || session.realm.findSession(Service::Chat, request.playerId))
+        return session.send(ChatConnectReply{kNoSuchPlayer});
+    session.account = logon->account;
+    session.send(ChatConnectReply{kSuccess});
+}
+
+/// The sender is the connection's player, whatever id the request names.
+ChatLineNotice lineFrom(const Session& session, ChatChannel channel, const std::string& line) {
+    return {0, session.player().dbId, channel, session.player().nickname, line};
+}
+
+void say(Session& session, const ChannelChatRequest& request) {
+    if (request.channel != ChatChannel::World || request.line.empty())
+        return;
+    for (Session* listener : session.realm.sessions(Service::Chat))
+        listener->send(lineFrom(session, request.channel, request.line));
+}
+
+void refuseWhisper(Session& session, const PrivateChatRequest&, int32_t) {
+    session.send(PrivateChatFailedNotice{});
+}
+
+void whisper(Session& session, const PrivateChatRequest& request) {
+    const Account* account = session.realm.accounts.findByNickname(request.addressee);
+    Session* addressee = account ? session.realm.findSession(Service::Chat, account->player.dbId) : nullptr;
+    if (!addressee)
+        return refuseWhisper(session, request, 0);
+    const ChatLineNotice line = lineFrom(session, ChatChannel::Private, request.line);
+    addressee->send(line);
+    if (addressee != &session)
+        session.send(line);
+}
+
+const Feature kFeature("chat", [](Realm& realm) {
+    realm.on(Service::ChatCenter, handOut, refuseWith<ChatCenterConnectReply>, Sender::Anyone);
+    realm.on(Service::Chat, join, refuseWith<ChatConnectReply>, Sender::Anyone);
+    realm.on(Service::Chat, say);
+    realm.on(Service::Chat, whisper, refuseWhisper);
+});
+
+} // namespace
+} // namespace devserver

@@ -1,0 +1,33 @@
+// Changing city.
+#include "devserver/features/Street.h"
+
+namespace devserver {
+namespace {
+
+constexpr int32_t kCityClosed = 0;
+
+/// The client takes the position even from a refusal.
+void refuse(Session& session, const ChangeCityRequest& request, int32_t result) {
+    const Place& place = session.player().place;
+    session.send(ChangeCityReply{result, request.cityId, place.x, place.y});
+}
+
+void changeCity(Session& session, const ChangeCityRequest& request) {
+    const World& world = session.realm.world;
+    Player& player = session.player();
+    const City* city = findById(world.cities, request.cityId);
+    if (!city || (city->id > player.openedCity && city->id != world.boss.city))
+        return refuse(session, request, kCityClosed);
+
+    leaveStreet(session);
+    const bool wasAtBoss = player.place.city == world.boss.city;
+    if (!wasAtBoss && city->id == world.boss.city)
+        player.beforeBossCity = player.place;
+    player.place = wasAtBoss && city->id == player.beforeBossCity.city ? player.beforeBossCity : city->spawn();
+    session.send(ChangeCityReply{kSuccess, city->id, player.place.x, player.place.y, city->id == player.openedCity});
+}
+
+const Feature kFeature("travel", [](Realm& realm) { realm.on(Service::Community, changeCity, refuse); });
+
+} // namespace
+} // namespace devserver
