@@ -179,7 +179,7 @@ class PackTables : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_tables.load(DesignTables::folder(support::assetsDir())));
-        std::ifstream(support::assetsDir() / "../devserver/world.json") >> m_design;
+        std::ifstream(support::assetsDir() / "../pack_tests/design.json") >> m_design;
     }
 
     void expectTable(const std::string& name, size_t size, auto find) {

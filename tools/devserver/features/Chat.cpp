@@ -44,10 +44,12 @@ void whisper(Session& session, const PrivateChatRequest& request) {
     Session* addressee = account ? session.realm.findSession(Service::Chat, account->player.dbId) : nullptr;
     if (!addressee)
         return refuseWhisper(session, request, 0);
-    const ChatLineNotice line = lineFrom(session, ChatChannel::Private, request.line);
-    addressee->send(line);
+    ChatLineNotice line = lineFrom(session, ChatChannel::Private, request.line);
     if (addressee != &session)
-        session.send(line);
+        addressee->send(line);
+    // The client shows its own whisper as "You to" and the name on the line.
+    line.senderName = request.addressee;
+    session.send(line);
 }
 
 const Feature kFeature("chat", [](Realm& realm) {

@@ -12,3 +12,5 @@ def jobs(content):
     design = resolve(content)
     yield Job(table_files, design)
     yield file_job("../devserver/world.json", json.dumps(server_world(design), indent=1))
+    # The tests read the tables back against this.
+    yield file_job("../pack_tests/design.json", json.dumps(design, indent=1))

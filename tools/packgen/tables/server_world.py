@@ -10,7 +10,6 @@ def server_world(design):
         "cities": [_city(city) for city in design["cities"]],
         "fighters": [_only(actor, "id", "defence") for actor in design["actors"] if actor["hp"]],
         "skills": [_only(skill, "id", "reach", "power", "buff", "chance") for skill in design["skills"]],
-        "talismans": [_only(talisman, "id", "buff", "turns", "chance") for talisman in design["talismans"]],
         "drops": design["drops"],
         "missionPets": [{"mission": mission["id"], "pet": mission["pet"]}
                         for mission in design["missions"] if mission["pet"] != -1],
