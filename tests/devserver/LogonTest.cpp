@@ -18,14 +18,16 @@ std::string fetch(const DevServer& server, const std::string& path) {
 
 /// The result code of the account server.
 std::string ask(const DevServer& server, const std::string& what) {
-    const auto reply = httplib::Client(kHost, server.ports().http).Post("/account/" + what + "/ro5q/s1", "body", "text");
+    const auto reply =
+        httplib::Client(kHost, server.ports().http).Post("/account/" + what + "/ro5q/s1", "body", "text");
     return reply->body.substr(std::size(R"({"is_succ":")") - 1, 1);
 }
 
 TEST_F(StandIn, TheAccountServerRegistersOnceAndChecksPasswords) {
-    const std::pair<const char*, const char*> steps[] = {
-        {"logon/a%2Fb/pw", "1"}, {"register/a%2Fb/pw", "0"}, {"register/a%2Fb/other", "1"}, {"logon/a%2Fb/other", "2"},
-        {"logon/a%2Fb/pw", "0"}, {"register/%01/pw", "2"},   {"register/c/", "3"},          {"logon/veteran/870293", "0"}};
+    const std::pair<const char*, const char*> steps[] = {{"logon/a%2Fb/pw", "1"},       {"register/a%2Fb/pw", "0"},
+                                                         {"register/a%2Fb/other", "1"}, {"logon/a%2Fb/other", "2"},
+                                                         {"logon/a%2Fb/pw", "0"},       {"register/%01/pw", "2"},
+                                                         {"register/c/", "3"},          {"logon/veteran/870293", "0"}};
     for (const auto& [request, result] : steps)
         EXPECT_EQ(ask(server, request), result) << request;
     EXPECT_TRUE(server.hasAccount("a/b"));
@@ -58,9 +60,9 @@ TEST_F(StandIn, ALogonBringsTheWholeStateBeforeTheEntryAndNoPersons) {
     std::vector<MessageId> ids;
     for (const Body& body : bot.logOn("veteran").inbox())
         ids.push_back(messageId(body));
-    EXPECT_THAT(ids, IsSupersetOf<MessageId>({910026, 910027, 910028, 910036, 910037, 910105, 910260, 910259, 910234, 910310,
-                                   910314, 910163, 910033, 910345, 910349, 910140, 910387, 910084, 910170, 910353,
-                                   910226, 910029, 910243, 910078, 910399, 910370, 910363}));
+    EXPECT_THAT(ids, IsSupersetOf<MessageId>({910026, 910027, 910028, 910036, 910037, 910105, 910260, 910259, 910234,
+                                              910310, 910314, 910163, 910033, 910345, 910349, 910140, 910387, 910084,
+                                              910170, 910353, 910226, 910029, 910243, 910078, 910399, 910370, 910363}));
     EXPECT_THAT(ids, Not(Contains(CreatePersonNotice::kId)));
     EXPECT_EQ(ids.back(), PlayerEnterRoomNotice::kId);
     EXPECT_EQ(bot.last<PlayerEnterRoomNotice>().serverTime, (SCommunityTimeInfo{20240603, 91000}));
@@ -127,7 +129,8 @@ TEST_F(StandIn, APortInUseIsNamed) {
     const int http = server.ports().http, arena = server.ports().of(Service::Arena);
     for (const auto& [ports, taken] : {std::pair{Ports{http}, http}, {Ports{0, {0, 0, 0, 0, 0, arena}}, arena}}) {
         const Options options{.assets = support::assetsDir(), .ports = ports, .cheapPasswordHashing = true};
-        EXPECT_THAT([&] { DevServer second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(taken))));
+        EXPECT_THAT([&] { DevServer second(options); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(taken))));
     }
 }
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "devserver/DevServer.h"
-#include "net/transport/NetClient.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/CityMessages.h"
 #include "support/LoopbackPeer.h"
+#include "support/Quiet.h"
 
 namespace support {
 
@@ -73,14 +73,9 @@ public:
     void hangUp() { m_client.Destroy(); }
 
 private:
-    void waitUntilIdle() {
-        if (!eventually([this] { return m_client.isIdle(); }))
-            throw std::runtime_error("The bot's connection is stuck.");
-    }
     void catchUp() {
-        waitUntilIdle();
-        m_server.settle();
-        waitUntilIdle();
+        if (!eventually([this] { return isQuiet(m_client, m_server.settle()); }))
+            throw std::runtime_error("The bot's connection is stuck.");
         while (auto body = m_client.GetRecvItem())
             m_inbox.push_back(std::move(*body));
     }

@@ -16,6 +16,7 @@
 #include "net/NetWorkGloble.h"
 #include "protocol/community/AccountMessages.h"
 #include "support/LogCapture.h"
+#include "support/Quiet.h"
 #include "ui/GlobalUIController.h"
 #include "ui/text/TextViewFT.h"
 
@@ -47,14 +48,6 @@ void blockUntil(const std::function<bool()>& arrived, const char* what) {
             throw std::runtime_error(std::string(what) + " never arrived.");
         std::this_thread::sleep_for(200us);
     }
-}
-
-/// A connection that the server does not list is about to be accepted, or about to read as closed.
-bool isQuiet(const CNetClient& client, const devserver::TrafficByPort& server) {
-    const Traffic ours = client.traffic();
-    const auto theirs = server.find(ours.localPort);
-    return !client.IsConnected() || (theirs != server.end() && theirs->second.requests == ours.requestsQueued &&
-                                     theirs->second.replyBytes == ours.bytesDelivered);
 }
 
 std::string listed(std::span<const std::string> lines) {
@@ -158,7 +151,8 @@ void Journey::settle() {
     std::erase_if(clients, [](const CNetClient* client) { return !client->IsConnected(); });
     const auto allQuiet = [&] {
         const auto traffic = server.settle();
-        return std::ranges::all_of(clients, [&](const CNetClient* client) { return isQuiet(*client, traffic); });
+        return std::ranges::all_of(clients,
+                                   [&](const CNetClient* client) { return support::isQuiet(*client, traffic); });
     };
     if (!clients.empty())
         blockUntil(allQuiet, "A message");

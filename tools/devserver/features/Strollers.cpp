@@ -19,7 +19,8 @@ Place anyFreePlace(Realm& realm, const City& city) {
     const float tile = realm.world.tileSize;
     const auto anyTile = [&](float length) { return tile * realm.random(0, static_cast<int>(length / tile) - 1); };
     for (;;) {
-        const Place place{city.id, city.street.x + anyTile(city.street.width), city.street.y + anyTile(city.street.height)};
+        const Place place{city.id, city.street.x + anyTile(city.street.width),
+                          city.street.y + anyTile(city.street.height)};
         if (isFree(city, place.x, place.y))
             return place;
     }
