@@ -48,6 +48,21 @@ Ptr<NineSlice> background(int number, Size size) {
     return slice;
 }
 
+Ptr<Sprite> greyedOut(std::string_view name) {
+    auto grey = sprite(name);
+    grey->setColor(kGreyedOut);
+    return grey;
+}
+
+void placeInRow(Node& parent, Vec2 left, float gap, std::initializer_list<Ptr<Node>> nodes) {
+    for (const Ptr<Node>& node : nodes) {
+        if (!node)
+            continue;
+        parent.place(anchored(node, anchor::kLeft), left);
+        left.x += node->boundingBox().width + gap;
+    }
+}
+
 Ptr<Sprite> checkMark(bool checked) {
     return sprite(checked ? "main_check_box_0_on.png" : "main_check_box_0_off.png");
 }

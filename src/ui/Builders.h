@@ -17,6 +17,8 @@ Ptr<Sprite> sprite(std::string_view name);
 Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size);
 /// One of the numbered panel backgrounds.
 Ptr<NineSlice> background(int number, Size size);
+/// In the tint of what is unavailable.
+Ptr<Sprite> greyedOut(std::string_view name);
 Ptr<Sprite> checkMark(bool checked);
 
 Ptr<TextViewFT> label(std::string_view words, int fontSize, Color color = kWhite);
@@ -40,6 +42,17 @@ Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority);
 /// Centres a caption on a button or a picture, in place of any that this call put there before.
 Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color = kWhite);
 TextViewFT* captionOf(const Node& holder);
+
+/// Side by side from `left`, centred on its height. Null is passed over.
+void placeInRow(Node& parent, Vec2 left, float gap, std::initializer_list<Ptr<Node>> nodes);
+
+/// Scaled down, if it is any wider.
+template <class T>
+Ptr<T> shrunkToWidth(Ptr<T> node, float width) {
+    if (node->contentSize().width > width)
+        node->setScale(width / node->contentSize().width);
+    return node;
+}
 
 template <class T>
 Ptr<T> anchored(Ptr<T> node, Vec2 anchor) {

@@ -44,6 +44,10 @@ Ptr<Sprite> create_character_icon_sprite(std::string_view fileName) {
     return iconIn(IconResource::kIconFolder, fileName);
 }
 
+Ptr<Sprite> portraitOrDefault(std::string_view fileName) {
+    return iconOrDefault(IconResource::kIconFolder, std::string(fileName), "icon_pet_10.jpg");
+}
+
 Ptr<Sprite> createPetIcon(int libId) {
     return create_character_icon_sprite(playerState().getPetIconByLibid(libId));
 }

@@ -16,8 +16,7 @@ struct GuideHost {
     std::function<Ptr<Node>(const GuideDefine&)> createGuideLayer;
 };
 
-/// The chapter map counts on from the last of these.
-enum class EliteMissionStep { None, Activated, Queued, Shown, Touched };
+enum class EliteMissionStep { None, Activated, Queued, Shown, Touched, DungeonPointedAt, HeroPointedAt };
 /// The character window counts on from the last of these.
 enum class TrainingStep { None, IconPointedAt, WindowOpened };
 

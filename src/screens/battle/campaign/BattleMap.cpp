@@ -127,8 +127,8 @@ void BattleMap::leave() {
     missionController().missionBattle = false;
 }
 
-void BattleMap::startReplay(bool heroStage) {
-    STARTREPLAY
+void BattleMap::startReplay(bool /*heroStage*/) {
+    unLockButton();
 }
 
 void BattleMap::hideButton() {

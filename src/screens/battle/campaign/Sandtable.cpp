@@ -1,6 +1,7 @@
 #include "screens/battle/campaign/Sandtable.h"
 
 #include "app/Notify.h"
+#include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/base/Log.h"
 #include "features/battle/BattleController.h"
@@ -21,7 +22,7 @@ constexpr int kStageMapZ = 3, kAwardPanelZ = 100;
 constexpr int kFewFreeSlots = 2;
 
 void warnOfFullBag() {
-    const int free = FREESLOTS;
+    const int free = PropsBag::sharedPropsBag().getEmptyCount();
     if (free <= kFewFreeSlots)
         globalUi().showSimpleTextToastByConfigTxt(free <= 0 ? "battleBagFull"_key : "battleBagWillFull"_key, kRed);
 }

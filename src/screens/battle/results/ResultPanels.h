@@ -1,0 +1,23 @@
+// The panels that end the replay of a campaign stage or of an attack on the world boss.
+#pragma once
+
+#include "app/Prelude.h"
+
+#include <functional>
+
+namespace protocol {
+struct StageResult;
+}
+
+/// Their pictures are in the replay's sheet. Each always has a button that calls `close`.
+namespace game::ResultPanels {
+
+struct Actions {
+    std::function<void()> replay, close;
+};
+
+/// The win panel, or for any other outcome the lose panel, whose suggestions leave the replay and the dungeon.
+Ptr<Node> stage(const protocol::StageResult& result, const Actions& actions);
+Ptr<Node> boss(const protocol::StageResult& result, std::function<void()> close);
+
+} // namespace game::ResultPanels

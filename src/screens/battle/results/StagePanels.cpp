@@ -1,0 +1,178 @@
+#include "screens/battle/results/StagePanels.h"
+
+#include "app/GlobalTick.h"
+#include "data/DataTools.h"
+#include "data/player/GamePlayNetController.h"
+#include "data/rules/QualityColors.h"
+#include "features/battle/BattleController.h"
+#include "features/city/FunctionHelper.h"
+#include "ui/images/Icons.h"
+#include "ui/images/ImageResource.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr float kMiddle = kDesignSize.width / 2;
+constexpr float kScrollWidth = 630;
+constexpr Size kMemberBoard{580, 178};
+constexpr float kDropPitch = 110, kDropScale = 0.7f;
+
+struct Suggestion {
+    FunctionId screen;
+    const char* picture;
+    TextKey caption;
+    int level;
+};
+
+constexpr Suggestion kSuggestions[] = {
+    {FunctionId::Character, "main_function_character.png", "battleLoseRole"_key, 0},
+    {FunctionId::Workshop, "main_function_equip.png", "battleLoseEquip"_key, 0},
+    {FunctionId::Formation, "main_function_battle_formation.png", "battleLoseEmbattle"_key, 5},
+    {FunctionId::Horoscope, "main_function_horoscope.png", "battleLoseHoroscope"_key, 25},
+};
+
+void leaveFor(FunctionId screen) {
+    battleController().campaign.removeBattleMap();
+    battleController().campaign.closeInstantServer();
+    GlobalTick::sharedGlobalTick().SafeSwitchScene({.scenesToPop = 1, .screenId = static_cast<int>(screen)});
+}
+
+Ptr<Node> slotWith(Ptr<Sprite> icon, Vec2 anchor) {
+    auto slot = ui::anchored(ImageResource::createNormalSlotIcon(), anchor);
+    slot->place(std::move(icon), slot->contentSize().centre());
+    return slot;
+}
+
+/// A name too long for its room is set small, on two lines.
+Ptr<TextViewFT> dropName(const SItemData& item, float room) {
+    const Color color = QualityColors::item(item.quality);
+    auto label = ui::caption(item.name, 18, color);
+    if (const size_t space = item.name.rfind(' '); label->contentSize().width > room && space != std::string::npos)
+        label = ui::caption(std::string(item.name).replace(space, 1, "\n"), 12, color);
+    return ui::shrunkToWidth(label, room);
+}
+
+void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count) {
+    const auto slot = strip.place(slotWith(Icons::createPropsIconSpriteByID(itemId), anchor::kLeft), position);
+    slot->setScale(kDropScale);
+    const float slotWidth = slot->boundingBox().width + 1;
+    const Vec2 beside = position + Vec2(slotWidth, 0);
+    if (const SItemData* item = DataTools::getInstance().getItemDataById(itemId))
+        strip.place(ui::anchored(dropName(*item, room - slotWidth), anchor::kBottomLeft), beside);
+    strip.place(ui::anchored(ui::caption(format("+%d", count), 18), anchor::kTopLeft), beside);
+}
+
+} // namespace
+
+ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChild(make<Menu>(), 1)) {
+    const Rect paper = Rect::centredOn(kDesignSize.centre(), {kScrollWidth, height});
+    place(ui::background(19, paper.size()), paper.centre());
+
+    const Size piece = ui::sprite("main_scroll_center.png")->contentSize();
+    const int pieces = piece.width > 1 ? static_cast<int>(kScrollWidth / piece.width + 1) : 0;
+    for (int i = 0; i < pieces; ++i)
+        place(ui::sprite("main_scroll_center.png"),
+              {kMiddle + (i - (pieces - 1) / 2.f) * (piece.width - 1), paper.top()});
+    place(ui::sprite("main_scroll_border.png"), {paper.x, paper.top()});
+    place(ui::sprite("main_scroll_border.png"), {paper.right(), paper.top()})->setFlippedX(true);
+    place(ui::sprite(title), {kMiddle - 20, paper.top()});
+    m_contentTop = paper.top() - piece.height;
+}
+
+void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
+    m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
+                  {kMiddle, bottom});
+    m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
+                  {kMiddle + 150, bottom});
+}
+
+WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
+    : ResultScroll(365, "ui_battle_win.png") {
+    const float boardTop = contentTop() - 15;
+    place(ui::anchored(ui::background(11, kMemberBoard), anchor::kTop), {kMiddle, boardTop});
+    buildMembers(result.experience);
+    buildTrophies(result, boardTop - kMemberBoard.height - 10);
+    if (result.bagFull == 1)
+        place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
+    addButtons(actions, contentTop() - 310, anchor::kBottomRight);
+}
+
+void WinPanel::buildMembers(uint32_t experience) {
+    const Vec2 first{kMiddle - 280, std::floor(contentTop() - 20)};
+    int pets = 0;
+    for (const int id : playerState().lineup) {
+        if (id <= kOpenSeat)
+            continue;
+        const int cell = id > protocol::kLineupPetOffset ? ++pets : 0;
+        addMember(id, first + Vec2(cell % 3 * 190, -(cell / 3) * 90), experience);
+    }
+}
+
+void WinPanel::addMember(int lineupId, Vec2 corner, uint32_t experience) {
+    const GamePlayNetController& player = playerState();
+    const GameCharacterPet* pet =
+        lineupId > protocol::kLineupPetOffset ? player.getCharacterPetByDBID(lineupId) : nullptr;
+    const auto portrait = Icons::portraitOrDefault(player.getCharacterIconFileNameByLineUpDBID(lineupId));
+    const Rect slot = place(slotWith(portrait, anchor::kTopLeft), corner)->boundingBox();
+
+    const auto addLine = [&](const std::string& words, Color color, float y) {
+        place(ui::anchored(ui::shrunkToWidth(ui::caption(words, 18, color), 104), anchor::kBottomLeft),
+              {slot.right() + 4, slot.y + y});
+    };
+    addLine(player.getCharacterName(player.getCharacterIndexByDBID(lineupId)),
+            pet ? pet->getQualityColor() : ui::kCream, 35);
+    addLine(format("%s%d", text("commonMessageExpAdd"_key), experience), kGreen, 10);
+}
+
+void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
+    const auto strip = place(ui::anchored(ui::sprite("ui_battle_trophybg.png"), anchor::kTop), {kMiddle, top});
+    const Size size = strip->contentSize();
+    Vec2 next{125, size.height / 2};
+    strip->place(ui::anchored(ui::sprite("ui_battle_booty.png"), anchor::kRight), next);
+
+    auto dropsLeft = std::ranges::count_if(result.dropIds, [](int id) { return id != protocol::kNoItem; });
+    if (result.money != 0) {
+        ui::placeInRow(*strip, next, 0,
+                       {ui::sprite("main_money_icon.png"), ui::caption(std::to_string(result.money), 18, ui::kGold)});
+        next.x += kDropPitch;
+    } else if (dropsLeft == 0) {
+        strip->place(ui::anchored(ui::sprite("ui_battle_notrophy.png"), anchor::kLeft), next);
+    }
+    for (size_t i = 0; i < result.dropIds.size(); ++i) {
+        if (result.dropIds[i] == protocol::kNoItem)
+            continue;
+        const float room = --dropsLeft > 0 ? kDropPitch : std::max(kDropPitch, size.width - next.x);
+        addDrop(*strip, next, room, result.dropIds[i], result.dropCounts[i]);
+        next.x += kDropPitch;
+    }
+}
+
+LosePanel::LosePanel(const ResultPanels::Actions& actions) : ResultScroll(345, "ui_battle_lose.png") {
+    const float top = contentTop() - 5;
+    place(ui::background(12, {580, 60}), {kMiddle, top - 50});
+    for (const auto& [icon, x] :
+         {std::pair{"main_money_icon.png", kMiddle - 80}, {"main_exp_icon.png", kMiddle + 80}}) {
+        place(ui::anchored(ui::sprite(icon), anchor::kRight), {x, top - 50});
+        place(ui::anchored(ui::caption("0", 18, ui::kGold), anchor::kLeft), {x, top - 50});
+    }
+    place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
+    buildSuggestions(std::floor(top - 150));
+    addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
+               anchor::kBottomLeft);
+}
+
+void LosePanel::buildSuggestions(float y) {
+    const int level = playerState().getMainPlayerLevel();
+    const auto count = std::ranges::count_if(kSuggestions, [level](const Suggestion& s) { return level >= s.level; });
+    constexpr float kPitch = 120;
+    float x = count > 2 ? kMiddle - kPitch * (count - 1) / 2 : kMiddle;
+    for (const Suggestion& suggestion : std::span(kSuggestions).first(count)) {
+        menu().place(ui::button(suggestion.picture, [screen = suggestion.screen] { leaveFor(screen); }), {x, y});
+        place(ui::label(text(suggestion.caption), 18, kBlack), {x, y - 45});
+        x += kPitch;
+    }
+}
+
+} // namespace game
