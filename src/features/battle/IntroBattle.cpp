@@ -1,5 +1,6 @@
 // The fixed battle that a new player watches before creating a character.
 #include "features/battle/BattleScript.h"
+#include "features/battle/playback/FighterState.h"
 
 namespace game {
 
@@ -7,7 +8,7 @@ using namespace protocol;
 
 namespace {
 
-constexpr int kAngerPerHit = 25, kFullAnger = 100;
+constexpr int kAngerPerHit = 25;
 
 SBatlleRole creature(uint16_t seat, float hp, uint16_t actorId, uint16_t anger = kAngerPerHit) {
     return {.kind = RoleKind::Pet, .seat = seat, .hp = hp, .anger = anger, .actorId = actorId};
@@ -17,7 +18,7 @@ SkillTarget hit(int16_t seat, int32_t hpChange, int32_t angerChange = 0, HitKind
     return {.targetId = seat, .hitKind = kind, .hpChanges = {hpChange, 0}, .angerChange = angerChange};
 }
 
-SSkillBuff buff(int16_t seat, int16_t buffId = kNoBuff) {
+SSkillBuff buffOn(int16_t seat, int16_t buffId = kNoBuff) {
     return {.roleId = seat, .addedBuffs = {buffId, kNoBuff}};
 }
 
@@ -49,7 +50,7 @@ void BattleScript::createShowTime() {
     };
 
     cast(OrderType::Talisman, 1, 1, 4, {hit(10, -1376424), hit(12, -1376424), hit(14, -1376424)},
-         {buff(10, 16), buff(12, 16), buff(14, 16)});
+         {buffOn(10, 16), buffOn(12, 16), buffOn(14, 16)});
     attack(1, 0, 12, -257362);
     attack(1, 10, 1, -435346);
     attack(1, 1, 10, -562452);
@@ -59,7 +60,7 @@ void BattleScript::createShowTime() {
     attack(2, 2, 14, -383485);
     cast(OrderType::Skill, 2, 5, 22,
          {hit(12, -876424, kAngerPerHit), hit(14, -876424, kAngerPerHit), hit(10, 0, kAngerPerHit, HitKind::Dodge)});
-    cast(OrderType::Talisman, 3, 1, 1, {hit(10, -876420), hit(12, -876420)}, {buff(10), buff(12)});
+    cast(OrderType::Talisman, 3, 1, 1, {hit(10, -876420), hit(12, -876420)}, {buffOn(10), buffOn(12)});
     attack(3, 0, 12, -276452);
     cast(OrderType::Skill, 3, 10, 35,
          {hit(0, -876424, kAngerPerHit), hit(1, -876424, kAngerPerHit),
