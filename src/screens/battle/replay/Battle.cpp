@@ -192,17 +192,12 @@ void Battle::logic(float dt) {
 void Battle::showResult() {
     BattleController& controller = battleController();
     switch (m_setup.mode) {
-    case Mode::StarChallenge:
-        return controller.starChallenge.fulongBattleEnd();
-    case Mode::Arena:
-        return controller.arena.arenaBattleEnd();
-    case Mode::CrossServer:
-        return controller.contest.crossBattleEnd();
-    case Mode::Intro:
-        return post(notify::kStoryStart, IntPayload(kDefeat));
+    case Mode::StarChallenge: return controller.starChallenge.fulongBattleEnd();
+    case Mode::Arena: return controller.arena.arenaBattleEnd();
+    case Mode::CrossServer: return controller.contest.crossBattleEnd();
+    case Mode::Intro: return post(notify::kStoryStart, IntPayload(kDefeat));
     case Mode::Stage:
-    case Mode::WorldBoss:
-        break;
+    case Mode::WorldBoss: break;
     }
     m_resultPanel = addChild(createResultPanel(), kResultZ);
     if (m_setup.mode == Mode::Stage && controller.missionPrompt)
@@ -262,8 +257,10 @@ void Battle::storyEnd(int storyId) {
     if (storyId == kOpening)
         startLogic();
     else if (storyId == kCallForHelp)
-        runAction(sequence({delay(1.5f), call([this] { showRole({2, 5}); }), delay(1.5f),
-                            call([] { post(notify::kStoryStart, IntPayload(kHelpArrives)); })}));
+        runAction(sequence({delay(1.5f), call([this] {
+                                showRole({2, 5});
+                            }),
+                            delay(1.5f), call([] { post(notify::kStoryStart, IntPayload(kHelpArrives)); })}));
     else if (storyId == kHelpArrives)
         m_storyPause = false;
     else if (storyId == kDefeat && m_playback.isOver())

@@ -3,7 +3,6 @@
 #include "screens/battle/effects/Buff.h"
 #include "screens/battle/effects/EffectTables.h"
 #include "ui/Builders.h"
-#include "ui/images/Effects.h"
 
 namespace game {
 
@@ -77,7 +76,10 @@ void Battlefield::talismanEffect(int talismanId, bool enemySide) {
         return m_talismans->place(picture, start, zOrder);
     };
 
-    const auto frames = AnimationUtil::framesOf(format("talisman_%s_%%d.png", art->word), 0, art->flightFrames - 1);
+    std::vector<SpriteFrame> frames;
+    for (int i = 0; i < art->flightFrames; ++i)
+        if (const SpriteFrame* frame = SpriteFrameCache::find(format("talisman_%s_%d.png", art->word, i)))
+            frames.push_back(*frame);
     if (!frames.empty())
         launch(make<Sprite>(frames[0]), 0)->runAction(repeatForever(animate(frames, 0.1f)));
     const auto name = m_talismans->place(ui::sprite(format("talisman_%s_name.png", art->nameWord)), end - Vec2(0, 50));

@@ -114,7 +114,8 @@ Ptr<Role> BEnemy::create(const SBatlleRole& record) {
 
 Ptr<Role> BEnemy::createBoss(const SBatlleRole& record, const protocol::SWorldBossInfo& boss) {
     const BossFigure& standard = std::end(kBossFigures)[-1];
-    const BossFigure& look = boss.kind >= 0 && boss.kind < std::ssize(kBossFigures) ? kBossFigures[boss.kind] : standard;
+    const BossFigure& look =
+        boss.kind >= 0 && boss.kind < std::ssize(kBossFigures) ? kBossFigures[boss.kind] : standard;
     auto figure = ImageResource::createSpriteX(look.path);
     if (!figure)
         figure = ImageResource::createSpriteX(standard.path);

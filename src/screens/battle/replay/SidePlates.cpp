@@ -28,7 +28,8 @@ void SidePlates::addCombination(const SPetCombinationData* combination) {
     if (!combination)
         return;
     const float y = m_hasFightPower ? kThirdRowY : kSecondRowY;
-    const auto button = ui::button("main_button_4_normal.png", [this, combination, y] { comTips(*combination, y - 12); });
+    const auto button =
+        ui::button("main_button_4_normal.png", [this, combination, y] { comTips(*combination, y - 12); });
     ui::addCaption(*button, combination->name, 18, ui::kCream);
     placeAtEdge(*addChild(make<Menu>(), 1), button, y);
 }
