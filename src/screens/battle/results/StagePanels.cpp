@@ -50,7 +50,7 @@ Ptr<TextViewFT> dropName(const SItemData& item, float room) {
     const Color color = QualityColors::item(item.quality);
     auto label = ui::caption(item.name, 18, color);
     if (const size_t space = item.name.rfind(' '); label->contentSize().width > room && space != std::string::npos)
-        label = ui::caption(std::string(item.name).replace(space, 1, "\n"), 12, color);
+        label = ui::paragraph(std::string(item.name).replace(space, 1, "\n"), 11, color, kDropPitch, 2, -2);
     return ui::shrunkToWidth(label, room);
 }
 

@@ -1,0 +1,146 @@
+// The campaign's screens on a scene of their own, in states that the stand-in servers do not bring about.
+#include "data/player/GamePlayNetController.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Slider.h"
+#include "journeys/CampaignSteps.h"
+#include "protocol/community/StarChallengeMessages.h"
+#include "screens/battle/results/ResultPanels.h"
+#include "screens/battle/sweep/BattleOnhook.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+struct CampaignScreens : Journey {
+    CampaignScreens() {
+        logIn("veteran");
+        run(3);
+        Director::instance().pushScene(scene);
+        step();
+        battle.currentSceneId = 4;
+    }
+
+    template <class T>
+    Ptr<T> show(Ptr<T> screen) {
+        scene->removeAllChildren();
+        scene->addChild(screen);
+        step();
+        return screen;
+    }
+
+    static Finder taunt() { return picture("ui_battle_talkback.png"); }
+
+    BattleController& battle = battleController();
+    Ptr<Scene> scene = make<Scene>();
+};
+
+TEST_F(CampaignScreens, OnlyAWinOverTheCurrentEnemyMovesTheStageMapOn) {
+    battle.progress.entries[0].stageReached = 1;
+    battle.campaign.mapId = 1;
+    battle.campaign.stageEnemies = {{400101, 2001}, {400102, 2002}, {400103, 2003}};
+    const auto map = show(BattleMap::create(4, 1, 1));
+    const auto endBattle = [&](protocol::BattleOutcome outcome) {
+        battle.script.stageResult.header.outcome = outcome;
+        map->showButton(true);
+    };
+    screenshot("stage-map-midway");
+    EXPECT_FALSE(sees(enemy(3)));
+
+    tap(enemy(1));
+    screenshot("sweep-prompt");
+    tap(caption("onhookBattle"_key));
+    endBattle(protocol::BattleOutcome::Won);
+    EXPECT_FALSE(sees(enemy(3))) << "an earlier enemy was fought again";
+
+    tap(enemy(2));
+    endBattle(protocol::BattleOutcome::Lost);
+    EXPECT_TRUE(sees(taunt().in(enemy(2))));
+    EXPECT_FALSE(sees(enemy(3)));
+
+    tap(enemy(2));
+    endBattle(protocol::BattleOutcome::Won);
+    EXPECT_TRUE(sees(taunt().in(enemy(3))));
+    EXPECT_EQ(taunt().all().size(), 1u);
+
+    show(BattleMap::create(4, 1, 20));
+    EXPECT_EQ(node<EnemyButton>().all().size(), 3u) << "the server's index may lie past the list";
+    EXPECT_FALSE(sees(taunt()));
+}
+
+TEST_F(CampaignScreens, TheSweepsRunsFollowTheVimAndItsReportsSumTheMoney) {
+    playerState().baseInfo.vim = 7;
+    playerState().getCharacterPlayer()->attrib.secondVim = 8;
+    show(BattleOnhook::create());
+    EXPECT_THAT(wordsOf(anyCaption()), IsSupersetOf({"3", "15", "Vim: 7+8"}));
+    playerState().baseInfo.vim = 32;
+    post(notify::kUpdateSweepVim);
+    EXPECT_TRUE(sees(caption("3")));
+    dragBy(picture("ui_guaji_ladong.png"), {200, 0});
+    EXPECT_THAT(wordsOf(anyCaption()), IsSupersetOf({"8", "40"}));
+
+    battle.sweep.stageResults = {{2, 40, {{832, 5}, {676, 2}, {832, 6}, {-1, 1}, {677, 0}}},
+                                 {1, 41, {{676, 1}, {677, 1}, {678, 1}, {772, 1}, {773, 1}}}};
+    post(notify::kUpdateSweepLeft);
+    step();
+    screenshot("sweep-many-drops");
+    EXPECT_THAT(wordsOf(captionWith("Silver")), ElementsAre("  Silver:11"));
+    EXPECT_THAT(wordsOf(captionWith("Honey Cake")), ElementsAre("  Honey CakeX1"));
+}
+
+TEST_F(CampaignScreens, AStarChallengeSweepAsksForTenFloorsLessAndTotalsItsRuns) {
+    show(BattleOnhook::createFulong(19));
+    tap(caption("onhookSweep"_key));
+    EXPECT_TRUE(sees(caption("onhookStartMin"_key)));
+
+    show(BattleOnhook::createFulong(37));
+    EXPECT_TRUE(sees(caption("Sweep up to floor 20")));
+    tap(caption("onhookSweep"_key));
+    step();
+    const auto requests = server.received<protocol::FulongSweepRequest>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].floor, 27);
+
+    for (const protocol::SFulongSweepResult run : {protocol::SFulongSweepResult{100, 30, 2, 676}, {50, -1, 0}})
+        server.send("veteran", protocol::encode(protocol::FulongSweepReply{.result = 1, .run = run}));
+    waitFor(caption("EXP: 150"));
+    EXPECT_TRUE(sees(caption("Silver: 30")));
+    screenshot("sweep-star-challenge");
+}
+
+TEST_F(CampaignScreens, EveryResultHasAWayOut) {
+    const SheetHandle sheet("gamemap/battle/battle_public.plist");
+    int closed = 0;
+    const ResultPanels::Actions actions{.close = [&] { ++closed; }};
+    protocol::StageResult result{.header = {protocol::BattleOutcome::Won}, .experience = 75};
+
+    show(ResultPanels::stage(result, actions));
+    EXPECT_TRUE(sees(picture("ui_battle_notrophy.png")));
+    EXPECT_EQ(caption("EXP +75").all().size(), 3u) << "the hero and both pets get it all";
+
+    result.money = 1001;
+    result.bagFull = 1;
+    result.dropIds = {676, -1, 772, 999999};
+    result.dropCounts = {2, 9, 3, 4};
+    show(ResultPanels::stage(result, actions));
+    screenshot("win-with-a-full-bag");
+    EXPECT_THAT(wordsOf(anyCaption().in(picture("ui_battle_trophybg.png"))), IsSupersetOf({"1001", "+2", "+3", "+4"}));
+    EXPECT_TRUE(sees(caption("battleBagFull"_key)));
+    tap(caption("Cmn_OK"_key));
+
+    result.header.outcome = protocol::BattleOutcome{7};
+    show(ResultPanels::stage(result, actions));
+    screenshot("lose-at-a-high-level");
+    tap(caption("Cmn_OK"_key));
+
+    result.doubled = 1;
+    show(ResultPanels::boss(result, actions.close));
+    screenshot("boss-result-doubled");
+    EXPECT_TRUE(sees(caption("500+500")));
+    tap(caption("bossGetAward"_key));
+    EXPECT_EQ(closed, 3);
+}
+
+} // namespace
+} // namespace support
