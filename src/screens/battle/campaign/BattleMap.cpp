@@ -10,6 +10,7 @@
 #include "features/city/guide/GuideMissionController.h"
 #include "features/city/missions/MissionController.h"
 #include "screens/battle/campaign/SweepPrompt.h"
+#include "screens/battle/replay/Battle.h"
 #include "screens/battle/sweep/BattleOnhook.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
@@ -127,8 +128,11 @@ void BattleMap::leave() {
     missionController().missionBattle = false;
 }
 
-void BattleMap::startReplay(bool /*heroStage*/) {
-    unLockButton();
+void BattleMap::startReplay(bool heroStage) {
+    if (Battle::push(Battle::create(heroStage, m_layout.picture)))
+        hideButton();
+    else
+        unLockButton();
 }
 
 void BattleMap::hideButton() {

@@ -13,6 +13,7 @@
 #include "features/shop/VIPTips.h"
 #include "screens/battle/replay/RoleKinds.h"
 #include "screens/battle/replay/SidePlates.h"
+#include "screens/battle/results/ResultPanels.h"
 #include "ui/Panel.h"
 
 namespace game {
@@ -207,7 +208,10 @@ void Battle::showResult() {
 }
 
 Ptr<Node> Battle::createResultPanel() {
-    return nullptr;
+    if (m_setup.mode == Mode::WorldBoss)
+        return ResultPanels::boss(m_result, [this] { close(); });
+    return ResultPanels::stage(
+        m_result, {[this] { replay(); }, [this] { close(); }, [this](int screenId) { leaveForScreen(screenId); }});
 }
 
 void Battle::replay() {

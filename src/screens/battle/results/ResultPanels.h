@@ -14,9 +14,11 @@ namespace game::ResultPanels {
 
 struct Actions {
     std::function<void()> replay, close;
+    /// The lose panel's suggestions, by function id.
+    std::function<void(int screenId)> leaveForScreen;
 };
 
-/// The win panel, or for any other outcome the lose panel, whose suggestions leave the replay and the dungeon.
+/// The win panel, or for any other outcome the lose panel.
 Ptr<Node> stage(const protocol::StageResult& result, const Actions& actions);
 Ptr<Node> boss(const protocol::StageResult& result, std::function<void()> close);
 

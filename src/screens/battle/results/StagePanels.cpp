@@ -1,11 +1,10 @@
 #include "screens/battle/results/StagePanels.h"
 
-#include "app/GlobalTick.h"
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/QualityColors.h"
-#include "features/battle/BattleController.h"
 #include "features/city/FunctionHelper.h"
+#include "protocol/records/BattleResults.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
 
@@ -32,12 +31,6 @@ constexpr Suggestion kSuggestions[] = {
     {FunctionId::Formation, "main_function_battle_formation.png", "battleLoseEmbattle"_key, 5},
     {FunctionId::Horoscope, "main_function_horoscope.png", "battleLoseHoroscope"_key, 25},
 };
-
-void leaveFor(FunctionId screen) {
-    battleController().campaign.removeBattleMap();
-    battleController().campaign.closeInstantServer();
-    GlobalTick::sharedGlobalTick().SafeSwitchScene({.scenesToPop = 1, .screenId = static_cast<int>(screen)});
-}
 
 Ptr<Node> slotWith(Ptr<Sprite> icon, Vec2 anchor) {
     auto slot = ui::anchored(ImageResource::createNormalSlotIcon(), anchor);
@@ -158,18 +151,19 @@ LosePanel::LosePanel(const ResultPanels::Actions& actions) : ResultScroll(345, "
         place(ui::anchored(ui::caption("0", 18, ui::kGold), anchor::kLeft), {x, top - 50});
     }
     place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
-    buildSuggestions(std::floor(top - 150));
+    buildSuggestions(actions, std::floor(top - 150));
     addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
                anchor::kBottomLeft);
 }
 
-void LosePanel::buildSuggestions(float y) {
+void LosePanel::buildSuggestions(const ResultPanels::Actions& actions, float y) {
     const int level = playerState().getMainPlayerLevel();
     const auto count = std::ranges::count_if(kSuggestions, [level](const Suggestion& s) { return level >= s.level; });
     constexpr float kPitch = 120;
     float x = count > 2 ? kMiddle - kPitch * (count - 1) / 2 : kMiddle;
     for (const Suggestion& suggestion : std::span(kSuggestions).first(count)) {
-        menu().place(ui::button(suggestion.picture, [screen = suggestion.screen] { leaveFor(screen); }), {x, y});
+        const auto follow = std::bind_front(actions.leaveForScreen, static_cast<int>(suggestion.screen));
+        menu().place(ui::button(suggestion.picture, follow), {x, y});
         place(ui::label(text(suggestion.caption), 18, kBlack), {x, y - 45});
         x += kPitch;
     }

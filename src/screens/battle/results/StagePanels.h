@@ -36,7 +36,7 @@ public:
     explicit LosePanel(const ResultPanels::Actions& actions);
 
 private:
-    void buildSuggestions(float y);
+    void buildSuggestions(const ResultPanels::Actions& actions, float y);
 };
 
 } // namespace game
