@@ -30,6 +30,7 @@ public:
     void playerInfo(const SdkPlayer& player);
     /// The next report says that the character has just been created.
     void markNewRole() { m_newRole = true; }
+    bool isNewRole() const { return m_newRole; }
 
     /// True once for each login or change of account; the account is stored by then.
     bool takeLoginArrived() { return std::exchange(m_loginArrived, false); }

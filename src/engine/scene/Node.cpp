@@ -72,6 +72,13 @@ void Node::setZOrder(int zOrder) {
     m_parent->insertSorted(std::move(self));
 }
 
+void Node::reorderChildren(int (*zOrderOf)(const Node& child)) {
+    for (const auto& child : m_children)
+        child->m_zOrder = zOrderOf(*child);
+    if (!std::ranges::is_sorted(m_children, {}, &Node::m_zOrder))
+        std::ranges::stable_sort(m_children, {}, &Node::m_zOrder);
+}
+
 const Transform& Node::transform() const {
     if (std::exchange(m_transformStale, false)) {
         const Vec2 pivot = m_size.at(m_anchor);

@@ -62,6 +62,8 @@ public:
     int zOrder() const { return m_zOrder; }
     /// A changed node goes after its siblings of equal z.
     void setZOrder(int zOrder);
+    /// Gives every child a new z at once, which is far cheaper than one by one. Equals keep their order.
+    void reorderChildren(int (*zOrderOf)(const Node& child));
 
     /// From the node's own points to its parent's.
     const Transform& transform() const;

@@ -177,6 +177,14 @@ void GameNetCommController::abandonLogon(TextKey message) {
     globalUi().showDefaultOKDialogByConfigTxt_OnGlobalDialogNode(message, dialogId::kMessage);
 }
 
+void GameNetCommController::reportPlayer(int level) const {
+    ChannelSdk::getInstance().playerInfo({.roleId = std::to_string(playerState().getMainPlayerDBID()),
+                                          .roleName = playerState().getMainPlayerNickName(),
+                                          .roleLevel = std::to_string(level),
+                                          .serverId = std::to_string(m_serverId),
+                                          .serverName = m_serverName});
+}
+
 void GameNetCommController::clear() {
     requestLocked = loggedInElsewhere = newCharacter = false;
 }

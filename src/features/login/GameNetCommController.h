@@ -50,6 +50,9 @@ public:
 
     /// Ends a logon that will not reach the game: forgets what the server has sent so far, and tells the player.
     void abandonLogon(TextKey message);
+    /// Tells the channel's SDK who plays on which server.
+    void reportPlayer(int level) const;
+
     /// The logout reset. The chosen server stays.
     void clear();
 

@@ -1,6 +1,5 @@
 #include "app/GlobalTick.h"
 #include "app/Notify.h"
-#include "app/sdk/ChannelSdk.h"
 #include "data/items/ItemBags.h"
 #include "data/items/TalismanBag.h"
 #include "data/player/GamePlayNetController.h"
@@ -110,11 +109,7 @@ void Msg_STOC_LevelUp(const LevelUpNotice& notice) {
     TalismanBag::GetInstance().UpdateEquipUnlockState(static_cast<int>(notice.level));
     post(notify::kPlayerLevelUp);
     announceGiftBox(notice.level);
-    ChannelSdk::getInstance().playerInfo({.roleId = std::to_string(playerState().getMainPlayerDBID()),
-                                          .roleName = playerState().getMainPlayerNickName(),
-                                          .roleLevel = std::to_string(notice.level),
-                                          .serverId = std::to_string(accountFlow().serverId()),
-                                          .serverName = accountFlow().serverName()});
+    accountFlow().reportPlayer(static_cast<int>(notice.level));
 }
 
 void Msg_STOC_Available_Count(const AvailableCountNotice& notice) {
