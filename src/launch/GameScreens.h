@@ -6,6 +6,9 @@
 namespace game {
 
 /// What is not overridden here does not exist, and says so to its caller.
-class GameScreens final : public Screens {};
+class GameScreens final : public Screens {
+public:
+    bool openCity(int cityId) override;
+};
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "features/city/missions/MissionController.h"
 #include "features/login/GameNetCommController.h"
 #include "net/NetWorkGloble.h"
+#include "protocol/community/AccountMessages.h"
 #include "screens/city/LoadingScreen.h"
 #include "screens/city/map/MainMap.h"
 #include "ui/GlobalUIController.h"
@@ -24,7 +25,6 @@ constexpr int kLoadingScreenZ = 6;
 /// Stands in for an id that names no city.
 constexpr int kFirstCity = 4;
 constexpr int kOpeningStory = 234;
-constexpr int kLoggedInElsewhere = 9988100;
 
 /// The ticks of a load that do something. No frame does all of the work.
 enum LoadingStep {
@@ -217,7 +217,7 @@ void GameWorld::loadEnd() {
         m_sceneMap->setVisible(true);
     resumeWay();
     if (accountFlow().loggedInElsewhere)
-        accountFlow().gameLogonRespond(kLoggedInElsewhere);
+        accountFlow().gameLogonRespond(protocol::UserLogOnReply::kLoggedInElsewhere);
     Sound::getInstance().playerMusic();
     greetPlayer();
     globalUi().getGlobalSitDialogNode().setVisible(true);

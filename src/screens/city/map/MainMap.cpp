@@ -6,6 +6,7 @@
 #include "features/battle/BattleController.h"
 #include "features/city/guide/GuideFunctionController.h"
 #include "features/city/missions/MissionController.h"
+#include "features/city/path/WalkPlan.h"
 #include "ui/figure/SkeletalFigure.h"
 
 namespace game {
@@ -39,7 +40,7 @@ MainMap::MainMap(int cityId, Ptr<TMXAloneMap> tileMap)
       m_persons(m_tileMap->getChildByOrder(TMXAloneMap::kPersons)), m_crowd(m_persons), m_landmarks(*m_tileMap),
       m_touchMarker(m_tileMap->getChildByOrder(TMXAloneMap::kTouchMarker).addChild(make<Node>())) {
     if (const TmxLayer* barriers = m_tileMap->getPhysicalLayer())
-        m_pathFinder.emplace(*barriers, m_tileMap->tileSize());
+        m_pathFinder.emplace(gridOf(*barriers), m_tileMap->tileSize());
     if (const auto figure = m_touchMarker->addChild(ImageResource::createSpriteX("gamemap/touch_point")))
         figure->start();
     m_touchMarker->setVisible(false);
@@ -48,7 +49,7 @@ MainMap::MainMap(int cityId, Ptr<TMXAloneMap> tileMap)
     for (const std::string_view name : {notify::kAutoMoveToNpc, notify::kUpdateNpcState})
         listen(name, [this](const IntPayload& npc) { moveToNpc(npc.value); });
     listen(notify::kAutoMoveToSandTable, [this] { moveToSandtable(); });
-    listen(notify::kPetFollowToMove, [this](const PetWalk& walk) { movePet(walk); });
+    listen(notify::kPetFollowToMove, [this](const PetWalk& walk) { walk.pet.setPath(centresOf(cellsTowards(walk.goal, walk.pet))); });
 }
 
 void MainMap::setMainPlayer(Ptr<Player> player) {
@@ -128,16 +129,14 @@ void MainMap::updatePlayerMoveState(Player& hero) {
 }
 
 void MainMap::setPlayerMove(Player& hero, Vec2 goal) {
-    const auto cells = planWalk(hero.position(), goal);
-    if (!cells)
-        return;
-    std::vector<Vec2> waypoints = centresOf(*cells);
+    const std::vector<Vec2> cells = cellsTowards(goal, hero);
+    std::vector<Vec2> waypoints = centresOf(cells);
     if (!waypoints.empty() && static_cast<int>(distance(hero.position(), waypoints.back())) > kShortWalk) {
         m_touchMarker->setPosition(waypoints.back());
         m_touchMarker->setVisible(true);
     }
     hero.setPath(std::move(waypoints));
-    playerState().gamePersonMoveRequest(*cells);
+    playerState().gamePersonMoveRequest(cells);
 }
 
 void MainMap::standStill(const Player& hero) {
@@ -155,17 +154,14 @@ void MainMap::standStill(const Player& hero) {
     way.walkToNpc = false;
 }
 
-void MainMap::movePet(const PetWalk& walk) {
-    if (const auto cells = planWalk(walk.pet.position(), walk.goal))
-        walk.pet.setPath(centresOf(*cells));
-}
-
-std::optional<std::vector<Vec2>> MainMap::planWalk(Vec2 from, Vec2 goal) {
+std::vector<Vec2> MainMap::cellsTowards(Vec2 goal, const Walker& walker) const {
     if (m_cityId == kWorldBossCity && isBossOffLimits())
         goal.x = std::min(goal.x, kDesignSize.width / 2);
-    if (!m_pathFinder)
-        return std::nullopt;
-    return PLAN;
+    std::vector<Vec2> cells;
+    if (m_pathFinder)
+        for (const Cell cell : planWalk(*m_pathFinder, m_tileMap->tileSize(), walker.position(), goal))
+            cells.emplace_back(cell.col, cell.row);
+    return cells;
 }
 
 std::vector<Vec2> MainMap::centresOf(std::span<const Vec2> cells) const {

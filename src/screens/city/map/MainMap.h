@@ -44,9 +44,8 @@ private:
     void updatePlayerMoveState(Player& hero);
     void setPlayerMove(Player& hero, Vec2 goal);
     void standStill(const Player& hero);
-    void movePet(const PetWalk& walk);
-    /// In columns and rows; nothing when there is nowhere to go.
-    std::optional<std::vector<Vec2>> planWalk(Vec2 from, Vec2 goal);
+    /// In columns and rows; empty when there is no way.
+    std::vector<Vec2> cellsTowards(Vec2 goal, const Walker& walker) const;
     std::vector<Vec2> centresOf(std::span<const Vec2> cells) const;
 
     void updateCamera();
