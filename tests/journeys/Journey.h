@@ -13,7 +13,8 @@
 
 namespace game {
 class DesktopHost;
-}
+class GameWorld;
+} // namespace game
 
 namespace support {
 
@@ -37,6 +38,8 @@ public:
     void reachStartMenu(const std::string& account = "newcomer", Where = Where::current());
     /// Ends in the loaded city, or on the new-character scene for an account without a character.
     void logIn(const std::string& account, Where = Where::current());
+    /// Until the city is the running scene and has loaded.
+    GameWorld& waitForCity(Where = Where::current());
     /// Ends the game. The profile and the servers stay, for the next launch() or logIn().
     void quit();
     void restart();

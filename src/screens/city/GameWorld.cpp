@@ -160,24 +160,16 @@ void GameWorld::setLoading() {
 void GameWorld::loadingStep() {
     m_loadingScreen->setPercent(100 * m_step / kBarFull);
     switch (m_step++) {
-    case kLoadMusic:
-        Sound::stopMusic();
-        return Sound::getInstance().loadMusic(Music::City);
-    case kEndLogon:
-        return endLogon();
-    case kLoadMap:
-        return loadMap();
-    case kLoadPlayer:
-        return loadPlayer();
-    case kAskForPersons:
-        return askForPersons();
+    case kLoadMusic: Sound::stopMusic(); return Sound::getInstance().loadMusic(Music::City);
+    case kEndLogon: return endLogon();
+    case kLoadMap: return loadMap();
+    case kLoadPlayer: return loadPlayer();
+    case kAskForPersons: return askForPersons();
     case kAddNpcs:
         if (m_sceneMap)
             m_sceneMap->landmarks().addNPCtoMap();
         return;
-    case kLoadEnd:
-        reportPlayer();
-        return loadEnd();
+    case kLoadEnd: reportPlayer(); return loadEnd();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "launch/GameApp.h"
 #include "net/NetWorkGloble.h"
 #include "protocol/community/AccountMessages.h"
+#include "screens/city/GameWorld.h"
 #include "support/LogCapture.h"
 #include "support/Quiet.h"
 #include "ui/GlobalUIController.h"
@@ -109,6 +110,14 @@ void Journey::logIn(const std::string& account, Where where) {
     GlobalTick::sharedGlobalTick().loggedIn = false;
     tap(startButton(), where);
     waitUntil([] { return GlobalTick::sharedGlobalTick().loggedIn; }, "the logon", kPatience, where);
+    waitUntil([&] { return !director.isChangingScene(); }, "the next scene", kPatience, where);
+    if (sees(node<GameWorld>()))
+        waitForCity(where);
+}
+
+GameWorld& Journey::waitForCity(Where where) {
+    const auto loaded = node<GameWorld>([](const GameWorld& world) { return !world.isLoading(); });
+    return static_cast<GameWorld&>(waitFor(loaded, kPatience, where));
 }
 
 void Journey::quit() {

@@ -12,7 +12,8 @@ bool isOnOffer(const SMissionData_Usual& mission) {
     const MissionController& missions = missionController();
     const int level = playerState().getMainPlayerLevel();
     return !missions.isAccepted(mission.id) && !missions.isCompleted(mission.id) && level >= mission.minLevel &&
-           level <= mission.maxLevel && (mission.prerequisiteId == kNoId || missions.isCompleted(mission.prerequisiteId));
+           level <= mission.maxLevel &&
+           (mission.prerequisiteId == kNoId || missions.isCompleted(mission.prerequisiteId));
 }
 
 } // namespace

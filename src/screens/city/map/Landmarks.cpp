@@ -16,7 +16,8 @@ struct Look {
 };
 
 constexpr Look kUnknownLook{"role/city/role_school3_incity", 150};
-constexpr Look kBossLooks[] = {{"boss/role_119_battle", 220}, {"boss/role_120_battle", 170}, {"boss/role_121_battle", 200}};
+constexpr Look kBossLooks[] = {
+    {"boss/role_119_battle", 220}, {"boss/role_120_battle", 170}, {"boss/role_121_battle", 200}};
 constexpr int kShortSchool = 1;
 
 Ptr<NPC> createStatue() {

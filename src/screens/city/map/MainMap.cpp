@@ -49,7 +49,8 @@ MainMap::MainMap(int cityId, Ptr<TMXAloneMap> tileMap)
     for (const std::string_view name : {notify::kAutoMoveToNpc, notify::kUpdateNpcState})
         listen(name, [this](const IntPayload& npc) { moveToNpc(npc.value); });
     listen(notify::kAutoMoveToSandTable, [this] { moveToSandtable(); });
-    listen(notify::kPetFollowToMove, [this](const PetWalk& walk) { walk.pet.setPath(centresOf(cellsTowards(walk.goal, walk.pet))); });
+    listen(notify::kPetFollowToMove,
+           [this](const PetWalk& walk) { walk.pet.setPath(centresOf(cellsTowards(walk.goal, walk.pet))); });
 }
 
 void MainMap::setMainPlayer(Ptr<Player> player) {

@@ -20,16 +20,13 @@ constexpr Color kNpcName{255, 200, 14}, kBossName{255, 0, 0};
 /// Empty for no sign.
 std::string_view signPicture(const SActorData& actor) {
     switch (missionSignOf(actor)) {
-    case MissionSign::Complete:
-        return "main_mission_symbol_complete.png";
-    case MissionSign::Available:
-        return "main_mission_symbol_accept.png";
-    case MissionSign::InProgress:
-        return "main_mission_symbol_uncomplete.png";
-    case MissionSign::None:
-        break;
+    case MissionSign::Complete: return "main_mission_symbol_complete.png";
+    case MissionSign::Available: return "main_mission_symbol_accept.png";
+    case MissionSign::InProgress: return "main_mission_symbol_uncomplete.png";
+    case MissionSign::None: break;
     }
-    const bool trades = actor.service == NpcService::BlackMarket && playerState().getMainPlayerLevel() >= kBlackMarketLevel;
+    const bool trades =
+        actor.service == NpcService::BlackMarket && playerState().getMainPlayerLevel() >= kBlackMarketLevel;
     return trades ? "texture/blackMarket/ui_mibaoshagnren_mibaotubiao.png" : "";
 }
 
