@@ -234,6 +234,7 @@ inline constexpr Name kMaxShowCountOfPlayerChanged = "NOTIFY_MAX_SHOW_COUNT_OF_P
 inline constexpr Name kChatLine = "NOTIFY_CHAT_LINE";
 inline constexpr Name kCityChangeGranted = "NOTIFY_CITY_CHANGE_GRANTED";
 inline constexpr Name kFightPowerRose = "NOTIFY_FIGHT_POWER_ROSE";
+inline constexpr Name kHideChat = "NOTIFY_HIDE_CHAT";
 inline constexpr Name kOpenAnnouncement = "NOTIFY_OPEN_ANNOUNCEMENT";
 inline constexpr Name kPersonWalk = "NOTIFY_PERSON_WALK";
 inline constexpr Name kPetFollowToMove = "NOTIFY_PET_FOLLOW_TO_MOVE";

@@ -5,6 +5,7 @@
 
 namespace game {
 
+enum class FunctionId;
 enum class StarChallengePanel;
 
 /// Each operation's own body says "there is no such screen": false, or null. launch/GameScreens overrides those that
@@ -20,7 +21,16 @@ public:
     virtual bool openCharacterCreation() { return false; }
     virtual bool openCity(int /*cityId*/) { return false; }
 
-    // The city.
+    // The city. The main layer puts on stage what these make.
+    /// The screen or panel behind an icon of the HUD.
+    virtual Ptr<Node> createFunctionScreen(FunctionId /*id*/) { return nullptr; }
+    /// For an activity whose screen opens on the server's answer: without one, the server is not asked.
+    virtual bool hasActivityScreen(FunctionId /*id*/) { return false; }
+    virtual Ptr<Node> createDailyActivity() { return nullptr; }
+    virtual Ptr<Node> createActivationCode() { return nullptr; }
+    virtual Ptr<Node> createBlackMarket() { return nullptr; }
+    virtual Ptr<Node> createRecruit() { return nullptr; }
+    virtual Ptr<Node> createSweep() { return nullptr; }
 
     // Battles. Each pushes a scene, whose screen attaches itself to the battle controller.
     virtual bool openStarChallenge(StarChallengePanel /*panel*/) { return false; }

@@ -24,6 +24,7 @@ public:
     /// After a change: posts notify::kFightPowerRose if the total rose.
     void updateToNewFightVim();
 
+    void forgetFightVimValue() { m_remembered = 0; }
     /// A rise during a battle waits for the first update after it.
     void setInBattle(bool inBattle) { m_inBattle = inBattle; }
 

@@ -15,6 +15,9 @@ struct NotifyEffectAnimationObject : Payload {
     int effectId;
 };
 
+/// What notify::kChangeOnlineButton carries.
+inline constexpr int kOnlineAwardReady = 100, kOnlineAwardWaiting = 200;
+
 /// Posted with notify::kShowOpenBox.
 struct OpenBoxOffer : Payload {
     OpenBoxOffer(int item, int index) : itemId(item), bagIndex(index) {}

@@ -4,6 +4,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/city/FunctionHelper.h"
+#include "features/hub/NotifyObjects.h"
 #include "features/shop/PeachController.h"
 #include "features/shop/VIPController.h"
 #include "net/NetWorkGloble.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kFirstSittingLevel = 31;
 constexpr float kIdleMillisecondsToSit = 180'000, kSitPollMilliseconds = 15'000;
 constexpr int kMorningPeachHour = 10, kAfternoonPeachHour = 16;
-/// Tells the online award's button that the award can be taken.
-constexpr int kOnlineAwardReady = 100;
 
 CNetTransForCommunityServer& community() {
     return CNetWorkGloble::sharedNetWork().community;

@@ -1,6 +1,7 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/UserLogonBonusData.h"
+#include "features/hub/NotifyObjects.h"
 #include "features/shop/RestTime.h"
 #include "features/shop/TreasureDigs.h"
 #include "features/shop/VIPController.h"
@@ -16,9 +17,6 @@ namespace {
 
 using namespace protocol;
 using NetHubMsgToast::toastSvrMsgRspCode;
-
-/// The state of the HUD's online-award button while it counts down.
-constexpr int kOnlineAwardWaiting = 200;
 
 void Msg_STOC_HortationCue(const HortationCueNotice& notice) {
     toastSvrMsgRspCode(MsgRspObject_HORTATIONCUE_RESULT{{notice.kId}, notice.reward});

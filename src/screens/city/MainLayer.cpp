@@ -1,0 +1,157 @@
+#include "screens/city/MainLayer.h"
+
+#include "app/Notify.h"
+#include "app/text/Text.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "features/battle/BattleController.h"
+#include "features/character/FighttingVimController.h"
+#include "features/city/WorldMapController.h"
+#include "features/city/guide/GuideFunctionController.h"
+#include "features/hub/NotifyObjects.h"
+#include "features/shop/BlackMarketController.h"
+#include "features/shop/VIPController.h"
+#include "screens/character/FighttingVim.h"
+#include "screens/city/guide/GuideLayer.h"
+#include "screens/city/guide/HudGuides.h"
+#include "screens/city/hud/PlayerInfo.h"
+#include "ui/GlobalUIController.h"
+#include "ui/dialogs/DialogUtil.h"
+#include "ui/images/Effects.h"
+
+namespace game {
+
+namespace {
+
+enum ZOrder { kHudZ = 0, kScreensZ = 2, kTrackerZ, kPopupsZ, kBossPanelsZ, kDialogsZ, kAnimationsZ, kGuideZ = 30000 };
+constexpr int kAcceptFanfareTag = 1000, kFinishFanfareTag = 1001;
+constexpr int kBetResultDialog = -19997;
+constexpr int kCitySceneTag = 10001;
+
+void showMissionPrompt(const MissionPrompt& prompt) {
+    globalUi().queueToast(prompt.text, prompt.rare ? ToastKind::Rare : ToastKind::Success);
+    battleController().missionPrompt.reset();
+}
+
+} // namespace
+
+MainLayer::MainLayer()
+    : m_hud(addChild(make<MainUILayer>(static_cast<MainUIListener&>(*this)), kHudZ)), m_updater(*m_hud),
+      m_guides(addChild(make<HudGuides>(*m_hud))) {
+    initBaseLayer();
+    m_updater.initFunction();
+    m_guides->checkSpecialMission();
+    hostGuides();
+    listenToCity();
+    listenToMissions();
+    listenToOpenRequests();
+}
+
+void MainLayer::initBaseLayer() {
+    m_screens = addChild(make<Node>(), kScreensZ);
+    m_tracker = addChild(make<Node>(), kTrackerZ);
+    m_popups = addChild(make<Node>(), kPopupsZ);
+    m_bossPanels = addChild(make<Node>(), kBossPanelsZ);
+    m_dialogs = addChild(make<Node>(), kDialogsZ);
+    m_animations = addChild(make<Node>(), kAnimationsZ);
+}
+
+void MainLayer::hostGuides() {
+    GuideFunctionController::getInstance().host = {
+        .node = this,
+        .isReadyForGuide = [this] { return isReadyForGuide(); },
+        .createGuideLayer =
+            [this](const GuideDefine& guide) { return addChild(GuideLayer::create(guide, *m_hud), kGuideZ); },
+    };
+}
+
+void MainLayer::onEnter() {
+    m_updater.updatePlayerInfor();
+    globalUi().setGlobalMainNode(*this);
+}
+
+bool MainLayer::isPanelOpen() const {
+    return !m_screens->children().empty() || !m_popups->children().empty() || !m_dialogs->children().empty();
+}
+
+bool MainLayer::isReadyForGuide() const {
+    const Scene* scene = Director::instance().runningScene();
+    return (!scene || scene->tag() == kCitySceneTag) && !isPanelOpen() && !battleController().isInBossCity();
+}
+
+void MainLayer::hideChat() {
+    post(notify::kHideChat);
+}
+
+void MainLayer::MainUI_BaseFunction_Switcher_Selected(bool shown) {
+    m_guides->baseBarSwitched(shown);
+}
+
+void MainLayer::listenToCity() {
+    listen(notify::kMapLoadingFinish, [this](const IntPayload& city) { mapLoaded(city.value); });
+    listen(notify::kShowWorldMap, [this](const IntPayload& city) { showWorldMap(city.value); });
+    listen(notify::kOpenSandTable, [this] { openSandTable(); });
+    listen(notify::kShowMainUi, [this] { showMainUi(true); });
+    listen(notify::kHideMainUi, [this] { showMainUi(false); });
+    listen(notify::kCrossGuessResult, [this](const IntPayload& winnings) {
+        DialogUtil::ShowDialogOK(kBetResultDialog, formatText("crossGuessResult"_key, winnings.value), *this, onOk());
+    });
+}
+
+void MainLayer::listenToMissions() {
+    using AnimationUtil::framesOf;
+    listen(notify::kAcceptMission, [this] { playFanfare(kAcceptFanfareTag, framesOf("acceptmission_%d.png", 0, 14)); });
+    listen(notify::kFinishMission, [this] { playFanfare(kFinishFanfareTag, framesOf("finishmission_%d.png", 0, 24)); });
+    listen(notify::kShowMissionPrompt, [](const MissionPrompt& prompt) { showMissionPrompt(prompt); });
+    listen(notify::kFindWayLow, [this] { m_tracker->setVisible(false); });
+    listen(notify::kFindWayHigh, [this] {
+        if (!battleController().isInBossCity())
+            m_tracker->setVisible(true);
+    });
+}
+
+void MainLayer::mapLoaded(int cityId) {
+    const bool atBoss = cityId == kWorldBossCity;
+    m_hud->bossModule().setVisible(atBoss);
+    m_tracker->setVisible(!atBoss);
+    if (atBoss)
+        post(notify::kUpdateBossShowCdTime);
+    m_hud->resetToOriginState();
+
+    FighttingVim::initVimShowBoard();
+    FighttingVimController::sharedFighttingController().forgetFightVimValue();
+    m_updater.updateFunctionNumByFunctionID(FunctionId::VipWheel);
+    VIPController::sharedVIPController().ready = true;
+    m_hud->playerInfo().updateVIPSymbol();
+    BlackMarketController::requestLimitMerchant();
+}
+
+void MainLayer::showWorldMap(int cityId) {
+    OpenFunctionByID(FunctionId::WorldMap);
+    // The server has moved the player already, so the client must follow even when the map could not open.
+    if (!WorldMapController::getInstance().playerMove(cityId))
+        post(notify::kChangeCity, IntPayload(cityId));
+}
+
+void MainLayer::showMainUi(bool shown) {
+    m_hud->setVisible(shown);
+    m_tracker->setVisible(shown);
+}
+
+void MainLayer::openSandTable() {
+    if (battleController().isInBossCity()) {
+        logLine("into boss battle");
+        return battleController().worldBoss.sendCreateBossBattle();
+    }
+}
+
+void MainLayer::playFanfare(int tag, std::vector<SpriteFrame> frames) {
+    if (frames.empty())
+        return;
+    m_animations->removeChildByTag(tag);
+    const auto banner = m_animations->place(make<Sprite>(frames.front()), kDesignSize.at({0.5, 0.75}), 0, tag);
+    banner->runAction(action::sequence({action::animate(std::move(frames), 0.08f), action::removeSelf()}));
+}
+
+} // namespace game
