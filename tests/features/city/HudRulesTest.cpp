@@ -1,0 +1,33 @@
+#include "features/city/HudRules.h"
+
+#include "features/battle/BattleController.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using HudRules::IconState;
+
+TEST(HudRules, TheArenaBadgeCountsOnlyFreeChallenges) {
+    for (const auto& [count, number] : {std::pair{0, 0}, {15, 0}, {16, 1}, {30, 15}}) {
+        battleController().arena.challengeCount = count;
+        EXPECT_EQ(HudRules::stateOf(FunctionId::Arena), (IconState{true, number})) << count;
+    }
+    EXPECT_FALSE(HudRules::stateOf(FunctionId::Settings));
+}
+
+TEST(HudRules, LargerRisesCountUpInLargerSteps) {
+    EXPECT_EQ(HudRules::moneyStep(5000, 10), 1);
+    EXPECT_EQ(HudRules::moneyStep(9999, 400), 20);
+    EXPECT_EQ(HudRules::moneyStep(10'000, 400), 5000);
+    EXPECT_EQ(HudRules::moneyStep(900'000, 200'000), 10'000);
+    EXPECT_EQ(HudRules::moneyStep(9'000'000, 5'000'000), 138'000);
+    for (const auto& [rise, step] : {std::pair{-30, -1}, {49, 1}, {50, 4}, {199, 4}, {200, 10}})
+        EXPECT_EQ(HudRules::goldStep(rise), step) << rise;
+    for (const auto& [left, step] : {std::pair{50, 1}, {51, 11}, {10'000'000, 11'111}, {10'000'001, 111'111}})
+        EXPECT_EQ(HudRules::fightPowerStep(left), step) << left;
+}
+
+} // namespace
+} // namespace game
