@@ -12,6 +12,7 @@
 #include "net/NetWorkGloble.h"
 #include "protocol/community/AccountMessages.h"
 #include "screens/city/LoadingScreen.h"
+#include "screens/city/MainLayer.h"
 #include "screens/city/map/MainMap.h"
 #include "ui/GlobalUIController.h"
 #include "ui/Panel.h"
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 
 constexpr float kTickSeconds = 0.05f;
-constexpr int kLoadingScreenZ = 6;
+constexpr int kLoadingScreenZ = 6, kMainLayerZ = 10000;
 /// Stands in for an id that names no city.
 constexpr int kFirstCity = 4;
 constexpr int kOpeningStory = 234;
@@ -30,6 +31,7 @@ constexpr int kOpeningStory = 234;
 enum LoadingStep {
     kLoadMusic = 0,
     kEndLogon = 3,
+    kShowMainLayer = 6,
     kLoadMap = 9,
     kLoadPlayer = 12,
     kAskForPersons = 15,
@@ -87,7 +89,7 @@ Ptr<Scene> GameWorld::scene(int cityId) {
     return ui::sceneOf(world, kSceneTag, kLayerTag);
 }
 
-GameWorld::GameWorld() {
+GameWorld::GameWorld() : m_mainLayer(addChild(make<MainLayer>(), kMainLayerZ)) {
     schedule("tick", kTickSeconds, [this](float) { tick(); });
     listenToScreens();
     listenOnStage(notify::kCityChangeGranted, [this](const IntPayload& city) { changeCityScene(city.value); });
@@ -152,6 +154,7 @@ void GameWorld::releaseWorld() {
 }
 
 void GameWorld::setLoading() {
+    m_mainLayer->setVisible(false);
     m_step = 0;
     if (const auto old = std::exchange(m_loadingScreen, addChild(make<LoadingScreen>(), kLoadingScreenZ)))
         old->removeFromParent();
@@ -162,6 +165,7 @@ void GameWorld::loadingStep() {
     switch (m_step++) {
     case kLoadMusic: Sound::stopMusic(); return Sound::getInstance().loadMusic(Music::City);
     case kEndLogon: return endLogon();
+    case kShowMainLayer: return m_mainLayer->setVisible(true);
     case kLoadMap: return loadMap();
     case kLoadPlayer: return loadPlayer();
     case kAskForPersons: return askForPersons();

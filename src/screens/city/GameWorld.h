@@ -7,6 +7,7 @@
 namespace game {
 
 class LoadingScreen;
+class MainLayer;
 class MainMap;
 
 class GameWorld final : public Layer {
@@ -38,6 +39,7 @@ private:
     void loadPlayer();
     void loadEnd();
 
+    Ptr<MainLayer> m_mainLayer;
     Ptr<MainMap> m_sceneMap;
     Ptr<LoadingScreen> m_loadingScreen;
     int m_mapId = 0;

@@ -13,6 +13,7 @@
 #include "features/shop/BlackMarketController.h"
 #include "features/shop/VIPController.h"
 #include "screens/character/FighttingVim.h"
+#include "screens/city/GameWorld.h"
 #include "screens/city/guide/GuideLayer.h"
 #include "screens/city/guide/HudGuides.h"
 #include "screens/city/hud/PlayerInfo.h"
@@ -27,7 +28,6 @@ namespace {
 enum ZOrder { kHudZ = 0, kScreensZ = 2, kTrackerZ, kPopupsZ, kBossPanelsZ, kDialogsZ, kAnimationsZ, kGuideZ = 30000 };
 constexpr int kAcceptFanfareTag = 1000, kFinishFanfareTag = 1001;
 constexpr int kBetResultDialog = -19997;
-constexpr int kCitySceneTag = 10001;
 
 void showMissionPrompt(const MissionPrompt& prompt) {
     globalUi().queueToast(prompt.text, prompt.rare ? ToastKind::Rare : ToastKind::Success);
@@ -77,7 +77,7 @@ bool MainLayer::isPanelOpen() const {
 
 bool MainLayer::isReadyForGuide() const {
     const Scene* scene = Director::instance().runningScene();
-    return (!scene || scene->tag() == kCitySceneTag) && !isPanelOpen() && !battleController().isInBossCity();
+    return (!scene || scene->tag() == GameWorld::kSceneTag) && !isPanelOpen() && !battleController().isInBossCity();
 }
 
 void MainLayer::hideChat() {
