@@ -4,6 +4,7 @@
 #include "features/character/FighttingVimController.h"
 #include "features/city/WorldMapController.h"
 #include "features/hub/NotifyObjects.h"
+#include "features/shop/ActivityController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/BagMessages.h"
 #include "screens/character/FighttingVim.h"
@@ -64,13 +65,14 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
     EXPECT_EQ(locate(hudIcon(SmashEggs)), locate(hudIcon(Activities)) - Vec2(0, 66));
 
     const size_t requests = server.requests().size();
-    for (const FunctionId id : {Portrait, TopUp, Vip, Arena, StarChallenge, Peach, CrossServer, Wealth, MoneyTree, Settings,
-                                Workshop, Horoscope, Talisman, TreasureHunt, VipWheel, SmashEggs, Vitality}) {
+    for (const FunctionId id : {Portrait, TopUp, Vip, Arena, StarChallenge, Peach, CrossServer, Wealth, MoneyTree,
+                                Settings, Workshop, Horoscope, Talisman, TreasureHunt, VipWheel, SmashEggs, Vitality}) {
         tap(hudIcon(id));
         EXPECT_TRUE(waitFor<MainLayer>().isReadyForGuide());
         EXPECT_FALSE(battleController().requestLock);
     }
     EXPECT_EQ(server.requests().size(), requests);
+    ActivityController::sharedActivityController().clearActivity();
     tap(hudIcon(Activities));
     waitFor(caption("Activity_None_Tip"_key));
 }
@@ -108,7 +110,8 @@ TEST_F(HudJourney, AGrantedCityIsEnteredDirectlyWhileAPanelIsOpen) {
 
     // Two loads, one popup.
     const auto& toastNodes = globalUi().getGlobalToastNode().children();
-    EXPECT_EQ(std::ranges::count_if(toastNodes, [](const auto& each) { return dynamic_cast<FighttingVim*>(each.get()); }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(toastNodes, [](const auto& each) { return dynamic_cast<FighttingVim*>(each.get()); }), 1);
 }
 
 TEST_F(HudJourney, TheOnlineAwardIsClaimedWhenItsTimeIsUpAndMoneyCountsUp) {
