@@ -14,8 +14,11 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports overlapping copies inside std::string that cannot happen.
+    # GCC 12 reports copies inside std::string that cannot happen: overlapping ones, and when optimising, overlong ones.
     add_compile_options(-Wno-restrict)
+    if(CMAKE_CXX_FLAGS MATCHES "-O2")
+        add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -14,6 +14,6 @@ install_packages() {
 
 # build <preset> [options of cmake --build]
 build() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    cmake --preset "$1" --log-level WARNING >/dev/null
     cmake --build --preset "$@"
 }
