@@ -24,7 +24,10 @@ public:
     void talisman(protocol::SSkillInfo talisman) { cast(protocol::OrderType::Talisman, std::move(talisman)); }
     /// A turn in which only a buff acts.
     void tick(int16_t seat, int16_t buffId, int hpChange) {
-        order({.type = protocol::OrderType::Wait, .roleId = seat, .tickBuffs = {buffId, -1, -1}, .tickValues = {hpChange}});
+        order({.type = protocol::OrderType::Wait,
+               .roleId = seat,
+               .tickBuffs = {buffId, -1, -1},
+               .tickValues = {hpChange}});
     }
 
 private:

@@ -41,6 +41,7 @@ int framesIn(float seconds) {
 } // namespace
 
 Stage::Stage(Size windowSize) : m_window(Window::open("Tarnvale", windowSize, Window::Mode::OffScreen)) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!m_window)
         throw std::runtime_error("no off-screen GL context");
     Random::seed(1);

@@ -45,15 +45,28 @@ TEST(FighterState, KeepsOnlyMarksUntilTheyEnd) {
 }
 
 TEST_F(OrderPlans, AnAttackTicksHitsAngersAndIsCounteredInThatOrder) {
-    write.attack({.attackerId = 0, .targetId = 9, .counter = 1, .attackerAngerChange = 25, .targetHpChange = -70,
-                  .targetAngerChange = 10, .counterHpChange = -30});
-    script.orders[1] = {OrderType::Attack, 0, {-1, buff::kStun, -1}, {buff::kPoison, 7, buff::kRegeneration}, {-5, 6, 8}};
-    EXPECT_EQ(plans()[0].changes(), (FighterChanges{{0, Hurt, -5}, {0, RemoveBuff, buff::kStun}, {0, Heal, 8},
-                                                    {9, Hurt, -70}, {0, Anger, 25}, {9, Anger, 10}, {0, Hurt, -30}}));
+    write.attack({.attackerId = 0,
+                  .targetId = 9,
+                  .counter = 1,
+                  .attackerAngerChange = 25,
+                  .targetHpChange = -70,
+                  .targetAngerChange = 10,
+                  .counterHpChange = -30});
+    script.orders[1] = {
+        OrderType::Attack, 0, {-1, buff::kStun, -1}, {buff::kPoison, 7, buff::kRegeneration}, {-5, 6, 8}};
+    EXPECT_EQ(plans()[0].changes(), (FighterChanges{{0, Hurt, -5},
+                                                    {0, RemoveBuff, buff::kStun},
+                                                    {0, Heal, 8},
+                                                    {9, Hurt, -70},
+                                                    {0, Anger, 25},
+                                                    {9, Anger, 10},
+                                                    {0, Hurt, -30}}));
 }
 
 TEST_F(OrderPlans, AnEmptySeatDoesNotShiftDamageOrBuffsToTheNext) {
-    const SSkillInfo cast{.casterId = 0, .skillId = 6, .targets = {hit(12, -900), hit(10, -20)},
+    const SSkillInfo cast{.casterId = 0,
+                          .skillId = 6,
+                          .targets = {hit(12, -900), hit(10, -20)},
                           .buffs = {gains(12, buff::kStun), gains(9, buff::kPoison)}};
     write.skill(cast);
     write.talisman(cast);

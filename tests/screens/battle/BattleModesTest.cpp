@@ -1,7 +1,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "net/time/GameClock.h"
-#include "protocol/community/BattleMessages.h"
 #include "protocol/community/ArenaMessages.h"
+#include "protocol/community/BattleMessages.h"
 #include "screens/battle/ReplayFixture.h"
 #include "ui/Panel.h"
 
@@ -12,6 +12,10 @@ using namespace protocol;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+
+support::ShownText failure(std::string words) {
+    return {std::move(words), MutiToastDisplayController::findColor(ToastKind::Failure)};
+}
 
 struct FakeArena final : Object, ArenaView {
     int replays = 0, results = 0;
@@ -60,13 +64,13 @@ TEST_F(BattleModes, OnlyAVipWhoseTimeStillRunsMaySkip) {
     run(0.5f);
     tapSkip();
     run(0.5f);
-    EXPECT_THAT(takeToasts(), ElementsAre(support::ShownText{"That needs VIP level 1", kRed}));
+    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 1")));
 
     state.vip = {.level = 1, .expiry = {20000102}};
     CGameClock::sharedGameClock().SetServerTime({20200101});
     tapSkip();
     run(0.5f);
-    EXPECT_THAT(takeToasts(), ElementsAre(red("VIP_timeOverTip"_key)));
+    EXPECT_THAT(takeToasts(), ElementsAre(failure(text("VIP_timeOverTip"_key))));
     runUntil([&] { return hp(9) == kHp - 200; });
 
     state.vip.expiry = {};
@@ -154,27 +158,28 @@ TEST_F(BattleModes, EachSidesCombinationOpensItsOwnTips) {
     script.own = {{{.seat = 1, .hp = kHp}}, 4120};
     script.enemy = {{{.seat = 10, .occupation = 1, .sex = 1, .hp = kHp}}, 3985};
     for (const uint16_t slot : {0, 1, 2}) {
-        const uint16_t actorId = 4 + slot;
+        const uint16_t actorId = 3 + slot;
         state.addCharacter(slot, 50 + slot);
         state.getCharacterPet(slot)->setAttribInfo({.dbId = 50 + slot, .libId = actorId});
         state.flushCharacterAttrib(slot);
         state.lineup[3 + slot] = kLineupPetOffset + 50 + slot;
         seat(3 + slot, actorId);
     }
-    script.enemy.fighters.push_back({RoleKind::Pet, 12, 0, 0, kHp, 0, 4});
-    script.enemy.fighters.push_back({RoleKind::Pet, 14, 0, 0, kHp, 0, 5});
+    script.enemy.fighters.push_back({RoleKind::Pet, 12, 0, 0, kHp, 0, 3});
+    script.enemy.fighters.push_back({RoleKind::Pet, 14, 0, 0, kHp, 0, 4});
     open(Battle::createArena("Bea", 31));
     run(0.5f);
     tap({60, 404});
     tap({740, 404});
     screenshot("replay-arena");
-    EXPECT_THAT(wordsOn(*battle), testing::IsSupersetOf({"Ann LV:20", "Bea LV:31", "Power: 3985", "Lakeside Band",
+    EXPECT_THAT(wordsOn(*battle), testing::IsSupersetOf({"Ann LV:20", "Bea LV:31", "Power: 3985", "Lake Band",
                                                          "Health +120", "Attack +10"}));
     tap({60, 404});
     EXPECT_THAT(wordsOn(*battle), Not(Contains("Health +120")));
     EXPECT_THAT(wordsOn(*battle), Contains("Attack +10"));
 
-    for (const auto& [name, other] : {std::pair{"star", Battle::createFulong()}, {"cross", Battle::createCross("Bea", 31)}}) {
+    for (const auto& [name, other] :
+         {std::pair{"star", Battle::createFulong()}, {"cross", Battle::createCross("Bea", 31)}}) {
         director.replaceScene(ui::sceneOf(other, Battle::kSceneTag));
         step();
         screenshot(format("replay-%s", name));

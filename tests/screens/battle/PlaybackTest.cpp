@@ -39,10 +39,12 @@ struct Replay : ReplayFixture {
         const auto damage = [] { return -Random::between(0, 5) * 170; };
         const auto anyOf = [](std::vector<int16_t> ids) { return ids[Random::between(0, ids.size() - 1)]; };
         const int type = Random::between(0, 3);
-        SSkillInfo cast{.casterId = anySeat(), .skillId = anyOf({4, 5, 23, 29, 31, 103, 103}), .casterAngerChange = -100};
+        SSkillInfo cast{
+            .casterId = anySeat(), .skillId = anyOf({4, 5, 23, 29, 31, 103, 103}), .casterAngerChange = -100};
         const int sign = cast.skillId == 23 || cast.skillId == 31 ? -1 : 1;
         for (int i = Random::between(1, 5); i > 0; --i) {
-            cast.targets.push_back({anySeat(), anyKind(), anyOf({0, 0, 0, 1}), {sign * damage(), damage()}, 50, damage()});
+            cast.targets.push_back(
+                {anySeat(), anyKind(), anyOf({0, 0, 0, 1}), {sign * damage(), damage()}, 50, damage()});
             cast.buffs.push_back({anySeat(), {anyOf({2, 4, 14, 13}), -1}, {anyOf({2, 4, -1}), -1}});
         }
         if (type == 0)
@@ -61,15 +63,23 @@ TEST_F(Replay, ActsOutEveryKindOfOrder) {
     script.enemyName = "Stone Golem";
     write.attack({.attackerId = 0, .targetId = 9, .hitKind = HitKind::Critical, .targetHpChange = -420});
     write.attack({.attackerId = 11, .targetId = 2, .hitKind = HitKind::Dodge});
-    write.attack({.attackerId = 10, .targetId = 1, .hitKind = HitKind::Block, .counter = 1, .targetHpChange = -90,
+    write.attack({.attackerId = 10,
+                  .targetId = 1,
+                  .hitKind = HitKind::Block,
+                  .counter = 1,
+                  .targetHpChange = -90,
                   .counterHpChange = -150});
-    write.skill({.casterId = 1, .skillId = 4, .casterAngerChange = -100,
+    write.skill({.casterId = 1,
+                 .skillId = 4,
+                 .casterAngerChange = -100,
                  .targets = {hit(10, -260), hit(13, -310, HitKind::Critical), hit(16, 0, HitKind::Dodge)}});
-    write.skill({.casterId = 13, .skillId = 25, .targets = {hit(3, -180), hit(2, -200)},
+    write.skill({.casterId = 13,
+                 .skillId = 25,
+                 .targets = {hit(3, -180), hit(2, -200)},
                  .buffs = {gains(3, buff::kPoison), gains(2, buff::kStun), gains(0, 16), gains(13, 13)}});
-    write.skill({.casterId = 7, .skillId = 23, .targets = {hit(1, 120), hit(2, 120), hit(3, 120)}});
-    write.skill({.casterId = 4, .skillId = 103, .targets = {{.targetId = 11, .hpChanges = {-300, -350}}}});
-    write.skill({.casterId = 8, .skillId = 5, .targets = {hit(15, -100), hit(16, -100), hit(17, -100)}});
+    write.skill({.casterId = 8, .skillId = 23, .targets = {hit(1, 120), hit(2, 120), hit(3, 120)}});
+    write.skill({.casterId = 3, .skillId = 103, .targets = {{.targetId = 11, .hpChanges = {-300, -350}}}});
+    write.skill({.casterId = 6, .skillId = 5, .targets = {hit(15, -100), hit(16, -100), hit(17, -100)}});
     write.talisman({.casterId = 1, .skillId = 1, .targets = {hit(9, -600), hit(12, -200), hit(14, -200)}});
     write.talisman({.casterId = 0, .skillId = 3, .targets = {hit(0, -100), hit(5, -100)}});
     ++write.bout;

@@ -41,7 +41,7 @@ protected:
     /// The hero is at seat 1.
     void seatEveryone() {
         script.own.fighters.push_back({.seat = 1, .hp = kHp, .anger = kFullAnger});
-        const uint16_t actors[] = {4, 0, 5, 9, 10, 12, 6, 8, 7, 2004, 2008, 2005, 2009, 2001, 2010, 2007, 2011, 2006};
+        const uint16_t actors[] = {3, 0, 4, 9, 10, 12, 6, 8, 7, 2004, 2008, 2005, 2009, 2001, 2010, 2007, 2011, 2006};
         for (uint16_t place = 0; place < std::size(actors); ++place)
             if (place != 1)
                 seat(place, actors[place], place == 6 ? kFullAnger : 25);

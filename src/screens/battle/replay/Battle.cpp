@@ -23,7 +23,7 @@ using protocol::RoleKind;
 namespace {
 
 constexpr int kTouchPriority = -51;
-constexpr int kSkipZ = 10, kFieldZ = 100, kPlatesZ = 200, kResultZ = 500;
+constexpr int kSkipZ = 10, kFieldZ = 100, kResultZ = 500;
 constexpr float kBackgroundScale = 1.2f;
 constexpr uint32_t kSkipVipLevel = 1;
 
@@ -161,7 +161,7 @@ void Battle::initButton() {
 void Battle::showName() {
     const BattleScript& script = battleController().script;
     const std::string nickname = playerState().getMainPlayerNickName();
-    const auto own = addChild(make<SidePlates>(false), kPlatesZ), enemy = addChild(make<SidePlates>(true), kPlatesZ);
+    const auto own = addChild(make<SidePlates>(false)), enemy = addChild(make<SidePlates>(true));
     own->addName(m_setup.mode == Mode::Arena ? format("%s LV:%d", nickname, playerState().getMainPlayerLevel())
                                              : nickname);
     if (isDuel(m_setup.mode)) {

@@ -104,4 +104,10 @@ int Battlefield::stepShake() {
     return offset;
 }
 
+void Battlefield::visit(Renderer& renderer, const Transform& parentWorld) {
+    Node::visit(renderer, parentWorld);
+    for (const auto& [seat, role] : m_roles)
+        role->drawWords(renderer, parentWorld * transform());
+}
+
 } // namespace game

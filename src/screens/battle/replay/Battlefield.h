@@ -35,6 +35,8 @@ public:
     /// Gives how far the screen is raised now, and moves on.
     int stepShake();
 
+    void visit(Renderer& renderer, const Transform& parentWorld) override;
+
 private:
     void addJianSkill(const Role& caster, const Role& target, bool flip);
 

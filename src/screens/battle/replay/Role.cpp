@@ -57,6 +57,11 @@ struct PairHanging {
 
 constexpr PairHanging kPairHangings[] = {{1017, -22, -22}, {1018, -17, -17}, {1024, -8, -66}};
 
+class DrawnLater : public Node {
+public:
+    void visit(Renderer&, const Transform&) override {}
+};
+
 } // namespace
 
 Vec2 Role::seatPosition(int seat) {
@@ -77,6 +82,7 @@ Role::Role(Ptr<SkeletalFigure> figure, RoleDefine define, int seat, const Fighte
     place(TextViewFT::create(m_define.name, {.fontSize = 16, .color = kWhite, .stroke = {1, ui::kInk}}),
           {0, m_define.height + 20});
     buildBars();
+    m_words = addChild(make<DrawnLater>());
     reset();
 }
 
@@ -90,6 +96,7 @@ void Role::reset() {
     for (const auto& child : std::vector(children()))
         if (dynamic_cast<Buff*>(child.get()))
             child->removeFromParent();
+    m_words->removeAllChildren();
     stopAllActions();
     setPosition(seatPosition(m_seat));
     setZOrder(zOrderAt(position()));
@@ -172,7 +179,12 @@ void Role::removeBuff(int effectId) {
 void Role::setFlyWord(int word, int value) {
     const bool isNumber = word == Buff::kDamageNumber || word == Buff::kHealNumber;
     const Vec2 start = isNumber ? Vec2(0, m_define.height * 0.9f) : Vec2(facing() * -35, m_define.height * 0.5f);
-    place(Buff::createFlyWord(word, value), start)->flyWord();
+    m_words->place(Buff::createFlyWord(word, value), start)->flyWord();
+}
+
+void Role::drawWords(Renderer& renderer, const Transform& parentWorld) {
+    if (isVisible())
+        m_words->Node::visit(renderer, parentWorld * transform());
 }
 
 void Role::rushAt(const Role& target) {

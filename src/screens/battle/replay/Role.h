@@ -42,6 +42,8 @@ public:
     void addBuff(int effectId, bool flip = false);
     /// A Buff::Word or a buff's id.
     void setFlyWord(int word, int value = 0);
+    /// Its words are not drawn with it but by this, after all the fighters, so that none hides them.
+    void drawWords(Renderer& renderer, const Transform& parentWorld);
 
     // Motions of the whole fighter.
     void rushAt(const Role& target);
@@ -79,6 +81,7 @@ private:
     SheetHandle m_glowSheet;
     Ptr<SkeletalFigure> m_figure;
     Ptr<Sprite> m_hpBar, m_angerBar;
+    Ptr<Node> m_words;
     /// How long its last rush took, while it is away from its seat.
     std::optional<float> m_rushSeconds;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr float kNameY = kDesignSize.height - 22, kSecondRowY = kDesignSize.height - 50;
 constexpr float kThirdRowY = kDesignSize.height - 76;
 constexpr float kTipsWidth = 180;
+/// Among the plates' siblings: over the fighters and under the result.
+constexpr int kTipsZ = 200;
 constexpr Color kNameColor{254, 173, 0};
 
 } // namespace
@@ -49,7 +51,7 @@ void SidePlates::addPlate(std::string_view picture, float y, std::string_view wo
 void SidePlates::comTips(const SPetCombinationData& combination, float top) {
     if (m_tips)
         return std::exchange(m_tips, nullptr)->removeFromParent();
-    m_tips = place(make<Node>(), {m_enemySide ? kDesignSize.width - kTipsWidth : 0, top});
+    m_tips = parent()->place(make<Node>(), {m_enemySide ? kDesignSize.width - kTipsWidth : 0, top}, kTipsZ);
     float height = 0;
     for (const std::string& words : bonusLinesOf(combination)) {
         const auto line = ui::anchored(ui::caption(words, 18, ui::kGold), anchor::kTopLeft);
