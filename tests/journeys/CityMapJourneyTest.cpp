@@ -27,7 +27,9 @@ protected:
 
     /// In map points, with y upwards.
     void logInAt(const std::string& account, Vec2 point) {
-        server.editPlayer(account, [&](devserver::Player& player) { player.place = {kReedmere, point.x, 480 - point.y}; });
+        server.editPlayer(account, [&](devserver::Player& player) {
+            player.place = {kReedmere, point.x, 480 - point.y};
+        });
         logIn(account);
         run(1);
     }
@@ -47,7 +49,8 @@ protected:
     }
 
     auto pets() {
-        return std::ranges::count_if(map().tileMap().getChildByOrder(TMXAloneMap::kPersons).children(), [](const Ptr<Node>& figure) { return dynamic_cast<PetFollow*>(figure.get()); });
+        return std::ranges::count_if(map().tileMap().getChildByOrder(TMXAloneMap::kPersons).children(),
+                                     [](const Ptr<Node>& figure) { return dynamic_cast<PetFollow*>(figure.get()); });
     }
 };
 
@@ -106,7 +109,8 @@ TEST_F(CityMapJourney, ATouchOnAnNpcWalksThereAndAsksForItsDialog) {
     waitFor(picture("main_mission_symbol_accept.png"));
     screenshot("city");
     int talkedTo = 0;
-    const Subscription watch = observe(notify::kShowMissionDialog, [&](const IntPayload& npc) { talkedTo = npc.value; });
+    const Subscription watch =
+        observe(notify::kShowMissionDialog, [&](const IntPayload& npc) { talkedTo = npc.value; });
     const NPC& elder = *map().landmarks().npc(kElder);
     tap(elder.toWorld(elder.touchArea().centre()));
     waitUntil([&] { return talkedTo == kElder; });
@@ -152,9 +156,12 @@ TEST_F(CityMapJourney, OtherCitiesLoadAndABadIdLeavesNoMap) {
     changeCity(kWorldBossCity);
     EXPECT_FALSE(map().landmarks().portal()->isVisible());
     EXPECT_TRUE(map().landmarks().npc(NPC::kWorldBossId));
-    screenshot("city-boss");
+    EXPECT_GT(hero().zOrder(), map().landmarks().npc(NPC::kStatueId)->zOrder());
     walkTo({600, 170});
     EXPECT_EQ(hero().position().x, 400);
+    battleController().worldBoss.reviveCooldown = 0;
+    walkTo({660, 170});
+    screenshot("city-boss");
 
     changeCity(-1);
     EXPECT_FALSE(waitForCity().sceneMap());

@@ -131,6 +131,7 @@ void GameWorld::listenToScreens() {
 void GameWorld::showOthers() {
     m_sceneMap->crowd().ReloadAllPlayer();
     m_sceneMap->landmarks().addNPCtoMap();
+    m_sceneMap->updateZorder();
 }
 
 void GameWorld::clearOthers() {
@@ -209,8 +210,10 @@ void GameWorld::loadEnd() {
     else
         post(notify::kUpdateBossClearCdTime);
     post(notify::kMapLoadingFinish, IntPayload(battleController().currentSceneId));
-    if (m_sceneMap)
+    if (m_sceneMap) {
+        m_sceneMap->updateZorder();
         m_sceneMap->setVisible(true);
+    }
     resumeWay();
     if (accountFlow().loggedInElsewhere)
         accountFlow().gameLogonRespond(protocol::UserLogOnReply::kLoggedInElsewhere);

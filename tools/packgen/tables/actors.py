@@ -46,7 +46,10 @@ def npc(entry, sources, missions):
     roles = {(True, False): _GIVES, (False, True): _TAKES, (True, True): _GIVES_AND_TAKES}
     parts = [(mission["id"], (mission["from"]["npc"] == entry["id"], mission["to"]["npc"] == entry["id"]))
              for mission in missions]
-    return {**_actor(entry, sources, _NPC), "textId": sources.texts.add_wrapped(entry, "says", _NPC_WORDS_BOX),
+    actor = _actor(entry, sources, _NPC)
+    # The name is centred on the height, so it needs half a line to clear the head.
+    return {**actor, "height": actor["height"] + 10,
+            "textId": sources.texts.add_wrapped(entry, "says", _NPC_WORDS_BOX),
             "missions": [{"id": mission, "role": roles[part]} for mission, part in parts if part in roles]}
 
 

@@ -32,6 +32,8 @@ public:
 
     /// Plans the walk that was asked for, moves everyone one step, and follows the hero with the camera.
     void tick();
+    /// Puts lower figures in front of higher ones. Every tick does it; this is for figures that were just added.
+    void updateZorder();
 
 private:
     bool onTouchBegan(const Touch& touch) override;
@@ -49,7 +51,6 @@ private:
     std::vector<Vec2> centresOf(std::span<const Vec2> cells) const;
 
     void updateCamera();
-    void updateZorder();
 
     int m_cityId;
     Ptr<TMXAloneMap> m_tileMap;
