@@ -30,7 +30,6 @@ public:
     virtual Ptr<Node> createActivationCode() { return nullptr; }
     virtual Ptr<Node> createBlackMarket() { return nullptr; }
     virtual Ptr<Node> createRecruit() { return nullptr; }
-    virtual Ptr<Node> createSweep() { return nullptr; }
 
     // Battles. Each pushes a scene, whose screen attaches itself to the battle controller.
     virtual bool openStarChallenge(StarChallengePanel /*panel*/) { return false; }

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "features/battle/ActivitySupport.h"
 #include "features/battle/BattleController.h"
 #include "features/character/FighttingVimController.h"
 #include "features/city/WorldMapController.h"
@@ -12,6 +13,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "features/shop/BlackMarketController.h"
 #include "features/shop/VIPController.h"
+#include "screens/battle/campaign/Sandtable.h"
 #include "screens/character/FighttingVim.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/guide/GuideLayer.h"
@@ -144,6 +146,16 @@ void MainLayer::openSandTable() {
         logLine("into boss battle");
         return battleController().worldBoss.sendCreateBossBattle();
     }
+    if (const CampaignState& campaign = battleController().campaign; campaign.chapterMap || campaign.stageMap)
+        return;
+    // Without a map the city must stay in sight.
+    const auto map = Sandtable::create(battleController().currentSceneId);
+    if (!map)
+        return;
+    activity::coverCity();
+    hideChat();
+    m_screens->removeAllChildren();
+    m_screens->addChild(map);
 }
 
 void MainLayer::playFanfare(int tag, std::vector<SpriteFrame> frames) {

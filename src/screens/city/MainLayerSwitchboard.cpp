@@ -9,6 +9,7 @@
 #include "features/shop/BlackMarketController.h"
 #include "features/shop/PeachController.h"
 #include "net/NetWorkGloble.h"
+#include "screens/battle/sweep/BattleOnhook.h"
 #include "screens/city/MainLayer.h"
 #include "screens/city/guide/HudGuides.h"
 #include "screens/city/hud/BuyVimDialog.h"
@@ -114,7 +115,7 @@ void MainLayer::listenToOpenRequests() {
     });
     listen(notify::kOpenSweep, [this] {
         if (!m_animations->childByTag(kSweepTag))
-            m_animations->addChild(screens().createSweep(), {}, kSweepTag);
+            m_animations->addChild(BattleOnhook::createSweep(), {}, kSweepTag);
         battleController().sweep.running.reset();
     });
 }
