@@ -2,6 +2,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Slider.h"
+#include "features/city/guide/GuideFunctionController.h"
 #include "journeys/CampaignSteps.h"
 #include "protocol/community/StarChallengeMessages.h"
 #include "screens/battle/results/ResultPanels.h"
@@ -67,6 +68,35 @@ TEST_F(CampaignScreens, OnlyAWinOverTheCurrentEnemyMovesTheStageMapOn) {
     show(BattleMap::create(4, 1, 20));
     EXPECT_EQ(node<EnemyButton>().all().size(), 3u) << "the server's index may lie past the list";
     EXPECT_FALSE(sees(taunt()));
+}
+
+TEST_F(CampaignScreens, TheTutorialPointsAtTheHeroDungeonAndThenAtItsFirstHero) {
+    GuideFunctionController::getInstance().eliteMissionStep = EliteMissionStep::Touched;
+    const Finder arrow = picture("main_guide_arrow.png");
+    show(make<Sandtable>(4, *CampaignLayout::ofChapter(4)));
+    post(notify::kSandTableEnterRoom, IntPayload(3));
+    post(notify::kSandTableEnterRoom, IntPayload(3));
+    EXPECT_EQ(dungeon(3).all().size(), 1u);
+    EXPECT_FALSE(sees(dungeon(4)));
+    EXPECT_LT(locate(arrow).x, locate(dungeon(kHeroMapId)).x);
+    screenshot("chapter-map-tutorial");
+    tap(Vec2(400, 20));
+    EXPECT_FALSE(sees(arrow));
+
+    battle.campaign.chapterId = 4;
+    battle.campaign.mapId = kHeroMapId;
+    battle.campaign.heroEnemies = {{410001, 2004, 2}, {410002, 2008, 1}, {410003, 255, -1}};
+    battle.campaign.createBattleMap(-1);
+    EXPECT_GT(locate(arrow).x, locate(enemy(1)).x);
+    screenshot("hero-map-tutorial");
+    EXPECT_EQ(waitFor(picture("battlemap_4_100_1.png")).color(), kWhite);
+    EXPECT_EQ(waitFor(picture("battlemap_4_100_2.png")).color(), ui::kGreyedOut);
+    tap(enemy(3));
+    waitForToast("battleMonsterLock"_key);
+
+    playerState().baseInfo.vim = 0;
+    tap(enemy(1));
+    waitForToast("battleVimUnEnoughMoney"_key);
 }
 
 TEST_F(CampaignScreens, TheSweepsRunsFollowTheVimAndItsReportsSumTheMoney) {

@@ -7,6 +7,8 @@
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
 
+#include <sstream>
+
 namespace game {
 namespace {
 
@@ -53,7 +55,11 @@ void PassAwardPanel::buildPets() {
             continue;
         if (const auto portrait = place(Icons::portraitOrDefault(playerState().getPetIconByLibid(id)), {x, 287}))
             ui::shrunkToWidth(portrait, 64);
-        place(ui::shrunkToWidth(ui::caption(pet.name, 18, QualityColors::pet(pet.quality)), kPetPitch - 2), {x, 242});
+        // A word to a line keeps the names clear of their neighbours.
+        float y = 245;
+        std::istringstream words(pet.name);
+        for (std::string word; words >> word; y -= 15)
+            place(ui::shrunkToWidth(ui::caption(word, 15, QualityColors::pet(pet.quality)), kPetPitch - 4), {x, y});
         x += kPetPitch;
     }
 }
@@ -61,10 +67,10 @@ void PassAwardPanel::buildPets() {
 void PassAwardPanel::buildAward() {
     const auto passed = ui::label(text("battleSandtablePassed"_key), 20, ui::kInk);
     m_mapName = ui::caption("", 20, ui::kGold);
-    ui::placeInRow(*this, {kLeft, 208}, 6, {passed, m_mapName});
+    ui::placeInRow(*this, {kLeft, 203}, 6, {passed, m_mapName});
 
     const auto item = Icons::createPropsIconSpriteByID(kAwardItem);
-    ui::placeInRow(*this, {kLeft, 172}, 6,
+    ui::placeInRow(*this, {kLeft, 170}, 6,
                    {ui::label(text("battleArenaCurrAward"_key), 20, ui::kInk),
                     item ? ui::shrunkToWidth(item, 34) : nullptr,
                     ui::label(format("%sX1", GamePlayNetController::getItemNameByID(kAwardItem)), 18, ui::kInk),
