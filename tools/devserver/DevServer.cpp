@@ -4,6 +4,7 @@
 #include "devserver/core/HttpPort.h"
 #include "devserver/features/Strollers.h"
 #include "devserver/features/UpdateHost.h"
+#include "devserver/features/battle/Battles.h"
 
 namespace devserver {
 
@@ -90,6 +91,11 @@ int DevServer::connectionCount(Service service) const {
     });
 }
 
+Battle DevServer::lastBattle(const std::string& account) const {
+    return m_parts->ask(
+        [&](Realm& realm) { return realm.state<LastBattles>().at(realm.accounts.at(account).player.dbId); });
+}
+
 void DevServer::addAccount(const std::string& account, const std::string& password) {
     withRealm([&](Realm& realm) {
         if (!realm.accounts.add(account, password))
@@ -135,6 +141,15 @@ bool DevServer::send(const std::string& account, const Body& body, Service servi
         if (session)
             session->sendBody(body);
         return session != nullptr;
+    });
+}
+
+Battle DevServer::sendArenaBattle(const std::string& account) {
+    return m_parts->ask([&](Realm& realm) {
+        Session* session = realm.findSession(Service::Community, realm.accounts.at(account).player.dbId);
+        if (!session)
+            throw std::out_of_range(account + " is not logged on.");
+        return devserver::sendArenaBattle(*session);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/core/Options.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/Traffic.h"
+#include "devserver/features/battle/Simulator.h"
 
 #include <functional>
 #include <map>
@@ -49,6 +50,8 @@ public:
     /// Those whose path begins with `prefix`.
     std::vector<HttpHit> httpHits(std::string_view prefix = "") const;
     int connectionCount(Service service) const;
+    /// Throws std::out_of_range when the player has not fought.
+    Battle lastBattle(const std::string& account) const;
 
     // Setting the scene
     /// An account without a character.
@@ -67,6 +70,8 @@ public:
     void removeStroller(int32_t id);
     /// False when the player has no connection to that server.
     bool send(const std::string& account, const protocol::Body& body, Service service = Service::Community);
+    /// Against a copy of the player's own troop. Throws std::out_of_range when the player is not logged on.
+    Battle sendArenaBattle(const std::string& account);
     /// To every player who is logged on.
     void broadcast(const protocol::Body& body);
 

@@ -36,6 +36,11 @@ float getCharacterExpProgress(int level, uint32_t experience) {
     return static_cast<float>(experience * kSteps / needed) / kSteps;
 }
 
+int seatsAllowed(int level) {
+    static constexpr std::array kSeatLevels{0, 5, 30, 45, 50, 60, 70, 80, 90};
+    return static_cast<int>(std::ranges::upper_bound(kSeatLevels, level) - kSeatLevels.begin());
+}
+
 bool isVipOutOfTime(const protocol::SCommunityVIPInfo& vip, protocol::SCommunityTimeInfo now) {
     const auto [date, time] = vip.expiry;
     return date > protocol::SCommunityTimeInfo::kEmptyDate && std::pair(date, time) <= std::pair(now.date, now.time);

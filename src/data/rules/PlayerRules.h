@@ -10,6 +10,7 @@ namespace game::PlayerRules {
 inline constexpr int kMaxLevel = 199;
 inline constexpr int kVimPerPurchase = 40;
 inline constexpr int kMaxVim = 4000;
+inline constexpr int kMaxFighters = 5;
 /// The money tree can be shaken while less than this is left of its cool-down.
 inline constexpr int kMoneyTreeBlockingMinutes = 30;
 
@@ -17,6 +18,9 @@ inline constexpr int kMoneyTreeBlockingMinutes = 30;
 uint32_t experienceNeeded(int level);
 /// The share of that experience, in steps of 0.0001. It passes 1 when the experience does.
 float getCharacterExpProgress(int level, uint32_t experience);
+
+/// How many of the line-up's nine seats may be open.
+int seatsAllowed(int level);
 
 /// A player who never had VIP is never out of time.
 bool isVipOutOfTime(const protocol::SCommunityVIPInfo& vip, protocol::SCommunityTimeInfo now);

@@ -1,6 +1,7 @@
 #include "features/battle/EmbattleController.h"
 
 #include "data/player/GamePlayNetController.h"
+#include "data/rules/PlayerRules.h"
 #include "features/battle/ActivitySupport.h"
 #include "protocol/community/CharacterMessages.h"
 
@@ -10,13 +11,8 @@ namespace game {
 
 namespace {
 
-/// The level from which each of the nine seats may be open.
-constexpr std::array kSeatLevels{0, 5, 30, 45, 50, 60, 70, 80, 90};
-constexpr int kMaxFighters = 5;
-
 int allowedSeats() {
-    const int level = playerState().getMainPlayerLevel();
-    return static_cast<int>(std::ranges::count_if(kSeatLevels, [level](int needed) { return level >= needed; }));
+    return PlayerRules::seatsAllowed(playerState().getMainPlayerLevel());
 }
 
 } // namespace
@@ -31,7 +27,7 @@ int EmbattleController::getCanOpenCount() const {
 }
 
 int EmbattleController::getCanEmbattleCount() const {
-    return std::min(allowedSeats(), kMaxFighters);
+    return std::min(allowedSeats(), PlayerRules::kMaxFighters);
 }
 
 int EmbattleController::getEmbattleCount() const {

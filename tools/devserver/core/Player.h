@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Codec.h"
+#include "protocol/community/StageMessages.h"
 #include "protocol/records/CharacterRecords.h"
 #include "protocol/records/ItemRecords.h"
 #include "protocol/records/MissionRecords.h"
@@ -48,8 +49,13 @@ struct DailyCounts {
     uint32_t date = 0;
     uint16_t vimPurchases = 0;
     uint32_t onlineAwards = 0;
+    std::vector<int32_t> heroesSlain; ///< The enemy ids, on all hero maps.
+    uint32_t heroResets = 0;
 
-    void stored(auto& io) { io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards); }
+    void stored(auto& io) {
+        io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
+        io("heroesSlain", heroesSlain)("heroResets", heroResets);
+    }
     bool operator==(const DailyCounts&) const = default;
 };
 
@@ -71,10 +77,12 @@ struct Player : Character {
     std::vector<Pet> pets;
     int32_t followingPet = -1; ///< Its library id.
     protocol::Lineup lineup{};
+    int32_t talisman = protocol::kNoItem; ///< The one that is worn.
 
     std::vector<protocol::SPlayerMissionData> missions;
     std::vector<int32_t> completedMissions;
     std::vector<protocol::StageProgress> stages;
+    protocol::SweepPlan sweep; ///< Its count is that of the runs still to come.
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -86,8 +94,8 @@ struct Player : Character {
         io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
         io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
         io("vip", vip)("today", today)("equipment", equipment)("bag", bag);
-        io("pets", pets)("followingPet", followingPet)("lineup", lineup);
-        io("missions", missions)("completedMissions", completedMissions)("stages", stages);
+        io("pets", pets)("followingPet", followingPet)("lineup", lineup)("talisman", talisman);
+        io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
     }
     bool operator==(const Player&) const = default;
 };

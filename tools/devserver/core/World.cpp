@@ -5,6 +5,17 @@
 
 namespace devserver {
 
+Reach Skill::reach() const {
+    static constexpr std::array<std::string_view, 6> kNames{"one", "row", "column", "all", "ally", "allies"};
+    const auto name = std::ranges::find(kNames, reachName);
+    return name == kNames.end() ? Reach::One : static_cast<Reach>(name - kNames.begin());
+}
+
+protocol::StageProgress StageMap::freshProgress(int chapter) const {
+    return {progressId, static_cast<uint16_t>(chapter),      static_cast<uint16_t>(id),
+            0,          static_cast<int32_t>(stages.size()), 0};
+}
+
 World::World(const std::filesystem::path& assets) {
     const auto folder = std::filesystem::absolute(assets);
     const auto settings = engine::loadXml(folder / "base/data/client_settings.xml");

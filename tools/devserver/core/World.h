@@ -55,10 +55,67 @@ struct Fighter {
     void stored(auto& io) { io("id", id)("defence", defence); }
 };
 
+/// A stun or a poison that a skill or a talisman may leave.
+struct Affliction {
+    int buff = -1;
+    int chance = 0; ///< A percentage.
+    int turns = 0;  ///< 0 for the buff's usual number.
+
+    void stored(auto& io) { io("buff", buff)("chance", chance)("turns", turns); }
+};
+
+enum class Reach { One, Row, Column, All, Ally, Allies };
+
+struct Skill {
+    int id = 0;
+    std::string reachName;
+    int power = 0; ///< A percentage of the caster's attack.
+    Affliction affliction;
+
+    Reach reach() const;
+    bool heals() const { return reach() >= Reach::Ally; }
+    void stored(auto& io) { affliction.stored(io("id", id)("reach", reachName)("power", power)); }
+};
+
+struct TalismanRules {
+    int id = 0;
+    Affliction affliction;
+
+    void stored(auto& io) { affliction.stored(io("id", id)); }
+};
+
+struct Drop {
+    int id = 0;     ///< The item.
+    int chance = 0; ///< A percentage.
+
+    void stored(auto& io) { io("id", id)("chance", chance); }
+};
+
+struct DropTable {
+    int id = 0;
+    std::vector<Drop> items;
+
+    void stored(auto& io) { io("id", id)("items", items); }
+};
+
+struct Foe {
+    int seat = 0; ///< 9 to 17.
+    int actor = 0;
+
+    void stored(auto& io) { io("seat", seat)("actor", actor); }
+};
+
 struct Stage {
     int enemyId = 0;
+    int leader = 0; ///< The actor that the stage map shows.
+    uint32_t vim = 0, experience = 0, money = 0;
+    int drops = 0;
+    std::vector<Foe> foes;
 
-    void stored(auto& io) { io("enemyId", enemyId); }
+    void stored(auto& io) {
+        io("enemyId", enemyId)("leader", leader)("vim", vim)("exp", experience)("money", money);
+        io("drops", drops)("foes", foes);
+    }
 };
 
 struct StageMap {
@@ -68,6 +125,7 @@ struct StageMap {
     int progressId = 0;
     std::vector<Stage> stages;
 
+    protocol::StageProgress freshProgress(int chapter) const;
     void stored(auto& io) { io("id", id)("progressId", progressId)("stages", stages); }
 };
 
@@ -88,8 +146,11 @@ struct MissionPet {
 
 struct WorldBoss {
     int city = 0;
+    int seat = 0;
+    /// The actor of each kind of boss.
+    std::vector<int> kinds;
 
-    void stored(auto& io) { io("city", city); }
+    void stored(auto& io) { io("city", city)("seat", seat)("kinds", kinds); }
 };
 
 struct World {
@@ -107,6 +168,9 @@ struct World {
     std::vector<City> cities;
     std::vector<Hero> heroes;
     std::vector<Fighter> fighters;
+    std::vector<Skill> skills;
+    std::vector<TalismanRules> talismans;
+    std::vector<DropTable> drops;
     std::vector<Chapter> chapters;
     std::vector<MissionPet> missionPets;
     WorldBoss boss;
@@ -114,6 +178,7 @@ struct World {
     void stored(auto& io) {
         io("startCity", startCity)("tileSize", tileSize)("growthPerLevel", growthPerLevel)("cities", cities);
         io("heroes", heroes)("fighters", fighters)("chapters", chapters)("missionPets", missionPets)("boss", boss);
+        io("skills", skills)("talismans", talismans)("drops", drops);
     }
 };
 

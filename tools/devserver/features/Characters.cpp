@@ -7,7 +7,10 @@ namespace devserver {
 namespace {
 
 constexpr uint32_t kStartingMoney = 1000, kStartingGold = 100, kStartingVim = 200;
-constexpr size_t kHeroSeat = 1;
+/// Room for all that drops along the main missions.
+constexpr size_t kStartingGrids = 2 * game::ItemStore::kUnlockedAtFirst;
+/// The formation's tutorial opens the seat in front of this one.
+constexpr size_t kHeroSeat = 4;
 constexpr int32_t kPetIdsPerPlayer = 1000;
 
 /// The types of the item properties that count. Magic and physical attack are one number here, as are the defences.
@@ -55,11 +58,20 @@ void createCharacter(const World& world, Player& player, const Hero& hero, int s
     player.money = kStartingMoney;
     player.gold = kStartingGold;
     player.vim = kStartingVim;
-    player.bag.resize(game::ItemStore::kUnlockedAtFirst);
-    player.lineup[kHeroSeat] = player.dbId;
+    player.bag.resize(kStartingGrids);
+    resetLineup(player);
     if (const game::SItemData* weapon = world.tables.items.find(hero.weapon))
         player.equipment[static_cast<size_t>(game::EquipType::Weapon)] = gridOf(*weapon);
     openCity(world, player, world.startCity);
+}
+
+void resetLineup(Player& player) {
+    player.lineup = {};
+    player.lineup[kHeroSeat] = player.dbId;
+}
+
+int vipLevelAt(const Player& player, protocol::SCommunityTimeInfo now) {
+    return game::PlayerRules::isVipOutOfTime(player.vip, now) ? 0 : player.vip.level;
 }
 
 void openCity(const World& world, Player& player, int city) {
@@ -67,9 +79,7 @@ void openCity(const World& world, Player& player, int city) {
     const Chapter* chapter = findById(world.chapters, city);
     if (!chapter || std::ranges::count(player.stages, city, &protocol::StageProgress::scene))
         return;
-    const StageMap& map = chapter->maps.front();
-    player.stages.push_back({map.progressId, static_cast<uint16_t>(city), static_cast<uint16_t>(map.id), 0,
-                             static_cast<int32_t>(map.stages.size()), 0});
+    player.stages.push_back(chapter->maps.front().freshProgress(city));
 }
 
 bool addExperience(Character& character, uint32_t amount) {

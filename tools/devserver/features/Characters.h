@@ -18,6 +18,10 @@ Stats petStats(const World& world, const Pet& pet);
 
 /// Turns an account's blank player into a hero of level 1.
 void createCharacter(const World& world, Player& player, const Hero& hero, int sex);
+/// The hero alone, with every other seat locked.
+void resetLineup(Player& player);
+/// 0 once it has run out.
+int vipLevelAt(const Player& player, protocol::SCommunityTimeInfo now);
 /// Lets the player travel there, and opens the first map of its chapter.
 void openCity(const World& world, Player& player, int city);
 /// True when the level rose.

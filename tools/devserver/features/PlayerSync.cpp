@@ -3,6 +3,7 @@
 #include "data/items/ItemBags.h"
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
+#include "devserver/features/battle/Troops.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/CharacterMessages.h"
@@ -95,8 +96,9 @@ void sendContainers(Session& session) {
     for (const auto kind : {Obtained, Bag, Equipped})
         session.send(HoroscopeListNotice{kind == Equipped ? kWorn : kInBag, kind});
     session.send(HoroscopeStateNotice{});
-    for (const auto container : {TalismanContainer::Bag, TalismanContainer::Equipped, TalismanContainer::Smelting})
+    for (const auto container : {TalismanContainer::Bag, TalismanContainer::Smelting})
         session.send(UpdateTalismanInfoNotice{container});
+    session.send(UpdateTalismanInfoNotice{TalismanContainer::Equipped, {{{session.player().talisman}}}});
 }
 
 void sendMissions(Session& session) {
@@ -146,6 +148,7 @@ void sendWholeState(Session& session) {
         sendPet(session, pet);
     sendGrowth(session);
     session.send(BattleLineupInfoNotice{.lineup = session.player().lineup});
+    sendAttackValue(session);
     sendContainers(session);
     sendMissions(session);
     sendStageProgress(session);
@@ -166,6 +169,10 @@ void sendPet(Session& session, const Pet& pet) {
 void sendStageProgress(Session& session) {
     sendPages(session, StageProgressPageNotice{}, &StageProgressPageNotice::entries, session.player().stages,
               kStageEntries);
+}
+
+void sendAttackValue(Session& session) {
+    session.send(InitiativeValueNotice{attackValue(troopOf(session.realm.world, session.player()))});
 }
 
 void sendCounters(Session& session) {
@@ -189,6 +196,7 @@ void grantExperience(Session& session, uint32_t amount) {
         addExperience(pet, amount);
         sendPetAttrib(session, pet);
     }
+    sendAttackValue(session);
     sendTotals(session);
 }
 

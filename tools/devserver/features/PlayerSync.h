@@ -11,6 +11,8 @@ void sendWholeState(Session& session);
 void sendTotals(Session& session);
 void sendPet(Session& session, const Pet& pet);
 void sendStageProgress(Session& session);
+/// Of the line-up.
+void sendAttackValue(Session& session);
 /// The activities' counters and the opened city.
 void sendCounters(Session& session);
 

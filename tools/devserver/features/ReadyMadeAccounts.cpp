@@ -6,6 +6,7 @@ namespace devserver {
 namespace {
 
 constexpr size_t kVeteranPets = 4, kVeteranPetsInLineup = 2, kVeteranSeats = 6;
+constexpr int32_t kVeteranTalisman = 203;
 
 Player* addReadyMade(Realm& realm, const std::string& name, const std::string& nickname, const Hero& hero, int sex) {
     Account* account = realm.accounts.add(name, realm.world.defaultPassword);
@@ -60,6 +61,7 @@ void makeVeteran(const Realm& realm, Player& player) {
     player.gold = 5000;
     player.prestige = 3000;
     player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
+    player.talisman = kVeteranTalisman;
     wearTheBest(realm.world, player);
     gatherPets(realm.world, player);
     clearFirstChapter(realm.world, player);

@@ -1,6 +1,7 @@
 // Vim, bought for gold and granted every half hour.
 #include "data/rules/PlayerRules.h"
 #include "devserver/core/Realm.h"
+#include "devserver/features/Characters.h"
 #include "engine/base/Log.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/PlayerMessages.h"
@@ -27,7 +28,7 @@ void buyVim(Session& session, const ItemTradeRequest& request) {
         return refuseTrade(session, request, kFailed);
     }
     Player& player = session.player();
-    const int vipLevel = isVipOutOfTime(player.vip, toWire(session.realm.now())) ? 0 : player.vip.level;
+    const int vipLevel = vipLevelAt(player, toWire(session.realm.now()));
     const int price = vimPriceInGold(player.today.vimPurchases);
     if (price < 0 || player.today.vimPurchases >= getVimBuyCount(vipLevel))
         return refuseTrade(session, request, kNoPurchaseLeft);
