@@ -18,7 +18,8 @@ class GameWorld;
 
 namespace support {
 
-class OtherPlayer;
+class Bot;
+using OtherPlayer = Bot;
 
 /// Every time is game time. Before each frame, all that is on its way between the client and the servers has arrived,
 /// so a run is the same on any machine. A picture, sheet or text that the pack lacks fails the test. So does a wait

@@ -23,8 +23,8 @@ public:
     }
 
     /// Returns when the server has handled it.
-    Bot& send(const auto& request) {
-        protocol::Body body = protocol::encode(request);
+    Bot& send(const auto& request) { return sendBody(protocol::encode(request)); }
+    Bot& sendBody(protocol::Body body) {
         protocol::append(body, protocol::SCommunityTimeInfo{});
         m_client.send(body);
         catchUp();
@@ -41,17 +41,20 @@ public:
         return send(protocol::ChatConnectRequest{player.dbId, player.nickname});
     }
 
-    /// Takes the messages of this kind out of the inbox, oldest first.
+    /// The messages of this kind in the inbox, oldest first.
+    template <class Message>
+    std::vector<Message> received() {
+        std::vector<Message> found;
+        for (const protocol::Body& body : inbox())
+            if (protocol::messageId(body) == Message::kId)
+                found.push_back(protocol::decode<Message>(body));
+        return found;
+    }
+    /// The same, taken out of it.
     template <class Message>
     std::vector<Message> take() {
-        catchUp();
-        std::vector<Message> found;
-        std::erase_if(m_inbox, [&found](const protocol::Body& body) {
-            if (protocol::messageId(body) != Message::kId)
-                return false;
-            found.push_back(protocol::decode<Message>(body));
-            return true;
-        });
+        auto found = received<Message>();
+        std::erase_if(m_inbox, [](const protocol::Body& body) { return protocol::messageId(body) == Message::kId; });
         return found;
     }
     /// Takes them all and gives the newest. Throws when there is none.
@@ -65,12 +68,14 @@ public:
         catchUp();
         return m_inbox;
     }
+    const std::vector<protocol::Body>& bodies() { return inbox(); }
 
     bool isConnected() {
         catchUp();
         return m_client.IsConnected();
     }
     void hangUp() { m_client.Destroy(); }
+    const game::CNetClient& client() const { return m_client; }
 
 private:
     void catchUp() {

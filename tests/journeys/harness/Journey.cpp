@@ -242,7 +242,7 @@ void Journey::pressBack() {
 }
 
 OtherPlayer& Journey::connect(devserver::Service service) {
-    return m_parts->others.emplace_back(server.ports().of(service));
+    return m_parts->others.emplace_back(server, service);
 }
 
 OtherPlayer& Journey::logInOther(const std::string& account) {
