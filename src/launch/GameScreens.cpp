@@ -2,11 +2,22 @@
 
 #include "engine/scene/Director.h"
 #include "screens/city/GameWorld.h"
+#include "screens/city/missions/MissionList.h"
+#include "screens/city/worldmap/WorldMapLayer.h"
+#include "features/city/FunctionHelper.h"
 
 namespace game {
 
 bool GameScreens::openCity(int cityId) {
     return Director::instance().SafeReplaceScene(GameWorld::scene(cityId)) == 0;
+}
+
+Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
+    switch (id) {
+    case FunctionId::QuestLog: return make<MissionList>();
+    case FunctionId::WorldMap: return make<WorldMapLayer>();
+    default: return nullptr;
+    }
 }
 
 } // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class GameScreens final : public Screens {
 public:
     bool openCity(int cityId) override;
+    Ptr<Node> createFunctionScreen(FunctionId id) override;
 };
 
 } // namespace game

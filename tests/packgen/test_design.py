@@ -17,6 +17,9 @@ class DesignTest(unittest.TestCase):
         for file, right, wrong, complaint in [
             ("tables/missions.yaml", "to: Maren", "to: Marlen", "no NPC 'Marlen'"),
             ("tables/missions.yaml", "at: [4, 1, 2]", "at: [4, 1, 1]", "'Spotted Cap' is not to be had"),
+            ("tables/missions.yaml", "name: The Herbalist", "name: The Herbalist of the Far Marsh", "points wide"),
+            ("tables/missions.yaml", "Hold still.", "Hold still. " * 40, "lines where 5 fit"),
+            ("tables/stories.yaml", "It has been mentioned.", "A" + "a" * 50, "points wide"),
             ("tables/drops.yaml", "Boar Hide", "Bore Hide", "no item 'Bore Hide'"),
             ("world/campaign.yaml", "14: Bog Slime", "4: Bog Slime", "seat"),
         ]:

@@ -11,6 +11,11 @@ Color item(int quality) {
     return valueForLevel(kColors, quality, kWhite);
 }
 
+Color reward(int quality) {
+    constexpr std::array kColors{kWhite, kCommon, kFine, kRare, kEpic, kLegendary};
+    return valueAt(kColors, quality, kDivine);
+}
+
 Color pet(int quality) {
     constexpr std::array kColors{kCommon, kFine, kRare, kEpic, kEpic, kEpic, kLegendary, kLegendary, kLegendary};
     return valueAt(kColors, quality, kWhite);

@@ -10,6 +10,8 @@ inline constexpr Color kLegendary{255, 0, 0}, kDivine{255, 196, 29};
 
 /// 1 to 10.
 Color item(int quality);
+/// For a reward or a drop: 0 to 5, and gold for any other.
+Color reward(int quality);
 /// 0 to 8.
 Color pet(int quality);
 /// 1 to 5.

@@ -15,6 +15,8 @@ struct BossInspiration {
     /// Purchases so far, which set the next price.
     uint32_t moneyCount = 0, goldCount = 0;
 
+    uint32_t moneyCost() const { return std::min(moneyCount, 49u) * 2000 + 2000; }
+    uint32_t goldCost() const { return std::min(goldCount, 49u) * 2 + 2; }
     bool operator==(const BossInspiration&) const = default;
 };
 

@@ -99,10 +99,10 @@ void Msg_STOC_SO_ChangeCity(const ChangeCityReply& reply) {
     if (reply.travelFlag == 1)
         WorldMapController::getInstance().openedCity = reply.cityId;
 
-    if (reply.result == kSuccess) {
-        travelTo(reply.cityId, {hero->attrib.x, hero->attrib.y});
-    } else if (reply.result == kCityClosed) {
-        WorldMapController::getInstance().setMove(false);
+    if (reply.result == kSuccess)
+        return travelTo(reply.cityId, {hero->attrib.x, hero->attrib.y});
+    WorldMapController::getInstance().setMove(false);
+    if (reply.result == kCityClosed) {
         missionController().way.chapterMapAfterCityChange = false;
         showFailure("missionCityClosed"_key);
     }

@@ -22,6 +22,9 @@
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Effects.h"
+#include "screens/city/missions/MissionDialog.h"
+#include "screens/city/missions/MissionItem.h"
+#include "screens/city/story/Story.h"
 
 namespace game {
 
@@ -29,6 +32,7 @@ namespace {
 
 enum ZOrder { kHudZ = 0, kScreensZ = 2, kTrackerZ, kPopupsZ, kBossPanelsZ, kDialogsZ, kAnimationsZ, kGuideZ = 30000 };
 constexpr int kAcceptFanfareTag = 1000, kFinishFanfareTag = 1001;
+constexpr int kMissionDialogTag = 1000, kStoryZ = 1000;
 constexpr int kBetResultDialog = -19997;
 
 void showMissionPrompt(const MissionPrompt& prompt) {
@@ -43,6 +47,7 @@ MainLayer::MainLayer()
       m_guides(addChild(make<HudGuides>(*m_hud))) {
     initBaseLayer();
     m_updater.initFunction();
+    m_tracker->addChild(make<MissionItem>([this] { return isPanelOpen(); }));
     m_guides->checkSpecialMission();
     hostGuides();
     listenToCity();
@@ -106,6 +111,8 @@ void MainLayer::listenToMissions() {
     listen(notify::kAcceptMission, [this] { playFanfare(kAcceptFanfareTag, framesOf("acceptmission_%d.png", 0, 14)); });
     listen(notify::kFinishMission, [this] { playFanfare(kFinishFanfareTag, framesOf("finishmission_%d.png", 0, 24)); });
     listen(notify::kShowMissionPrompt, [](const MissionPrompt& prompt) { showMissionPrompt(prompt); });
+    listen(notify::kShowMissionDialog, [this](const IntPayload& npc) { showMissionDialog(npc.value); });
+    listen(notify::kShowStory, [this](const IntPayload& story) { m_dialogs->addChild(Story::create(story.value), kStoryZ); });
     listen(notify::kFindWayLow, [this] { m_tracker->setVisible(false); });
     listen(notify::kFindWayHigh, [this] {
         if (!battleController().isInBossCity())
@@ -134,6 +141,17 @@ void MainLayer::showWorldMap(int cityId) {
     // The server has moved the player already, so the client must follow even when the map could not open.
     if (!WorldMapController::getInstance().playerMove(cityId))
         post(notify::kChangeCity, IntPayload(cityId));
+}
+
+void MainLayer::showMissionDialog(int npcId) {
+    if (missionController().requestPending || m_dialogs->childByTag(kMissionDialogTag))
+        return;
+    hideChat();
+    post(notify::kResetNpcState, IntPayload(npcId));
+    if (!m_dialogs->addChild(MissionDialog::create(npcId), 0, kMissionDialogTag))
+        return;
+    post(notify::kFindWayHigh);
+    post(notify::kShowMainScene);
 }
 
 void MainLayer::showMainUi(bool shown) {

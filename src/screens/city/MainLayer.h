@@ -32,6 +32,7 @@ private:
     void listenToMissions();
     void mapLoaded(int cityId);
     void showWorldMap(int cityId);
+    void showMissionDialog(int npcId);
     void showMainUi(bool shown);
     void openSandTable();
     void playFanfare(int tag, std::vector<SpriteFrame> frames);

@@ -1,13 +1,13 @@
 """Resolves who lives in the world: pets, monsters and NPCs, with their skills and combinations."""
 
 from packgen.figures.rig import HIT_KEY
+from packgen.tables import labels
 from packgen.tables.catalog import at_most, choice, fitting, option
 from packgen.tables.goods import BUFFS, OCCUPATIONS
 
 _MONSTER, _BOSS, _NPC, _PET, _RECRUITABLE_PET = 1, 3, 5, 12, 13
 _SERVICES = {"giftCodes": 0, "blackMarket": 8, "recruiting": 9}
 _GIVES_AND_TAKES, _GIVES, _TAKES = 0, 1, 2
-_NPC_WORDS_BOX = (16, 370, 3)
 
 _REACHES = ("one", "row", "column", "all", "ally", "allies")
 _MELEE, _RANGED, _HEALING = 1, 5, 6
@@ -46,10 +46,11 @@ def npc(entry, sources, missions):
     roles = {(True, False): _GIVES, (False, True): _TAKES, (True, True): _GIVES_AND_TAKES}
     parts = [(mission["id"], (mission["from"]["npc"] == entry["id"], mission["to"]["npc"] == entry["id"]))
              for mission in missions]
+    labels.check_line(entry["name"], labels.TRACKER_LINE, entry, "name")
     actor = _actor(entry, sources, _NPC)
     # The name is centred on the height, so it needs half a line to clear the head.
     return {**actor, "height": actor["height"] + 10,
-            "textId": sources.texts.add_wrapped(entry, "says", _NPC_WORDS_BOX),
+            "textId": sources.texts.add_wrapped(entry, "says", labels.NPC_WORDS),
             "missions": [{"id": mission, "role": roles[part]} for mission, part in parts if part in roles]}
 
 

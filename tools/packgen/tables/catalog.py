@@ -1,12 +1,9 @@
 """Lists of content entries that other entries refer to, and the numbered texts that they share."""
 
-import functools
 import re
 
-import cairo
-
-from packgen import draw
 from packgen.content import Claims, Record
+from packgen.tables.labels import broken
 
 
 def expanded(entries):
@@ -108,24 +105,6 @@ class Texts:
         self.by_id[text_id] = text
         return text_id
 
-    def add_wrapped(self, entry, key, box, text_id=None):
-        """Labels wrap between any two letters, so lines are broken here to fit `box`: font size, width and rows."""
-        size, width, rows = box
-        lines = []
-        for word in str(entry[key]).split():
-            if lines and _width(f"{lines[-1]} {word}", size) <= width:
-                lines[-1] += f" {word}"
-            else:
-                lines.append(word)
-        if len(lines) > rows:
-            raise entry.error(f"the text takes {len(lines)} lines where {rows} fit", key)
-        return self.add("\n".join(lines), entry.place(key), text_id)
-
-
-def _width(text, size):
-    return size * sum(map(_advance, text))
-
-
-@functools.cache
-def _advance(letter):
-    return draw.text_width(cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1)), letter, 1, weight=0)
+    def add_wrapped(self, entry, key, boxes, text_id=None):
+        """Adds the text under `key`, broken into lines for the labels that show it."""
+        return self.add(broken(entry, key, boxes), entry.place(key), text_id)

@@ -1,5 +1,6 @@
 """Resolves what there is to do: missions, their stories, and the campaign's stages."""
 
+from packgen.tables import labels
 from packgen.tables.catalog import at_most, choice, fitting
 
 HERO_MAP = 100
@@ -8,8 +9,6 @@ _SIDE, _MAIN, _GUIDED = 1, 2, 7
 _SHOWN = {"accept": 1, "handIn": 2, "continues": 3}
 _VOICES = {"Narrator": 0, "Hero": 1}
 _ENEMY_SEATS = range(9, 18)
-# Font size, width and rows, with a margin for the hinting of the client's glyphs.
-_MISSION_BOX, _SPEECH_BOX, _NARRATION_BOX = (14, 370, 4), (14, 252, 5), (35, 475, 5)
 
 
 def missions(sources):
@@ -21,16 +20,20 @@ def missions(sources):
 
 def _mission(entry, sources):
     reward = entry.section("reward")
+    labels.check_line(entry["name"], labels.MISSION_NAME, entry, "name")
+    items = at_most(reward, "items", 5)
+    for index, name in enumerate(items):
+        labels.check_line(name, labels.reward_name(index, len(items)), reward, "items")
     return {
         "id": entry["id"], "name": fitting(entry, "name", 96),
         "kind": _SIDE if entry.get("side") else _GUIDED if entry.get("guided") else _MAIN,
         "minLevel": entry.get("level", 1), "maxLevel": 200,
         "from": sources.whereabouts(entry, "from"), "to": sources.whereabouts(entry, "to" if "to" in entry else "from"),
-        "offerTextId": sources.texts.add_wrapped(entry, "offer", _MISSION_BOX),
-        "doneTextId": sources.texts.add_wrapped(entry, "done", _MISSION_BOX),
+        "offerTextId": sources.texts.add_wrapped(entry, "offer", labels.MISSION_OFFER),
+        "doneTextId": sources.texts.add_wrapped(entry, "done", labels.MISSION_DONE),
         "kill": _goals(entry, "kill", sources, sources.monsters, _fights),
         "collect": _goals(entry, "collect", sources, sources.items, _drops),
-        "exp": reward["exp"], "money": reward["money"], "items": sources.items.counted(at_most(reward, "items", 5)),
+        "exp": reward["exp"], "money": reward["money"], "items": sources.items.counted(items),
         "story": sources.stories.id_at(entry, "story"), "pet": sources.pets.id_at(entry, "pet"),
     }
 
@@ -60,10 +63,11 @@ def story(entry, sources):
     lines = []
     for line in at_most(entry, "lines", 24):
         speaker = next(iter(line))
-        box = _NARRATION_BOX if speaker == "Narrator" else _SPEECH_BOX
+        boxes = labels.NARRATION if speaker == "Narrator" else labels.SPEECH
+        labels.check_line(speaker, labels.SPEAKER, line, speaker)
         lines.append({
             "speaker": _VOICES[speaker] if speaker in _VOICES else sources.actors.find(speaker, line)["id"],
-            "textId": sources.texts.add_wrapped(line, speaker, box, line.get("textId")),
+            "textId": sources.texts.add_wrapped(line, speaker, boxes, line.get("textId")),
         })
     return {"id": entry["id"], "title": fitting(entry, "title", 144), "kind": choice(entry, "shown", _SHOWN, 0),
             "next": max(sources.stories.id_at(entry, "next"), 0), "lines": lines}
@@ -71,6 +75,8 @@ def story(entry, sources):
 
 def chapter(entry, sources):
     city = sources.cities.id_at(entry, "city")
+    for area in entry["maps"]:
+        labels.check_line(area["name"], labels.TRACKER_LINE, area, "name")
     return {"city": city, "maps": [
         {"id": area["id"], "name": area["name"], "progressId": area.get("progressId", -1),
          "stages": [_stage(stage, city, area["id"], number, sources)

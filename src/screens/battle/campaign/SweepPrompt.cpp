@@ -1,6 +1,5 @@
 #include "screens/battle/campaign/SweepPrompt.h"
 
-#include "data/rules/Lookup.h"
 #include "data/rules/QualityColors.h"
 #include "data/tables/ItemTable.h"
 #include "features/battle/CampaignRules.h"
@@ -13,11 +12,6 @@ constexpr Rect kWindow = Rect::centredOn(kDesignSize.centre(), {400, 240});
 constexpr Rect kFrame = Rect::centredOn({400, 255}, {380, 150});
 constexpr int kDropsPerRow = 3;
 constexpr float kColumnPitch = 120, kRowPitch = 18;
-
-Color dropColor(int quality) {
-    using namespace QualityColors;
-    return valueAt(std::array{kWhite, kCommon, kFine, kRare, kEpic, kLegendary}, std::max(quality, 0), kDivine);
-}
 
 } // namespace
 
@@ -50,7 +44,7 @@ void SweepPrompt::buildDrops(int actorId) {
         ++index;
     };
     for (const SItemData* item : CampaignRules::dropsOf(actorId))
-        addName(item->name, dropColor(item->quality));
+        addName(item->name, QualityColors::reward(item->quality));
     if (index == 0)
         addName(text("recruitNon"_key), kWhite);
 }

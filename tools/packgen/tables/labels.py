@@ -1,0 +1,72 @@
+"""The room that the client's labels give the tables' texts. A label wraps between any two letters, even in a word."""
+
+import functools
+from typing import NamedTuple
+
+from PIL import ImageFont
+
+from packgen.builders.files import FONT
+
+
+class Box(NamedTuple):
+    font_size: int
+    width: int
+    rows: int = 1
+    outline: int = 0
+
+    def width_of(self, line):
+        # A label starts a new row when a letter's advance and its left bearing together pass the edge.
+        bearing = self.font_size // 8 + 1
+        return sum(_advance(letter, self.font_size) + 2 * self.outline for letter in line) + bearing
+
+
+# Each kind of text, with every label that shows it. The journey "EveryTextOfTheTablesFitsItsLabel" holds these against
+# the screens in src/screens/city/.
+_DIALOG_TEXT, _QUEST_LOG_TEXT = Box(14, 460, 5), Box(16, 440, 5)
+MISSION_OFFER = (_DIALOG_TEXT, _QUEST_LOG_TEXT)
+MISSION_DONE = (_DIALOG_TEXT,)
+NPC_WORDS = (Box(16, 460, 3),)
+SPEECH = (Box(14, 270, 5),)
+NARRATION = (Box(35, 500, 5),)
+
+SPEAKER = (Box(16, 158),)
+TRACKER_LINE = (Box(14, 164, outline=1),)
+# In the tracker, in a row of the NPC dialog and in one of the quest log.
+MISSION_NAME = (*TRACKER_LINE, Box(20, 205, outline=1), Box(18, 186, outline=1))
+
+
+def reward_name(index, count):
+    """A reward item's name runs up to the next item, and the last one's to the edge of the quest log."""
+    return (Box(18, 75 if index + 1 < count else 185 - 130 * index, outline=1),)
+
+
+def check_line(line, boxes, entry, key):
+    for box in boxes:
+        if box.width_of(line) > box.width:
+            raise entry.error(f"'{line}' is {box.width_of(line)} points wide where {box.width} fit", key)
+
+
+def broken(entry, key, boxes):
+    """The text under `key`, in lines that fit each of the boxes."""
+    lines = []
+    for word in str(entry[key]).split():
+        if lines and all(box.width_of(f"{lines[-1]} {word}") <= box.width for box in boxes):
+            lines[-1] += f" {word}"
+        else:
+            check_line(word, boxes, entry, key)
+            lines.append(word)
+    rows = min(box.rows for box in boxes)
+    if len(lines) > rows:
+        raise entry.error(f"the text takes {len(lines)} lines where {rows} fit", key)
+    return "\n".join(lines)
+
+
+@functools.cache
+def _advance(letter, size):
+    """Hinted, in whole points, as the client has it."""
+    return int(_font(size).getlength(letter))
+
+
+@functools.cache
+def _font(size):
+    return ImageFont.truetype(str(FONT), size, layout_engine=ImageFont.Layout.BASIC)
