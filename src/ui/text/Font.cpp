@@ -92,6 +92,9 @@ struct FTH_Helper::State {
         FT_Glyph_Get_CBox(copy, FT_GLYPH_BBOX_GRIDFIT, &box);
         glyph->width = pixels(box.xMax - box.xMin);
         glyph->height = pixels(box.yMax - box.yMin);
+        // A stem thinner than a pixel would drown in its outline. The growth goes up and right, hence the shift back.
+        if (constexpr FT_Pos kGrowth = 32; strokeSize > 0 && FT_Outline_Embolden(&slot->outline, kGrowth) == 0)
+            FT_Outline_Translate(&slot->outline, -kGrowth / 2, -kGrowth / 2);
         glyph->fill = coverage(library, slot->outline, box);
         if (strokeSize > 0)
             glyph->outline = coverage(library, reinterpret_cast<FT_OutlineGlyph>(copy)->outline, box);

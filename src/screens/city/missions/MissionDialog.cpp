@@ -154,7 +154,7 @@ void MissionDialog::addServiceRow(const SActorData& npc, Vec2 corner) {
         return;
     MenuItem& row = addRow(corner, [this, name = service->notification] {
         close();
-        if (name != notify::kShowBlackMarketLayer || !BlackMarketController::getInstance().marketOpen)
+        if (name != notify::kShowBlackMarketLayer || !BlackMarketController::sharedBlackMarketController().marketOpen)
             post(name);
     });
     append(row, kGap, ui::caption(text(service->caption), kRowFontSize, kYellow));

@@ -129,7 +129,7 @@ void MissionList::giveUp() {
         return;
     if (mission->kind == MissionKind::BattleGuide)
         globalUi().showSimpleTextToastByConfigTxt("missionCantUiveup"_key, kRed);
-    else if (missionController().sendAcceptMission(mission->id, protocol::MissionOp::GiveUp))
+    else if (missionController().sendAcceptMission(mission->id, protocol::MissionOp::Abandon))
         m_page->lockButton();
 }
 

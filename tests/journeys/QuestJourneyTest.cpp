@@ -1,0 +1,81 @@
+#include "features/battle/BattleController.h"
+#include "journeys/HudSteps.h"
+#include "journeys/QuestSteps.h"
+#include "protocol/community/CityMessages.h"
+#include "screens/city/missions/MissionList.h"
+#include "screens/city/worldmap/WorldMapLayer.h"
+
+namespace support {
+namespace {
+
+constexpr int kFirstMission = 120621, kReedmere = 4, kHighfell = 10005;
+
+class QuestJourney : public Journey {
+protected:
+    void open(FunctionId id) {
+        switchBaseBar(*this);
+        tap(hudIcon(id));
+        run(0.5f);
+    }
+    static Finder cityButton(int city) { return picture(format("map_world_city_%d.png", city)); }
+};
+
+TEST_F(QuestJourney, TheTrackerLeadsThroughATalkMissionToTheNextOffer) {
+    logIn("newcomer");
+    waitFor(picture("main_mission_symbol_accept.png"));
+    screenshot("tracker");
+    tap(tracker());
+    waitFor<MissionDialog>();
+    screenshot("npc-dialog");
+    acceptMission(*this, "A New Morning", "npc-dialog-offer");
+    waitUntil([&] { return server.player("newcomer").hasMission(kFirstMission); });
+    waitFor(picture("main_mission_symbol_complete.png"));
+    EXPECT_FALSE(sees(picture("main_mission_symbol_accept.png")));
+
+    waitFor(caption("1000"));
+    handInMission(*this, "A New Morning", "npc-dialog-hand-in");
+    waitGone(caption("1000"));
+    EXPECT_FALSE(sees(caption("1200"))) << "the money counts up";
+    waitFor(caption("1200"));
+    EXPECT_TRUE(server.player("newcomer").hasCompleted(kFirstMission));
+    waitFor(caption("Slime in the Nets").in(node<MissionDialog>()));
+}
+
+TEST_F(QuestJourney, TheQuestLogFindsTheWayToAnotherCity) {
+    server.editPlayer("veteran", [](devserver::Player& player) { player.missions.push_back({.missionId = 120629}); });
+    logIn("veteran");
+    open(FunctionId::QuestLog);
+    tap(caption("missionUnaccepted"_key));
+    screenshot("quest-log-offers");
+    tap(caption("missionAccept"_key));
+    waitFor(captionWith("Road to Highfell").in(node<MissionList>()));
+    screenshot("quest-log");
+
+    tap(caption("missionFindWay"_key));
+    waitFor<WorldMapLayer>();
+    run(1);
+    screenshot("world-map");
+    waitGone(node<WorldMapLayer>());
+    waitForCity();
+    EXPECT_EQ(battleController().currentSceneId, kHighfell);
+    handInMission(*this, "Road to Highfell");
+    readStory(*this, "story");
+    EXPECT_TRUE(server.player("veteran").hasCompleted(120629));
+}
+
+TEST_F(QuestJourney, ARefusedCityToastsAndTheWorldMapStaysUsable) {
+    logIn("veteran");
+    open(FunctionId::WorldMap);
+    server.refuseNext(protocol::ChangeCityRequest::kId, 0);
+    tap(cityButton(kHighfell));
+    waitUntil([&] { return !toasts.empty(); }, "the refusal's toast");
+    EXPECT_EQ(server.player("veteran").place.city, kReedmere);
+
+    tap(cityButton(kHighfell));
+    waitGone(node<WorldMapLayer>());
+    waitForCity();
+    EXPECT_EQ(battleController().currentSceneId, kHighfell);
+}
+
+} // namespace
+} // namespace support
