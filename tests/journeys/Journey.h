@@ -83,6 +83,8 @@ public:
     DesktopHost& host();
     std::string log() const;
 
+    /// Left false, the daily notice counts as read and stays out of the way.
+    bool showsDailyNotice = false;
     TempDir profile;
     devserver::DevServer server;
     /// Laid over the pack at each launch, by path; the first scene reads them. They lead the client to `server`.

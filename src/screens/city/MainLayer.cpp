@@ -25,6 +25,12 @@
 #include "screens/city/missions/MissionDialog.h"
 #include "screens/city/missions/MissionItem.h"
 #include "screens/city/story/Story.h"
+#include "screens/activities/SitDialog.h"
+#include "screens/social/Announcement.h"
+#include "screens/social/Chat.h"
+#include "screens/social/DailyAnnouncementLayer.h"
+#include "app/config/GlobalOnlineData.h"
+#include "features/social/AnnouncementController.h"
 
 namespace game {
 
@@ -33,6 +39,7 @@ namespace {
 enum ZOrder { kHudZ = 0, kScreensZ = 2, kTrackerZ, kPopupsZ, kBossPanelsZ, kDialogsZ, kAnimationsZ, kGuideZ = 30000 };
 constexpr int kAcceptFanfareTag = 1000, kFinishFanfareTag = 1001;
 constexpr int kMissionDialogTag = 1000, kStoryZ = 1000;
+constexpr int kBannerTagAndZ = 14;
 constexpr int kBetResultDialog = -19997;
 
 void showMissionPrompt(const MissionPrompt& prompt) {
@@ -48,11 +55,13 @@ MainLayer::MainLayer()
     initBaseLayer();
     m_updater.initFunction();
     m_tracker->addChild(make<MissionItem>([this] { return isPanelOpen(); }));
+    m_hud->chatModule().addChild(make<Chat>());
     m_guides->checkSpecialMission();
     hostGuides();
     listenToCity();
     listenToMissions();
     listenToOpenRequests();
+    listenToNews();
 }
 
 void MainLayer::initBaseLayer() {
@@ -76,6 +85,7 @@ void MainLayer::hostGuides() {
 void MainLayer::onEnter() {
     m_updater.updatePlayerInfor();
     globalUi().setGlobalMainNode(*this);
+    AnnouncementController::sharedAnnoucementController().showAnnouncement();
 }
 
 bool MainLayer::isPanelOpen() const {
@@ -101,6 +111,8 @@ void MainLayer::listenToCity() {
     listen(notify::kOpenSandTable, [this] { openSandTable(); });
     listen(notify::kShowMainUi, [this] { showMainUi(true); });
     listen(notify::kHideMainUi, [this] { showMainUi(false); });
+    listen(notify::kShowSitDialog, SitDialog::show);
+    listen(notify::kHideSitDialog, SitDialog::hide);
     listen(notify::kCrossGuessResult, [this](const IntPayload& winnings) {
         DialogUtil::ShowDialogOK(kBetResultDialog, formatText("crossGuessResult"_key, winnings.value), *this, onOk());
     });
@@ -117,6 +129,22 @@ void MainLayer::listenToMissions() {
     listen(notify::kFindWayHigh, [this] {
         if (!battleController().isInBossCity())
             m_tracker->setVisible(true);
+    });
+}
+
+void MainLayer::listenToNews() {
+    listenOnStage(notify::kOpenAnnouncement, [this] {
+        if (!childByTag(kBannerTagAndZ))
+            addChild(make<Announcement>(), kBannerTagAndZ, kBannerTagAndZ);
+    });
+    schedule("daily notice", 0, [this] {
+        GlobalOnlineData& online = GlobalOnlineData::GetInstance();
+        if (online.dailyAnnouncementShown || !online.dailyAnnouncement.IsDataReady() || !isReadyForGuide())
+            return;
+        // A logout clears the flag while this layer still runs.
+        unschedule("daily notice");
+        online.dailyAnnouncementShown = true;
+        m_popups->addChild(make<DailyAnnouncementLayer>(online.dailyAnnouncement));
     });
 }
 

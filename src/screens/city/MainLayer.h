@@ -30,6 +30,7 @@ private:
     void hostGuides();
     void listenToCity();
     void listenToMissions();
+    void listenToNews();
     void mapLoaded(int cityId);
     void showWorldMap(int cityId);
     void showMissionDialog(int npcId);

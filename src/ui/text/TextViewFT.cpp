@@ -33,6 +33,11 @@ Ptr<TextViewFT> TextViewFT::create(std::string_view text, const TextStyle& style
     return label;
 }
 
+int TextViewFT::advanceOf(char32_t character, const TextStyle& style) {
+    const auto glyph = FTH::FTH_Helper::GetInstance().glyph(character, style.fontSize, style.stroke.size);
+    return glyph ? glyph->advance + 2 * style.stroke.size : 0;
+}
+
 int TextViewFT::Prepare_Text(std::string_view text) {
     if (text == m_text)
         return 1;

@@ -14,6 +14,9 @@ public:
     /// Already drawn, unless the text is empty.
     static Ptr<TextViewFT> create(std::string_view text = {}, const TextStyle& style = {});
 
+    /// How far a character moves the pen.
+    static int advanceOf(char32_t character, const TextStyle& style);
+
     const std::string& GetText() const { return m_text; }
     bool IsTextEmpty() const { return m_text.empty(); }
     const TextStyle& style() const { return m_style; }

@@ -139,6 +139,7 @@ void Journey::restart() {
 }
 
 void Journey::step() {
+    GlobalOnlineData::GetInstance().dailyAnnouncementShown |= !showsDailyNotice;
     settle();
     Stage::step();
     for (Node* layer : {&globalUi().getGlobalToastNode(), &globalUi().getGlobalSpecialToastNode()})

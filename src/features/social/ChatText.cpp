@@ -1,0 +1,86 @@
+#include "features/social/ChatText.h"
+
+#include "app/text/Encoding.h"
+#include "app/text/Format.h"
+
+#include <bit>
+
+namespace game::ChatText {
+
+using protocol::ChatChannel;
+
+namespace {
+
+constexpr std::string_view kFaceMark = "<#";
+constexpr size_t kFaceCodeSize = 4;
+
+int faceAtStart(std::string_view text) {
+    for (int face = 1; face <= kFaceCount; ++face)
+        if (text.starts_with(faceCode(face)))
+            return face;
+    return 0;
+}
+
+/// Takes the next face or character off the text. Its width is 0 when there is nothing to show for it.
+struct Piece {
+    std::string text;
+    int width = 0, face = 0;
+};
+
+Piece takePiece(std::string_view& text, const Metrics& metrics) {
+    if (text.starts_with(kFaceMark) && text.size() >= kFaceCodeSize) {
+        const int face = faceAtStart(text);
+        text.remove_prefix(face ? kFaceCodeSize : kFaceMark.size());
+        const int spaces = face ? metrics.spacesPerFace : 0;
+        return {std::string(spaces, ' '), spaces * metrics.widthOf(' '), face};
+    }
+    const std::string_view bytes = text.substr(0, std::max(1, std::countl_one(static_cast<uint8_t>(text.front()))));
+    const bool whole = std::ranges::all_of(bytes.substr(1), [](char byte) { return (byte & 0xC0) == 0x80; });
+    const auto character = whole ? Encoding::utf8_to_unicode(bytes).value_or(U"") : U"";
+    text.remove_prefix(character.empty() ? 1 : bytes.size());
+    return character.empty() || character[0] < ' ' ? Piece() : Piece{std::string(bytes), metrics.widthOf(character[0])};
+}
+
+} // namespace
+
+std::string faceCode(int face) {
+    return format("%s%02d", kFaceMark, face);
+}
+
+std::vector<Row> compose(std::string_view text, int firstRowOffset, int maxWidth, const Metrics& metrics) {
+    std::vector<Row> rows(1);
+    int room = maxWidth - firstRowOffset, used = 0;
+    while (!text.empty()) {
+        const bool lineEnd = text.front() == '\n' || text.front() == '\r';
+        const Piece piece = takePiece(text, metrics);
+        if (lineEnd || (piece.width > 0 && used + piece.width > room)) {
+            rows.emplace_back();
+            room = maxWidth;
+            used = 0;
+        }
+        if (piece.face)
+            rows.back().faces.push_back({piece.face, used});
+        rows.back().text += piece.text;
+        used += piece.width;
+    }
+    return rows;
+}
+
+bool isBlank(std::string_view text) {
+    const auto characters = Encoding::utf8_to_unicode(text);
+    return characters && characters->find_first_not_of(U" \u3000") == characters->npos;
+}
+
+std::optional<Outgoing> route(ChatChannel tab, std::string_view typed, bool hasTarget) {
+    constexpr size_t kLastPlaceOfSpace = 47;
+    if (tab != ChatChannel::Private)
+        return Outgoing{tab, std::string(typed)};
+    if (typed.starts_with('/') && !hasTarget)
+        return std::nullopt;
+    const size_t space = typed.find(' ');
+    if (!typed.starts_with('/') || (space != typed.npos && space > kLastPlaceOfSpace))
+        return Outgoing{ChatChannel::World, std::string(typed)};
+    return Outgoing{ChatChannel::Private, std::string(space == typed.npos ? typed : typed.substr(space + 1))};
+}
+
+} // namespace game::ChatText

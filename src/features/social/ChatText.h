@@ -1,0 +1,55 @@
+// The rules of a chat line's text: its faces, its rows, and where a typed line goes.
+#pragma once
+
+#include "protocol/chat/ChatMessages.h"
+
+#include <functional>
+#include <optional>
+
+namespace game::ChatText {
+
+inline constexpr int kFaceCount = 12;
+
+/// What stands in a line for face 1 to 12, such as "<#07".
+std::string faceCode(int face);
+
+struct Row {
+    struct Face {
+        int number = 0;
+        /// From the row's left end.
+        int x = 0;
+
+        bool operator==(const Face&) const = default;
+    };
+
+    /// With a run of spaces where each face goes.
+    std::string text;
+    std::vector<Face> faces;
+
+    bool operator==(const Row&) const = default;
+};
+
+struct Metrics {
+    std::function<int(char32_t)> widthOf;
+    int spacesPerFace = 1;
+};
+
+/// Breaks between characters and never within one or within a face. The first row starts `firstRowOffset` in. Bytes
+/// that are not UTF-8 are left out. There is always a row.
+std::vector<Row> compose(std::string_view text, int firstRowOffset, int maxWidth, const Metrics& metrics);
+
+/// Empty, or nothing but plain and ideographic spaces.
+bool isBlank(std::string_view text);
+
+struct Outgoing {
+    protocol::ChatChannel channel;
+    std::string text;
+
+    bool operator==(const Outgoing&) const = default;
+};
+
+/// On the private tab a line that begins with "/" is a whisper to the picked name, whatever name follows the slash,
+/// and any other line goes to the world. Nothing for a whisper without a picked name.
+std::optional<Outgoing> route(protocol::ChatChannel tab, std::string_view typed, bool hasTarget);
+
+} // namespace game::ChatText

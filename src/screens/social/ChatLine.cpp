@@ -1,0 +1,100 @@
+#include "screens/social/ChatLine.h"
+
+#include "features/social/ChatText.h"
+#include "ui/Builders.h"
+
+namespace game {
+
+namespace {
+
+using enum protocol::ChatChannel;
+
+constexpr Color kNameColor{0, 174, 255};
+constexpr int kNamePriority = 48;
+constexpr float kIndent = 5;
+
+struct ChannelLook {
+    ChatChannel channel;
+    TextKey tag;
+    Color tagColor, textColor;
+    bool namesSender;
+};
+
+constexpr ChannelLook kLooks[] = {
+    {Faction, "chatFaction"_key, kYellow, ui::kCream, true}, {Private, "chatFriend"_key, {198, 0, 255}, ui::kCream, true},
+    {World, "chatWorld"_key, kGreen, ui::kCream, true},      {Notice, "chatNotice"_key, kRed, kRed, false},
+    {Mission, "chatMission"_key, kGreen, kGreen, false},
+};
+
+const ChannelLook* lookOf(ChatChannel channel) {
+    const auto look = std::ranges::find(kLooks, channel, &ChannelLook::channel);
+    return look != std::end(kLooks) ? look : nullptr;
+}
+
+} // namespace
+
+ChatLine::ChatLine(const ChatContent& line, const Form& form, float maxWidth, NameCallback onName)
+    : m_prefix(addChild(make<Menu>(kNamePriority))) {
+    const ChannelLook* look = lookOf(line.channel);
+    const TextStyle style{
+        .fontSize = form.fontSize, .color = look ? look->textColor : ui::kCream, .stroke = ui::kCaptionStroke};
+    const auto widthOf = [&](char32_t character) { return TextViewFT::advanceOf(character, style); };
+    const int space = std::max(widthOf(' '), 1);
+    const float rowHeight = TextViewFT::create(" ", style)->contentSize().height;
+
+    const float prefixWidth = buildPrefix(line, form.fontSize, onName);
+    auto rows = ChatText::compose(line.text, static_cast<int>(prefixWidth - kIndent), static_cast<int>(maxWidth - kIndent),
+                                  {widthOf, (form.faceWidth + space - 1) / space});
+    if (form.maxRows > 0)
+        rows.resize(std::min(rows.size(), form.maxRows));
+
+    setContentSize({maxWidth, rowHeight * rows.size()});
+    Vec2 corner(prefixWidth, contentSize().height - rowHeight);
+    m_prefix->setY(corner.y);
+    for (const ChatText::Row& row : rows) {
+        place(ui::anchored(TextViewFT::create(row.text, style), anchor::kBottomLeft), corner);
+        for (const auto& [face, x] : row.faces)
+            place(ui::anchored(ui::sprite(facePicture(face)), anchor::kLeft), corner + Vec2(x, rowHeight / 2), -1)
+                ->setScale(static_cast<float>(form.faceWidth) / kOnPage.faceWidth);
+        corner = {kIndent, corner.y - rowHeight};
+    }
+}
+
+std::string ChatLine::facePicture(int face) {
+    return format("ui_function_chat_symbol%d.png", face);
+}
+
+float ChatLine::buildPrefix(const ChatContent& line, int fontSize, const NameCallback& onName) {
+    float x = 0;
+    const auto add = [&](Ptr<Node> part) {
+        x += m_prefix->place(ui::anchored(std::move(part), anchor::kBottomLeft), {x, 0})->contentSize().width;
+    };
+    const auto addWord = [&](TextKey key, Color color) { add(ui::caption(text(key), fontSize, color)); };
+    const auto addName = [&] {
+        const auto name = make<MenuItem>(ui::caption(line.senderName, fontSize, kNameColor), nullptr);
+        name->setEnabled(onName != nullptr);
+        name->setCallback([onName, line, item = name.get()] { onName(line, *item); });
+        add(name);
+    };
+
+    const ChannelLook* look = lookOf(line.channel);
+    if (!look)
+        return x;
+    addWord(look->tag, look->tagColor);
+    if (!look->namesSender)
+        return x;
+    // A whisper names the other party, whichever way it went.
+    if (line.channel == Private && line.own) {
+        addWord("chatYou"_key, kNameColor);
+        addWord("chatTo"_key, kWhite);
+    }
+    addName();
+    if (line.channel == Private && !line.own) {
+        addWord("chatTo"_key, kWhite);
+        addWord("chatYou"_key, kNameColor);
+    }
+    addWord("chatSay"_key, kWhite);
+    return x;
+}
+
+} // namespace game

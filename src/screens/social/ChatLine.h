@@ -1,0 +1,32 @@
+// One line of chat: its channel's tag, who speaks, and the rows of its text with their faces.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "features/social/ChatController.h"
+
+namespace game {
+
+/// It grows upwards from its bottom-left corner.
+class ChatLine final : public Node {
+public:
+    struct Form {
+        int fontSize, faceWidth;
+        /// 0 for no limit.
+        size_t maxRows;
+    };
+    static constexpr Form kOnPage{20, 32, 0}, kPreview{15, 20, 2};
+
+    using NameCallback = std::function<void(const ChatContent& line, const Node& name)>;
+
+    /// Without a callback the other player's name cannot be tapped.
+    ChatLine(const ChatContent& line, const Form& form, float maxWidth, NameCallback onName = nullptr);
+
+    static std::string facePicture(int face);
+
+private:
+    float buildPrefix(const ChatContent& line, int fontSize, const NameCallback& onName);
+
+    Ptr<Node> m_prefix;
+};
+
+} // namespace game

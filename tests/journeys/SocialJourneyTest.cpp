@@ -1,0 +1,120 @@
+#include "features/social/AnnouncementController.h"
+#include "journeys/Journey.h"
+#include "journeys/harness/OtherPlayer.h"
+#include "protocol/chat/ChatMessages.h"
+#include "protocol/community/FriendMessages.h"
+#include "screens/social/Announcement.h"
+#include "screens/social/ChatLine.h"
+#include "screens/social/DailyAnnouncementLayer.h"
+#include "ui/dialogs/DialogLayer.h"
+#include "ui/text/EditTextFT.h"
+#include "support/Bot.h"
+
+namespace support {
+namespace {
+
+using namespace protocol;
+using namespace testing;
+
+class SocialJourney : public Journey {
+protected:
+    OtherPlayer& joinChat(const std::string& account) {
+        logInOther(account);
+        OtherPlayer& chat = connect(devserver::Service::Chat);
+        chat.send(ChatConnectRequest{server.player(account).dbId, server.player(account).nickname});
+        return chat;
+    }
+    void say(std::string_view words) {
+        tap(node<EditTextFT>());
+        type(words);
+        tap(caption("Cmn_Send"_key));
+    }
+    static std::vector<std::string> heardBy(OtherPlayer& chat) {
+        std::vector<std::string> lines;
+        for (const ChatLineNotice& notice : chat.received<ChatLineNotice>())
+            lines.push_back(notice.line);
+        return lines;
+    }
+};
+
+TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
+    server.addAccount("ada", kDefaultPassword);
+    server.editPlayer("ada", [twin = server.player("newcomer")](devserver::Player& ada) {
+        const int dbId = ada.dbId;
+        ada = twin;
+        ada.dbId = dbId;
+        ada.nickname = "Ada";
+    });
+    logIn("veteran");
+    OtherPlayer &wren = joinChat("newcomer"), &ada = joinChat("ada");
+    wren.send(ChannelChatRequest{0, ChatChannel::World, "Good morning! <#02"});
+    waitFor(captionWith("Good morning"));
+    screenshot("chat-preview");
+
+    const std::string words = "Café crème, déjà vu and a naïve façade by the lake: 山中的湖水很安静，我们一起去看看吧";
+    tap(picture("main_function_chat.png"));
+    tap(node<EditTextFT>());
+    type(words);
+    tap(picture("ui_function_chat_symbolsbutton.png"));
+    screenshot("chat-faces");
+    tap(picture("ui_function_chat_symbol4.png"));
+    tap(caption("Cmn_Send"_key));
+    const Finder line = node<ChatLine>().holding(captionWith("Café"));
+    waitFor(picture("ui_function_chat_symbol4.png").in(line));
+    const auto parts = wordsOf(anyCaption().in(line));
+    ASSERT_THAT(parts, ElementsAre(_, "Aldric", _, _, _));
+    EXPECT_THAT(parts[3] + parts[4], StartsWith(words));
+    for (const Node* label : anyCaption().in(line).all())
+        EXPECT_LE(label->worldBox().right(), 774);
+
+    tap(caption("Wren").in(node<ChatLine>()));
+    screenshot("chat");
+    tap(picture("ui_function_chat_oneonone.png"));
+    say("psst");
+    waitFor(caption("psst"));
+    say("/Wren again");
+    run(1);
+    EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "/Wren again");
+    EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst"));
+    EXPECT_THAT(heardBy(ada), ElementsAre(_, words + "<#04"));
+}
+
+TEST_F(SocialJourney, ANewcomerCannotChatYet) {
+    logIn("newcomer");
+    tap(picture("main_function_chat.png"));
+    say("hello");
+    waitForToast("chatLimitLevel"_key);
+    EXPECT_THAT(server.received<ChannelChatRequest>(), IsEmpty());
+}
+
+TEST_F(SocialJourney, ASystemTextScrollsBeforeBroadcastsAndOneQueuedDuringTheFadeIsNotLost) {
+    const auto onBanner = [](std::string part) { return captionWith(std::move(part)).in(node<Announcement>()); };
+    logIn("veteran");
+    server.broadcast(encode(GameAnnouncementNotice{{.firstText = "Wren", .type = 3}}));
+    server.broadcast(encode(SystemAnnouncementNotice{"The ferry sails at dusk."}));
+    waitFor(onBanner("ferry"));
+    run(10);
+    screenshot("banner");
+    waitFor(onBanner("Wren"));
+    waitUntil([&] { return waitFor(picture("main_broadcast_bg.png")).opacity() < 200; }, "the fade");
+    server.broadcast(encode(SystemAnnouncementNotice{"One thing more."}));
+    waitFor(onBanner("One thing more"));
+}
+
+TEST_F(SocialJourney, TheNoticeShowsOncePerLogin) {
+    showsDailyNotice = true;
+    logIn("veteran");
+    waitFor(caption("News from the Vale"));
+    screenshot("daily-notice");
+    tap(picture("main_close_0_normal.png"));
+    run(5);
+    EXPECT_FALSE(sees(node<DailyAnnouncementLayer>()));
+
+    server.cutConnections();
+    tap(caption("Cmn_OK"_key).in(node<DialogLayer>()));
+    logIn("veteran");
+    waitFor<DailyAnnouncementLayer>();
+}
+
+} // namespace
+} // namespace support
