@@ -1,12 +1,18 @@
 #include "launch/GameScreens.h"
 
 #include "engine/scene/Director.h"
+#include "features/city/FunctionHelper.h"
+#include "screens/battle/formation/Embattle.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
-#include "features/city/FunctionHelper.h"
+#include "screens/login/CharacterCreateLayer.h"
 
 namespace game {
+
+bool GameScreens::openCharacterCreation() {
+    return Director::instance().SafeReplaceScene(CharacterCreateLayer::scene()) == 0;
+}
 
 bool GameScreens::openCity(int cityId) {
     return Director::instance().SafeReplaceScene(GameWorld::scene(cityId)) == 0;
@@ -14,6 +20,7 @@ bool GameScreens::openCity(int cityId) {
 
 Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     switch (id) {
+    case FunctionId::Formation: return make<Embattle>();
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     default: return nullptr;

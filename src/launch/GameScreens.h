@@ -8,6 +8,7 @@ namespace game {
 /// What is not overridden here does not exist, and says so to its caller.
 class GameScreens final : public Screens {
 public:
+    bool openCharacterCreation() override;
     bool openCity(int cityId) override;
     Ptr<Node> createFunctionScreen(FunctionId id) override;
 };

@@ -6,9 +6,9 @@
 #include "screens/social/Announcement.h"
 #include "screens/social/ChatLine.h"
 #include "screens/social/DailyAnnouncementLayer.h"
+#include "support/Bot.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/text/EditTextFT.h"
-#include "support/Bot.h"
 
 namespace support {
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/city/MainLayer.h"
 
 #include "app/Notify.h"
+#include "app/config/GlobalOnlineData.h"
 #include "app/text/Text.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -13,24 +14,23 @@
 #include "features/hub/NotifyObjects.h"
 #include "features/shop/BlackMarketController.h"
 #include "features/shop/VIPController.h"
+#include "features/social/AnnouncementController.h"
+#include "screens/activities/SitDialog.h"
 #include "screens/battle/campaign/Sandtable.h"
 #include "screens/character/FighttingVim.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/guide/GuideLayer.h"
 #include "screens/city/guide/HudGuides.h"
 #include "screens/city/hud/PlayerInfo.h"
-#include "ui/GlobalUIController.h"
-#include "ui/dialogs/DialogUtil.h"
-#include "ui/images/Effects.h"
 #include "screens/city/missions/MissionDialog.h"
 #include "screens/city/missions/MissionItem.h"
 #include "screens/city/story/Story.h"
-#include "screens/activities/SitDialog.h"
 #include "screens/social/Announcement.h"
 #include "screens/social/Chat.h"
 #include "screens/social/DailyAnnouncementLayer.h"
-#include "app/config/GlobalOnlineData.h"
-#include "features/social/AnnouncementController.h"
+#include "ui/GlobalUIController.h"
+#include "ui/dialogs/DialogUtil.h"
+#include "ui/images/Effects.h"
 
 namespace game {
 
@@ -124,7 +124,8 @@ void MainLayer::listenToMissions() {
     listen(notify::kFinishMission, [this] { playFanfare(kFinishFanfareTag, framesOf("finishmission_%d.png", 0, 24)); });
     listen(notify::kShowMissionPrompt, [](const MissionPrompt& prompt) { showMissionPrompt(prompt); });
     listen(notify::kShowMissionDialog, [this](const IntPayload& npc) { showMissionDialog(npc.value); });
-    listen(notify::kShowStory, [this](const IntPayload& story) { m_dialogs->addChild(Story::create(story.value), kStoryZ); });
+    listen(notify::kShowStory,
+           [this](const IntPayload& story) { m_dialogs->addChild(Story::create(story.value), kStoryZ); });
     listen(notify::kFindWayLow, [this] { m_tracker->setVisible(false); });
     listen(notify::kFindWayHigh, [this] {
         if (!battleController().isInBossCity())

@@ -43,8 +43,8 @@ void Announcement::showNextText() {
     const float edge = m_strip->contentSize().width / 2 - kMargin;
     const auto label = m_clip->place(ui::anchored(labelOf(*next), anchor::kLeft), {edge + kMargin, 0});
     const float seconds = next->kind == BannerText::Kind::System ? kSystemSeconds : kBroadcastSeconds;
-    label->runAction(sequence(
-        {moveTo(seconds, {-edge - label->contentSize().width - 50, 0}), call([this] { showNextText(); })}));
+    label->runAction(
+        sequence({moveTo(seconds, {-edge - label->contentSize().width - 50, 0}), call([this] { showNextText(); })}));
 }
 
 void Announcement::close() {

@@ -164,7 +164,8 @@ void Chat::setWorldChannel(const ChatContent& line) {
 void Chat::addLine(Node& page, const ChatContent& line) {
     if (page.children().size() >= kMaxLines)
         page.children().front()->removeFromParent();
-    page.addChild(make<ChatLine>(line, ChatLine::kOnPage, kMessageArea.width, std::bind_front(&Chat::showNameMenu, this)));
+    page.addChild(
+        make<ChatLine>(line, ChatLine::kOnPage, kMessageArea.width, std::bind_front(&Chat::showNameMenu, this)));
 
     float y = 0;
     for (auto newest = page.children().rbegin(); newest != page.children().rend(); ++newest) {

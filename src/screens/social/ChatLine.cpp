@@ -21,8 +21,10 @@ struct ChannelLook {
 };
 
 constexpr ChannelLook kLooks[] = {
-    {Faction, "chatFaction"_key, kYellow, ui::kCream, true}, {Private, "chatFriend"_key, {198, 0, 255}, ui::kCream, true},
-    {World, "chatWorld"_key, kGreen, ui::kCream, true},      {Notice, "chatNotice"_key, kRed, kRed, false},
+    {Faction, "chatFaction"_key, kYellow, ui::kCream, true},
+    {Private, "chatFriend"_key, {198, 0, 255}, ui::kCream, true},
+    {World, "chatWorld"_key, kGreen, ui::kCream, true},
+    {Notice, "chatNotice"_key, kRed, kRed, false},
     {Mission, "chatMission"_key, kGreen, kGreen, false},
 };
 
@@ -43,8 +45,9 @@ ChatLine::ChatLine(const ChatContent& line, const Form& form, float maxWidth, Na
     const float rowHeight = TextViewFT::create(" ", style)->contentSize().height;
 
     const float prefixWidth = buildPrefix(line, form.fontSize, onName);
-    auto rows = ChatText::compose(line.text, static_cast<int>(prefixWidth - kIndent), static_cast<int>(maxWidth - kIndent),
-                                  {widthOf, (form.faceWidth + space - 1) / space});
+    auto rows =
+        ChatText::compose(line.text, static_cast<int>(prefixWidth - kIndent), static_cast<int>(maxWidth - kIndent),
+                          {widthOf, (form.faceWidth + space - 1) / space});
     if (form.maxRows > 0)
         rows.resize(std::min(rows.size(), form.maxRows));
 

@@ -32,8 +32,8 @@ void DailyAnnouncementLayer::buildBoard() {
 }
 
 void DailyAnnouncementLayer::buildContent(const DailyAnnouncement& news) {
-    m_content = place(make<ClipNode>(kPaper.size(), anchor::kTop), {kPaper.centre().x, kPaper.top()})
-                    ->addChild(make<Node>());
+    m_content =
+        place(make<ClipNode>(kPaper.size(), anchor::kTop), {kPaper.centre().x, kPaper.top()})->addChild(make<Node>());
     float y = 0;
     const auto stack = [&](float gap, Ptr<Node> part, Vec2 corner = anchor::kTop) {
         y -= gap;

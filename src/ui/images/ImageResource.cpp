@@ -172,27 +172,27 @@ Ptr<Node> createDefaultBGNode() {
     return createDefaultBGWithSize(kDesignSize);
 }
 
-Ptr<Node> createPetDetailNode(int actorId) {
-    constexpr float kWidth = 291, kMargin = 18, kGap = 5;
+Ptr<Node> createPetDetailNode(int actorId, float width, float sideMargin) {
+    constexpr float kMargin = 18, kGap = 5;
     const SActorData& pet = DataTools::getInstance().getActorDataById(actorId);
     if (!pet.exists())
         return nullptr;
 
-    const auto lines = petDetailLines(pet, kWidth - 2 * kMargin);
+    const auto lines = petDetailLines(pet, width - 2 * sideMargin);
     float height = 2 * kMargin - kGap;
     for (const auto& line : lines)
         height += line->contentSize().height + kGap;
 
     auto panel = make<Node>();
-    panel->setContentSize({kWidth, height});
+    panel->setContentSize({width, height});
     panel->setScale(std::min(1.f, kDesignSize.height / height));
     Ptr<Node> background = createTipsBG();
     if (!background)
         background = make<ColorLayer>(Rgba{128, 128, 128, 200});
     background->setAnchorIgnored(false);
-    panel->addChild(background)->setContentSize({kWidth, height});
+    panel->addChild(background)->setContentSize({width, height});
 
-    Vec2 pen(kMargin - kWidth / 2, height / 2 - kMargin);
+    Vec2 pen(sideMargin - width / 2, height / 2 - kMargin);
     for (const auto& line : lines) {
         panel->place(ui::anchored(line, anchor::kTopLeft), pen);
         pen.y -= line->contentSize().height + kGap;

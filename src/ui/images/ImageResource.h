@@ -45,6 +45,6 @@ Ptr<Node> createDefaultBGWithSize(Size size);
 Ptr<Node> createDefaultBGNode();
 
 /// A pet's name and combinations, around its own origin. Null for an unknown actor.
-Ptr<Node> createPetDetailNode(int actorId);
+Ptr<Node> createPetDetailNode(int actorId, float width = 291, float sideMargin = 18);
 
 } // namespace game::ImageResource

@@ -20,8 +20,7 @@ class Box(NamedTuple):
         return sum(_advance(letter, self.font_size) + 2 * self.outline for letter in line) + bearing
 
 
-# Each kind of text, with every label that shows it. The journey "EveryTextOfTheTablesFitsItsLabel" holds these against
-# the screens in src/screens/city/.
+# Each kind of text, with every label of src/screens/city/ that shows it.
 _DIALOG_TEXT, _QUEST_LOG_TEXT = Box(14, 460, 5), Box(16, 440, 5)
 MISSION_OFFER = (_DIALOG_TEXT, _QUEST_LOG_TEXT)
 MISSION_DONE = (_DIALOG_TEXT,)
@@ -30,7 +29,7 @@ SPEECH = (Box(14, 270, 5),)
 NARRATION = (Box(35, 500, 5),)
 
 SPEAKER = (Box(16, 158),)
-TRACKER_LINE = (Box(14, 164, outline=1),)
+TRACKER_LINE = (Box(14, 162, outline=1),)
 # In the tracker, in a row of the NPC dialog and in one of the quest log.
 MISSION_NAME = (*TRACKER_LINE, Box(20, 205, outline=1), Box(18, 186, outline=1))
 

@@ -50,8 +50,8 @@ InspirePanel::InspirePanel(const Rect& area) {
     const auto menu = addChild(make<Menu>());
     const auto forMoney = ui::anchored(ui::button("main_button_0_normal.png", inspireForMoney), anchor::kBottomRight);
     const auto forGold = ui::anchored(ui::button("main_button_0_normal.png", inspireForGold), anchor::kBottomLeft);
-    m_moneyCost = dressOffer(*menu->place(forMoney, {middle - 20, area.y + 25}), "main_money_icon.png",
-                             "bossMoneyInspire"_key);
+    m_moneyCost =
+        dressOffer(*menu->place(forMoney, {middle - 20, area.y + 25}), "main_money_icon.png", "bossMoneyInspire"_key);
     m_goldCost =
         dressOffer(*menu->place(forGold, {middle + 20, area.y + 25}), "main_gold_icon.png", "bossGoldInspire"_key);
 

@@ -84,9 +84,9 @@ void MissionItem::follow() {
     if (m_isPanelOpen())
         return;
     if (m_tracked.requiredLevel > 0)
-        return post(notify::kShowMissionPrompt, MissionPrompt(formatText("missionLevelPrompt"_key,
-                                                                         m_tracked.requiredLevel,
-                                                                         m_tracked.mission->name)));
+        return post(
+            notify::kShowMissionPrompt,
+            MissionPrompt(formatText("missionLevelPrompt"_key, m_tracked.requiredLevel, m_tracked.mission->name)));
     // A copy, as setting out may rebuild the tracker.
     MissionRules::follow(TrackedMission(m_tracked));
 }

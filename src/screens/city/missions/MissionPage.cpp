@@ -108,7 +108,8 @@ void MissionPage::addButtons(const Actions& actions) {
                   {actions.giveUp ? middle + kOffCentre : middle, kY});
     if (!actions.giveUp)
         return;
-    const auto giveUp = m_menu->place(ui::button("main_button_2_normal.png", actions.giveUp), {middle - kOffCentre, kY});
+    const auto giveUp =
+        m_menu->place(ui::button("main_button_2_normal.png", actions.giveUp), {middle - kOffCentre, kY});
     ui::addCaption(*giveUp, text("missionCancel"_key), kFontSize);
 }
 

@@ -1,0 +1,54 @@
+#include "journeys/CampaignSteps.h"
+#include "journeys/HudSteps.h"
+#include "screens/battle/formation/Embattle.h"
+#include "screens/battle/replay/Battle.h"
+
+namespace support {
+namespace {
+
+using FormationJourney = Journey;
+
+TEST_F(FormationJourney, TwoPetsAreSeatedFormACombinationAndFightFromThere) {
+    constexpr int kHeroSeat = 4, kFirstListed = Formation::kSeats;
+    server.editPlayer("veteran", [](devserver::Player& player) { player.lineup = {0, 0, 0, 0, player.dbId}; });
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::Formation));
+    run(0.5f);
+
+    for (const int seat : {0, 8}) {
+        tap(Embattle::positionOf(seat));
+        tap(caption("Cmn_OK"_key));
+        run(0.1f);
+        drag(Embattle::positionOf(kFirstListed), Embattle::positionOf(seat));
+        run(0.1f);
+    }
+    const devserver::Player player = server.player("veteran");
+    const auto petId = [&](size_t index) { return player.pets[index].dbId + protocol::kLineupPetOffset; };
+    EXPECT_EQ(player.lineup, (protocol::Lineup{petId(0), 0, 0, 0, player.dbId, 0, 0, 0, petId(1)}));
+    waitFor(captionWith(text("embattleCombinationHp"_key)));
+    run(4);
+    screenshot("formation");
+    press(Embattle::positionOf(8));
+    screenshot("formation-tips");
+    lift(Embattle::positionOf(8));
+
+    drag(Embattle::positionOf(kHeroSeat), Embattle::positionOf(Formation::kPoints - 1));
+    waitForToast("commonMessagePlayerCanNotOutFormation"_key);
+    EXPECT_EQ(server.player("veteran").lineup, player.lineup);
+
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<Embattle>());
+    openChapterMap(*this);
+    enterDungeon(*this, 1);
+    tap(enemy(1));
+    tap(caption("onhookBattle"_key));
+    std::vector<int> ownSeats;
+    for (const auto& [seat, role] : waitFor<Battle>().field().roles())
+        if (Formation::isSeat(seat))
+            ownSeats.push_back(seat);
+    EXPECT_THAT(ownSeats, testing::ElementsAre(0, kHeroSeat, 8));
+}
+
+} // namespace
+} // namespace support
