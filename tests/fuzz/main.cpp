@@ -1,0 +1,39 @@
+// libFuzzer's entry points. The program is run as: fuzzer --TARGET [options and inputs of libFuzzer]
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "fuzz/Target.h"
+#include "support/Folders.h"
+
+#include <cstdio>
+
+namespace {
+
+// Of the thread, so that exit() ends it before the process-wide objects that it uses.
+thread_local std::unique_ptr<fuzz::Target> t_target;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
+    fuzz::Makers makers = fuzz::readerTargets();
+    makers.merge(fuzz::dispatchTargets());
+    const std::string_view option = *count > 1 ? (*arguments)[1] : "";
+    const auto chosen = option.starts_with("--") ? makers.find(std::string(option.substr(2))) : makers.end();
+    if (chosen == makers.end()) {
+        for (const auto& [name, maker] : makers)
+            std::puts(name.c_str());
+        std::exit(option == "--list" ? 0 : 2);
+    }
+
+    const auto folder = support::buildDir() / "runs" / chosen->first;
+    t_target = chosen->second(folder);
+    int number = 0;
+    for (const std::string& seed : t_target->seeds())
+        engine::Files::write(folder / "corpus" / ("seed-" + std::to_string(++number)), seed);
+    engine::setLogSink([](std::string_view) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    t_target->run({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
