@@ -1,8 +1,9 @@
 # What ./check and ./run share. Sourced from the project's root.
 
+# install_packages [mode]
 install_packages() {
     local package missing=() sudo=()
-    for package in $(grep -v '^#' tools/packages.txt); do
+    for package in $(awk -v mode="${1-}" '!/^#/ && (NF == 1 || $3 == mode) { print $1 }' tools/packages.txt); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

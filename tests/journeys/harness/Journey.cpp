@@ -262,7 +262,8 @@ std::string Journey::log() const {
 }
 
 void Journey::giveUp(const std::string& why, Where where) {
-    const std::string name = std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string("failed-") + (test ? test->name() : "outside-a-test");
     if (director.hasView())
         screenshot(name);
     const auto lines = m_parts->log.lines();
