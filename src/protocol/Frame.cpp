@@ -71,8 +71,9 @@ std::optional<std::span<const uint8_t>> FrameReader::next() {
 }
 
 bool FrameReader::skipOpeningText() {
-    const auto end = std::search(m_bytes.begin(), m_bytes.end(), kOpeningTextEnd.begin(), kOpeningTextEnd.end());
-    if (end == m_bytes.end()) {
+    const auto limit = m_bytes.begin() + std::min(m_bytes.size(), kMaxOpeningTextSize);
+    const auto end = std::search(m_bytes.begin(), limit, kOpeningTextEnd.begin(), kOpeningTextEnd.end());
+    if (end == limit) {
         m_broken = m_bytes.size() > kMaxOpeningTextSize;
         return false;
     }

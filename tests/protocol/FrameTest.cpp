@@ -74,5 +74,15 @@ TEST(FrameReader, GivesUpOnAnOpeningTextThatNeverEnds) {
     EXPECT_TRUE(reader.broken());
 }
 
+TEST(FrameReader, GivesUpOnAnOverlongOpeningTextThatArrivesInOnePiece) {
+    const std::string opening = openingText(std::string(2000, 'x'));
+    Stream stream(opening.begin(), opening.end());
+    ASSERT_TRUE(appendFrame(stream, kBody));
+    FrameReader reader(FrameReader::Start::OpeningText);
+    reader.feed(stream);
+    EXPECT_FALSE(reader.next());
+    EXPECT_TRUE(reader.broken());
+}
+
 } // namespace
 } // namespace protocol
