@@ -7,8 +7,8 @@ fuzz_one() {
     local folder=runs/$1
     mkdir -p "$folder/corpus"
     # Leaks are looked for at the end only: the client keeps what one input gave it for the next.
-    if UBSAN_OPTIONS=print_stacktrace=1 bin/fuzzer "--$1" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=3000 \
-        -detect_leaks=0 -entropic_scale_per_exec_time=1 -artifact_prefix="$folder/" "$folder/corpus" &>"$folder/log"; then
+    if bin/fuzzer "--$1" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=3000 -detect_leaks=0 -print_funcs=0 \
+        -entropic_scale_per_exec_time=1 -artifact_prefix="$folder/" "$folder/corpus" &>"$folder/log"; then
         echo "$1: $(grep '^Done' "$folder/log")"
     else
         echo "$1: FAILED, see $PWD/$folder/log"
@@ -16,6 +16,7 @@ fuzz_one() {
     fi
 }
 
+export ASAN_OPTIONS=allow_addr2line=1 UBSAN_OPTIONS=print_stacktrace=1
 export seconds=${1:-60}
 export -f fuzz_one
 targets=${*:2}

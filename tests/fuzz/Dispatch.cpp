@@ -1,12 +1,13 @@
 // A hostile server: its messages reach the real client, logged in and with the city on screen.
+#include "app/settings/SafeAccountInfor.h"
 #include "engine/base/Missing.h"
-#include "engine/io/Files.h"
 #include "fuzz/Target.h"
 #include "journeys/CampaignSteps.h"
 #include "net/NetWorkGloble.h"
 #include "protocol/Frame.h"
 #include "replies/Replies.h"
 #include "replies/ReplyTable.h"
+#include "screens/battle/replay/Battle.h"
 #include "ui/GlobalUIController.h"
 
 #include <fstream>
@@ -19,12 +20,15 @@ using namespace support;
 // An input is a row of steps with this mark between them, so inputs can be cut and joined at will. A step is a letter,
 // a byte that picks one of the server's messages, and that message's fields. The letter tells what follows the message.
 constexpr std::string_view kMark = "STEP";
-constexpr char kOneFrame = '1', kOneSecond = 's', kTenSeconds = 'L';
+constexpr char kNoFrame = '0', kOneFrame = '1', kOneSecond = 's', kTenSeconds = 'L';
 /// With this letter the step is no message, and its next two bytes are a point.
 constexpr char kTap = 'T';
 
 /// A login costs as much as hundreds of inputs, so that many share one.
 constexpr int kInputsPerLogin = 400;
+constexpr int kFramesPerDrawing = 100;
+/// A silence this long ends a burst of the stand-in server's messages.
+constexpr float kPauseSeconds = 0.2f;
 
 CNetWorkGloble& network() {
     return CNetWorkGloble::sharedNetWork();
@@ -79,31 +83,54 @@ private:
             seeds.push_back(stepOf(kOneFrame, index, {}));
             seeds.push_back(stepOf(kOneFrame, index, ones));
         }
-        seeds.push_back(std::string(kMark) + kTap + "\xF0\x10" + std::string(kMark) + kOneSecond);
+        seeds.push_back(stepOf(kTap) + "\xF0\x10" + stepOf(kOneSecond));
         return seeds;
     }
+
+    static std::string stepOf(char letter) { return std::string(kMark) + letter; }
 
     static std::string stepOf(char letter, size_t index, protocol::BodyView fields) {
-        return std::string(kMark) + letter + static_cast<char>(index) + std::string(fields.begin(), fields.end());
+        return stepOf(letter) + static_cast<char>(index) + std::string(fields.begin(), fields.end());
     }
 
-    /// Each kind of message by itself, and then the whole talk.
+    /// Each kind of message by itself, each burst of messages, and the whole talk.
     std::vector<std::string> recordTour() {
         std::map<size_t, std::string> kinds;
-        std::string talk;
+        std::vector<std::string> bursts;
+        auto lastHeard = Clock::now();
         m_server.connection.setReplyHandler([&](protocol::MessageId id, protocol::BodyView body) {
+            if (toSeconds(Clock::now() - std::exchange(lastHeard, Clock::now())) > kPauseSeconds || bursts.empty())
+                bursts.emplace_back();
             if (const size_t index = std::ranges::find(m_ids, id) - m_ids.begin(); index < m_ids.size())
-                talk += kinds[index] = stepOf(kOneFrame, index, body.subspan(sizeof id));
+                bursts.back() += kinds[index] = stepOf(kNoFrame, index, body.subspan(sizeof id));
             m_server.table.dispatch(id, body);
         });
-        logIn(kAccount);
-        Journey::run(3);
+        tour();
         installReplies();
 
-        std::vector<std::string> seeds{talk + std::string(kMark) + kTenSeconds};
+        std::vector<std::string> seeds;
+        std::string talk;
         for (const auto& [index, message] : kinds)
-            seeds.push_back(message);
+            seeds.push_back(message + stepOf(kOneFrame));
+        for (const std::string& burst : bursts) {
+            seeds.push_back(burst + stepOf(kTenSeconds));
+            talk += burst + stepOf(kOneSecond);
+        }
+        seeds.push_back(talk + stepOf(kTenSeconds));
         return seeds;
+    }
+
+    void tour() {
+        logIn(kAccount);
+        m_account = SafeAccountInfor::getAccount();
+        m_password = SafeAccountInfor::getPassword();
+        openChapterMap(*this);
+        enterDungeon(*this, 1);
+        tap(enemy(1));
+        Journey::run(1);
+        if (const Finder fight = caption("onhookBattle"_key); sees(fight))
+            tap(fight);
+        waitFor<Battle>();
     }
 
     void run(std::string_view input) override {
@@ -119,6 +146,9 @@ private:
 
     /// Logs in at the stand-in server, which from then on hears nothing.
     void logInAfresh() {
+        // A registration's reply names the account that is stored from then on.
+        SafeAccountInfor::setAccount(m_account);
+        SafeAccountInfor::setPassword(m_password);
         globalUi().logOut();
         divert(nullptr);
         Journey::run(1);
@@ -163,13 +193,12 @@ private:
         m_server.connection.OnReceiveMsg(body);
     }
 
-    static constexpr int kFramesPerDrawing = 50;
-
     Server m_server;
     std::vector<protocol::MessageId> m_ids;
     /// Every input since the login. The file is itself an input, for a fault that the last one alone does not show.
     std::filesystem::path m_historyPath;
     std::ofstream m_history;
+    std::string m_account, m_password;
     bool m_diverted = false;
     int m_inputs = 0, m_frames = 0;
 };
