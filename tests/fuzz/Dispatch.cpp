@@ -1,9 +1,12 @@
 // A hostile server: its messages reach the real client, logged in and with the city on screen.
 #include "app/settings/SafeAccountInfor.h"
+#include "data/player/GamePlayNetController.h"
 #include "engine/base/Missing.h"
+#include "fuzz/Steps.h"
 #include "fuzz/Target.h"
 #include "journeys/CampaignSteps.h"
 #include "net/NetWorkGloble.h"
+#include "net/time/GameClock.h"
 #include "protocol/Frame.h"
 #include "replies/Replies.h"
 #include "replies/ReplyTable.h"
@@ -16,13 +19,6 @@ namespace fuzz {
 namespace {
 
 using namespace support;
-
-// An input is a row of steps with this mark between them, so inputs can be cut and joined at will. A step is a letter,
-// a byte that picks one of the server's messages, and that message's fields. The letter tells what follows the message.
-constexpr std::string_view kMark = "STEP";
-constexpr char kNoFrame = '0', kOneFrame = '1', kOneSecond = 's', kTenSeconds = 'L';
-/// With this letter the step is no message, and its next two bytes are a point.
-constexpr char kTap = 'T';
 
 /// A login costs as much as hundreds of inputs, so that many share one.
 constexpr int kInputsPerLogin = 400;
@@ -87,10 +83,9 @@ private:
         return seeds;
     }
 
-    static std::string stepOf(char letter) { return std::string(kMark) + letter; }
-
-    static std::string stepOf(char letter, size_t index, protocol::BodyView fields) {
-        return stepOf(letter) + static_cast<char>(index) + std::string(fields.begin(), fields.end());
+    bool mutate(std::string& input, unsigned seed) override {
+        m_mutator.mutate(input, seed);
+        return true;
     }
 
     /// Each kind of message by itself, each burst of messages, and the whole talk.
@@ -103,6 +98,7 @@ private:
                 bursts.emplace_back();
             if (const size_t index = std::ranges::find(m_ids, id) - m_ids.begin(); index < m_ids.size())
                 bursts.back() += kinds[index] = stepOf(kNoFrame, index, body.subspan(sizeof id));
+            m_mutator.learn(body.subspan(sizeof id));
             m_server.table.dispatch(id, body);
         });
         tour();
@@ -122,9 +118,12 @@ private:
 
     void tour() {
         logIn(kAccount);
+        m_mutator.learn(playerState().getMainPlayerDBID());
         m_account = SafeAccountInfor::getAccount();
         m_password = SafeAccountInfor::getPassword();
-        openChapterMap(*this);
+        if (!m_server.ofCampaign)
+            return Journey::run(1);
+        showChapterMap();
         enterDungeon(*this, 1);
         tap(enemy(1));
         Journey::run(1);
@@ -133,16 +132,25 @@ private:
         waitFor<Battle>();
     }
 
+    /// Without the walk to the portal, which takes long.
+    void showChapterMap() {
+        post(notify::kOpenSandTable);
+        waitFor(dungeon(1));
+    }
+
     void run(std::string_view input) override {
-        if (!m_diverted || !network().community.isBuilt() || ++m_inputs % kInputsPerLogin == 0)
+        if (!m_diverted || !hasPlayer() || ++m_inputs % kInputsPerLogin == 0)
             logInAfresh();
         m_history << kMark << input << std::flush;
-        while (!input.empty() && network().community.isBuilt()) {
+        while (!input.empty() && hasPlayer()) {
             const size_t end = std::min(input.find(kMark), input.size());
             play(input.substr(0, end));
             input.remove_prefix(std::min(end + kMark.size(), input.size()));
         }
     }
+
+    /// Some replies end the login.
+    static bool hasPlayer() { return CGameClock::sharedGameClock().isSynchronised(); }
 
     /// Logs in at the stand-in server, which from then on hears nothing.
     void logInAfresh() {
@@ -154,7 +162,7 @@ private:
         Journey::run(1);
         logIn(kAccount);
         if (m_server.ofCampaign)
-            openChapterMap(*this);
+            showChapterMap();
         divert([](protocol::BodyView) {});
         network().community.Build();
         m_history = std::ofstream(m_historyPath, std::ios::binary);
@@ -198,6 +206,7 @@ private:
     /// Every input since the login. The file is itself an input, for a fault that the last one alone does not show.
     std::filesystem::path m_historyPath;
     std::ofstream m_history;
+    StepMutator m_mutator;
     std::string m_account, m_password;
     bool m_diverted = false;
     int m_inputs = 0, m_frames = 0;

@@ -17,6 +17,8 @@ public:
 
     /// Sound inputs for the fuzzer to start from.
     virtual std::vector<std::string> seeds() = 0;
+    /// A change that knows the input's form; false leaves it to libFuzzer.
+    virtual bool mutate(std::string& /*input*/, unsigned /*seed*/) { return false; }
     /// A fault ends the process: by a sanitizer, an assertion or an exception that nothing catches.
     virtual void run(std::string_view input) = 0;
 };

@@ -37,3 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     t_target->run({reinterpret_cast<const char*>(data), size});
     return 0;
 }
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+/// The target makes two changes in three, if it can.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+    std::string input(data, data + size);
+    if (seed % 3 == 0 || !t_target->mutate(input, seed))
+        return LLVMFuzzerMutate(data, size, maxSize);
+    return input.copy(reinterpret_cast<char*>(data), maxSize);
+}
