@@ -30,6 +30,9 @@ void Msg_STOC_UpdateLogonData(const UpdateLogonDataNotice& notice) {
     toastSvrMsgRspCode({notice.kId, notice.result});
 }
 
+/// A date thousands of years away would overflow the count-down's caption.
+constexpr std::chrono::years kLongestAwardWait{1};
+
 void Msg_STOC_OnlineAward(const OnlineAwardReply& reply) {
     if (reply.result == reply.kBagFull)
         return NetHubMsgToast::showFailure("Cmn_BagFull"_key);
@@ -41,7 +44,7 @@ void Msg_STOC_OnlineAward(const OnlineAwardReply& reply) {
     const SCommunityTimeInfo now = VIPController::serverTime();
     if (due.date <= due.kEmptyDate)
         due.date = now.date;
-    const auto seconds = timeBetween(now, due).count();
+    const auto seconds = std::min<std::chrono::seconds>(timeBetween(now, due), kLongestAwardWait).count();
     playerState().onlineAwardCountdown = static_cast<float>(seconds);
     if (seconds <= 0)
         return post(notify::kHideOnlineAwardButton);

@@ -27,6 +27,12 @@ TEST_F(RewardReplies, TheOnlineAwardCountsDownAcrossMidnight) {
     EXPECT_THAT(takePosts(), ElementsAre(notify::kHideOnlineAwardButton));
 }
 
+TEST_F(RewardReplies, AnOnlineAwardAgesAwayCountsDownFromWhatACaptionCanShow) {
+    setTime(120000);
+    receive(OnlineAwardReply{1, {99991231, 500}});
+    EXPECT_THAT(state.onlineAwardCountdown, AllOf(Gt(0), Lt(1e9)));
+}
+
 TEST_F(RewardReplies, TheMoneyTreeAddsItsGainsAndReportsWhatGoldItCost) {
     const auto& money = payloadOf<MsgRspObject_UPDATEMONEY>(notify::kUpdateMoney);
     state.baseInfo.money = 100;
