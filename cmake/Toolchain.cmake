@@ -11,10 +11,9 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 # Prices must round as the servers' do, so a multiply and an add are never fused.
 add_compile_options(-ffp-contract=off)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+                    -Woverloaded-virtual -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wshadow=local)
     # GCC 12 reports copies inside std::string that cannot happen: overlapping ones, and when optimising, overlong ones.
     add_compile_options(-Wno-restrict)
     if(CMAKE_CXX_FLAGS MATCHES "-O2")

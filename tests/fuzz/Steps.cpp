@@ -54,12 +54,9 @@ void StepMutator::mutate(std::string& input, unsigned seed) {
 
 int32_t StepMutator::someWord() {
     switch (below(5)) {
-    case 0:
-        return protocol::kSuccess;
-    case 1:
-        return static_cast<int32_t>(below(10));
-    case 2:
-        return kExtremes[below(std::size(kExtremes))];
+    case 0: return protocol::kSuccess;
+    case 1: return static_cast<int32_t>(below(10));
+    case 2: return kExtremes[below(std::size(kExtremes))];
     default:
         // Those learnt first are the player's own, and count for more.
         return m_known[below(below(m_known.size()) + 1)];
