@@ -55,7 +55,8 @@ bool isTutorial() {
 Embattle::Embattle() : Panel(30, Menu::kDefaultPriority) {
     addChild(ImageResource::createDefaultBGNode());
     place(ui::sprite("ui_function_formation_title.png"), {400, 452});
-    place(ui::background(13, {204, 380}), {126, 226});
+    place(ui::background(13, {204, 356}), {126, 219});
+    place(ui::background(11, {168, 396}), {697, 218});
     m_grid = addChild(make<Node>());
     m_guide = addChild(make<Node>(), kGuideZ);
     addCloseButton(kDesignSize.at(anchor::kTopRight))->setAnchorPoint(anchor::kTopRight);
