@@ -138,6 +138,9 @@ void MainLayer::listenToNews() {
         if (!childByTag(kBannerTagAndZ))
             addChild(make<Announcement>(), kBannerTagAndZ, kBannerTagAndZ);
     });
+}
+
+void MainLayer::awaitDailyNotice() {
     schedule("daily notice", 0, [this] {
         GlobalOnlineData& online = GlobalOnlineData::GetInstance();
         if (online.dailyAnnouncementShown || !online.dailyAnnouncement.IsDataReady() || !isReadyForGuide())
@@ -163,6 +166,7 @@ void MainLayer::mapLoaded(int cityId) {
     VIPController::sharedVIPController().ready = true;
     m_hud->playerInfo().updateVIPSymbol();
     BlackMarketController::requestLimitMerchant();
+    awaitDailyNotice();
 }
 
 void MainLayer::showWorldMap(int cityId) {

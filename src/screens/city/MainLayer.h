@@ -31,6 +31,8 @@ private:
     void listenToCity();
     void listenToMissions();
     void listenToNews();
+    /// From the end of a load, so that the notice does not come between a new hero and the first story.
+    void awaitDailyNotice();
     void mapLoaded(int cityId);
     void showWorldMap(int cityId);
     void showMissionDialog(int npcId);
