@@ -28,7 +28,8 @@ protected:
         if (sees(node<SweepPrompt>()))
             return tap(caption("onhookBattle"_key));
         if (sees(node<MissionDialog>()))
-            return tapFirstOf({picture("ui_mainwindows_quest_talkbutton.png").nth(0), picture("main_close_0_normal.png")});
+            return tapFirstOf(
+                {picture("ui_mainwindows_quest_talkbutton.png").nth(0), picture("main_close_0_normal.png")});
         if (m_hasFought && (sees(node<BattleMap>()) || sees(node<Sandtable>())))
             return tapFirstOf({tracker(), leaveButton()});
         m_hasFought = false;
@@ -36,7 +37,8 @@ protected:
             return tapFirstOf({enemy(missionController().way.guideTargetId),
                                node<EnemyButton>().nearest(kDesignSize.at(anchor::kRight))});
         if (sees(node<Sandtable>()))
-            return tapFirstOf({dungeon(missionController().way.guideMapId), dungeon(missionController().way.guideMapId - 1)});
+            return tapFirstOf(
+                {dungeon(missionController().way.guideMapId), dungeon(missionController().way.guideMapId - 1)});
         if (missionController().newPlayerStage == NewPlayerStage::Underway)
             return tapFirstOf({hudIcon(FunctionId::Formation), picture("main_base_function_switcher.png")});
         tapFirstOf({tracker()});
@@ -60,13 +62,15 @@ private:
 };
 
 TEST_F(Walkthrough, ANewcomerIsLedFromTheFirstMissionToTheSecondCity) {
-    constexpr int kRoadToHighfell = 120629;
+    constexpr int kRoadToHighfell = 120629, kSpottedCap = 2001;
     logIn("newcomer");
     for (int turn = 0; turn < 900 && !server.player("newcomer").hasCompleted(kRoadToHighfell); ++turn) {
         takeATurn();
         run(1.5f);
     }
-    EXPECT_THAT(server.player("newcomer").completedMissions, testing::Contains(kRoadToHighfell));
+    const devserver::Player player = server.player("newcomer");
+    EXPECT_THAT(player.completedMissions, testing::Contains(kRoadToHighfell));
+    EXPECT_EQ(std::ranges::count(player.bag, kSpottedCap, &devserver::Grid::itemId), 0) << "sent for more than needed";
 }
 
 } // namespace

@@ -18,7 +18,8 @@ void sendProgress(Session& community, const StageProgress& entry) {
                                        static_cast<uint16_t>(entry.awardState)});
 }
 
-void countKills(Session& community, const Stage& stage, MissionUpdateNotice::Prompt prompt) {
+void reportProgress(Session& community, const Stage& stage, const std::vector<ItemStack>& drops,
+                    MissionUpdateNotice::Prompt prompt) {
     for (SPlayerMissionData& progress : community.player().missions) {
         const auto* mission = community.realm.world.tables.missions.find(progress.missionId);
         if (!mission)
@@ -29,7 +30,10 @@ void countKills(Session& community, const Stage& stage, MissionUpdateNotice::Pro
             for (const Foe& foe : stage.foes)
                 if (foe.actor == wanted.ids[i] && std::cmp_less(progress.counts[i], wanted.counts[i]))
                     ++progress.counts[i];
-        if (progress.counts != before)
+        // The client's tracker looks into the bag only when it hears of the mission.
+        const bool collected = std::ranges::any_of(
+            drops, [&](const ItemStack& drop) { return std::ranges::count(mission->requiredItems.ids, drop.itemId); });
+        if (progress.counts != before || collected)
             community.send(MissionUpdateNotice{prompt, progress});
     }
 }
@@ -84,7 +88,7 @@ void collect(Session& community, const Stage& stage, Spoils spoils, MissionUpdat
     community.send(UpdateItemInfoNotice{.kind = UpdateItemInfoNotice::Kind::Vim, .vim = player.vim});
     changeBag(community, std::move(spoils.bag));
     grantExperience(community, spoils.experience);
-    countKills(community, stage, prompt);
+    reportProgress(community, stage, spoils.drops, prompt);
 }
 
 } // namespace devserver
