@@ -4,7 +4,7 @@
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/city/missions/MissionController.h"
-#include "features/city/missions/MissionSign.h"
+#include "features/city/missions/MissionRules.h"
 #include "ui/Builders.h"
 #include "ui/figure/SkeletalFigure.h"
 
@@ -19,7 +19,7 @@ constexpr Color kNpcName{255, 200, 14}, kBossName{255, 0, 0};
 
 /// Empty for no sign.
 std::string_view signPicture(const SActorData& actor) {
-    switch (missionSignOf(actor)) {
+    switch (MissionRules::signOf(actor)) {
     case MissionSign::Complete: return "main_mission_symbol_complete.png";
     case MissionSign::Available: return "main_mission_symbol_accept.png";
     case MissionSign::InProgress: return "main_mission_symbol_uncomplete.png";
