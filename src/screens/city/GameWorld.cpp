@@ -205,9 +205,8 @@ void GameWorld::loadPlayer() {
 
 void GameWorld::loadEnd() {
     std::exchange(m_loadingScreen, nullptr)->removeFromParent();
-    if (battleController().isInBossCity())
-        battleController().requestLock = false;
-    else
+    battleController().requestLock = false;
+    if (!battleController().isInBossCity())
         post(notify::kUpdateBossClearCdTime);
     post(notify::kMapLoadingFinish, IntPayload(battleController().currentSceneId));
     if (m_sceneMap) {
