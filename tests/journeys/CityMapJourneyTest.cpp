@@ -20,6 +20,9 @@ constexpr int kReedmere = 4, kHighfell = 10005, kElder = 1001, kEmberFox = 3;
 constexpr Rect kWall{832, 96, 160, 64};
 
 class CityMapJourney : public Journey {
+public:
+    using Journey::Journey;
+
 protected:
     MainMap& map() { return *waitForCity().sceneMap(); }
     Player& hero() { return *map().crowd().mainPlayer(); }
@@ -166,19 +169,42 @@ TEST_F(CityMapJourney, OtherCitiesLoadAndABadIdLeavesNoMap) {
     changeCity(-1);
     EXPECT_FALSE(waitForCity().sceneMap());
     run(0.2f);
+    battleController().requestLock = true;
     changeCity(kLastCity + 1);
+    EXPECT_FALSE(battleController().requestLock);
     EXPECT_EQ(battleController().currentSceneId, kReedmere);
     EXPECT_TRUE(map().landmarks().npc(kElder));
 }
 
-TEST_F(CityMapJourney, ALostServerBringsOneDialogAndThenANewLogin) {
+TEST_F(CityMapJourney, ALogonQuietlyBringsOnlyThatAccountsPetAndARefusalChangesNone) {
     logIn("veteran");
+    EXPECT_EQ(pets(), 1);
+    server.send("veteran", encode(ShowFollowPetReply{.result = 2, .playerDbId = hero().dbId}));
+    step();
+    EXPECT_EQ(pets(), 1);
+
+    logIn("newcomer");
+    EXPECT_EQ(pets(), 0);
+    EXPECT_THAT(toasts, testing::IsEmpty());
+    EXPECT_THAT(log(), testing::Not(testing::HasSubstr("no experience")));
+}
+
+/// Its servers keep their accounts on disk.
+class RestartJourney : TempDir, public CityMapJourney {
+protected:
+    RestartJourney() : CityMapJourney([folder = path()](auto& options) { options.stateFolder = folder; }) {}
+};
+
+TEST_F(RestartJourney, AKilledServerBringsOneDialogAndThenANewLogin) {
+    logInAt("veteran", {400, 144});
+    walkTo({496, 176});
     const Weak<GameWorld> city = &waitForCity();
     for (int i = 0; i < 30; ++i)
         MutiToastDisplayController::shareMutiToastDisplayController().addToastByContent(
             "Queued", ToastKind::Success, i % 2 ? *city.get() : globalUi().getGlobalToastNode());
-    server.cutConnections();
+    server.stop();
     waitFor(caption("commonMessageReconnectCommonServer"_key));
+    server.restart();
     run(1);
     EXPECT_EQ(globalUi().getGlobalDialogNode().children().size(), 1u);
     screenshot("city-reconnect");
@@ -187,7 +213,9 @@ TEST_F(CityMapJourney, ALostServerBringsOneDialogAndThenANewLogin) {
     waitFor(startButton());
     EXPECT_FALSE(city);
     logIn("veteran");
-    walkTo(hero().position() + Vec2(96, 32));
+    EXPECT_EQ(server.received<PersonMoveRequest>().size(), 0u) << "it is a new server";
+    EXPECT_LT(distance(hero().position(), {496, 176}), 32) << "which knows where the walk ended";
+    walkTo(hero().position() + Vec2(96, 0));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(QuestJourney, ARefusedCityToastsAndTheWorldMapStaysUsable) {
     open(FunctionId::WorldMap);
     server.refuseNext(protocol::ChangeCityRequest::kId, 0);
     tap(cityButton(kHighfell));
-    waitUntil([&] { return !toasts.empty(); }, "the refusal's toast");
+    waitForToast("missionCityClosed"_key);
     EXPECT_EQ(server.player("veteran").place.city, kReedmere);
 
     tap(cityButton(kHighfell));

@@ -67,6 +67,11 @@ void DevServer::stop() {
     });
 }
 
+void DevServer::restart() {
+    stop();
+    m_parts = std::make_unique<Parts>(m_parts->realm.options);
+}
+
 bool DevServer::hasAccount(const std::string& account) const {
     return m_parts->ask([&](Realm& realm) { return realm.accounts.find(account) != nullptr; });
 }

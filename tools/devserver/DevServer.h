@@ -33,6 +33,8 @@ public:
     TrafficByPort settle();
     /// Closes every port and connection. Inspection still works.
     void stop();
+    /// Starts afresh on the same ports, with only what the state folder holds. No other call may overlap it.
+    void restart();
 
     // Inspection
     bool hasAccount(const std::string& account) const;

@@ -26,7 +26,8 @@ void show(SCharacterAttrib& shown, const auto& character, int libId, int skillId
     shown.occupation = attrib.occupation;
     shown.sex = attrib.sex;
     shown.level = character.level();
-    shown.expProgress = PlayerRules::getCharacterExpProgress(shown.level, attrib.experience);
+    // At logon the hero's experience comes one message before the level.
+    shown.expProgress = shown.level == 0 ? 0 : PlayerRules::getCharacterExpProgress(shown.level, attrib.experience);
     shown.hp = static_cast<float>(attrib.hp);
     shown.physical = attrib.physical;
     shown.magic = attrib.magic;

@@ -4,6 +4,8 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kNoPet = -1;
+/// The state of a following pet that its owner gets no toast for.
+constexpr uint32_t kStillFollowing = 2;
 
 void tellOthers(Realm& realm, const Player& person, const auto& message) {
     for (Session* other : realm.sessions(Service::Community))
@@ -52,7 +54,12 @@ void move(Session& session, const PersonMoveRequest& request) {
         walk(session.realm, session.player(), request.path);
 }
 
-/// The client shows the pet that a reply names whatever its result, so a refusal names the present one.
+/// Also when there is none: the client would otherwise keep the last account's.
+void restorePet(Session& session) {
+    const Player& player = session.player();
+    session.send(ShowFollowPetReply{kSuccess, player.dbId, player.followingPet, kStillFollowing});
+}
+
 void refusePet(Session& session, const ShowFollowPetRequest&, int32_t result) {
     ShowFollowPetReply reply = followingPet(session.player());
     reply.result = result;
@@ -74,7 +81,7 @@ const Feature kFeature("street", [](Realm& realm) {
     realm.on(Service::Community, enterStreet);
     realm.on(Service::Community, move);
     realm.on(Service::Community, showPet, refusePet);
-    realm.onLogon.push_back([](Session& session) { session.send(followingPet(session.player())); });
+    realm.onLogon.push_back(restorePet);
     realm.onLeave.push_back(leaveStreet);
 });
 

@@ -134,7 +134,7 @@ void Crowd::setPet(Party& party, int petActorId) {
 
 void Crowd::showFollowPet(const MsgRspObject_SHOWFOLLOWPET& notice) {
     auto* party = const_cast<Party*>(find(notice.playerDbId));
-    if (party && notice.op <= kLastFollowOp)
+    if (party && notice.succeeded() && notice.op <= kLastFollowOp)
         setPet(*party, notice.op == notice.kStop ? kNoId : notice.petLibId);
 }
 
