@@ -1,0 +1,59 @@
+#include "bench/Measure.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace bench {
+namespace {
+
+thread_local size_t g_allocations = 0;
+
+} // namespace
+
+double percentile(Samples samples, double percent) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<size_t>(std::ceil(samples.size() * percent / 100)) - 1);
+}
+
+size_t allocationCount() {
+    return g_allocations;
+}
+
+// Not getrusage(), whose peak is inherited from the process that started this one.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024;
+    throw std::runtime_error("The kernel does not tell the peak of resident memory.");
+}
+
+void report(std::string_view key, double value) {
+    request(std::string(key) + " " + std::to_string(value));
+}
+
+void request(std::string_view what) {
+    std::puts(std::string(what).c_str());
+    std::fflush(stdout);
+}
+
+} // namespace bench
+
+// The sanitizers bring their own, and nothing is measured under them.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+void* operator new(size_t size) {
+    ++bench::g_allocations;
+    if (void* block = std::malloc(std::max<size_t>(size, 1)))
+        return block;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept {
+    std::free(block);
+}
+#endif

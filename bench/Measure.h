@@ -1,0 +1,39 @@
+// The instruments: a stopwatch, robust statistics, and this process's allocations and memory.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+class Stopwatch {
+public:
+    double milliseconds() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+using Samples = std::vector<double>;
+
+/// By nearest rank. There must be a sample.
+double percentile(Samples samples, double percent);
+inline double median(Samples samples) {
+    return percentile(std::move(samples), 50);
+}
+
+/// How often the calling thread has used operator new.
+size_t allocationCount();
+double peakResidentMegabytes();
+
+/// A measured process talks to the runner in lines on its standard output: a figure, or a request to the servers.
+void report(std::string_view key, double value);
+void request(std::string_view what);
+
+inline constexpr std::string_view kStroll = "stroll", kFight = "fight", kAtStartMenu = "at-start-menu";
+
+} // namespace bench
