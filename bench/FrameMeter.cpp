@@ -39,6 +39,7 @@ double FrameMeter::measureFrame() {
     Renderer& renderer = m_stage.director.renderer();
     double own = 0;
     int flushes = 0;
+    const double processorBefore = processorMilliseconds();
     const Stopwatch watch;
     renderer.setInspector([&](std::span<const Renderer::Quad> quads, std::span<const Renderer::Batch> batches) {
         own = watch.milliseconds();
@@ -50,6 +51,7 @@ double FrameMeter::measureFrame() {
     m_stage.director.draw();
     glFinish();
     m_whole.push_back(watch.milliseconds());
+    m_processor.push_back(processorMilliseconds() - processorBefore);
     renderer.setInspector(nullptr);
     if (flushes != 1)
         throw std::runtime_error("The baseline needs a frame that goes to GL in one piece.");
@@ -93,6 +95,7 @@ void FrameMeter::reportAs(const std::string& scene) const {
     report(scene + "_draw_calls", std::ranges::max(m_drawCalls));
     report(scene + "_frame_ms", percentile(m_whole, 99));
     report(scene + "_median_frame_ms", median(m_whole));
+    report(scene + "_median_cpu_ms", median(m_processor));
     report(scene + "_median_own_ms", median(m_own));
     report(scene + "_median_gl_ms", median(m_bare));
     report(scene + "_p99_gl_ms", percentile(m_bare, 99));

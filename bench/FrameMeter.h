@@ -28,7 +28,7 @@ private:
     unsigned m_buffer = 0;
     std::vector<engine::Renderer::Quad> m_quads;
     std::vector<engine::Renderer::Batch> m_batches;
-    Samples m_whole, m_own, m_bare, m_ratios, m_drawCalls;
+    Samples m_whole, m_processor, m_own, m_bare, m_ratios, m_drawCalls;
 };
 
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 namespace bench {
@@ -14,6 +15,10 @@ thread_local size_t g_allocations = 0;
 double percentile(Samples samples, double percent) {
     std::ranges::sort(samples);
     return samples.at(static_cast<size_t>(std::ceil(samples.size() * percent / 100)) - 1);
+}
+
+double processorMilliseconds() {
+    return 1000.0 * std::clock() / CLOCKS_PER_SEC;
 }
 
 size_t allocationCount() {

@@ -18,6 +18,9 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+/// What all threads of this process have used so far.
+double processorMilliseconds();
+
 using Samples = std::vector<double>;
 
 /// By nearest rank. There must be a sample.

@@ -14,10 +14,10 @@ double timeWorstSearch(int side) {
     const int last = side - 1;
     for (const game::Cell wall : {game::Cell{last - 1, last}, {last - 1, last - 1}, {last, last - 1}})
         grid.block(wall);
-    const Stopwatch watch;
+    const double start = processorMilliseconds();
     if (game::AStar::findPath(grid, {0, 0}, {last, last}).empty())
         throw std::runtime_error("The search found no route to the wall.");
-    return watch.milliseconds();
+    return processorMilliseconds() - start;
 }
 
 } // namespace

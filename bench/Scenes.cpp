@@ -25,8 +25,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kMeasuredFrames = 1000, kWarmUpFrames = 60, kStillFrames = 300, kFramesPerStroll = 120;
-constexpr int kCrowdRounds = 7, kFramesPerCrowd = 60;
+constexpr int kMeasuredFrames = 400, kWarmUpFrames = 10, kStillFrames = 70, kFramesPerStroll = 120;
+constexpr int kCrowdRounds = 5, kFramesPerCrowd = 24;
 constexpr size_t kFullSide = 9;
 constexpr double kPatienceMs = 60'000;
 
@@ -70,7 +70,7 @@ public:
         repeatUntil([&] { return !director.isChangingScene() && done(); }, what,
                     [&] {
                         std::this_thread::sleep_for(5ms);
-                        drawFrames(1);
+                        step();
                     });
     }
 
@@ -108,6 +108,7 @@ public:
 private:
     void tapOn(const Finder& finder) {
         waitFor(finder);
+        drawFrames(1);
         run(1);
         tap(pointOnScreen(waitFor(finder)).value(), 0.1f);
     }
@@ -154,7 +155,8 @@ void watchBattle(Client& client) {
     const auto battle = Battle::createArena("Mirror", 1);
     Battle::push(battle);
     client.waitFor(node<Battle>());
-    client.drawFrames(Playback::kIdleFrames);
+    client.run(Playback::kIdleFrames * toSeconds(Stage::kFrame));
+    client.drawFrames(kWarmUpFrames);
 
     FrameMeter meter(client);
     for (int i = 0; i < kMeasuredFrames; ++i)
@@ -166,7 +168,7 @@ void watchBattle(Client& client) {
 
     repeatUntil([&] { return battle->playback().isOver(); }, "the battle's end",
                 [&] {
-                    client.run(0.5f);
+                    client.run(2);
                     client.drawFrames(1);
                 });
 }
