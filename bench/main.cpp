@@ -4,6 +4,9 @@
 #include "bench/Subjects.h"
 #include "engine/base/Log.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +86,12 @@ void writeJson(const Figures& figures) {
         throw std::runtime_error("Cannot write " + path.string() + ".");
 }
 
+void runSubject(const std::string& name, Profile profile) {
+    // SDL turns an interrupt into an event that no subject reads, so it would outlive its runner.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    kSubjects.at(name)(profile);
+}
+
 void measure(const std::vector<std::string>& groups) {
     for (const std::string& name : groups)
         if (!kGroups.contains(name))
@@ -103,7 +112,7 @@ int main(int argc, char** argv) try {
     engine::setLogSink([](std::string_view) {});
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (arguments.size() == 3 && arguments[0] == kSubjectOption)
-        kSubjects.at(arguments[1])(arguments[2]);
+        runSubject(arguments[1], arguments[2]);
     else
         measure(arguments);
     return 0;
