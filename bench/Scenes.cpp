@@ -125,6 +125,7 @@ void countIdleAllocations(Client& client) {
         client.clock.advance(length);
         client.director.update();
         client.director.draw();
+        glFinish();
         return static_cast<double>(allocationCount() - before);
     };
     double withTicks = 0, between = 0;
