@@ -1,7 +1,11 @@
+#include "app/Notify.h"
+#include "data/tables/StoryTables.h"
 #include "features/battle/BattleController.h"
 #include "journeys/HudSteps.h"
 #include "journeys/QuestSteps.h"
 #include "protocol/community/CityMessages.h"
+#include "screens/city/GameWorld.h"
+#include "screens/city/LoadingScreen.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 
@@ -75,6 +79,20 @@ TEST_F(QuestJourney, ARefusedCityToastsAndTheWorldMapStaysUsable) {
     waitGone(node<WorldMapLayer>());
     waitForCity();
     EXPECT_EQ(battleController().currentSceneId, kHighfell);
+}
+
+TEST_F(QuestJourney, AWorldMapWalkOfNoLengthAndAStoryWithoutLinesBothEnd) {
+    logIn("veteran");
+    // In the boss's city the world map has no figure, so it arrives before its own push is over.
+    battleController().currentSceneId = kWorldBossCity;
+    post(notify::kShowWorldMap, IntPayload(kHighfell));
+    waitFor<LoadingScreen>();
+    GameWorld& city = waitForCity();
+    EXPECT_EQ(battleController().currentSceneId, kHighfell);
+
+    const SDialogueScenesData noLines;
+    const Weak<Story> story = city.addChild(make<Story>(noLines));
+    waitUntil([&] { return !story; }, "the story's end", 1);
 }
 
 } // namespace

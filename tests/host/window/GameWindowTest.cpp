@@ -7,6 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "host/desktop/window/CommandLine.h"
 #include "net/NetWorkGloble.h"
 #include "support/Folders.h"
@@ -86,6 +88,26 @@ TEST_F(Desktop, EscapeIsTheBackKeyAndClosingQuits) {
         send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST_F(Desktop, OnlyTheLeftMouseButtonIsTheFinger) {
+    struct Pad : Layer {
+        bool onTouchBegan(const Touch& touch) override { return points.push_back(touch.location), true; }
+        void onTouchEnded(const Touch& touch) override { points.push_back(touch.location); }
+        std::vector<Vec2> points;
+    };
+    game.runFrame();
+    const auto pad = Director::instance().overlay().addChild(make<Pad>());
+    pad->takeTouches(-100'000);
+    for (const uint8_t button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) {
+        send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = 100, .y = 80}});
+        clock.advance(100ms);
+        send({.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .x = 300, .y = 400}});
+        game.runFrame();
+    }
+    ASSERT_EQ(pad->points.size(), 2u);
+    EXPECT_LT(distance(pad->points[0], {100, 400}), 0.01f);
+    EXPECT_LT(distance(pad->points[1], {300, 80}), 0.01f);
 }
 
 TEST_F(Desktop, TypingGoesToTheAttachedField) {
