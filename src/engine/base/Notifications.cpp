@@ -1,6 +1,8 @@
 #include "engine/base/Notifications.h"
 
+#include <array>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ struct Subscription::Entry {
 };
 
 namespace {
+
+constexpr size_t kObserversOnStack = 16;
 
 // Never destroyed: static objects hold subscriptions too.
 auto& entriesByName() {
@@ -47,7 +51,11 @@ void post(std::string_view name, const Payload* payload) {
     const auto found = entriesByName().find(name);
     if (found == entriesByName().end())
         return;
-    for (const auto& entry : Entries(found->second)) {
+    // Observers may come and go meanwhile, so the list is copied: to the stack, since some posts come every frame.
+    alignas(Entries::value_type) std::array<std::byte, kObserversOnStack * sizeof(Entries::value_type)> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    const std::pmr::vector<Entries::value_type> entries(found->second.begin(), found->second.end(), &memory);
+    for (const auto& entry : entries) {
         const Ptr<Object> owner = entry->owner ? entry->owner->lock() : nullptr;
         if (entry->list && (owner || !entry->owner))
             entry->observer(payload);
