@@ -1,0 +1,58 @@
+// A player without a plan, on a network that fails: the same seed gives the same taps.
+#pragma once
+
+#include "journeys/Journey.h"
+
+#include <random>
+#include <set>
+
+namespace support {
+
+class Monkey {
+public:
+    Monkey(Journey& journey, uint32_t seed) : m_journey(journey), m_dice(seed) {}
+
+    /// One tap, drag, key, pause or fault, and the frames that follow it.
+    void act();
+    /// Mends the network and, by touch alone, looks for a city in which the hero walks. False when there is no way.
+    bool findWayBack();
+
+    /// The game's node classes that have been on screen.
+    const std::set<std::string>& sights() const { return m_sights; }
+
+private:
+    void tapControl();
+    void tapSomethingShown();
+    void tapAnywhere();
+    void tapTwoAtOnce();
+    void drag();
+    void interruptTouch();
+    void type();
+    void pressBack();
+    void pause();
+    void walkToPortal();
+    void refuseRequest();
+    void cutConnection();
+
+    void lookAround();
+    bool heroObeys();
+    void tryAnExit();
+    void tap(Vec2 point);
+    void pass(int milliseconds);
+
+    int below(size_t count) { return static_cast<int>(m_dice() % count); }
+    template <class List>
+    auto anyOf(const List& list) {
+        return *std::next(std::begin(list), below(std::size(list)));
+    }
+    Vec2 anyPoint();
+    Vec2 pointOn(const Finder& finder);
+
+    Journey& m_journey;
+    /// Not the game's own chance, so that a change in the game's use of it leaves the taps alone.
+    std::mt19937 m_dice;
+    std::set<protocol::MessageId> m_requestsSeen;
+    std::set<std::string> m_sights;
+};
+
+} // namespace support

@@ -1,0 +1,107 @@
+// Round after round of login, city change, battle and logout in one process: nothing may pile up.
+#include "engine/render/Texture.h"
+#include "journeys/CampaignSteps.h"
+#include "journeys/endurance/Dials.h"
+#include "screens/battle/replay/Battle.h"
+#include "ui/GlobalUIController.h"
+
+#include <GLES2/gl2.h>
+
+#include <thread>
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kReedmere = 4, kHighfell = 10005;
+/// The first rounds fill what is kept for good, such as the fonts.
+constexpr int kWarmUpRounds = 2;
+
+size_t entriesOf(const char* folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+/// Asks GL itself, which also knows of those that no object owns any more.
+size_t glTextures() {
+    // A driver may hand out a freed name again, so the newest need not be the highest.
+    const unsigned bound = Stage::plainTexture(1, 1, {})->glName() + 10'000;
+    size_t count = 0;
+    for (unsigned name = 1; name < bound; ++name)
+        count += glIsTexture(name);
+    return count;
+}
+
+struct Levels {
+    size_t objects = Object::liveCount(), textures = glTextures();
+    size_t descriptors = entriesOf("/proc/self/fd"), threads = entriesOf("/proc/self/task");
+
+    bool isWithin(const Levels& usual) const {
+        return objects <= usual.objects && textures <= usual.textures && descriptors <= usual.descriptors &&
+               threads <= usual.threads;
+    }
+    std::string words() const {
+        return format("%zu objects, %zu textures, %zu descriptors, %zu threads", objects, textures, descriptors, threads);
+    }
+};
+
+struct Endurance : Journey {
+    void playRound(int round) {
+        server.editPlayer("veteran", [](devserver::Player& player) { player.vim = 100; });
+        logIn("veteran");
+        for (const int city : {kHighfell, kReedmere}) {
+            post(notify::kChangeCity, IntPayload(city));
+            waitForCity();
+        }
+        fight();
+        if (round % 2 == 0) {
+            globalUi().logOut();
+        } else {
+            server.cutConnections();
+            tap(caption("Cmn_OK"_key).in(node(globalUi().getGlobalDialogNode())));
+        }
+        waitFor(startButton());
+        // Until the last toast has gone.
+        for (int second = 0; second < 20; ++second) {
+            clock.advance(1s);
+            step();
+        }
+        server.settle();
+    }
+
+    void fight() {
+        openChapterMap(*this);
+        enterDungeon(*this, 1);
+        tap(enemy(1));
+        tap(caption("onhookBattle"_key));
+        tap(picture("ui_battle_skip.png"));
+        tap(caption("Cmn_OK"_key));
+        waitGone(node<Battle>());
+        tap(leaveButton());
+        waitForCity();
+    }
+
+    /// The servers share the process, and close their end of a connection a moment after the client.
+    static Levels levelsOnceDownTo(const Levels& usual) {
+        for (int tries = 0; tries < 500 && !Levels().isWithin(usual); ++tries)
+            std::this_thread::sleep_for(20ms);
+        return {};
+    }
+};
+
+TEST_F(Endurance, RoundsOfPlayLeaveNothingBehind) {
+    for (int round = 0; round < kWarmUpRounds; ++round)
+        playRound(round);
+    const Levels usual;
+    std::printf("warm: %s\n", usual.words().c_str());
+    for (int round = 1, rounds = dial("TARNVALE_SOAK_ROUNDS", 2); round <= rounds; ++round) {
+        playRound(round);
+        const Levels now = levelsOnceDownTo(usual);
+        std::printf("round %d: %s\n", round, now.words().c_str());
+        std::fflush(stdout);
+        ASSERT_TRUE(now.isWithin(usual));
+    }
+}
+
+} // namespace
+} // namespace support
