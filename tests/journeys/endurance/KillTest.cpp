@@ -69,8 +69,8 @@ private:
     int m_descriptor = inotify_init1(IN_CLOEXEC);
 };
 
-struct KillJourney : Journey {
-    KillJourney() {
+struct EnduranceOfKills : Journey {
+    EnduranceOfKills() {
         fs::copy(assetsDir(), assets.path(), fs::copy_options::recursive);
         for (const auto& [path, bytes] : clientFiles)
             Files::write(assets.path() / path, bytes);
@@ -89,7 +89,7 @@ struct KillJourney : Journey {
     TempDir assets;
 };
 
-TEST_F(KillJourney, TheProfileStillStartsAndKeepsItsAccount) {
+TEST_F(EnduranceOfKills, TheProfileStillStartsAndKeepsItsAccount) {
     logIn("veteran");
     const std::string password = SafeAccountInfor::getPassword();
     const fs::path data = host().installPath() / kResourceFolder, cache = host().installPath() / kCacheFolder;

@@ -1,22 +1,26 @@
 #include "journeys/endurance/Monkey.h"
 
 #include "app/Notify.h"
-#include "screens/battle/campaign/Sandtable.h"
 #include "devserver/core/Realm.h"
 #include "engine/input/Keyboard.h"
 #include "engine/widgets/Menu.h"
+#include "screens/battle/campaign/Sandtable.h"
+#include "screens/battle/replay/Battle.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/map/MainMap.h"
 
 namespace support {
 namespace {
 
-constexpr int kEventsPerLook = 20, kTriesToGetBack = 600, kFramesToPortal = 40;
+constexpr int kEventsPerLook = 20, kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;
 /// What is drawn last is least likely to be covered.
 constexpr size_t kTopmost = 6;
 constexpr int32_t kRefusals[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 255};
-constexpr const char* kWords[] = {"hello", "\n", "\n", " ", "0", "-1", "99999999999", "%s%n%d", "<a>&[/]#|\\", "你好😀",
-                                  "\xff\xc3", "A line that is a good deal longer than any field was made to hold, twice over."};
+constexpr const char* kWords[] = {
+    "hello",       "\n",       "\n",
+    " ",           "0",        "-1",
+    "99999999999", "%s%n%d",   "<a>&[/]#|\\",
+    "你好😀",       "\xff\xc3", "A line that is a good deal longer than any field was made to hold, twice over."};
 
 Finder controls() {
     return node<MenuItem>([](const MenuItem& item) { return item.isEnabled(); });
@@ -31,12 +35,12 @@ Finder shownThings() {
 
 void Monkey::act() {
     static constexpr std::pair<int, void (Monkey::*)()> kPerMille[] = {
-        {470, &Monkey::tapControl}, {190, &Monkey::tapSomethingShown},
-        {60, &Monkey::tapAnywhere}, {50, &Monkey::tapTwoAtOnce},
-        {60, &Monkey::drag},        {20, &Monkey::interruptTouch},
-        {40, &Monkey::type},        {8, &Monkey::pressBack},
-        {75, &Monkey::pause}, {15, &Monkey::walkToPortal},       {10, &Monkey::refuseRequest},
-        {2, &Monkey::cutConnection}};
+        {470, &Monkey::tapControl},   {190, &Monkey::tapSomethingShown},
+        {60, &Monkey::tapAnywhere},   {50, &Monkey::tapTwoAtOnce},
+        {60, &Monkey::drag},          {20, &Monkey::interruptTouch},
+        {40, &Monkey::type},          {8, &Monkey::pressBack},
+        {75, &Monkey::pause},         {15, &Monkey::walkToPortal},
+        {10, &Monkey::refuseRequest}, {2, &Monkey::cutConnection}};
     if (below(kEventsPerLook) == 0)
         lookAround();
     int roll = below(1000);
@@ -137,6 +141,10 @@ bool Monkey::findWayBack() {
             return true;
         tryAnExit();
         pass(500);
+        // A battle is paced in frames, and not everyone may skip it.
+        const Weak<Battle> battle = static_cast<Battle*>(node<Battle>().find());
+        for (int frame = 0; frame < kBattleFramesPerTry && battle && !battle->playback().isOver(); ++frame)
+            pass(100);
     }
     return false;
 }

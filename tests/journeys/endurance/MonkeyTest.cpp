@@ -40,7 +40,7 @@ TEST_P(MonkeyJourney, LeavesNoLeakAndAlwaysAWayBack) {
     EXPECT_EQ(Object::liveCount(), objects);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyJourney, testing::Values("newcomer", "veteran"),
+INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyJourney, testing::Values("stranger", "newcomer", "veteran"),
                          [](const auto& account) { return account.param; });
 
 } // namespace

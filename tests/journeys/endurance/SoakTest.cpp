@@ -41,11 +41,18 @@ struct Levels {
                threads <= usual.threads;
     }
     std::string words() const {
-        return format("%zu objects, %zu textures, %zu descriptors, %zu threads", objects, textures, descriptors, threads);
+        return format("%zu objects, %zu textures, %zu descriptors, %zu threads", objects, textures, descriptors,
+                      threads);
     }
 };
 
 struct Endurance : Journey {
+    /// Ten frames a second get through a round sooner.
+    void step() override {
+        clock.advance(100ms - kFrame);
+        Journey::step();
+    }
+
     void playRound(int round) {
         server.editPlayer("veteran", [](devserver::Player& player) { player.vim = 100; });
         logIn("veteran");
