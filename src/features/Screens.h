@@ -36,9 +36,7 @@ public:
     virtual bool openArena() { return false; }
     virtual bool openCrossServerContest() { return false; }
 
-    // Characters.
-
-    // Friends and shops.
+    // Events.
     /// Pushes the scene of the peach event.
     virtual bool openPeach() { return false; }
 };

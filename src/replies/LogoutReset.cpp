@@ -32,7 +32,7 @@ void resetAfterLogout() {
     GuideMissionController::sharedGuideMissionController().ResetGuideMissionIndex();
 
     // Characters.
-    FighttingVimController::sharedFighttingController().clear();
+    fightPowerController().clear();
     RecruitController::getInstance().clear();
 
     // Friends, shops and events.

@@ -30,7 +30,7 @@ void sendGetRank(protocol::RankKind kind) {
 void endReplay(const std::function<void()>& showResult) {
     Director::instance().SafePopScene();
     showResult();
-    FighttingVimController& fightPower = FighttingVimController::sharedFighttingController();
+    FighttingVimController& fightPower = fightPowerController();
     fightPower.setInBattle(false);
     fightPower.updateToNewFightVim();
 }

@@ -3,6 +3,7 @@
 #include "app/text/Text.h"
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/tables/KnownIds.h"
 
 namespace game::CampaignRules {
 

@@ -11,8 +11,6 @@ struct SItemData;
 
 namespace CampaignRules {
 
-/// Money, as it appears among drops.
-inline constexpr int kMoneyItem = 832;
 inline constexpr int kVimPerRun = 5;
 
 struct Vim {

@@ -41,4 +41,8 @@ private:
     Subscription m_suppression;
 };
 
+inline FighttingVimController& fightPowerController() {
+    return FighttingVimController::sharedFighttingController();
+}
+
 } // namespace game

@@ -5,6 +5,7 @@
 #include "app/settings/SafeAccountInfor.h"
 #include "app/text/Encoding.h"
 #include "app/text/Format.h"
+#include "app/util/StatisticsUtil.h"
 #include "engine/base/Log.h"
 #include "engine/io/Http.h"
 #include "features/login/GameNetCommController.h"
@@ -16,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr char kChannelTag[] = "ro5q";
 constexpr size_t kMaxUrlBytes = 1023;
 
 struct AccountReply {
@@ -56,8 +56,9 @@ void AccountLogin::send(std::string_view urlKey, Refusal refused) {
     if (base.empty())
         return cleanLoadingWaitState();
     // It holds the password: never log it.
-    const std::string url = format("%s%s/%s/%s/s%d", base, Encoding::escapePathSegment(m_account),
-                                   Encoding::escapePathSegment(m_password), kChannelTag, accountFlow().serverId());
+    const std::string url =
+        format("%s%s/%s/%s/s%d", base, Encoding::escapePathSegment(m_account), Encoding::escapePathSegment(m_password),
+               StatisticsUtil::get_operating_channel_name(), accountFlow().serverId());
     m_phase = Phase::AccountServer;
     Http::send({.url = url.substr(0, kMaxUrlBytes),
                 .method = HttpRequest::Method::Post,

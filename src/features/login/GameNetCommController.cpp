@@ -4,6 +4,7 @@
 #include "app/sdk/ChannelSdk.h"
 #include "app/settings/SafeAccountInfor.h"
 #include "app/text/Encoding.h"
+#include "app/text/ResultText.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/base/Log.h"
 #include "features/Screens.h"
@@ -22,21 +23,14 @@ constexpr size_t kMaxAccountBytes = 47, kMaxPasswordBytes = 31;
 /// Where the server puts an account that has no character yet.
 constexpr int kCharacterCreationScene = 2;
 
-struct Refusal {
-    int result;
-    TextKey message;
-};
-
-constexpr Refusal kLogonRefusals[] = {{9988001, "errorUserNamenoValid"_key}, {-1, "passworderror"_key}};
-constexpr Refusal kRegistrationRefusals[] = {
+constexpr ResultKeys kLogonRefusals = {{9988001, "errorUserNamenoValid"_key}, {-1, "passworderror"_key}};
+constexpr ResultKeys kRegistrationRefusals = {
     {0, "accountexist"_key}, {-1, "accounterror"_key}, {-2, "passworderror"_key}};
-constexpr Refusal kNicknameRefusals[] = {
+constexpr ResultKeys kNicknameRefusals = {
     {-1, "nicknamerepeat"_key}, {-2, "nicknameerror"_key}, {-3, "accountnonexist"_key}};
 
-void showRefusal(std::span<const Refusal> refusals, int result, TextKey otherwise = {}) {
-    const auto found = std::ranges::find(refusals, result, &Refusal::result);
-    const TextKey message = found != refusals.end() ? found->message : otherwise;
-    if (!message.empty())
+void showRefusal(ResultKeys refusals, int result, TextKey otherwise = {}) {
+    if (const TextKey message = resultKey(result, refusals, otherwise); !message.empty())
         globalUi().showDefaultOKDialogByConfigTxt_OnGlobalDialogNode(message, dialogId::kMessage);
 }
 

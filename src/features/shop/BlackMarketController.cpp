@@ -3,6 +3,7 @@
 #include "app/text/Text.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
+#include "data/tables/ActorTable.h"
 #include "features/hub/NetHub.h"
 #include "features/shop/RestTime.h"
 #include "features/shop/VIPController.h"
@@ -22,6 +23,11 @@ constexpr uint64_t kFirstRestockCost = 50, kRestockCostStep = 20;
 BlackMarketController& BlackMarketController::sharedBlackMarketController() {
     static BlackMarketController controller;
     return controller;
+}
+
+bool BlackMarketController::isOfferedBy(const SActorData& npc) {
+    constexpr int kMinLevel = 23;
+    return npc.service == NpcService::BlackMarket && playerState().getMainPlayerLevel() >= kMinLevel;
 }
 
 bool BlackMarketController::isCommoditiesAvailable(Shop shop) const {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct SActorData;
+
 enum class Shop { BlackMarket, LimitMerchant };
 
 struct MerchantCountdown {
@@ -25,6 +27,9 @@ public:
 
     /// The logout reset.
     void clearSelf() { *this = {}; }
+
+    /// Whether this NPC keeps the black market, and the player is of a level to trade there.
+    static bool isOfferedBy(const SActorData& npc);
 
     bool isCommoditiesAvailable(Shop shop) const;
     /// The empty commodity for an index out of range.

@@ -11,7 +11,7 @@ namespace {
 using namespace protocol;
 
 void Msg_STOC_Fulong_BattleRoleSeat(const BattleRoleSeatNotice& notice) {
-    FighttingVimController::sharedFighttingController().setInBattle(true);
+    fightPowerController().setInBattle(true);
     if (BattleTeam* team = battleController().script.team(notice.side))
         *team = {notice.roles, notice.fightPower};
 }

@@ -3,8 +3,8 @@
 #include "features/battle/BattleController.h"
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/RewardMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "replies/battle/Refusals.h"
 
 namespace game {
 namespace {

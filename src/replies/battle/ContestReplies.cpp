@@ -3,8 +3,8 @@
 #include "data/rules/Lookup.h"
 #include "features/battle/BattleController.h"
 #include "protocol/community/IgnoredMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "replies/battle/Refusals.h"
 
 namespace game {
 namespace {

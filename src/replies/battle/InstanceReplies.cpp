@@ -2,8 +2,8 @@
 #include "app/Notify.h"
 #include "features/battle/BattleController.h"
 #include "net/NetWorkGloble.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "replies/battle/Refusals.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "features/battle/BattleController.h"
 #include "net/NetWorkGloble.h"
 #include "protocol/battle/LobbyMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "replies/battle/Refusals.h"
 
 namespace game {
 namespace {

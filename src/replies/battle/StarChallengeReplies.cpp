@@ -2,8 +2,8 @@
 #include "app/text/Text.h"
 #include "features/battle/BattleController.h"
 #include "protocol/community/StarChallengeMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "replies/battle/Refusals.h"
 #include "ui/GlobalUIController.h"
 
 namespace game {

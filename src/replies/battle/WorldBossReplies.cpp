@@ -5,8 +5,8 @@
 #include "features/battle/BattleController.h"
 #include "features/hub/NotifyObjects.h"
 #include "protocol/community/WorldBossMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "replies/battle/Refusals.h"
 #include "ui/GlobalUIController.h"
 
 namespace game {

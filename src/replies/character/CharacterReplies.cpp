@@ -20,10 +20,6 @@ using namespace protocol;
 using NetHubMsgToast::showFailure;
 using NetHubMsgToast::showSuccess;
 
-FighttingVimController& fightPower() {
-    return FighttingVimController::sharedFighttingController();
-}
-
 // The player.
 
 SPlayerAttrib& playerAttrib(int dbId) {
@@ -46,7 +42,7 @@ void Msg_STOC_SO_ActorInfo(const ActorInfoNotice& notice) {
 }
 
 void Msg_STOC_SO_ActorAttrib(const ActorAttribNotice& notice) {
-    fightPower().setFightVimValue();
+    fightPowerController().setFightVimValue();
     SPlayerAttrib& attrib = playerAttrib(notice.attrib.dbId);
     const bool levelChanged = attrib.level != notice.attrib.level;
     attrib = notice.appliedTo(attrib);
@@ -58,7 +54,7 @@ void Msg_STOC_SO_ActorAttrib(const ActorAttribNotice& notice) {
     post(notify::kUpdateLevel);
     post(notify::kUpdateVim);
     post(notify::kUpdateFighting);
-    fightPower().updateToNewFightVim();
+    fightPowerController().updateToNewFightVim();
 }
 
 void Msg_STOC_SO_PassSkill_Update(const PassSkillUpdateNotice& notice) {
@@ -86,13 +82,13 @@ void Msg_STOC_PetAttrb(const PetAttribNotice& notice) {
     GameCharacterPet* pet = findOrAddPet(notice.pet.dbId);
     if (!pet)
         return logLine("Msg_STOC_PetAttrb: no slot for pet %d", notice.pet.dbId);
-    fightPower().setFightVimValue();
+    fightPowerController().setFightVimValue();
     pet->setAttribInfo(notice.pet);
     playerState().flushCharacterAttrib(pet->characterSlot());
     post(notify::kUpdateLevel);
     post(notify::kUpdatePlayerExp);
     post(notify::kUpdateFighting);
-    fightPower().updateToNewFightVim();
+    fightPowerController().updateToNewFightVim();
 }
 
 void applyAdoption(const PetAdoptReply& reply) {

@@ -5,8 +5,8 @@
 #include "features/city/guide/GuideFunctionController.h"
 #include "features/city/missions/MissionRules.h"
 #include "features/hub/NotifyObjects.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
-#include "ui/GlobalUIController.h"
 
 namespace game {
 namespace {
@@ -16,24 +16,18 @@ using Mission = SMissionData_Usual;
 
 constexpr int kBagFull = 2;
 
-struct Refusal {
-    int result;
-    TextKey key;
-};
-
-constexpr Refusal kAcceptRefusals[] = {
+constexpr ResultKeys kAcceptRefusals = {
     {0, "missionAcceptFail"_key}, {kBagFull, "commonMessageNotEnoughSpaceInPropsBag"_key},
     {3, "warningUnknow"_key},     {4, "warningUnknow"_key},
     {5, "missionCantUiveup"_key},
 };
-constexpr Refusal kHandInRefusals[] = {
+constexpr ResultKeys kHandInRefusals = {
     {kBagFull, "commonMessageNotEnoughSpaceInPropsBag"_key},
     {3, "missionResultUnfinish"_key},
 };
 
-void showRefusal(std::span<const Refusal> refusals, int result) {
-    if (const auto found = std::ranges::find(refusals, result, &Refusal::result); found != refusals.end())
-        globalUi().showSimpleTextToastByConfigTxt(found->key, kRed);
+void refuse(int result, ResultKeys refusals) {
+    showRefusal(result, refusals);
     if (result == kBagFull)
         post(notify::kNotEnoughSpaceInPropsBag);
 }
@@ -114,7 +108,7 @@ void onAbandoned(int missionId) {
 void Msg_STOC_So_Mission_Accept_Result(const MissionAcceptReply& reply) {
     missionController().requestPending = false;
     if (reply.result != kSuccess)
-        showRefusal(kAcceptRefusals, reply.result);
+        refuse(reply.result, kAcceptRefusals);
     else if (reply.op == MissionOp::Accept)
         onAccepted(reply.missionId, reply.mark);
     else if (reply.op == MissionOp::Abandon)
@@ -143,7 +137,7 @@ void Msg_STOC_So_Mission_Complete_Result(const MissionCompleteReply& reply) {
     MissionController& missions = missionController();
     missions.requestPending = false;
     if (reply.result != kSuccess)
-        return showRefusal(kHandInRefusals, reply.result);
+        return refuse(reply.result, kHandInRefusals);
 
     missions.completed.push_back(reply.missionId);
     removeAccepted(reply.missionId);

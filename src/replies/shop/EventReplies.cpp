@@ -1,5 +1,6 @@
 #include "app/Notify.h"
 #include "app/text/Encoding.h"
+#include "app/text/ResultText.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/hub/NotifyObjects.h"
@@ -7,7 +8,6 @@
 #include "features/shop/PeachController.h"
 #include "protocol/community/CityMessages.h"
 #include "replies/ReplyTable.h"
-#include "replies/ResultText.h"
 #include "replies/hub/NetHubMsgToast.h"
 #include "ui/GlobalUIController.h"
 

@@ -1,4 +1,5 @@
 #include "app/Notify.h"
+#include "app/text/ResultText.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/UserLogonBonusData.h"
 #include "features/hub/NotifyObjects.h"
@@ -8,7 +9,6 @@
 #include "features/shop/VitalityController.h"
 #include "protocol/community/RewardMessages.h"
 #include "replies/ReplyTable.h"
-#include "replies/ResultText.h"
 #include "replies/hub/NetHubMsgToast.h"
 #include "ui/GlobalUIController.h"
 

@@ -1,4 +1,5 @@
 #include "app/Notify.h"
+#include "app/text/ResultText.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
 #include "features/shop/BlackMarketController.h"
@@ -6,7 +7,6 @@
 #include "features/shop/VIPTips.h"
 #include "net/HttpHub.h"
 #include "replies/ReplyTable.h"
-#include "replies/ResultText.h"
 #include "ui/GlobalUIController.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "app/Notify.h"
+#include "app/text/ResultText.h"
 #include "features/social/AnnouncementController.h"
 #include "features/social/ChatController.h"
 #include "features/social/FriendController.h"
 #include "protocol/community/FriendMessages.h"
 #include "replies/ReplyTable.h"
-#include "replies/ResultText.h"
 #include "ui/GlobalUIController.h"
 
 namespace game {

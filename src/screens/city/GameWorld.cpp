@@ -5,6 +5,7 @@
 #include "app/sdk/ThirdPartySdk.h"
 #include "app/util/Sound.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/tables/KnownIds.h"
 #include "engine/base/Log.h"
 #include "features/battle/BattleController.h"
 #include "features/city/missions/MissionController.h"
@@ -25,7 +26,6 @@ constexpr float kTickSeconds = 0.05f;
 constexpr int kLoadingScreenZ = 6, kMainLayerZ = 10000;
 /// Stands in for an id that names no city.
 constexpr int kFirstCity = 4;
-constexpr int kOpeningStory = 234;
 
 /// The ticks of a load that do something. No frame does all of the work.
 enum LoadingStep {
@@ -66,7 +66,7 @@ void resumeWay() {
 
 void greetPlayer() {
     if (std::exchange(accountFlow().newCharacter, false))
-        post(notify::kShowStory, IntPayload(kOpeningStory));
+        post(notify::kShowStory, IntPayload(stories::kArrival));
     else if (battleController().sweep.running)
         post(notify::kOpenSweep);
     else if (!battleController().isInBossCity())

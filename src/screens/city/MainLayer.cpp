@@ -161,7 +161,7 @@ void MainLayer::mapLoaded(int cityId) {
     m_hud->resetToOriginState();
 
     FighttingVim::initVimShowBoard();
-    FighttingVimController::sharedFighttingController().forgetFightVimValue();
+    fightPowerController().forgetFightVimValue();
     m_updater.updateFunctionNumByFunctionID(FunctionId::VipWheel);
     VIPController::sharedVIPController().ready = true;
     m_hud->playerInfo().updateVIPSymbol();

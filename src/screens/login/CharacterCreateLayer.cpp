@@ -2,6 +2,7 @@
 
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/tables/KnownIds.h"
 #include "features/battle/BattleController.h"
 #include "features/login/GameNetCommController.h"
 #include "screens/battle/replay/Battle.h"
@@ -34,13 +35,13 @@ CharacterCreateLayer::CharacterCreateLayer() {
     accountFlow().requestLocked = false;
     listen(notify::kStoryStart, [this](const IntPayload& story) { tellStory(story.value); });
     listen(notify::kStoryEnd, [this](const IntPayload& story) {
-        if (story.value == Story::kFinale && !m_input)
+        if (story.value == stories::kFinale && !m_input)
             initCharacter();
     });
 
     battleController().script.createShowTime();
     addChild(Battle::createShowTime(), kBattleZ, Battle::kSceneTag);
-    tellStory(Story::kOpening);
+    tellStory(stories::kOpening);
 }
 
 void CharacterCreateLayer::tellStory(int storyId) {

@@ -1,5 +1,6 @@
 #include "features/battle/playback/OrderPlan.h"
 
+#include "data/tables/KnownIds.h"
 #include "features/battle/BattleScript.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ using enum FighterChange::Kind;
 namespace {
 
 constexpr int kHealSkills[] = {23, 31, 54, 100, 101};
-constexpr int kTwoHitSkill = 103;
 
 Response responseOf(int seat, bool counters, int striker, int hpChange) {
     return counters ? Response{seat, {{striker, Hurt, hpChange}}} : Response{seat};

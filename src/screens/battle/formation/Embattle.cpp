@@ -82,7 +82,7 @@ void Embattle::close() {
 void Embattle::updateAll() {
     m_formation = Formation::current();
     redraw();
-    FighttingVimController::sharedFighttingController().updateToNewFightVim();
+    fightPowerController().updateToNewFightVim();
 }
 
 void Embattle::redraw() {
@@ -185,7 +185,7 @@ void Embattle::onTouchMoved(const Touch& touch) {
 }
 
 void Embattle::onTouchEnded(const Touch& touch) {
-    FighttingVimController::sharedFighttingController().setFightVimValue();
+    fightPowerController().setFightVimValue();
     if (!m_drag)
         return;
     if (const auto target = openPointAt(touch.location))

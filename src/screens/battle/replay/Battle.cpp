@@ -4,6 +4,7 @@
 #include "app/Notify.h"
 #include "app/util/Sound.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/tables/KnownIds.h"
 #include "engine/scene/Director.h"
 #include "features/battle/BattleController.h"
 #include "features/battle/Combinations.h"
@@ -27,16 +28,11 @@ constexpr int kSkipZ = 10, kFieldZ = 100, kResultZ = 500;
 constexpr float kBackgroundScale = 1.2f;
 constexpr uint32_t kSkipVipLevel = 1;
 
-enum IntroStory { kOpening = 324, kCallForHelp, kHelpArrives, kDefeat };
 /// The story breaks in before this bout.
 constexpr int kBoutOfHelp = 2;
 
 bool isDuel(Battle::Mode mode) {
     return mode == Battle::Mode::Arena || mode == Battle::Mode::CrossServer;
-}
-
-FighttingVimController& fightPower() {
-    return FighttingVimController::sharedFighttingController();
 }
 
 void playMusic(Music music) {
@@ -97,7 +93,7 @@ Battle::Battle(Setup setup)
     : m_setup(std::move(setup)), m_result(battleController().script.stageResult), m_field(initRole()),
       m_playback(*m_field, battleController().script, !isDuel(m_setup.mode)) {
     playerState().idle.inBattle = true;
-    fightPower().setInBattle(true);
+    fightPowerController().setInBattle(true);
     takeTouches(kTouchPriority);
     initBackground();
     playMusic(Music::Battle);
@@ -119,7 +115,7 @@ Battle::~Battle() {
 }
 
 void Battle::onExit() {
-    fightPower().setInBattle(false);
+    fightPowerController().setInBattle(false);
 }
 
 Ptr<Battlefield> Battle::initRole() {
@@ -196,15 +192,15 @@ void Battle::showResult() {
     case Mode::StarChallenge: return controller.starChallenge.fulongBattleEnd();
     case Mode::Arena: return controller.arena.arenaBattleEnd();
     case Mode::CrossServer: return controller.contest.crossBattleEnd();
-    case Mode::Intro: return post(notify::kStoryStart, IntPayload(kDefeat));
+    case Mode::Intro: return post(notify::kStoryStart, IntPayload(stories::kFinale));
     case Mode::Stage:
     case Mode::WorldBoss: break;
     }
     m_resultPanel = addChild(createResultPanel(), kResultZ);
     if (m_setup.mode == Mode::Stage && controller.missionPrompt)
         post(notify::kShowMissionPrompt, MissionPrompt(*controller.missionPrompt));
-    fightPower().setInBattle(false);
-    fightPower().updateToNewFightVim();
+    fightPowerController().setInBattle(false);
+    fightPowerController().updateToNewFightVim();
 }
 
 Ptr<Node> Battle::createResultPanel() {
@@ -252,22 +248,23 @@ void Battle::initShowTime() {
     m_playback.onNewBout = [this](int bout) {
         m_storyPause = bout == kBoutOfHelp;
         if (m_storyPause)
-            post(notify::kStoryStart, IntPayload(kCallForHelp));
+            post(notify::kStoryStart, IntPayload(stories::kOutmatched));
     };
 }
 
 void Battle::storyEnd(int storyId) {
     using namespace action;
-    if (storyId == kOpening)
+    if (storyId == stories::kOpening)
         startLogic();
-    else if (storyId == kCallForHelp)
-        runAction(sequence({delay(1.5f), call([this] {
-                                showRole({2, 5});
-                            }),
-                            delay(1.5f), call([] { post(notify::kStoryStart, IntPayload(kHelpArrives)); })}));
-    else if (storyId == kHelpArrives)
+    else if (storyId == stories::kOutmatched)
+        runAction(
+            sequence({delay(1.5f), call([this] {
+                          showRole({2, 5});
+                      }),
+                      delay(1.5f), call([] { post(notify::kStoryStart, IntPayload(stories::kReinforcements)); })}));
+    else if (storyId == stories::kReinforcements)
         m_storyPause = false;
-    else if (storyId == kDefeat && m_playback.isOver())
+    else if (storyId == stories::kFinale && m_playback.isOver())
         removeFromParent();
 }
 

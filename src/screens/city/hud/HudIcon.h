@@ -22,7 +22,6 @@ public:
     /// 0 takes the badge away.
     void setNumber(int number);
     void setGlowing(bool glowing, Glow shape = Glow::Round);
-    bool isGlowing() const { return m_glow != nullptr; }
     void setPointedAt(bool pointedAt, PointerSide side);
     /// At the icon's foot. An empty text takes it away.
     void setCountdown(std::string_view time);

@@ -24,7 +24,6 @@ constexpr int kTouchPriority = 30;
 constexpr int kRowFontSize = 20;
 constexpr float kRowStep = 38, kGap = 5;
 constexpr Color kNameColor{248, 255, 61}, kMissionTextColor{104, 33, 0};
-constexpr int kBlackMarketLevel = 23;
 
 /// How a mission looks at one stage of its life.
 struct Look {
@@ -57,7 +56,7 @@ std::optional<Service> serviceOf(const SActorData& npc) {
     if (npc.service == NpcService::Recruiter &&
         (missions.isAccepted(kRecruitMission) || missions.isCompleted(kRecruitMission)))
         return Service{"recruit"_key, notify::kShowRecruit};
-    if (npc.service == NpcService::BlackMarket && playerState().getMainPlayerLevel() >= kBlackMarketLevel)
+    if (BlackMarketController::isOfferedBy(npc))
         return Service{"BlackMall_Mistery_tip"_key, notify::kShowBlackMarketLayer};
     if (npc.service == NpcService::GiftCode)
         return Service{"missionActivationCode"_key, notify::kShowActivationCode};

@@ -13,8 +13,6 @@ class MissionPage;
 /// It enters itself in the mission controller, and pops its scene when it closes.
 class MissionList final : public MissionListView {
 public:
-    static constexpr int kSceneTag = 10012;
-
     MissionList();
 
     void flushList() override;

@@ -2,9 +2,9 @@
 
 #include "app/Notify.h"
 #include "data/DataTools.h"
-#include "data/player/GamePlayNetController.h"
 #include "features/city/missions/MissionController.h"
 #include "features/city/missions/MissionRules.h"
+#include "features/shop/BlackMarketController.h"
 #include "ui/Builders.h"
 #include "ui/figure/SkeletalFigure.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kTouchPriority = 2051;
 constexpr int kUnsetHeight = 1, kUsualHeight = 170;
-constexpr int kBlackMarketLevel = 23;
 constexpr Color kNpcName{255, 200, 14}, kBossName{255, 0, 0};
 
 /// Empty for no sign.
@@ -25,9 +24,7 @@ std::string_view signPicture(const SActorData& actor) {
     case MissionSign::InProgress: return "main_mission_symbol_uncomplete.png";
     case MissionSign::None: break;
     }
-    const bool trades =
-        actor.service == NpcService::BlackMarket && playerState().getMainPlayerLevel() >= kBlackMarketLevel;
-    return trades ? "texture/blackMarket/ui_mibaoshagnren_mibaotubiao.png" : "";
+    return BlackMarketController::isOfferedBy(actor) ? "texture/blackMarket/ui_mibaoshagnren_mibaotubiao.png" : "";
 }
 
 } // namespace

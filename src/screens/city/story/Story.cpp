@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/tables/KnownIds.h"
 #include "screens/city/Portraits.h"
 #include "ui/Builders.h"
 #include "ui/images/Icons.h"
@@ -31,7 +32,7 @@ Speaker speakerOf(const DialogueLine& line, int storyId) {
         return {actor.name, actorPortrait(actor, "icon_npc_78.jpg")};
     }
     // The player has no character yet.
-    if (storyId == Story::kOutmatched || storyId == Story::kFinale)
+    if (storyId == stories::kOutmatched || storyId == stories::kFinale)
         return {"", Icons::create_character_icon_sprite("icon_roleschool1_1.jpg")};
     const GameCharacterPlayer* hero = playerState().getCharacterPlayer();
     if (!hero)
@@ -58,7 +59,7 @@ Story::Story(const SDialogueScenesData& scene)
         m_skip = ui::anchored(ui::button("ui_plot_skip.png", [this] { end(); }), anchor::kBottom);
         addChild(ui::menuOf(m_skip, kSkipPriority));
     }
-    if (m_storyId == kArrival)
+    if (m_storyId == stories::kArrival)
         post(notify::kHideMainUi);
     updateContent();
 }
@@ -70,6 +71,10 @@ bool Story::onTouchBegan(const Touch&) {
     else
         nextLine();
     return true;
+}
+
+bool Story::isIntro() const {
+    return m_storyId >= stories::kOpening && m_storyId <= stories::kFinale;
 }
 
 void Story::updateContent() {
@@ -138,7 +143,7 @@ void Story::end() {
         return updateContent();
     }
 
-    if (m_storyId == kArrival) {
+    if (m_storyId == stories::kArrival) {
         post(notify::kShowLoginBonus);
         post(notify::kShowMainUi);
     } else if (isIntro()) {

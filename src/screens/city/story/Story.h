@@ -14,11 +14,6 @@ struct SDialogueScenesData;
 /// Its creator only adds it: it removes itself at the end.
 class Story final : public Layer {
 public:
-    /// These four are told around the intro battle. They cannot be skipped, and post notify::kStoryEnd.
-    static constexpr int kOpening = 324, kOutmatched = 325, kReinforcements = 326, kFinale = 327;
-    /// Told when a new character first enters a city.
-    static constexpr int kArrival = 234;
-
     /// Null for an unknown id.
     static Ptr<Story> create(int storyId);
 
@@ -27,7 +22,7 @@ public:
 private:
     bool onTouchBegan(const Touch&) override;
 
-    bool isIntro() const { return m_storyId >= kOpening && m_storyId <= kFinale; }
+    bool isIntro() const;
     void updateContent();
     void narrate(const DialogueLine& line);
     void finishFade();

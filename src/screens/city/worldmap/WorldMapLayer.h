@@ -17,8 +17,6 @@ class TMXAloneMap;
 /// It enters itself in the world map controller, and pops its scene when it closes.
 class WorldMapLayer final : public WorldMapView {
 public:
-    static constexpr int kSceneTag = 10008;
-
     WorldMapLayer();
 
     void setMove(bool locked) override;

@@ -1,5 +1,7 @@
 #include "devserver/features/battle/Simulator.h"
 
+#include "data/tables/KnownIds.h"
+
 #include <cmath>
 #include <random>
 
@@ -16,7 +18,6 @@ constexpr int kPlainPower = 100, kCounterPower = 50, kBlockedShare = 50, kCritic
 constexpr int kPoisonShareOfHp = 4;
 
 constexpr int16_t kStun = 2, kPoison = 4;
-constexpr int kTwoHitSkill = 103;
 constexpr int kFirstTalismanBout = 2, kBoutsPerTalisman = 3;
 /// A talisman's record names a side where a skill's names a seat.
 constexpr int16_t kOwnTalisman = 1, kEnemyTalisman = 0;
@@ -211,7 +212,7 @@ private:
         for (Unit* target : targets) {
             use.targets.push_back(skill.heals()
                                       ? changeHp(*target, static_cast<int>(caster.attack) * skill.power / 100)
-                                      : strike(caster, *target, skill.power, skill.id == kTwoHitSkill ? 2 : 1));
+                                      : strike(caster, *target, skill.power, skill.id == game::kTwoHitSkill ? 2 : 1));
             if (use.targets.back().hpChanges[0] < 0)
                 afflict(*target, skill.affliction, use);
         }

@@ -1,4 +1,5 @@
 // Sweeping a cleared stage: one run every few seconds, resting while the player is away.
+#include "data/tables/KnownIds.h"
 #include "devserver/features/Street.h"
 #include "devserver/features/battle/Campaign.h"
 #include "protocol/community/StageMessages.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int16_t kNotCleared = 0, kNotEnoughVim = 2, kAlreadySweeping = 6;
 constexpr int16_t kSecondsPerRun = 5;
-constexpr int32_t kMoneyItem = 832;
 
 /// When each running sweep's present run ends, by player id.
 struct Runs : std::map<int32_t, Time> {};
@@ -60,7 +60,7 @@ void finishRun(Session& session) {
     }
 
     SSweepResult run{plan.count--, static_cast<int32_t>(spoils.experience), spoils.drops};
-    run.drops.push_back({kMoneyItem, spoils.money});
+    run.drops.push_back({game::kMoneyItem, spoils.money});
     // Before the result, on which the dialog shows the vim that is left.
     collect(session, *stage, std::move(spoils), MissionUpdateNotice::Prompt::Now);
     session.send(SweepResultNotice{run, plan.count > 0 ? kSecondsPerRun : int16_t{0}});
