@@ -6,6 +6,8 @@
 #include "devserver/features/UpdateHost.h"
 #include "devserver/features/battle/Battles.h"
 
+#include <mutex>
+
 namespace devserver {
 
 struct DevServer::Parts {

@@ -74,7 +74,7 @@ std::string HoroscopeAdapter::getBufferName() const {
 }
 
 std::string HoroscopeAdapter::getBufferNameWithValue() const {
-    const std::string name = grid() ? getBufferName() : "";
+    std::string name = grid() ? getBufferName() : "";
     const bool isPercent = getBufferValueType() == HoroscopeValueType::Percent;
     if (name.empty() || (!isPercent && getBufferValueType() != HoroscopeValueType::Plain))
         return name;

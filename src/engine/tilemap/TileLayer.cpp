@@ -49,8 +49,7 @@ Ptr<Texture> atlasTexture(const TmxTileset& tileset) {
     if (auto cached = TextureCache::find(key))
         return cached;
 
-    const auto texture =
-        Texture::create(withBorders(requireImage(requireFile(tileset.image, Files::kMaxFileSize)), tileset));
+    auto texture = Texture::create(withBorders(requireImage(requireFile(tileset.image, Files::kMaxFileSize)), tileset));
     require(texture.get(), "a tileset is too large for this device");
     TextureCache::add(key, *texture);
     return texture;

@@ -33,7 +33,7 @@ Ptr<TableCell> TableView::dequeueCell() {
 }
 
 Ptr<TableCell> TableView::emptyCell() {
-    const Ptr<TableCell> cell = dequeueCell();
+    Ptr<TableCell> cell = dequeueCell();
     if (!cell)
         return make<TableCell>();
     cell->removeAllChildren();

@@ -19,13 +19,12 @@ void ServerConnection::divert(RequestSink sink) {
 bool ServerConnection::connect(const ServerAddress& server) {
     if (m_built)
         return false;
-    if (m_sink)
-        m_built = true;
-    else if (server.port == kNoPort)
+    if (!m_sink && server.port == kNoPort) {
         logLine("LoginServerPort == ULONG_MAX");
-    else if (m_client.Build(server, PackagedSettings::probeHost()))
-        m_built = true;
-    else
+        return false;
+    }
+    m_built = m_sink || m_client.Build(server, PackagedSettings::probeHost());
+    if (!m_built)
         logLine("%s", m_connectFailed);
     return m_built;
 }

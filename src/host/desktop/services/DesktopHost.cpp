@@ -26,7 +26,7 @@ std::string deviceId() {
     if (auto id = Files::read(file); id && !id->empty())
         return *id;
     std::random_device random;
-    const auto id = format("%08x%08x%08x%08x", random(), random(), random(), random());
+    auto id = format("%08x%08x%08x%08x", random(), random(), random(), random());
     Files::write(file, id);
     return id;
 }

@@ -113,7 +113,7 @@ Ptr<Sprite> spriteIfLoaded(std::string_view name) {
 
 /// The sign, as wide as the whole number, with the digits as its children.
 Ptr<Sprite> numberRow(std::string_view sign, std::string_view digits, int value) {
-    const auto row = spriteIfLoaded(sign);
+    auto row = spriteIfLoaded(sign);
     if (!row)
         return nullptr;
     for (const char digit : std::to_string(std::abs(int64_t{value}))) {

@@ -62,8 +62,8 @@ void GuideFunctionLayer::buildPage(const std::vector<std::string>& lines) {
 }
 
 Ptr<Sprite> GuideFunctionLayer::makeIcon() const {
-    const auto icon = m_isTraining ? ImageResource::create2ndFunctionIcon(static_cast<int>(SubFunctionId::Training))
-                                   : ImageResource::createFunctionIcon(static_cast<int>(m_function));
+    auto icon = m_isTraining ? ImageResource::create2ndFunctionIcon(static_cast<int>(SubFunctionId::Training))
+                             : ImageResource::createFunctionIcon(static_cast<int>(m_function));
     if (icon && m_function == FunctionId::EliteMission)
         icon->setScale(0.5f);
     if (icon && m_function == FunctionId::TreasureHunt)
