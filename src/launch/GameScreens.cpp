@@ -27,4 +27,8 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     }
 }
 
+bool GameScreens::hasActivityScreen(FunctionId id) {
+    return id == FunctionId::WorldBoss;
+}
+
 } // namespace game

@@ -11,6 +11,7 @@ public:
     bool openCharacterCreation() override;
     bool openCity(int cityId) override;
     Ptr<Node> createFunctionScreen(FunctionId id) override;
+    bool hasActivityScreen(FunctionId id) override;
 };
 
 } // namespace game

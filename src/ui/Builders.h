@@ -17,6 +17,8 @@ Ptr<Sprite> sprite(std::string_view name);
 Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size);
 /// One of the numbered panel backgrounds.
 Ptr<NineSlice> background(int number, Size size);
+/// A sheet of paper that hangs from a beam.
+Ptr<Node> scroll(const Rect& paper);
 /// In the tint of what is unavailable.
 Ptr<Sprite> greyedOut(std::string_view name);
 Ptr<Sprite> checkMark(bool checked);

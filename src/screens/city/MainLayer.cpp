@@ -16,6 +16,7 @@
 #include "features/shop/VIPController.h"
 #include "features/social/AnnouncementController.h"
 #include "screens/activities/SitDialog.h"
+#include "screens/activities/boss/BossPanels.h"
 #include "screens/battle/campaign/Sandtable.h"
 #include "screens/character/FighttingVim.h"
 #include "screens/city/GameWorld.h"
@@ -68,7 +69,7 @@ void MainLayer::initBaseLayer() {
     m_screens = addChild(make<Node>(), kScreensZ);
     m_tracker = addChild(make<Node>(), kTrackerZ);
     m_popups = addChild(make<Node>(), kPopupsZ);
-    m_bossPanels = addChild(make<Node>(), kBossPanelsZ);
+    addChild(make<BossPanels>(), kBossPanelsZ);
     m_dialogs = addChild(make<Node>(), kDialogsZ);
     m_animations = addChild(make<Node>(), kAnimationsZ);
 }
@@ -154,7 +155,7 @@ void MainLayer::awaitDailyNotice() {
 
 void MainLayer::mapLoaded(int cityId) {
     const bool atBoss = cityId == kWorldBossCity;
-    m_hud->bossModule().setVisible(atBoss);
+    m_hud->showBoss(atBoss);
     m_tracker->setVisible(!atBoss);
     if (atBoss)
         post(notify::kUpdateBossShowCdTime);

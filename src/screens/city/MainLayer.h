@@ -59,8 +59,6 @@ private:
     Ptr<Node> m_screens;
     Ptr<Node> m_tracker;
     Ptr<Node> m_popups;
-    /// The world boss's timer and result.
-    Ptr<Node> m_bossPanels;
     /// An NPC's dialog, stories and the like.
     Ptr<Node> m_dialogs;
     Ptr<Node> m_animations;

@@ -61,17 +61,9 @@ void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count)
 
 ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChild(make<Menu>(), 1)) {
     const Rect paper = Rect::centredOn(kDesignSize.centre(), {kScrollWidth, height});
-    place(ui::background(19, paper.size()), paper.centre());
-
-    const Size piece = ui::sprite("main_scroll_center.png")->contentSize();
-    const int pieces = piece.width > 1 ? static_cast<int>(kScrollWidth / piece.width + 1) : 0;
-    for (int i = 0; i < pieces; ++i)
-        place(ui::sprite("main_scroll_center.png"),
-              {kMiddle + (i - (pieces - 1) / 2.f) * (piece.width - 1), paper.top()});
-    place(ui::sprite("main_scroll_border.png"), {paper.x, paper.top()});
-    place(ui::sprite("main_scroll_border.png"), {paper.right(), paper.top()})->setFlippedX(true);
+    addChild(ui::scroll(paper));
     place(ui::sprite(title), {kMiddle - 20, paper.top()});
-    m_contentTop = paper.top() - piece.height;
+    m_contentTop = paper.top() - ui::sprite("main_scroll_center.png")->contentSize().height;
 }
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {

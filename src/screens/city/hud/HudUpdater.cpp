@@ -82,6 +82,8 @@ void HudUpdater::listenToTimedEvents() {
             battleController().worldBoss.canEnter = true;
     });
     on(notify::kShowBossButton, [this] { activateIfUnlocked(WorldBoss); });
+    for (const auto name : {notify::kBossCanInto, notify::kShowBossButton, notify::kUpdateBossButton})
+        on(name, [this] { m_hud.updateBossButton(battleController().worldBoss.openCountdown); });
     on(notify::kHideBossButton, [this] { m_hud.UnActiveFunctionByID(WorldBoss); });
     on(notify::kShowPeach, [this] { m_hud.ActiveFunctionByID(Peach); });
     on(notify::kHidePeach, [this] { m_hud.UnActiveFunctionByID(Peach); });

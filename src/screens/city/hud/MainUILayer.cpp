@@ -1,6 +1,7 @@
 #include "screens/city/hud/MainUILayer.h"
 
 #include "app/util/MathUtil.h"
+#include "screens/activities/boss/BossHud.h"
 #include "screens/city/hud/BaseBar.h"
 #include "screens/city/hud/ExpBar.h"
 #include "screens/city/hud/OpenBoxTip.h"
@@ -197,6 +198,19 @@ void MainUILayer::setBlinking(FunctionId id, bool blinking) {
                                kBlinkAction);
     icon->stopAction(kBlinkAction);
     icon->setOpacity(255);
+}
+
+void MainUILayer::showBoss(bool shown) {
+    for (Node* part : std::initializer_list<Node*>{m_playerInfo.get(), m_battleMenu.get(), m_specialMenu.get(), m_dailyMenu.get()})
+        part->setVisible(!shown);
+    m_bossModule->removeAllChildren();
+    if (shown)
+        m_bossModule->addChild(make<BossHud>());
+}
+
+void MainUILayer::updateBossButton(float secondsToOpening) {
+    if (HudIcon* icon = GetFunctionNodeByID(WorldBoss))
+        icon->setCountdown(secondsToOpening < 2 ? "" : MathUtil::getStringTime(static_cast<int>(secondsToOpening)));
 }
 
 void MainUILayer::updateOnlineAward(float secondsLeft) {

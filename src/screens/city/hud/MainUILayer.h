@@ -33,8 +33,6 @@ public:
     BaseBar& baseBar() const { return *m_baseBar; }
     ExpBar& expBar() const { return *m_expBar; }
     HudIcon& dailyActivityButton() const { return *m_dailyButton; }
-    /// Holds the world boss's panel.
-    Node& bossModule() const { return *m_bossModule; }
     /// Holds the chat, and slides away while the base bar is open.
     Node& chatModule() const { return *m_chatModule; }
 
@@ -49,6 +47,10 @@ public:
     void NotifyNumOnFunction(FunctionId id, int number);
     void NotifyEffectOnFunction(FunctionId id, bool glowing);
     void setBlinking(FunctionId id, bool blinking);
+
+    /// The world boss's panel takes the place of the player's block and of all icons but the base bar's.
+    void showBoss(bool shown);
+    void updateBossButton(float secondsToOpening);
 
     void updateOnlineAward(float secondsLeft);
     void changeOnlineAwardButton(bool ready);

@@ -1,0 +1,81 @@
+#include "screens/activities/boss/BossFinish.h"
+
+#include "app/Notify.h"
+#include "data/player/GamePlayNetController.h"
+#include "features/battle/BattleController.h"
+
+namespace game {
+
+using protocol::SBossBattleResult;
+
+namespace {
+
+constexpr int kTouchPriority = -100;
+constexpr float kMiddle = kDesignSize.width / 2;
+constexpr Rect kScroll{{kMiddle - 335 / 2.0f, (kDesignSize.height - 355) * 0.4f}, {335, 355}};
+constexpr Color kTitle{52, 20, 7}, kHeading{150, 60, 10};
+/// These ranks get more than gold, so no amount is named for them.
+constexpr int kLastTopRank = 5;
+
+std::string rankAwardOf(const SBossBattleResult& result) {
+    const std::string rank = format("%s%d%s", text("bossRankAwardDi"_key), result.myRank, text("bossRankAwardMint"_key));
+    return result.myRank > kLastTopRank ? format("%s %d%s", rank, result.rankGold, text("Cmn_Gold"_key)) : rank;
+}
+
+} // namespace
+
+BossFinish::BossFinish() : Panel(kTouchPriority, kTouchPriority - 1) {
+    WorldBossState& state = battleController().worldBoss;
+    state.canEnter = state.autoBattle = state.attackPending = false;
+    if (state.result.outcome == SBossBattleResult::Outcome::Killed)
+        buildKill(state.result);
+    else
+        buildTimeOut(state.result);
+}
+
+void BossFinish::buildKill(const SBossBattleResult& result) {
+    addChild(ui::scroll(kScroll));
+    place(ui::label(text("bossKillAward"_key), 25, kTitle), {kMiddle, 345 + 8});
+    addRow(320, text("bossRankAward"_key), rankAwardOf(result), kHeading);
+    addRow(295, text("bossHurtAward"_key), "", kHeading);
+    addRow(270, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney));
+    addRow(245, text("bossExp"_key, "exp"), std::to_string(result.damageExperience));
+
+    const bool isKiller = result.killerDbId == playerState().getMainPlayerDBID();
+    if (isKiller) {
+        place(ui::anchored(ui::sprite("ui_shijieboss_zuizhongjisha.png"), anchor::kBottomRight), {kScroll.right(), kScroll.y});
+        addRow(220, text("bossKillEnd"_key), "", kHeading);
+        addRow(195, text("bossAwardMoney"_key, "Money"), std::to_string(result.killMoney));
+        addRow(170, text("bossAwardExp"_key, "exp"), std::to_string(result.killExperience));
+    }
+    const float lastRow = isKiller ? 145 : 220;
+    addRow(lastRow, text("bossKillRole"_key), result.killerName, kHeading);
+    addButton(ui::anchored(ui::standardButton(text("bossGetAward"_key), [this] { end(); }), anchor::kBottom),
+              {kMiddle, lastRow - 75});
+}
+
+void BossFinish::buildTimeOut(const SBossBattleResult& result) {
+    const float y = kDesignSize.height / 2;
+    place(ui::sprite("texture/other/ui_shijieboss_dikuang.png"), kDesignSize.centre());
+    place(ui::caption(text("bossTimeOut"_key), 25, ui::kGold), {kMiddle, y + 66});
+    addRow(y + 34, text("bossHurtAward"_key), "", ui::kGold);
+    addRow(y + 10, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney), ui::kCream);
+    addRow(y - 14, text("bossExp"_key, "exp"), std::to_string(result.damageExperience), ui::kCream);
+    addButton(text("Cmn_OK"_key), {kMiddle, y - 58}, [this] { end(); });
+}
+
+void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {
+    place(ui::anchored(ui::label(caption, 18, color), anchor::kRight), {kMiddle, y});
+    if (!value.empty())
+        place(ui::anchored(ui::shrunkToWidth(ui::label(value, 18, color), kScroll.width / 2 - 16), anchor::kLeft), {kMiddle, y});
+}
+
+void BossFinish::end() {
+    if (battleController().isInBossCity())
+        post(notify::kBossExit);
+    battleController().worldBoss.result = {};
+    post(notify::kHideBossButton);
+    removeFromParent();
+}
+
+} // namespace game

@@ -1,0 +1,134 @@
+#include "screens/activities/boss/BossHud.h"
+
+#include "app/Notify.h"
+#include "data/player/GamePlayNetController.h"
+#include "features/battle/BattleController.h"
+#include "features/hub/NotifyObjects.h"
+#include "features/shop/VIPTips.h"
+#include "screens/activities/boss/BossRankPanel.h"
+#include "screens/battle/effects/Buff.h"
+#include "ui/GlobalUIController.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMenuPriority = 2051;
+constexpr uint32_t kAutoBattleVipLevel = 3;
+/// Asks the server for whichever city the player came from.
+constexpr int kPreviousCity = std::numeric_limits<int32_t>::max();
+constexpr Rect kFrame{{230, kDesignSize.height - 35 - 32}, {400, 32}};
+
+WorldBossState& state() {
+    return battleController().worldBoss;
+}
+
+} // namespace
+
+BossHud::BossHud() : m_menu(addChild(make<Menu>(kMenuPriority), 2)) {
+    m_menu->place(ui::anchored(ui::button("main_back_0.png", exitBoss), anchor::kTopRight), kDesignSize.at({1, 1}));
+    buildPortrait();
+    buildAutoBattleBox();
+    buildHpBar();
+    m_doubled = place(ui::anchored(ui::caption("", 18, kGreen), anchor::kRight), {kDesignSize.width, 400});
+
+    listen(notify::kBossExit, [] { exitBoss(); });
+    listen(notify::kUpdateBossHp, [this](const IntPayload& damage) { updateBossHp(damage.value); });
+    listen(notify::kUpdateBossRank, [this] { updateBossRank(); });
+    listen(notify::kUpdateBossDoubleTime, [this] { updateBossDouble(); });
+}
+
+void BossHud::buildPortrait() {
+    place(ui::anchored(ui::sprite("ui_shijieboss_yuanjiaojuqing.png"), anchor::kTopLeft), {kFrame.x, kFrame.top()});
+    place(ui::anchored(ui::sprite("ui_shijieboss_head_0.png"), anchor::kTop), {kFrame.x, kDesignSize.height}, 1);
+    const auto plate = place(ui::anchored(ui::sprite("ui_shijieboss_mingzikuang.png"), anchor::kTopLeft),
+                             {kFrame.x + 15, kFrame.top()});
+    const Size room = plate->contentSize();
+    const auto name = ui::shrunkToWidth(ui::label(text("battleHeroName"_key) + state().boss.name, 18), room.width - 34);
+    plate->place(ui::anchored(name, anchor::kLeft), {28, room.height / 2});
+}
+
+void BossHud::buildAutoBattleBox() {
+    const auto label = ui::label(text("bossAutoBattle"_key), 16);
+    const Vec2 start{kFrame.right() - 3 - label->contentSize().width, kFrame.top() - 15};
+    place(ui::anchored(label, anchor::kLeft), start);
+    const auto box = ui::button("main_check_box_0_off.png", [this] { askForAutoBattle(); });
+    m_menu->place(ui::anchored(box, anchor::kRight), start);
+    m_checkMark = box->place(ui::anchored(ui::sprite("main_check_box_0_on.png"), anchor::kBottom),
+                             {box->contentSize().width / 2, 0});
+    m_autoBattling = place(ui::caption(text("bossAutoBattling"_key), 18, ui::kCream),
+                           {kDesignSize.width / 2, kDesignSize.height - 20});
+    m_checkMark->setVisible(state().autoBattle);
+    m_autoBattling->setVisible(state().autoBattle);
+}
+
+void BossHud::buildHpBar() {
+    const Vec2 corner{kFrame.x + 30, kFrame.y};
+    const auto track = place(ui::anchored(ui::sprite("ui_shijieboss_xuetiaodi.png"), anchor::kTopLeft), corner);
+    m_hpBar = place(ui::anchored(ui::sprite("ui_shijieboss_xuetiao.png"), anchor::kTopLeft), corner);
+    const Size size = track->contentSize();
+    m_hp = place(ui::caption("", 18), {corner.x + size.width / 2, corner.y - size.height / 2});
+    showHp();
+}
+
+void BossHud::showHp() {
+    const protocol::SWorldBossInfo& boss = state().boss;
+    // The last tenth is kept secret, so that nobody can wait for the killing blow.
+    const bool isSecret = int64_t{boss.hp} * 10 < boss.fullHp;
+    const float share = boss.fullHp > 0 ? static_cast<float>(boss.hp) / static_cast<float>(boss.fullHp) : 0;
+    m_hpBar->setScale({isSecret ? 1 : std::min(share, 1.0f), 1});
+    m_hp->ChangeText(isSecret ? text("bossWillDead"_key) : format("%d/%d", boss.hp, boss.fullHp));
+}
+
+void BossHud::updateBossHp(int damage) {
+    int32_t& hp = state().boss.hp;
+    hp = static_cast<int32_t>(std::max<int64_t>(int64_t{hp} - static_cast<uint32_t>(damage), 0));
+    showHp();
+    if (damage != 0 && !playerState().idle.seated)
+        place(Buff::createFlyWord(Buff::kDamageNumber, damage), m_hp->position(), 3)->flyWord();
+    updateBossRank();
+}
+
+void BossHud::updateBossRank() {
+    if (!m_ranks)
+        m_ranks = addChild(make<BossRankPanel>(kMenuPriority), 2);
+    m_ranks->show(state().ranking, state().boss.fullHp);
+}
+
+void BossHud::updateBossDouble() {
+    const float left = state().doubleRewardCountdown;
+    m_doubled->setVisible(left > 0);
+    if (const auto seconds = static_cast<int>(left); std::exchange(m_doubledSeconds, seconds) != seconds)
+        m_doubled->ChangeText(format("%s:%ds", text("bossDouble"_key), seconds));
+}
+
+void BossHud::askForAutoBattle() {
+    if (state().openCountdown > WorldBossState::kOpen)
+        globalUi().showSimpleTextToastByConfigTxt("bossUnstart"_key, kRed);
+    else if (state().openCountdown == 0)
+        globalUi().showSimpleTextToastByConfigTxt("bossBattleEnd"_key, kRed);
+    else if (playerState().vip.level < kAutoBattleVipLevel)
+        VIPTips::showVIPSpecifiedTip(kAutoBattleVipLevel, "VIP_NoPowerTip"_key);
+    else if (playerState().isVipOutOfTime())
+        VIPTips::showVIPTimeOverTipWithoutJudge();
+    else
+        updateCheckbox();
+}
+
+void BossHud::updateCheckbox() {
+    const bool on = state().autoBattle = !state().autoBattle;
+    m_checkMark->setVisible(on);
+    m_autoBattling->setVisible(on);
+    if (on && state().reviveCooldown <= 0)
+        state().sendAutoBossBattle();
+}
+
+void BossHud::exitBoss() {
+    if (state().attackPending)
+        return;
+    state().autoBattle = false;
+    post(notify::kUpdateBossClearCdTime);
+    playerState().gameChangeCityRequest(kPreviousCity);
+}
+
+} // namespace game

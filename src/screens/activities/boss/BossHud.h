@@ -1,0 +1,39 @@
+// What takes the place of the HUD's usual parts in the world boss's city.
+#pragma once
+
+#include "app/files/SheetHandle.h"
+#include "ui/Builders.h"
+
+namespace game {
+
+class BossRankPanel;
+
+inline constexpr const char* kWorldBossSheet = "gamemap/battle/boss/worldboss.plist";
+
+class BossHud final : public Node {
+public:
+    BossHud();
+
+private:
+    void buildPortrait();
+    void buildAutoBattleBox();
+    void buildHpBar();
+
+    void showHp();
+    void updateBossHp(int damage);
+    void updateBossRank();
+    void updateBossDouble();
+    void askForAutoBattle();
+    void updateCheckbox();
+    static void exitBoss();
+
+    SheetHandle m_sheet{kWorldBossSheet};
+    Ptr<Menu> m_menu;
+    Ptr<Node> m_hpBar, m_checkMark, m_autoBattling;
+    Ptr<TextViewFT> m_hp, m_doubled;
+    /// Null until the first news of the fight.
+    Ptr<BossRankPanel> m_ranks;
+    int m_doubledSeconds = -1;
+};
+
+} // namespace game

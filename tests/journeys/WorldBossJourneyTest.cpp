@@ -1,0 +1,139 @@
+#include "data/player/GamePlayNetController.h"
+#include "devserver/features/battle/WorldBoss.h"
+#include "journeys/CampaignSteps.h"
+#include "journeys/HudSteps.h"
+#include "protocol/community/WorldBossMessages.h"
+#include "screens/activities/boss/BossFinish.h"
+#include "screens/activities/boss/BossTimer.h"
+#include "screens/battle/replay/Battle.h"
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+using devserver::BossRaid;
+
+constexpr std::chrono::sys_seconds kOpening = std::chrono::sys_days(2024y / 6 / 3) + 14h;
+
+struct WorldBossJourney : Journey {
+    void editRaid(const std::function<void(BossRaid&)>& edit) {
+        server.withRealm([&](devserver::Realm& realm) { edit(realm.state<BossRaid>()); });
+    }
+
+    void enterBossCity() {
+        tap(hudIcon(FunctionId::WorldBoss));
+        waitFor<BossHud>();
+        waitFor(caption("Your rank: --"));
+    }
+
+    /// Walks up to the boss, and skips to the end of the replay.
+    void attack() {
+        post(notify::kAutoMoveToSandTable);
+        waitFor<Battle>();
+        run(2);
+        screenshot("boss-battle");
+        tap(picture("ui_battle_skip.png"));
+        waitFor(captionWith(text("bossHurt"_key)));
+        screenshot("boss-battle-result");
+        tap(node<MenuItem>().holding(anyCaption()).in(node<Battle>()).nearest(kDesignSize.centre()));
+        waitGone(node<Battle>());
+    }
+
+    void expectToBeBackInTown() {
+        waitUntil([] { return !battleController().isInBossCity(); }, "the way back");
+        waitFor(hudIcon(FunctionId::Vip));
+        waitForCity();
+        EXPECT_EQ(battleController().currentSceneId, 4);
+        EXPECT_FALSE(sees(node<BossHud>()));
+    }
+
+    static Finder reviveButton() { return picture("main_accelerate.png").in(node<BossTimer>()); }
+};
+
+TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
+    server.setServerTime(kOpening + 6min);
+    logIn("veteran");
+    int fullHp = 0;
+    editRaid([&](BossRaid& raid) {
+        fullHp = raid.boss.fullHp;
+        raid.raiders[100] = {"Maple", static_cast<uint32_t>(fullHp / 4)};
+        raid.boss.hp -= fullHp / 4;
+    });
+    enterBossCity();
+    EXPECT_TRUE(sees(caption("25.00%")));
+    EXPECT_FALSE(sees(hudIcon(FunctionId::WorldBoss)));
+    screenshot("boss-city");
+
+    attack();
+    const int hp = server.lastBattle("veteran").finalHp.at(13);
+    EXPECT_LT(hp, fullHp * 3 / 4);
+    waitFor(caption(game::format("%d/%d", hp, fullHp)));
+    EXPECT_TRUE(sees(caption("2:Aldric")));
+    EXPECT_TRUE(sees(captionWith(text("bossDouble"_key))));
+    waitFor(reviveButton());
+    run(1);
+    screenshot("boss-reviving");
+
+    const uint32_t gold = playerState().getGold();
+    tap(reviveButton());
+    tap(caption("Cmn_OK"_key));
+    waitGone(node<BossTimer>());
+    EXPECT_EQ(playerState().getGold(), gold - 5);
+
+    tap(caption("bossTouchHide"_key));
+    tap(picture("ui_shijieboss_tanchusanjiao.png"));
+    editRaid([](BossRaid& raid) { raid.boss.hp = 500; });
+    attack();
+    waitFor(picture("ui_shijieboss_zuizhongjisha.png"));
+    EXPECT_THAT(wordsOf(anyCaption().in(node<BossFinish>())), testing::IsSupersetOf({"No. 2 ", "20000", "Aldric"}));
+    EXPECT_FALSE(sees(node<BossTimer>()));
+    run(1);
+    screenshot("boss-killed");
+
+    tap(caption("bossGetAward"_key));
+    expectToBeBackInTown();
+    EXPECT_FALSE(sees(hudIcon(FunctionId::WorldBoss)));
+}
+
+TEST_F(WorldBossJourney, AutomaticAttacksWaitForTheOpeningAndGoOnUntilTheTimeIsUp) {
+    server.setServerTime(kOpening - 50s);
+    logIn("veteran");
+    waitFor(captionWith("00:").in(hudIcon(FunctionId::WorldBoss)));
+    screenshot("boss-icon");
+    enterBossCity();
+    const Finder box = picture("main_check_box_0_off.png").in(node<BossHud>());
+    tap(box);
+    waitForToast("bossUnstart"_key);
+
+    server.setServerTime(kOpening);
+    step();
+    tap(box);
+    const auto attacks = [&] { return server.received<protocol::WorldBossAutoBattleRequest>().size(); };
+    waitFor(caption("1:Aldric"));
+    EXPECT_EQ(attacks(), 1u);
+    tap(reviveButton());
+    tap(caption("Cmn_OK"_key));
+    waitUntil([&] { return attacks() == 2; }, "the attack after the paid revival");
+    waitUntil([&] { return attacks() == 3; }, "the attack after the wait", 70);
+    waitFor<BossTimer>();
+
+    server.setServerTime(kOpening + 30min);
+    waitFor(caption("bossTimeOut"_key));
+    run(3);
+    screenshot("boss-time-out");
+    tap(caption("Cmn_OK"_key));
+    expectToBeBackInTown();
+    EXPECT_EQ(attacks(), 3u);
+}
+
+TEST_F(WorldBossJourney, TheBackButtonLeavesAndTheIconLeadsInAgain) {
+    server.setServerTime(kOpening);
+    logIn("veteran");
+    enterBossCity();
+    tap(leaveButton());
+    expectToBeBackInTown();
+    enterBossCity();
+}
+
+} // namespace
+} // namespace support
