@@ -1,18 +1,16 @@
-// Watching, skipping and replaying a battle by touch.
+// Watching, skipping and replaying the battles that the stand-in server computes.
 #include "journeys/CampaignSteps.h"
+#include "screens/battle/FakeArena.h"
 #include "screens/battle/replay/Battle.h"
 
 namespace support {
 namespace {
 
 struct ReplayJourney : Journey {
-    /// The intro's script, played as a hero stage over the city.
-    void watchBattle(const std::string& account) {
+    void reachFirstDungeon(const std::string& account) {
         logIn(account);
-        waitUntil([&] { return !director.isChangingScene(); });
-        battleController().script.createShowTime();
-        Battle::push(Battle::create(true, {}));
-        waitUntil([&] { return !director.isChangingScene(); });
+        openChapterMap(*this);
+        enterDungeon(*this, 1);
     }
 
     /// Each seat's hp once the result shows.
@@ -31,7 +29,8 @@ struct ReplayJourney : Journey {
 };
 
 TEST_F(ReplayJourney, SkippingIsRefusedWithoutVip) {
-    watchBattle("newcomer");
+    reachFirstDungeon("newcomer");
+    tap(enemy(1));
     tap(skipButton());
     waitForToast(formatText("VIP_NoPowerTip"_key, 1));
     screenshot("skip-refused");
@@ -41,16 +40,32 @@ TEST_F(ReplayJourney, SkippingIsRefusedWithoutVip) {
 }
 
 TEST_F(ReplayJourney, AVipSkipsToTheHpThatTheReplayEndsOn) {
-    watchBattle("veteran");
-    tap(skipButton());
-    waitFor(replayButton(), 6);
-    const auto skipped = finalHp();
-    tap(replayButton());
-    run(10);
-    EXPECT_FALSE(sees(replayButton())) << "a replay is not skipped again";
-    EXPECT_EQ(finalHp(), skipped);
-    tap(caption("Cmn_OK"_key));
-    waitGone(node<Battle>());
+    reachFirstDungeon("veteran");
+    for (int battle = 0; battle < 6; ++battle) {
+        tap(enemy(battle % 3 + 1));
+        if (sees(caption("onhookBattle"_key)))
+            tap(caption("onhookBattle"_key));
+        tap(skipButton());
+        const auto skipped = finalHp();
+        tap(replayButton());
+        waitGone(replayButton());
+        EXPECT_EQ(finalHp(), skipped) << "battle " << battle;
+        tap(caption("Cmn_OK"_key));
+        waitFor<BattleMap>();
+    }
+}
+
+TEST_F(ReplayJourney, AnArenaBattleWhoseCountsAllDifferStartsExactlyOnce) {
+    logIn("veteran");
+    const auto arena = make<FakeArena>();
+    battleController().arena.screen.attach(*arena);
+    const devserver::Battle sent = server.sendArenaBattle("veteran");
+    ASSERT_EQ((std::set{sent.orders.size(), sent.attacks.size(), sent.skills.size()}).size(), 3u);
+
+    waitUntil([&] { return arena->results > 0; }, "the replay's end", kBattlePatience);
+    EXPECT_EQ(arena->replays, 1);
+    for (const auto& [seat, hp] : sent.finalHp)
+        EXPECT_EQ(arena->battle->field().role(seat).state().hp, hp) << seat;
 }
 
 } // namespace

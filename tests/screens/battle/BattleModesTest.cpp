@@ -2,6 +2,7 @@
 #include "net/time/GameClock.h"
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/BattleMessages.h"
+#include "screens/battle/FakeArena.h"
 #include "screens/battle/ReplayFixture.h"
 #include "ui/Panel.h"
 
@@ -16,22 +17,6 @@ using testing::Not;
 support::ShownText failure(std::string words) {
     return {std::move(words), MutiToastDisplayController::findColor(ToastKind::Failure)};
 }
-
-struct FakeArena final : Object, ArenaView {
-    int replays = 0, results = 0;
-    Ptr<Battle> battle;
-
-    void startReplay() override {
-        ++replays;
-        Battle::push(battle = Battle::createArena("Bea", 31));
-    }
-    void showResult() override { ++results; }
-    void replayAgain() override {}
-    void clearTime() override {}
-    void unlockAll() override {}
-    void showWarning(TextKey) override {}
-    void initRank() override {}
-};
 
 struct FakeStageMap final : Object, StageMapView {
     std::vector<std::string> calls;
