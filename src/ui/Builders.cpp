@@ -54,7 +54,8 @@ Ptr<Node> scroll(const Rect& paper) {
     const float width = sprite("main_scroll_center.png")->contentSize().width;
     const int pieces = width > 1 ? static_cast<int>(paper.width / width + 1) : 0;
     for (int i = 0; i < pieces; ++i)
-        node->place(sprite("main_scroll_center.png"), {paper.centre().x + (i - (pieces - 1) / 2.f) * (width - 1), paper.top()});
+        node->place(sprite("main_scroll_center.png"),
+                    {paper.centre().x + (i - (pieces - 1) / 2.f) * (width - 1), paper.top()});
     node->place(sprite("main_scroll_border.png"), {paper.x, paper.top()});
     node->place(sprite("main_scroll_border.png"), {paper.right(), paper.top()})->setFlippedX(true);
     return node;

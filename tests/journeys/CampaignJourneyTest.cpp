@@ -24,8 +24,9 @@ struct Campaign : Journey {
     }
 
     void expectBattleServersLeft() {
-        waitUntil([&] { return server.connectionCount(Service::Lobby) + server.connectionCount(Service::Instance) == 0; },
-                  "both battle connections to close");
+        waitUntil(
+            [&] { return server.connectionCount(Service::Lobby) + server.connectionCount(Service::Instance) == 0; },
+            "both battle connections to close");
     }
 
     void openSweep() {

@@ -98,7 +98,7 @@ TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
 TEST_F(WorldBossJourney, AutomaticAttacksWaitForTheOpeningAndGoOnUntilTheTimeIsUp) {
     server.setServerTime(kOpening - 50s);
     logIn("veteran");
-    waitFor(captionWith("00:").in(hudIcon(FunctionId::WorldBoss)));
+    waitFor(caption("40").in(hudIcon(FunctionId::WorldBoss)));
     screenshot("boss-icon");
     enterBossCity();
     const Finder box = picture("main_check_box_0_off.png").in(node<BossHud>());

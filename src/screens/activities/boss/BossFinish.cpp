@@ -18,7 +18,8 @@ constexpr Color kTitle{52, 20, 7}, kHeading{150, 60, 10};
 constexpr int kLastTopRank = 5;
 
 std::string rankAwardOf(const SBossBattleResult& result) {
-    const std::string rank = format("%s%d%s", text("bossRankAwardDi"_key), result.myRank, text("bossRankAwardMint"_key));
+    const std::string rank =
+        format("%s%d%s", text("bossRankAwardDi"_key), result.myRank, text("bossRankAwardMint"_key));
     return result.myRank > kLastTopRank ? format("%s %d%s", rank, result.rankGold, text("Cmn_Gold"_key)) : rank;
 }
 
@@ -43,7 +44,8 @@ void BossFinish::buildKill(const SBossBattleResult& result) {
 
     const bool isKiller = result.killerDbId == playerState().getMainPlayerDBID();
     if (isKiller) {
-        place(ui::anchored(ui::sprite("ui_shijieboss_zuizhongjisha.png"), anchor::kBottomRight), {kScroll.right(), kScroll.y});
+        place(ui::anchored(ui::sprite("ui_shijieboss_zuizhongjisha.png"), anchor::kBottomRight),
+              {kScroll.right(), kScroll.y});
         addRow(220, text("bossKillEnd"_key), "", kHeading);
         addRow(195, text("bossAwardMoney"_key, "Money"), std::to_string(result.killMoney));
         addRow(170, text("bossAwardExp"_key, "exp"), std::to_string(result.killExperience));
@@ -67,7 +69,8 @@ void BossFinish::buildTimeOut(const SBossBattleResult& result) {
 void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {
     place(ui::anchored(ui::label(caption, 18, color), anchor::kRight), {kMiddle, y});
     if (!value.empty())
-        place(ui::anchored(ui::shrunkToWidth(ui::label(value, 18, color), kScroll.width / 2 - 16), anchor::kLeft), {kMiddle, y});
+        place(ui::anchored(ui::shrunkToWidth(ui::label(value, 18, color), kScroll.width / 2 - 16), anchor::kLeft),
+              {kMiddle, y});
 }
 
 void BossFinish::end() {

@@ -31,6 +31,9 @@ BossHud::BossHud() : m_menu(addChild(make<Menu>(kMenuPriority), 2)) {
     buildAutoBattleBox();
     buildHpBar();
     m_doubled = place(ui::anchored(ui::caption("", 18, kGreen), anchor::kRight), {kDesignSize.width, 400});
+    // The ranking can arrive while the city still loads.
+    m_ranks = addChild(make<BossRankPanel>(kMenuPriority), 2);
+    updateBossRank();
 
     listen(notify::kBossExit, [] { exitBoss(); });
     listen(notify::kUpdateBossHp, [this](const IntPayload& damage) { updateBossHp(damage.value); });
@@ -90,8 +93,6 @@ void BossHud::updateBossHp(int damage) {
 }
 
 void BossHud::updateBossRank() {
-    if (!m_ranks)
-        m_ranks = addChild(make<BossRankPanel>(kMenuPriority), 2);
     m_ranks->show(state().ranking, state().boss.fullHp);
 }
 

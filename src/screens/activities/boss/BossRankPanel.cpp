@@ -14,7 +14,8 @@ BossRankPanel::BossRankPanel(int menuPriority) : m_menu(addChild(make<Menu>(menu
     m_board = ui::button("ui_shijieboss_rank.png", [this] { slide(true); });
     m_menu->place(ui::anchored(m_board, anchor::kBottomRight), {kDesignSize.width, kBottom});
     m_arrow = ui::button("ui_shijieboss_tanchusanjiao.png", [this] { slide(false); });
-    m_menu->place(ui::anchored(m_arrow, anchor::kRight), {kDesignSize.width, kBottom + m_board->contentSize().height / 2});
+    m_menu->place(ui::anchored(m_arrow, anchor::kRight),
+                  {kDesignSize.width, kBottom + m_board->contentSize().height / 2});
     m_arrow->setVisible(false);
     buildLabels();
 }
@@ -23,8 +24,9 @@ void BossRankPanel::buildLabels() {
     m_board->place(ui::label(text("bossHurtRank"_key), 20, ui::kGold), {kWidth / 2, 215}, 1);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const float y = kFirstRowY - kRowPitch * static_cast<float>(i);
-        m_rows[i] = {m_board->place(ui::anchored(ui::label("", 18, kRowColors[i]), anchor::kLeft), {kMargin, y}, 1),
-                     m_board->place(ui::anchored(ui::label("", 18, kRowColors[i]), anchor::kRight), {kWidth - kMargin, y}, 1)};
+        m_rows[i] = {
+            m_board->place(ui::anchored(ui::label("", 18, kRowColors[i]), anchor::kLeft), {kMargin, y}, 1),
+            m_board->place(ui::anchored(ui::label("", 18, kRowColors[i]), anchor::kRight), {kWidth - kMargin, y}, 1)};
     }
     m_ownRank = m_board->place(ui::label("", 20, kGreen), {kWidth / 2, 52.5f}, 1);
     m_board->place(ui::label(text("bossTouchHide"_key), 18), {kWidth / 2, 27.5f}, 1);

@@ -201,7 +201,8 @@ void MainUILayer::setBlinking(FunctionId id, bool blinking) {
 }
 
 void MainUILayer::showBoss(bool shown) {
-    for (Node* part : std::initializer_list<Node*>{m_playerInfo.get(), m_battleMenu.get(), m_specialMenu.get(), m_dailyMenu.get()})
+    for (Node* part :
+         std::initializer_list<Node*>{m_playerInfo.get(), m_battleMenu.get(), m_specialMenu.get(), m_dailyMenu.get()})
         part->setVisible(!shown);
     m_bossModule->removeAllChildren();
     if (shown)

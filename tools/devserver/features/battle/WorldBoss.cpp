@@ -90,7 +90,8 @@ void pay(Session& session, uint32_t money, uint32_t experience) {
 /// `killer` is null when the time has run out.
 void sendAwards(Session& session, const Player* killer) {
     const uint32_t damage = raiderOf(session).damage, rank = rankingFor(session).myRank;
-    SBossBattleResult awards{.damageMoney = damage / kDamagePerMoney, .damageExperience = damage / kDamagePerExperience};
+    SBossBattleResult awards{.damageMoney = damage / kDamagePerMoney,
+                             .damageExperience = damage / kDamagePerExperience};
     if (killer) {
         awards.myRank = static_cast<uint16_t>(rank);
         awards.rankGold = rank > 0 ? kFirstRankGold / rank : 0;
@@ -122,7 +123,8 @@ void finish(Realm& realm, const Player* killer) {
 /// The one that is announced or under way.
 std::optional<Time> openingAround(Time now) {
     for (const auto hour : kOpenings)
-        if (const Time opening = floor<std::chrono::days>(now) + hour; now >= opening - kNotice && now < opening + kDuration)
+        if (const Time opening = floor<std::chrono::days>(now) + hour;
+            now >= opening - kNotice && now < opening + kDuration)
             return opening;
     return std::nullopt;
 }
@@ -287,7 +289,8 @@ const Feature kFeature("world boss", [](Realm& realm) {
 bool admitToBoss(Session& session) {
     const int32_t result = entryResult(session);
     const Raider& raider = raiderOf(session);
-    session.send(WorldBossEnterReply{result, raidOf(session).boss, inspirationOf(raider), secondsUntil(session, raider.revives)});
+    session.send(WorldBossEnterReply{result, raidOf(session).boss, inspirationOf(raider),
+                                     secondsUntil(session, raider.revives)});
     return result == kSuccess;
 }
 
