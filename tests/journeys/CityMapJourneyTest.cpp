@@ -160,10 +160,10 @@ TEST_F(CityMapJourney, OtherCitiesLoadAndABadIdLeavesNoMap) {
     EXPECT_FALSE(map().landmarks().portal()->isVisible());
     EXPECT_TRUE(map().landmarks().npc(NPC::kWorldBossId));
     EXPECT_GT(hero().zOrder(), map().landmarks().npc(NPC::kStatueId)->zOrder());
-    walkTo({600, 170});
+    walkTo({580, 170});
     EXPECT_EQ(hero().position().x, 400);
     battleController().worldBoss.reviveCooldown = 0;
-    walkTo({660, 170});
+    walkTo({580, 170});
     screenshot("city-boss");
 
     changeCity(-1);

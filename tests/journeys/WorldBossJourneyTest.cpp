@@ -6,6 +6,7 @@
 #include "screens/activities/boss/BossFinish.h"
 #include "screens/activities/boss/BossTimer.h"
 #include "screens/battle/replay/Battle.h"
+#include "screens/city/persons/NPC.h"
 
 namespace support {
 namespace {
@@ -26,9 +27,15 @@ struct WorldBossJourney : Journey {
         waitFor(caption("Your rank: --"));
     }
 
-    /// Walks up to the boss, and skips to the end of the replay.
+    /// Taps the boss, and skips to the end of the replay.
     void attack() {
-        post(notify::kAutoMoveToSandTable);
+        const auto boss = node<NPC>([](const NPC& npc) { return npc.getNpcId() == NPC::kWorldBossId; });
+        for (int walks = 0; walks < 5 && !sees(boss); ++walks) {
+            tap({560, 120});
+            run(1);
+        }
+        const auto& figure = static_cast<NPC&>(waitFor(boss));
+        tap(figure.toWorld(figure.touchArea().centre()));
         waitFor<Battle>();
         run(2);
         screenshot("boss-battle");

@@ -107,10 +107,17 @@ void Msg_STOC_WorldBoss_Inspire_Life(const WorldBossInspireReply& reply) {
     }
 }
 
+/// Here and not in the panel, which does not exist yet while the boss's city loads.
+void woundBoss(int32_t damage) {
+    int32_t& hp = worldBoss().boss.hp;
+    hp = static_cast<int32_t>(std::max<int64_t>(int64_t{hp} - static_cast<uint32_t>(damage), 0));
+    post(notify::kUpdateBossHp, IntPayload(damage));
+}
+
 void Msg_STOC_WorldBoss_Info(const WorldBossInfoNotice& notice) {
     using enum WorldBossInfoNotice::Kind;
     switch (notice.kind) {
-    case Hp: return post(notify::kUpdateBossHp, IntPayload(notice.hp));
+    case Hp: return woundBoss(notice.hp);
     case Ranking: worldBoss().ranking = notice.ranking; return post(notify::kUpdateBossRank);
     case Survived:
     case Killed: worldBoss().result = notice.awards; return post(notify::kShowBossResult);

@@ -84,8 +84,6 @@ void BossHud::showHp() {
 }
 
 void BossHud::updateBossHp(int damage) {
-    int32_t& hp = state().boss.hp;
-    hp = static_cast<int32_t>(std::max<int64_t>(int64_t{hp} - static_cast<uint32_t>(damage), 0));
     showHp();
     if (damage != 0 && !playerState().idle.seated)
         place(Buff::createFlyWord(Buff::kDamageNumber, damage), m_hp->position(), 3)->flyWord();

@@ -23,8 +23,8 @@ public:
     void setNumber(int number);
     void setGlowing(bool glowing, Glow shape = Glow::Round);
     void setPointedAt(bool pointedAt, PointerSide side);
-    /// At the icon's foot. An empty text takes it away.
-    void setCountdown(std::string_view time);
+    /// `spot` is an anchor of the icon. An empty text takes it away.
+    void setCountdown(std::string_view time, Vec2 spot = anchor::kBottom);
 
 private:
     Ptr<Node> m_badge, m_glow, m_pointer;

@@ -211,7 +211,8 @@ void MainUILayer::showBoss(bool shown) {
 
 void MainUILayer::updateBossButton(float secondsToOpening) {
     if (HudIcon* icon = GetFunctionNodeByID(WorldBoss))
-        icon->setCountdown(secondsToOpening < 2 ? "" : MathUtil::getStringTime(static_cast<int>(secondsToOpening)));
+        icon->setCountdown(secondsToOpening < 2 ? "" : MathUtil::getStringTime(static_cast<int>(secondsToOpening)),
+                           anchor::kCentre);
 }
 
 void MainUILayer::updateOnlineAward(float secondsLeft) {
