@@ -20,6 +20,7 @@ bool ReplyTable::dispatch(protocol::MessageId id, protocol::BodyView body) const
 
 std::vector<protocol::MessageId> ReplyTable::ids() const {
     std::vector<protocol::MessageId> result;
+    result.reserve(m_decoders.size());
     for (const auto& entry : m_decoders)
         result.push_back(entry.first);
     std::sort(result.begin(), result.end());

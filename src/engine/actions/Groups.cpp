@@ -65,6 +65,7 @@ public:
 
     Action reversed() const override {
         std::vector<Action> parts;
+        parts.reserve(m_parts.size());
         for (const Action& part : m_parts)
             parts.push_back(sequence({delay(duration() - part.duration()), part.reversed()}));
         return spawn(std::move(parts));

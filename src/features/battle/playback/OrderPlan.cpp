@@ -183,6 +183,7 @@ FighterChanges OrderPlan::changes() const {
 std::vector<OrderPlan> planBattle(const BattleScript& script, const std::set<int>& takenSeats) {
     const Planner planner(script, takenSeats);
     std::vector<OrderPlan> plans;
+    plans.reserve(script.orders.size());
     for (const auto& [number, order] : script.orders)
         plans.push_back(planner.plan(number, order));
     return plans;
