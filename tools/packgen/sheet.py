@@ -54,16 +54,22 @@ def _pair(first, second):
 
 
 def _arrange(sizes):
-    """Shelves, tallest first. Returns the sheet's size and each box's top-left corner."""
-    needed = max(math.sqrt(sum(w * h for w, h in sizes.values())), *(w for w, _ in sizes.values()))
-    width = 2 ** math.ceil(math.log2(needed))
-    corners, x, top, bottom = {}, 0, 0, 0
+    """Of the roughly square layouts, the one that wastes least. Returns its size and each box's top-left corner."""
+    side = max(math.isqrt(sum(w * h for w, h in sizes.values())), *(w for w, _ in sizes.values()))
+    layouts = (_shelves(sizes, side + side * step // 16) for step in range(17))
+    return min(layouts, key=lambda layout: (max(layout[0]) > _MAX_SIDE, math.prod(layout[0])))
+
+
+def _shelves(sizes, width):
+    """Rows no wider than `width`, tallest boxes first."""
+    corners, x, top, right, bottom = {}, 0, 0, 0, 0
     for name, (w, h) in sorted(sizes.items(), key=lambda item: (-item[1][1], item[0])):
         if x + w > width:
             x, top = 0, bottom
         corners[name] = (x, top)
-        x, bottom = x + w, max(bottom, top + h)
-    return (width, bottom), corners
+        x += w
+        right, bottom = max(right, x), max(bottom, top + h)
+    return (right, bottom), corners
 
 
 def _paste_extruded(texture, image, x, y):

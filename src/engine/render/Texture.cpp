@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,22 @@ auto& cachedTextures() {
 
 uint8_t scaled(uint8_t channel, uint8_t alpha) {
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
+}
+
+/// Fills the zeroed `rgba`, and tells whether every pixel is opaque. Premultiplied, filtering does not bleed the colour
+/// of transparent pixels into edges.
+bool premultiply(const uint8_t* from, size_t stride, std::vector<uint8_t>& rgba) {
+    bool opaque = true;
+    for (uint8_t *to = rgba.data(), *end = to + rgba.size(); to != end; to += 4, from += stride) {
+        const uint8_t alpha = stride == 4 ? from[3] : 255;
+        opaque &= alpha == 255;
+        if (alpha == 0)
+            continue;
+        for (int channel = 0; channel < 3; ++channel)
+            to[channel] = alpha == 255 ? from[channel] : scaled(from[channel], alpha);
+        to[3] = alpha;
+    }
+    return opaque;
 }
 
 } // namespace
@@ -39,20 +56,17 @@ Ptr<Texture> Texture::create(std::span<const uint8_t> pixels, PixelFormat format
         return nullptr;
     }
 
-    // Premultiplied, so that filtering does not bleed the colour of transparent pixels into edges.
-    std::vector<uint8_t> rgba(count * 4);
-    bool opaque = true;
-    const uint8_t* from = pixels.data();
-    for (uint8_t *to = rgba.data(), *end = to + rgba.size(); to != end; to += 4, from += stride) {
-        const uint8_t alpha = stride == 4 ? from[3] : 255;
-        opaque &= alpha == 255;
-        if (alpha == 0)
-            continue;
-        for (int channel = 0; channel < 3; ++channel)
-            to[channel] = alpha == 255 ? from[channel] : scaled(from[channel], alpha);
-        to[3] = alpha;
+    // A band at a time, so that a large sheet is not held a third time while it loads.
+    constexpr int kBandRows = 64;
+    auto texture = make<Texture>(nullptr, width, height, contentSize, true);
+    std::vector<uint8_t> band;
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        band.assign(static_cast<size_t>(width) * rows * 4, 0);
+        texture->m_opaque &= premultiply(&pixels[static_cast<size_t>(width) * top * stride], stride, band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
-    return make<Texture>(rgba.data(), width, height, contentSize, opaque);
+    return texture;
 }
 
 Ptr<Texture> Texture::load(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 
 #include <random>
@@ -52,6 +53,13 @@ int64_t freeSpace(const fs::path& folder) {
     return error ? 0 : static_cast<int64_t>(space.available);
 }
 
+/// Left to itself, the allocator raises this limit to the largest block yet freed, and from then on keeps the memory of
+/// every decoded picture and released texture.
+void returnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 void logUnavailable(const char* what) {
     engine::logLine("%s is not available on the desktop", what);
 }
@@ -60,6 +68,7 @@ void logUnavailable(const char* what) {
 
 DesktopHost::DesktopHost(const Options& options)
     : m_installPath(fs::absolute(options.profile) / "install"), m_managers(*this, m_installPath, options.patience) {
+    returnLargeBlocksToTheSystem();
     std::error_code error;
     fs::create_directories(m_installPath, error);
     if (error)
