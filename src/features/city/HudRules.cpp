@@ -25,13 +25,20 @@ int stepFor(int64_t amount, std::initializer_list<Band> bands, int beyond) {
     return band == bands.end() ? beyond : band->step;
 }
 
+/// The servers' counts may be any value, so what is left is worked out without overflow.
+int countLeft(int64_t allowed, int64_t used) {
+    return static_cast<int>(
+        std::clamp(allowed - used, int64_t{std::numeric_limits<int>::min()}, int64_t{std::numeric_limits<int>::max()}));
+}
+
 int vipLevel() {
     return static_cast<int>(playerState().vip.level);
 }
 
 int starChallengesLeft() {
     const int level = vipLevel() != 0 && !VIPController::isVIPOutOfTime() ? vipLevel() : -1;
-    return StarChallengeState::getFulongRemainCountByVIPLevel(level) - battleController().starChallenge.entriesUsed;
+    return countLeft(StarChallengeState::getFulongRemainCountByVIPLevel(level),
+                     battleController().starChallenge.entriesUsed);
 }
 
 bool isLogonBonusWaiting() {
@@ -51,7 +58,7 @@ IconState shownWhileAnyLeft(int number) {
 std::optional<IconState> stateOf(FunctionId id) {
     using enum FunctionId;
     switch (id) {
-    case Arena: return alwaysShown(battleController().arena.challengeCount - kPaidArenaChallenges);
+    case Arena: return alwaysShown(countLeft(battleController().arena.challengeCount, kPaidArenaChallenges));
     case StarChallenge: return alwaysShown(starChallengesLeft());
     case Wealth: return shownWhileAnyLeft(playerState().getRemainWealthCount());
     case MoneyTree: return shownWhileAnyLeft(static_cast<int>(playerState().getRemainMoneyTreeNormalCount()));

@@ -10,11 +10,22 @@ namespace {
 using HudRules::IconState;
 
 TEST(HudRules, TheArenaBadgeCountsOnlyFreeChallenges) {
-    for (const auto& [count, number] : {std::pair{0, 0}, {15, 0}, {16, 1}, {30, 15}}) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    for (const auto& [count, number] :
+         {std::pair{0, 0}, {15, 0}, {16, 1}, {30, 15}, {kLeast, 0}, {kMost, kMost - 15}}) {
         battleController().arena.challengeCount = count;
         EXPECT_EQ(HudRules::stateOf(FunctionId::Arena), (IconState{true, number})) << count;
     }
     EXPECT_FALSE(HudRules::stateOf(FunctionId::Settings));
+}
+
+TEST(HudRules, AnyCountOfStarChallengesUsedLeavesANumberInRange) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    for (const auto& [used, left] : {std::pair{kLeast, kMost}, {kMost, 0}}) {
+        battleController().starChallenge.entriesUsed = used;
+        EXPECT_EQ(HudRules::stateOf(FunctionId::StarChallenge)->number, left) << used;
+    }
+    battleController().starChallenge.entriesUsed = 0;
 }
 
 TEST(HudRules, LargerRisesCountUpInLargerSteps) {
