@@ -60,9 +60,9 @@ def badge(ctx, w, h, color="red", text=None, points=0):
 
 @recipe
 def pointer(ctx, w, h, color="yellow"):
-    """A broad arrow to the right, with room for a caption in its shaft."""
+    """A broad arrow to the right. The game sets its caption towards the tail, so the shaft runs square to the end."""
     neck, top = w - h * 0.55, h * 0.2
-    outline = f"M3 {top}H{neck}V3L{w - 3} {h / 2}L{neck} {h - 3}V{h - top}H3L9 {h / 2}Z"
+    outline = f"M2 {top}H{neck}V3L{w - 3} {h / 2}L{neck} {h - 3}V{h - top}H2Z"
     draw.line(ctx, outline, "ink", 5.5)
     draw.shape(ctx, outline, draw.vertical(0, h, "cream", color, darken(color, 0.15)), "orange", 2.5)
 
