@@ -56,7 +56,7 @@ def _paw(pen, look, length, tone):
         pen.flat(oval(1, length, 12, 8), shaded(look.get("paws", look.get("belly", WHITE)), tone))
 
 
-def _wings(look, draw, near_at, far_at, parent="body"):
+def _wings(draw, near_at, far_at, parent="body"):
     def far(pen):
         with pen.at(0, 0, 0, -0.85, 0.9):
             draw(pen)
@@ -144,7 +144,7 @@ def _breast(pen, look):
 
 def flier(look):
     feathered = "crest" in look
-    far, near = _wings(look, partial(_feathered_wing, look=look) if feathered else _webbed(look), (-13, 0), (13, -1))
+    far, near = _wings(partial(_feathered_wing, look=look) if feathered else _webbed(look), (-13, 0), (13, -1))
     parts = [far, near, Part("body", partial(_breast, look=look), None, (0, -44)),
              Part("head", partial(_bird_head if feathered else _head, look=look), "body", (-2, -14), has_face=True),
              Part("flash", _claws, "body", (56, -22), -20, is_flash=True)]
@@ -184,7 +184,7 @@ def serpent(look):
              Part("head", partial(_head, look=look), "neck", (-1, -36), has_face=True),
              Part("flash", partial(_breath, color=look["breath"]), "head", (36, -2), is_flash=True)]
     if "wings" in look:
-        parts[:0] = _wings(look, _webbed(look), (-6, -14), (8, -16), "neck")
+        parts[:0] = _wings(_webbed(look), (-6, -14), (8, -16), "neck")
     sway = {"neck": (0, 1, 4, 0), "head": (0, 0, -5, 0.08), "tail": (0, 0, 12, 0.3), "nearWing": (0, 0, 10, 0.2),
             "farWing": (0, 0, -10, 0.2)}
     windup = {"neck": (0, 0, -24), "head": (0, 0, 8), "tail": (0, 0, 20), "nearWing": (0, 0, 32),
