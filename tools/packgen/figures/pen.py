@@ -10,6 +10,7 @@ from functools import lru_cache
 
 import cairo
 
+from packgen import draw
 from packgen.palette import lighten, mix, rgba
 
 INK = "ink-45"
@@ -100,10 +101,8 @@ class Pen:
 
     @contextmanager
     def faded(self, alpha):
-        self.ctx.push_group()
-        yield
-        self.ctx.pop_group_to_source()
-        self.ctx.paint_with_alpha(max(0, min(1, alpha)))
+        with draw.translucent(self.ctx, max(0, min(1, alpha))):
+            yield
 
     @contextmanager
     def patterned(self, contour, color, depth=3.0):
