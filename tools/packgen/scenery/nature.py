@@ -1,5 +1,6 @@
 """Props that grew or fell where they are. Each is drawn standing on the origin."""
 
+import contextlib
 import math
 
 from packgen import draw
@@ -150,12 +151,19 @@ def crystals(ctx, rng, color="#63e0e8"):
             fill(ctx, [(-6, 0), (-9, -46), (0, -60), (1, -44), (0, 0)], draw.vertical(-60, 0, "white/80", "white/5"))
 
 
+@contextlib.contextmanager
+def _fading_into_land(ctx, top):
+    """What is drawn inside fades out from `top` down to the origin's line."""
+    ctx.push_group()
+    yield
+    ctx.pop_group_to_source()
+    ctx.mask(draw.vertical(top, 0, "black", "black/0"))
+
+
 def peak(ctx, rng, color="#8b8fa6", foot="#9dbb6a", snow=0.36):
     """A mountain on a map, whose foot fades into the land."""
-    ctx.push_group()
-    bands.mountain(ctx, rng, 0, 0, 100, color, fade(foot, 0.8), snow)
-    ctx.pop_group_to_source()
-    ctx.mask(draw.vertical(-26, 0, "black", "black/0"))
+    with _fading_into_land(ctx, -26):
+        bands.mountain(ctx, rng, 0, 0, 100, color, fade(foot, 0.8), snow)
 
 
 def volcano(ctx, rng, color="#4a3340"):
@@ -165,16 +173,14 @@ def volcano(ctx, rng, color="#4a3340"):
     draw.glow(ctx, 0, -130, 90, "#ff7a2c/60")
     outline = (brush.jagged(rng, (-190, 0), (-70, -70), 0.08) + brush.jagged(rng, (-70, -70), (-24, -130), 0.08)
                + brush.jagged(rng, (24, -128), (76, -66), 0.08) + brush.jagged(rng, (76, -66), (190, 0), 0.08))
-    ctx.push_group()
-    fill(ctx, outline, draw.linear(-90, 0, 90, 0, tone(color, 0.15), color, tone(color, -0.5)))
-    for index in range(16):
-        x = rng.uniform(-20, 20)
-        flow = brush.jagged(rng, (x, -128), (x * rng.uniform(3, 6), -rng.uniform(5, 50)), 0.14)
-        for width, paint in ((7, "#ff5a1c/25"), (2, "#ffb347")) if index > 11 else ((4, "#141b36/20"),):
-            brush.stroke(ctx, flow, draw.vertical(-128, -10, paint, fade(paint, 0.1)), width)
-    dab(ctx, 0, -129, 24, 3.5, "#ffd36a")
-    ctx.pop_group_to_source()
-    ctx.mask(draw.vertical(-20, 0, "black", "black/0"))
+    with _fading_into_land(ctx, -20):
+        fill(ctx, outline, draw.linear(-90, 0, 90, 0, tone(color, 0.15), color, tone(color, -0.5)))
+        for index in range(16):
+            x = rng.uniform(-20, 20)
+            flow = brush.jagged(rng, (x, -128), (x * rng.uniform(3, 6), -rng.uniform(5, 50)), 0.14)
+            for width, paint in ((7, "#ff5a1c/25"), (2, "#ffb347")) if index > 11 else ((4, "#141b36/20"),):
+                brush.stroke(ctx, flow, draw.vertical(-128, -10, paint, fade(paint, 0.1)), width)
+        dab(ctx, 0, -129, 24, 3.5, "#ffd36a")
 
 
 def pond(ctx, rng, width=160):
