@@ -1,8 +1,6 @@
 #include "Adventurer.h"
-#include "devserver/core/World.h"
 #include "devserver/features/Characters.h"
 #include "protocol/community/CharacterMessages.h"
-#include "protocol/community/EventMessages.h"
 #include "protocol/community/MissionMessages.h"
 
 namespace devserver {

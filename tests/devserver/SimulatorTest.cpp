@@ -1,4 +1,5 @@
-#include "devserver/features/battle/Troops.h"
+#include "devserver/features/battle/Simulator.h"
+
 #include "features/battle/BattleScript.h"
 #include "features/battle/playback/OrderPlan.h"
 #include "support/Folders.h"

@@ -1,7 +1,6 @@
 // Sitting, which earns an idle player experience.
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/CityMessages.h"
-#include "protocol/community/EventMessages.h"
 
 namespace devserver {
 namespace {
