@@ -13,8 +13,6 @@ class MainLayer final : public Layer, private MainUIListener {
 public:
     MainLayer();
 
-    MainUILayer& getMainUILayer() const { return *m_hud; }
-
     /// False when a panel that is open already keeps the function from opening.
     bool OpenFunctionByID(FunctionId id);
     bool isPanelOpen() const;
