@@ -7,7 +7,6 @@
 namespace game {
 
 void Person::setDirection(int direction) {
-    m_direction = direction;
     if (m_figure)
         m_figure->setScaleX(static_cast<float>(direction));
 }

@@ -21,7 +21,6 @@ public:
     /// Null when the figure's files are missing.
     SkeletalFigure* getCurFigure() const { return m_figure.get(); }
 
-    int getDirection() const { return m_direction; }
     void setDirection(int direction);
     State getSpriteState() const { return m_state; }
     virtual void setSpriteState(State state) { m_state = state; }
@@ -41,7 +40,6 @@ protected:
     int m_figureWidth, m_headNameHeight;
 
 private:
-    int m_direction = kRight;
     State m_state = State::Standing;
     Ptr<SkeletalFigure> m_figure;
     Ptr<TextViewFT> m_headName;
