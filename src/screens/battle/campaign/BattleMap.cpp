@@ -46,7 +46,7 @@ Ptr<BattleMap> BattleMap::create(int chapter, int mapId, int current) {
 }
 
 BattleMap::BattleMap(int chapter, int mapId, int current, CampaignLayout layout)
-    : m_chapter(chapter), m_mapId(mapId), m_current(current), m_layout(std::move(layout)),
+    : m_mapId(mapId), m_current(current), m_layout(std::move(layout)),
       m_sheet(format("gamemap/battle/map%d/battlemap_%d_%d.plist", chapter, chapter, mapId)) {
     campaign().stageMap.attach(*this);
     place(ui::sprite(isHeroMap() ? "gamemap/battle/battlemap_hero.jpg"

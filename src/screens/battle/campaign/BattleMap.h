@@ -46,7 +46,7 @@ private:
     void showOnhookPrompt(int index);
     void askToResetHeroes();
 
-    int m_chapter, m_mapId, m_current;
+    int m_mapId, m_current;
     CampaignLayout m_layout;
     SheetHandle m_marks{"gamemap/battle/enemy_halo.plist"}, m_sheet;
     Ptr<Menu> m_enemyMenu, m_resetMenu;
