@@ -3,7 +3,6 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
-#include "features/hub/NotifyObjects.h"
 #include "features/shop/VIPTips.h"
 #include "screens/activities/boss/BossRankPanel.h"
 #include "screens/battle/effects/Buff.h"

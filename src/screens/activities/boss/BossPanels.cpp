@@ -3,7 +3,6 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
-#include "features/hub/NotifyObjects.h"
 #include "screens/activities/boss/BossFinish.h"
 #include "screens/activities/boss/BossTimer.h"
 #include "screens/battle/replay/Battle.h"
