@@ -31,7 +31,6 @@ private:
     Ptr<Menu> m_menu;
     Ptr<Node> m_hpBar, m_checkMark, m_autoBattling;
     Ptr<TextViewFT> m_hp, m_doubled;
-    /// Null until the first news of the fight.
     Ptr<BossRankPanel> m_ranks;
     int m_doubledSeconds = -1;
 };
