@@ -7,6 +7,8 @@
 #include "ui/Palette.h"
 #include "ui/text/TextViewFT.h"
 
+#include <algorithm>
+
 namespace game::ui {
 
 inline constexpr FTH::FTH_StrokeDefine kCaptionStroke{1, kOutline};
@@ -54,6 +56,11 @@ Ptr<T> shrunkToWidth(Ptr<T> node, float width) {
     if (node->contentSize().width > width)
         node->setScale(width / node->contentSize().width);
     return node;
+}
+
+/// Scaled along x to span `width`. A node without width counts as one point wide.
+inline void stretchToWidth(Node& node, float width) {
+    node.setScaleX(width / std::max(node.contentSize().width, 1.f));
 }
 
 template <class T>

@@ -33,7 +33,7 @@ LoadingScreen::LoadingScreen() {
 
 void LoadingScreen::setPercent(int percent) {
     const float width = kBarWidth * static_cast<float>(std::clamp(percent, 0, 100)) / 100;
-    m_bar->setScaleX(width / std::max(m_bar->contentSize().width, 1.f));
+    ui::stretchToWidth(*m_bar, width);
 }
 
 } // namespace game

@@ -37,7 +37,7 @@ void ServerSelectLayer::initUIBase() {
     place(ui::background(19, kFrame.size()), kFrame.centre(), kSheetZ);
     place(ui::sprite("base/texture/base_background_1.png"), kFrame.centre(), kSheetZ);
     const auto beam = place(ui::anchored(ui::sprite("main_scroll_center.png"), anchor::kTop), top);
-    beam->setScaleX(kFrame.width / std::max(beam->contentSize().width, 1.f));
+    ui::stretchToWidth(*beam, kFrame.width);
     place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 1}), {kFrame.x, top.y});
     place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.7, 1}), {kFrame.right(), top.y})->setFlippedX(true);
     place(ui::sprite("base_text_server_select.png"), top);

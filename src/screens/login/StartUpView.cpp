@@ -31,7 +31,7 @@ void StartUpView::show(const StartUp::Status& status) {
     if (!status.progress)
         return;
     const auto progress = static_cast<float>(*status.progress);
-    m_bar->setScaleX(progress * kBarWidth / std::max(m_bar->contentSize().width, 1.f));
+    ui::stretchToWidth(*m_bar, progress * kBarWidth);
     m_percentage->ChangeText(format("%.0f%%", progress * 100));
     m_packCount->ChangeText(status.packCount);
 }

@@ -258,7 +258,7 @@ void Chat::showNameMenu(const ChatContent& line, const Node& name) {
         changeChannel(ChatChannel::Private);
     });
     const auto divider = ui::sprite("main_tips_divide_line.png");
-    divider->setScaleX(134 / std::max(divider->contentSize().width, 1.f));
+    ui::stretchToWidth(*divider, 134);
     stack(divider);
     stack(ui::label(m_target, 20));
 }

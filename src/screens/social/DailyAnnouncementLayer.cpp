@@ -25,7 +25,7 @@ void DailyAnnouncementLayer::buildBoard() {
 
     const Vec2 head(kBoard.centre().x, kBoard.top());
     const auto roller = place(ui::sprite("main_scroll_center.png"), head);
-    roller->setScaleX(kBoard.width / std::max(roller->contentSize().width, 1.f));
+    ui::stretchToWidth(*roller, kBoard.width);
     place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 0.5}), {kBoard.x, head.y});
     place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.7, 0.5}), {kBoard.right(), head.y})->setFlippedX(true);
     place(ui::sprite("texture/other/announcement_text.png"), head);

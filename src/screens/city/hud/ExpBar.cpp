@@ -22,7 +22,7 @@ ExpBar::ExpBar() {
 
 void ExpBar::SetExpProgress(float progress) {
     const float width = kBar.width * std::clamp(progress, 0.f, 1.f);
-    m_progress->setScaleX(width / std::max(m_progress->contentSize().width, 1.f));
+    ui::stretchToWidth(*m_progress, width);
     m_head->setX(width);
 }
 
