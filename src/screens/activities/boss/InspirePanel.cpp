@@ -1,4 +1,4 @@
-#include "screens/city/missions/InspirePanel.h"
+#include "screens/activities/boss/InspirePanel.h"
 
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
