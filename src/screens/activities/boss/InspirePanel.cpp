@@ -12,20 +12,22 @@ namespace {
 
 constexpr int kFontSize = 18;
 
-void inspireForMoney() {
-    WorldBossState& boss = battleController().worldBoss;
-    if (playerState().getMoney() < boss.inspiration.moneyCost())
-        globalUi().showSimpleTextToastByConfigTxt("recruitMoneyIsNotEnough"_key, kRed);
+/// Says what is short instead, when the player owns less than the cost.
+void inspire(uint32_t owned, uint32_t cost, TextKey shortage, void (WorldBossState::*send)()) {
+    if (owned < cost)
+        globalUi().showSimpleTextToastByConfigTxt(shortage, kRed);
     else
-        boss.sendMoneyInspire();
+        (battleController().worldBoss.*send)();
+}
+
+void inspireForMoney() {
+    inspire(playerState().getMoney(), battleController().worldBoss.inspiration.moneyCost(),
+            "recruitMoneyIsNotEnough"_key, &WorldBossState::sendMoneyInspire);
 }
 
 void inspireForGold() {
-    WorldBossState& boss = battleController().worldBoss;
-    if (playerState().getGold() < boss.inspiration.goldCost())
-        globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Gold"_key, kRed);
-    else
-        boss.sendGoldInspire();
+    inspire(playerState().getGold(), battleController().worldBoss.inspiration.goldCost(), "Cmn_NotEnough_Gold"_key,
+            &WorldBossState::sendGoldInspire);
 }
 
 /// Gives the label of its cost.
