@@ -78,7 +78,6 @@ uint32_t lowerTo(uint32_t& total, uint32_t newTotal) {
 
 void Msg_STOC_SO_Item_Use_Result(const ItemUseReply& reply) {
     constexpr int kReportsValue = 3;
-    constexpr int kVipHourItem = 691;
 
     const MsgRspObject head(reply.kId, reply.result);
     MsgRspObject_ITEM_USE_RESULT gained{head};
@@ -98,7 +97,7 @@ void Msg_STOC_SO_Item_Use_Result(const ItemUseReply& reply) {
     post(notify::kUpdatePlayerExp);
     post(notify::kCharacterAttributeFlush);
     NetHubMsgToast::toastSvrMsgRspCode(gained);
-    if (head.succeeded() && reply.itemId == kVipHourItem)
+    if (head.succeeded() && reply.itemId == VIPTips::kHourExperienceItem)
         VIPTips::showVIPHourExperienceTip();
 }
 
