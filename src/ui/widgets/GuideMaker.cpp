@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/SlotNode.h"
+#include "ui/widgets/UIUtil.h"
 
 namespace game::GuideMaker {
 
@@ -12,7 +13,7 @@ void MakeGuideByTargetNode(Node& container, const Node& target, int tag, const M
     if (marks.pointer) {
         // A slot draws around its position, whatever its anchor.
         const Vec2 pivot = dynamic_cast<const SlotNode*>(&target) ? anchor::kCentre : target.anchorPoint();
-        const Vec2 position = target.parent() ? target.parent()->toWorld(target.position()) : target.position();
+        const Vec2 position = UIUtil::getNodePositionInWorld(target);
         const Size size = target.contentSize();
         guide->addChild(pointerAt({guide->toLocal(position) - size.at(pivot), size}, *marks.pointer));
     }
