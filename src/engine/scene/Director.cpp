@@ -193,8 +193,6 @@ void Director::takeOverSceneChange() {
         return;
 
     TouchDispatcher::cancel();
-    if (m_current)
-        m_current->startExiting();
     if (m_current && transition.kind != Transition::Kind::None) {
         m_transition = make<TransitionScene>(transition, std::exchange(m_current, incoming), incoming);
         incoming->enter();

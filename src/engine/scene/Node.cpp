@@ -122,7 +122,6 @@ void Node::removeFromParent(Cleanup cleanup) {
     if (!m_parent)
         return;
     const Ptr<Node> self = this;
-    startExiting();
     exit();
     if (cleanup == Cleanup::Yes)
         cleanUp();
@@ -260,13 +259,6 @@ void Node::finishEntering() {
     forEachChild(&Node::finishEntering);
     if (isRunning())
         onEnterTransitionFinished();
-}
-
-void Node::startExiting() {
-    if (!isRunning())
-        return;
-    forEachChild(&Node::startExiting);
-    onExitTransitionStarted();
 }
 
 void Node::exit() {

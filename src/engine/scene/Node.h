@@ -132,10 +132,9 @@ protected:
     virtual void draw(Renderer&, const Transform& /*world*/) {}
     Rgba tint() const { return withOpacity(m_color, m_opacity); }
 
-    /// Each of these four is called after the children's.
+    /// Each of these three is called after the children's.
     virtual void onEnter() {}
     virtual void onEnterTransitionFinished() {}
-    virtual void onExitTransitionStarted() {}
     virtual void onExit() {}
 
 private:
@@ -158,7 +157,6 @@ private:
 
     void enter();
     void finishEntering();
-    void startExiting();
     void exit();
     void cleanUp();
 
