@@ -22,7 +22,6 @@ public:
 
     Size pixelSize() const;
     void present();
-    SDL_Window* sdlWindow() const { return m_window; }
 
 private:
     SDL_Window* m_window;

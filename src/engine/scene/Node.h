@@ -32,7 +32,6 @@ public:
     void setScale(Vec2 scale);
     void setScale(float scale) { setScale({scale, scale}); }
     virtual void setScaleX(float scale) { setScale({scale, m_scale.y}); }
-    void setScaleY(float scale) { setScale({m_scale.x, scale}); }
 
     /// Clockwise, in degrees.
     float rotation() const { return m_rotation; }

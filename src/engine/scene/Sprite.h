@@ -24,9 +24,7 @@ public:
     void setSharedFrame(SharedFrame frame);
 
     /// Flipping mirrors the picture in place, and not the children.
-    bool isFlippedX() const { return m_flippedX; }
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    bool isFlippedY() const { return m_flippedY; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
 
 protected:

@@ -20,7 +20,6 @@ public:
 
     Node* normalPicture() const { return m_normal.get(); }
     Node* selectedPicture() const { return m_selected.get(); }
-    Node* disabledPicture() const { return m_disabled.get(); }
     void setNormalPicture(Ptr<Node> picture);
     void setSelectedPicture(Ptr<Node> picture) { setPicture(m_selected, std::move(picture)); }
     void setDisabledPicture(Ptr<Node> picture) { setPicture(m_disabled, std::move(picture)); }

@@ -75,7 +75,6 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isShown() || !containsWorldPoint(touch.location))
         return false;
     stopMoving();
-    m_touchLocation = touch.location;
     m_held = true;
     m_dragged = false;
     schedule(kMotion, 0, [this](float seconds) { m_held ? trackSpeed(seconds) : coast(seconds); });

@@ -30,9 +30,6 @@ public:
     /// The nearest offset at which the content can rest.
     Vec2 clampedOffset(Vec2 offset) const;
 
-    /// Where the last touch that it claimed began, in world points.
-    Vec2 touchLocation() const { return m_touchLocation; }
-
     void visit(Renderer& renderer, const Transform& parentWorld) override;
 
 protected:
@@ -63,7 +60,7 @@ private:
 
     Flow m_flow;
     Ptr<Node> m_content;
-    Vec2 m_touchLocation, m_velocity, m_draggedThisFrame;
+    Vec2 m_velocity, m_draggedThisFrame;
     bool m_held = false, m_dragged = false;
 };
 

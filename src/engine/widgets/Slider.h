@@ -13,8 +13,6 @@ public:
     /// The bar covers the track from its left end to the thumb.
     Slider(SpriteFrame track, SpriteFrame bar, SpriteFrame thumb);
 
-    float minimum() const { return m_minimum; }
-    float maximum() const { return m_maximum; }
     /// The ends may be equal. The value is brought within them.
     void setRange(float minimum, float maximum);
 
