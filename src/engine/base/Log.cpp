@@ -1,6 +1,5 @@
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
