@@ -85,6 +85,12 @@ Rgba vertexColor(Rgba tint, Blend blend) {
     return {scaled(tint.r), scaled(tint.g), scaled(tint.b), blend == Blend::Additive ? uint8_t(0) : tint.a};
 }
 
+/// The corners of an upright rectangle, in the order of a quad.
+Renderer::Quad quadOver(const Rect& area, const auto& corner) {
+    return {corner(area.x, area.y), corner(area.right(), area.y), corner(area.x, area.top()),
+            corner(area.right(), area.top())};
+}
+
 void clearToBlack(Size pixels) {
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     glClearColor(0, 0, 0, 1);
@@ -182,10 +188,7 @@ void Renderer::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& 
         return {world.apply(target.origin() + (Vec2(x, y) - part.origin()) * stretch),
                 (frame.rect.origin() + pixel) * perPixel, color};
     };
-    add(frame.texture,
-        {corner(shown.x, shown.y), corner(shown.right(), shown.y), corner(shown.x, shown.top()),
-         corner(shown.right(), shown.top())},
-        color.a != 255 || !frame.texture->isOpaque());
+    add(frame.texture, quadOver(shown, corner), color.a != 255 || !frame.texture->isOpaque());
 }
 
 void Renderer::fill(const Rect& area, const Transform& world, Rgba color) {
@@ -194,10 +197,7 @@ void Renderer::fill(const Rect& area, const Transform& world, Rgba color) {
     const auto corner = [&](float x, float y) -> Vertex {
         return {world.apply(Vec2(x, y)), {}, vertexColor(color, Blend::Normal)};
     };
-    add(m_white,
-        {corner(area.x, area.y), corner(area.right(), area.y), corner(area.x, area.top()),
-         corner(area.right(), area.top())},
-        color.a != 255);
+    add(m_white, quadOver(area, corner), color.a != 255);
 }
 
 Ptr<Texture> Renderer::renderToTexture(Size pixels, const std::function<void()>& drawing) {
