@@ -167,18 +167,6 @@ void Codec::transferNumber(void* value, size_t size) {
     }
 }
 
-size_t Codec::transferCount(size_t count) {
-    auto word = static_cast<int32_t>(count);
-    transfer(word);
-    return static_cast<size_t>(std::max(word, 0));
-}
-
-size_t Codec::transferCount16(size_t count) {
-    auto word = static_cast<int16_t>(count);
-    transfer(word);
-    return static_cast<size_t>(std::max<int>(word, 0));
-}
-
 BodyView Codec::take(size_t size) {
     m_ranShort |= size > m_input.size();
     const BodyView taken = m_input.first(std::min(size, m_input.size()));

@@ -70,8 +70,8 @@ public:
     void bytes(std::string& value, size_t size);
 
     /// The size of a list or text as a 32-bit word. Returns the size written or announced, a negative one as zero.
-    size_t count(const auto& list) { return transferCount(list.size()); }
-    size_t count16(const auto& list) { return transferCount16(list.size()); }
+    size_t count(const auto& list) { return transferCount<int32_t>(list.size()); }
+    size_t count16(const auto& list) { return transferCount<int16_t>(list.size()); }
 
     /// The entries announced by an earlier count. Reading stops at the first entry that is not wholly in the body, and
     /// passes over those beyond `room`, so that the fields after the list are still found.
@@ -127,8 +127,13 @@ private:
 
     void transfer(bool& value);
     void transferNumber(void* value, size_t size);
-    size_t transferCount(size_t count);
-    size_t transferCount16(size_t count);
+
+    template <class Word>
+    size_t transferCount(size_t count) {
+        auto word = static_cast<Word>(count);
+        transfer(word);
+        return word > 0 ? static_cast<size_t>(word) : 0;
+    }
 
     BodyView take(size_t size);
     void put(BodyView data, size_t fieldSize);
