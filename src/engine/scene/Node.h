@@ -138,8 +138,6 @@ protected:
 
 private:
     friend class Director;
-    friend class TouchNode;
-    friend class TextField;
 
     class ActionTask;
     enum class Phase { OffStage, Entered, Settled };
