@@ -28,9 +28,8 @@ sys_seconds Clock::wallTime() {
     return floor<seconds>(system_clock::now());
 }
 
-SteppedClock::SteppedClock() : SteppedClock(Clock::wallTime()) {}
-
-SteppedClock::SteppedClock(sys_seconds wallTime) {
+SteppedClock::SteppedClock() {
+    const sys_seconds wallTime = Clock::wallTime();
     g_steppedNow = Clock::now();
     setWallTime(wallTime);
     g_stepped = true;

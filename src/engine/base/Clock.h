@@ -22,7 +22,6 @@ constexpr float toSeconds(Clock::Duration duration) {
 class SteppedClock {
 public:
     SteppedClock();
-    explicit SteppedClock(std::chrono::sys_seconds wallTime);
     SteppedClock(const SteppedClock&) = delete;
     SteppedClock& operator=(const SteppedClock&) = delete;
     ~SteppedClock();
