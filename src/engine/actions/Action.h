@@ -57,7 +57,6 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position);
 Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 distance);
 
 Action scaleTo(float seconds, float scale);
-Action scaleTo(float seconds, Vec2 scale);
 Action scaleBy(float seconds, float factor);
 /// Turns the shorter way round.
 Action rotateTo(float seconds, float degrees);

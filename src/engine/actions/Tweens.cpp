@@ -140,12 +140,9 @@ Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 distance) {
 }
 
 Action scaleTo(float seconds, float scale) {
-    return scaleTo(seconds, {scale, scale});
-}
-
-Action scaleTo(float seconds, Vec2 scale) {
+    const Vec2 end(scale, scale);
     return tweenOf<Vec2>(seconds, &Node::scale, [=](Node& node, Vec2 start, float progress) {
-        node.setScale(progress < 1 ? lerp(start, scale, progress) : scale);
+        node.setScale(progress < 1 ? lerp(start, end, progress) : end);
     });
 }
 
