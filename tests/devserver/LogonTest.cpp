@@ -5,7 +5,9 @@
 #include "protocol/community/CharacterMessages.h"
 #include "support/LogCapture.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace devserver {
@@ -14,6 +16,19 @@ namespace {
 std::string fetch(const DevServer& server, const std::string& path) {
     const auto reply = httplib::Client(kHost, server.ports().http).Get(path);
     return reply && reply->status == 200 ? reply->body : "failed";
+}
+
+/// A client's end on `port`, which may be another socket's too, connected to a service. 0 picks any port.
+int connectFrom(int port, int servicePort) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, kHost, &address.sin_addr);
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    address.sin_port = htons(servicePort);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return socket;
 }
 
 /// The result code of the account server.
@@ -123,6 +138,20 @@ TEST_F(StandIn, BadBytesCloseOneConnectionAndAnUnknownRequestIsLogged) {
     support::LogCapture log;
     EXPECT_THAT(bot.send(ItemTradeExRequest{}).send(PingTestRequest{}).take<PingTestReply>(), SizeIs(1));
     EXPECT_THAT(log.lines(), Contains(HasSubstr("910095")));
+}
+
+TEST_F(StandIn, TwoConnectionsFromOnePortNumberToTwoServicesAreCountedApart) {
+    const int community = server.ports().of(Service::Community), lobby = server.ports().of(Service::Lobby);
+    const int first = connectFrom(0, community);
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(first, reinterpret_cast<sockaddr*>(&address), &size);
+    const int port = ntohs(address.sin_port);
+    const int second = connectFrom(port, lobby);
+
+    EXPECT_THAT(server.settle(), UnorderedElementsAre(Key(Pair(port, community)), Key(Pair(port, lobby))));
+    close(first);
+    close(second);
 }
 
 TEST_F(StandIn, APortInUseIsNamed) {

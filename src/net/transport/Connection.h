@@ -15,7 +15,7 @@ class CConnectPoint;
 
 /// Compared with the server's own count, this tells whether anything is still on its way.
 struct Traffic {
-    int localPort = 0;
+    int localPort = 0, peerPort = 0;
     uint64_t requestsQueued = 0, bytesDelivered = 0;
 };
 
@@ -38,7 +38,7 @@ public:
     bool PushToSend(std::span<const uint8_t> body);
     void SendNow() { m_wake.notify_one(); }
 
-    Traffic traffic() const { return {m_socket.localPort(), m_requestsQueued, m_bytesDelivered}; }
+    Traffic traffic() const { return {m_socket.localPort(), m_socket.peerPort(), m_requestsQueued, m_bytesDelivered}; }
 
     /// Delivers bodies to `owner` until the stream ends or a frame is bad.
     void RecvFromConnection(CConnectPoint& owner);

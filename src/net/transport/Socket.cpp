@@ -59,6 +59,13 @@ int connectWithin(int descriptor, const sockaddr_in& address, milliseconds timeo
     return getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 ? error : errno;
 }
 
+int portOf(int descriptor, int (*name)(int, sockaddr*, socklen_t*)) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    name(descriptor, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 } // namespace
 
 Socket& Socket::operator=(Socket other) noexcept {
@@ -97,10 +104,11 @@ Socket Socket::connect(const ServerAddress& server, milliseconds timeout) {
 }
 
 int Socket::localPort() const {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.sin_port);
+    return portOf(m_descriptor, getsockname);
+}
+
+int Socket::peerPort() const {
+    return portOf(m_descriptor, getpeername);
 }
 
 bool Socket::sendAll(std::span<const uint8_t> bytes) const {

@@ -24,6 +24,7 @@ public:
     explicit operator bool() const { return m_descriptor >= 0; }
 
     int localPort() const;
+    int peerPort() const;
 
     bool sendAll(std::span<const uint8_t> bytes) const;
     /// The part of `buffer` that was filled: empty at the end of the stream and on failure.

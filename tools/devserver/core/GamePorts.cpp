@@ -79,7 +79,8 @@ public:
             std::error_code error;
             const auto& [requests, written] = connection->traffic;
             if (!connection->session.isClosed())
-                open[connection->socket.remote_endpoint(error).port()] = {
+                open[{connection->socket.remote_endpoint(error).port(),
+                      connection->socket.local_endpoint(error).port()}] = {
                     requests, written + connection->session.outbox().size()};
         }
         return open;

@@ -19,8 +19,9 @@ struct ReceivedRequest {
 struct ConnectionTraffic {
     uint64_t requests = 0, replyBytes = 0;
 };
-/// The open connections, by the port of the client's end.
-using TrafficByPort = std::map<int, ConnectionTraffic>;
+/// The open connections, by the ports of the client's end and the server's. A client may use one port number for
+/// its connections to two services.
+using TrafficByPort = std::map<std::pair<int, int>, ConnectionTraffic>;
 
 struct HttpHit {
     std::string method;
