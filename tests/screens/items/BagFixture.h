@@ -33,8 +33,8 @@ protected:
     ~BagFixture() override { setMissingListener(nullptr); }
 
     template <class Mode>
-    Ptr<Mode> open() {
-        auto panel = scene().place(make<Mode>(-52, kSize), kDesignSize.centre());
+    Ptr<Mode> open(Size size = kSize) {
+        auto panel = scene().place(make<Mode>(-52, size), kDesignSize.centre());
         step();
         return panel;
     }

@@ -249,8 +249,7 @@ TEST_F(BagPanel, ATapOnALockedGridOffersToBuyEveryGridUpToItAndLightsThemMeanwhi
             ASSERT_TRUE(dialog);
             std::vector<support::ShownText> texts;
             support::collectTexts(*dialog, texts);
-            EXPECT_EQ(texts.front().words,
-                      "It will cost " + std::to_string(unlock.gold) + " gold to open these grids.");
+            EXPECT_EQ(texts.front().words, "Pay " + std::to_string(unlock.gold) + " gold to open these grids?");
             EXPECT_EQ(litPositions(*panel), unlock.lit);
             answer(*dialog, button);
             EXPECT_FALSE(unlockDialog(*panel));
@@ -388,6 +387,13 @@ TEST_F(BagPanel, Screenshot) {
     panel->SwitchBag(1);
     tapSlot(*panel, 11);
     screenshot("item-bag-unlock");
+    panel->removeFromParent();
+
+    // The character window's warehouse is narrower.
+    for (int index = 0; index < 4; ++index)
+        warehouse.updateDataItemByIndex(index * 3, grid(items[index * 3 + 1], 1));
+    open<PropsBagModeWarehouse>({340, 350});
+    screenshot("item-warehouse");
 }
 
 } // namespace
