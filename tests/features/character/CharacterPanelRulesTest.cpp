@@ -63,30 +63,24 @@ TEST(CharacterSlots, EachCharacterKeepsItsSixPositionsWhateverTheServerLeftOut) 
 TEST(AttributeDetails, ShowTheValuesThatTheFightPowerWeighs) {
     const SCharacterAttrib shown{.level = 20, .physical = 70, .magic = 60, .supernatural = 50};
     const FightPower::AttributeDetails expected{1000, 136, 100, 80, 10, 20, 40, 30, 1, 2, 3, 4, 5, 6};
-    const SPlayerAttrib player{.level = 20,
-                               .physical = 70,
-                               .magic = 60,
-                               .supernatural = 50,
-                               .hp = 1000.7f,
-                               .physicalAttack = 100,
-                               .physicalDefence = 80,
-                               .divineAttack = 10,
-                               .divineDefence = 20,
-                               .magicAttack = 40,
-                               .magicDefence = 30,
-                               .ratings = {1, 2, 3, 4, 5, 6}};
-    const SDBCommunityAttr pet{.level = 20,
-                               .physical = 70,
-                               .magic = 60,
-                               .supernatural = 50,
-                               .hp = 1000,
-                               .physicalAttack = 100,
-                               .physicalDefence = 80,
-                               .divineAttack = 10,
-                               .divineDefence = 20,
-                               .magicAttack = 40,
-                               .magicDefence = 30,
-                               .ratings = {1, 2, 3, 4, 5, 6}};
+    const auto filled = [](auto attrib) {
+        attrib.level = 20;
+        attrib.physical = 70;
+        attrib.magic = 60;
+        attrib.supernatural = 50;
+        attrib.hp = 1000;
+        attrib.physicalAttack = 100;
+        attrib.physicalDefence = 80;
+        attrib.divineAttack = 10;
+        attrib.divineDefence = 20;
+        attrib.magicAttack = 40;
+        attrib.magicDefence = 30;
+        attrib.ratings = {1, 2, 3, 4, 5, 6};
+        return attrib;
+    };
+    SPlayerAttrib player = filled(SPlayerAttrib{});
+    player.hp = 1000.7f;
+    const SDBCommunityAttr pet = filled(SDBCommunityAttr{});
     const uint32_t firstAttack = FightPower::caculateFirstAttack(shown);
     EXPECT_EQ(FightPower::attributeDetails(player, firstAttack), expected);
     EXPECT_EQ(FightPower::attributeDetails(pet, firstAttack), expected);

@@ -146,15 +146,6 @@ protected:
         return nullptr;
     }
 
-    static std::vector<std::string> wordsOn(const Node& node) {
-        std::vector<support::ShownText> texts;
-        support::collectTexts(node, texts);
-        std::vector<std::string> words;
-        for (const auto& shown : texts)
-            words.push_back(shown.words);
-        return words;
-    }
-
     SheetHandle mainSheet{"texture/package/main.plist"}, groundsSheet{"base/texture/base_splice_bg.plist"};
     SheetHandle horoscopeSheet{"texture/package/horoscope.plist"};
     Switches switches;

@@ -45,7 +45,6 @@ CharacterModeHoroscopeLayer::CharacterModeHoroscopeLayer(int touchPriority, Size
 void CharacterModeHoroscopeLayer::BuildBG() {
     const Size size = contentSize();
     Node& root = GetBackgroundRootNode();
-    root.addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size));
     root.addChild(ui::sprite("texture/background/background_horoscope.jpg"));
     const float top = size.height / 2 - 10;
     root.place(ui::anchored(ui::sprite("horoscope_hua_wen.png"), anchor::kTopLeft), {-size.width / 2 + 20, top})
@@ -196,14 +195,6 @@ SlotNode* CharacterModeHoroscopeLayer::GetFirstEmptyAndUnlockedSlot() const {
 
 // Slot touches.
 
-void CharacterModeHoroscopeLayer::ResetSlot(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    slot.ResetZorderToBottomInParent();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
-}
-
 void CharacterModeHoroscopeLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     playerState().idle.noteInput();
     if (m_horoscopeListener &&
@@ -219,10 +210,7 @@ void CharacterModeHoroscopeLayer::SlotNode_TouchBegin(SlotNode& slot, const Touc
     DataNode* item = slot.GetBindedDataNode();
     if (!openHoroscope(slot.GetSlotIndex()) || !item)
         return;
-    slot.SwitchHighLight(true);
-    slot.ResetZorderToTopInParent();
-    item->SetDataDetailDefine(HoroscopeDataNodeFactory::createHoroscopeDefaultDetailDefine(nullptr));
-    item->ShowDetailInfor();
+    ShowSlotDetails(slot, *item, HoroscopeDataNodeFactory::createHoroscopeDefaultDetailDefine(nullptr));
 }
 
 void CharacterModeHoroscopeLayer::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
@@ -235,10 +223,7 @@ void CharacterModeHoroscopeLayer::SlotNode_TouchMoved(SlotNode& slot, const Touc
     if (m_horoscopeListener &&
         m_horoscopeListener->CharacterModeNormal_SlotNode_Horoscope_TouchMoved(*this, slot, touch))
         return;
-    slot.SwitchHighLight(false);
-    slot.MoveDataNodeByTouch(touch);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    DragSlotItem(slot, touch);
 }
 
 void CharacterModeHoroscopeLayer::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "screens/character/panel/CharacterModeLayer.h"
-#include "ui/widgets/DataNode.h"
-#include "ui/widgets/SlotNode.h"
 
 namespace game {
 
@@ -83,7 +81,6 @@ private:
     void SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
-    static void ResetSlot(SlotNode& slot);
 
     CharacterModeHoroscopeListener* m_horoscopeListener = nullptr;
     DataNodeUpdateDefine m_horoscopeDefine{75, 75, 1, DataNodeUpdateDefine::kNoNeedCount};

@@ -35,6 +35,7 @@ CharacterModeLayer::CharacterModeLayer(int touchPriority, Size size, Vec2 carous
     setContentSize(size);
     takeTouches(touchPriority);
     m_background = addChild(make<Node>(), kBackground, kBackground);
+    m_background->addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size));
     m_dots = place(make<Node>(), relative(dots), kDots, kDots);
     m_marker = addChild(ui::sprite("main_page_on.png"), kMarker, kMarker);
     m_marker->setVisible(false);
@@ -93,6 +94,28 @@ Vec2 CharacterModeLayer::relative(Vec2 fraction) const {
 
 bool CharacterModeLayer::onTouchBegan(const Touch& touch) {
     return isShown() && IsTouchMe(touch);
+}
+
+void CharacterModeLayer::ShowSlotDetails(SlotNode& slot, DataNode& item, DataDetailDefine define) {
+    slot.SwitchHighLight(true);
+    slot.ResetZorderToTopInParent();
+    item.SetDataDetailDefine(std::move(define));
+    item.ShowDetailInfor();
+}
+
+void CharacterModeLayer::DragSlotItem(SlotNode& slot, const Touch& touch) {
+    slot.SwitchHighLight(false);
+    slot.MoveDataNodeByTouch(touch);
+    if (DataNode* item = slot.GetBindedDataNode())
+        item->CloseDetailInfor();
+}
+
+void CharacterModeLayer::ResetSlot(SlotNode& slot) {
+    slot.SwitchHighLight(false);
+    slot.ResetDataNodeToOriginPosition();
+    slot.ResetZorderToBottomInParent();
+    if (DataNode* item = slot.GetBindedDataNode())
+        item->CloseDetailInfor();
 }
 
 bool CharacterModeLayer::SingleDisplayView_TouchBegin(SingleDisplayView& view, const Touch& touch) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/input/Touch.h"
+#include "ui/widgets/DataNode.h"
 #include "ui/widgets/SingleDisplayView.h"
+#include "ui/widgets/SlotNode.h"
 
 namespace game {
 
@@ -57,6 +59,7 @@ protected:
 
     /// A point given in fractions of the panel's size, around its centre.
     Vec2 relative(Vec2 fraction) const;
+    /// It holds the panel's frame; a mode adds its own pictures.
     Node& GetBackgroundRootNode() const { return *m_background; }
     CharacterModeListener* GetModeListener() const { return m_listener; }
     void SetDBID(int dbId) { m_dbId = dbId; }
@@ -66,6 +69,12 @@ protected:
     virtual void UpdateModeContent() = 0;
 
     bool onTouchBegan(const Touch& touch) override;
+
+    // What both modes do with a slot's item when the host leaves a touch to them.
+    static void ShowSlotDetails(SlotNode& slot, DataNode& item, DataDetailDefine define);
+    static void DragSlotItem(SlotNode& slot, const Touch& touch);
+    /// The item back in its slot, without its popup.
+    static void ResetSlot(SlotNode& slot);
 
 private:
     bool SingleDisplayView_TouchBegin(SingleDisplayView& view, const Touch& touch) override;

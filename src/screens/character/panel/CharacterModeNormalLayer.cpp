@@ -30,15 +30,15 @@ constexpr float kFullBarWidth = 210;
 constexpr float kRowGap = 22;
 constexpr Size kRowSize{150, 20};
 
-void addPart(Node& holder, const char* caption, TextKey key, std::string_view fallback, Vec2 at) {
-    holder.place(ui::anchored(ui::label(format(caption, text(key, fallback)), kFontSize, ui::kInk), anchor::kLeft), at);
+Ptr<TextViewFT> addCaption(Node& block, const char* pattern, TextKey key, std::string_view fallback, Vec2 at) {
+    return block.place(
+        ui::anchored(ui::label(format(pattern, text(key, fallback)), kFontSize, ui::kInk), anchor::kLeft), at);
 }
 
-/// A value right after its caption, which is the last label added to the block.
-Ptr<TextViewFT> valueAfter(Node& block, Vec2 captionAt) {
-    const auto& caption = static_cast<const TextViewFT&>(*block.children().back());
+/// A value right after its caption.
+Ptr<TextViewFT> valueAfter(Node& block, const TextViewFT& caption) {
     return block.place(ui::anchored(ui::label("", kFontSize, ui::kInk), anchor::kLeft),
-                       captionAt + Vec2(caption.contentSize().width + 4, 0));
+                       caption.position() + Vec2(caption.contentSize().width + 4, 0));
 }
 
 /// A long name is narrowed to end within its row.
@@ -67,7 +67,6 @@ CharacterModeNormalLayer::CharacterModeNormalLayer(int touchPriority, Size size)
 void CharacterModeNormalLayer::BuildBG() {
     const Size size = contentSize();
     Node& root = GetBackgroundRootNode();
-    root.addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size));
     root.place(ui::anchored(ui::nineSlice("texture/background/background_12.png", {3, 3}, {size.width - 20, 320}),
                             anchor::kTop),
                {0, size.height / 2 - 10});
@@ -93,23 +92,21 @@ void CharacterModeNormalLayer::BuildModeContent_CharacterNameLevelExp(Node& info
 
 void CharacterModeNormalLayer::BuildModeContent_CharacterProperty(Node& information) {
     const auto block = information.place(make<Node>(), {0, -contentSize().height / 2 + 68});
-    for (int row = 0; row < 3; ++row)
+    const auto row = [](int index, float x) { return Vec2(x, -10 - kRowGap * index); };
+    for (int index = 0; index < 3; ++index)
         for (const float x : {-170.f, 0.f})
             block->place(
                 ui::anchored(ui::nineSlice("character_mode_normal_property_bg.png", {13, 11}, kRowSize), anchor::kLeft),
-                {x, -10 - kRowGap * row});
-    const auto row = [](int index, float x) { return Vec2(x, -10 - kRowGap * index); };
-    addPart(*block, "%s:", "Cmn_Occ"_key, "Occ", row(0, -160));
-    m_property.occupation = valueAfter(*block, row(0, -160));
-    addPart(*block, "%s:", "Cmn_Skill"_key, "Skill", row(1, -160));
-    m_property.skill = valueAfter(*block, row(1, -160));
-    addPart(*block, "%s", "Cmn_Detials"_key, "HP", row(2, -160));
-    addPart(*block, "%s:", "Cmn_WuLi"_key, "WuLi", row(0, 10));
-    m_property.physical = valueAfter(*block, row(0, 10));
-    addPart(*block, "%s:", "Cmn_Magic"_key, "Magic", row(1, 10));
-    m_property.magic = valueAfter(*block, row(1, 10));
-    addPart(*block, "%s:", "Cmn_ShenTong"_key, "ShenTong", row(2, 10));
-    m_property.supernatural = valueAfter(*block, row(2, 10));
+                row(index, x));
+    const auto value = [&block](const char* pattern, TextKey key, std::string_view fallback, Vec2 at) {
+        return valueAfter(*block, *addCaption(*block, pattern, key, fallback, at));
+    };
+    m_property.occupation = value("%s:", "Cmn_Occ"_key, "Occ", row(0, -160));
+    m_property.skill = value("%s:", "Cmn_Skill"_key, "Skill", row(1, -160));
+    addCaption(*block, "%s", "Cmn_Detials"_key, "HP", row(2, -160));
+    m_property.physical = value("%s:", "Cmn_WuLi"_key, "WuLi", row(0, 10));
+    m_property.magic = value("%s:", "Cmn_Magic"_key, "Magic", row(1, 10));
+    m_property.supernatural = value("%s:", "Cmn_ShenTong"_key, "ShenTong", row(2, 10));
     m_skillRow = addRowSlot(*block, kSkillRowType, row(1, 0).y);
     addRowSlot(*block, kDetailsRowType, row(2, 0).y);
 }
@@ -333,14 +330,6 @@ bool CharacterModeNormalLayer::onTouchBegan(const Touch& touch) {
 
 // Slot touches.
 
-void CharacterModeNormalLayer::ResetEquipSlot(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    slot.ResetZorderToBottomInParent();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
-}
-
 void CharacterModeNormalLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     playerState().idle.noteInput();
     if (slot.GetSlotType() == kSkillRowType)
@@ -353,17 +342,14 @@ void CharacterModeNormalLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch& 
     auto* item = dynamic_cast<PropsEquipDataNode*>(slot.GetBindedDataNode());
     if (!item || !item->IsDataObjectAvailable())
         return;
-    slot.SwitchHighLight(true);
-    slot.ResetZorderToTopInParent();
-    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine(nullptr));
-    item->ShowDetailInfor();
+    ShowSlotDetails(slot, *item, PropsDataNodeFactory::createPropsDefaultDetailDefine(nullptr));
 }
 
 void CharacterModeNormalLayer::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
     if (slot.GetSlotType() != kEquipSlotType)
         return;
     if (!m_normalListener || !m_normalListener->CharacterModeNormal_SlotNode_Equip_TouchDouble(*this, slot, touch))
-        ResetEquipSlot(slot);
+        ResetSlot(slot);
 }
 
 void CharacterModeNormalLayer::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
@@ -371,10 +357,7 @@ void CharacterModeNormalLayer::SlotNode_TouchMoved(SlotNode& slot, const Touch& 
         return;
     if (m_normalListener && m_normalListener->CharacterModeNormal_SlotNode_Equip_TouchMoved(*this, slot, touch))
         return;
-    slot.SwitchHighLight(false);
-    slot.MoveDataNodeByTouch(touch);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    DragSlotItem(slot, touch);
 }
 
 void CharacterModeNormalLayer::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {
@@ -383,14 +366,14 @@ void CharacterModeNormalLayer::SlotNode_TouchEnded(SlotNode& slot, const Touch& 
     if (slot.GetSlotType() != kEquipSlotType)
         return;
     if (!m_normalListener || !m_normalListener->CharacterModeNormal_SlotNode_Equip_TouchEnded(*this, slot, touch))
-        ResetEquipSlot(slot);
+        ResetSlot(slot);
 }
 
 void CharacterModeNormalLayer::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {
     if (slot.GetSlotType() != kEquipSlotType)
         return;
     if (!m_normalListener || !m_normalListener->CharacterModeNormal_SlotNode_Equip_TouchCancelled(*this, slot, touch))
-        ResetEquipSlot(slot);
+        ResetSlot(slot);
 }
 
 // The pet's buttons.

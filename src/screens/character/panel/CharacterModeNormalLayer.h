@@ -6,8 +6,6 @@
 #include "app/files/SheetHandle.h"
 #include "engine/widgets/Menu.h"
 #include "screens/character/panel/CharacterModeLayer.h"
-#include "ui/widgets/DataNode.h"
-#include "ui/widgets/SlotNode.h"
 
 namespace game {
 
@@ -93,7 +91,6 @@ private:
     void SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
-    static void ResetEquipSlot(SlotNode& slot);
     SlotNode* firstEquipSlot(const std::function<bool(const PropsEquipAdapter&)>& test) const;
 
     /// The shown pet's library id; -1 for the player.
