@@ -5,6 +5,7 @@
 #include "features/character/FightPower.h"
 #include "features/character/FighttingVimController.h"
 #include "protocol/community/CharacterMessages.h"
+#include "protocol/community/HoroscopeMessages.h"
 #include "replies/ReplyFixture.h"
 #include "screens/character/panel/CharacterModeHoroscopeLayer.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace protocol;
 using testing::Contains;
 using testing::Field;
+using testing::Not;
 
 constexpr Vec2 kPanelAt{195, 215};
 constexpr Size kPanelSize{360, 400};
@@ -206,6 +208,16 @@ TEST_F(CharacterPanel, TheDetailsShowFourteenValuesAndTheFightPowerOfTheHud) {
     EXPECT_FALSE(shownTips());
 }
 
+TEST_F(CharacterPanel, TheSkillRowDescribesTheSkillUntilTheNextTouchOnThePanel) {
+    const auto panel = open<CharacterModeNormalLayer>();
+    const SQTESkillData& skill = *DataTools::getInstance().getSkillDataById(state.playerSkillId);
+    tap(kPanelAt + Vec2(-95, -200 + 68 - 10 - 22));
+    EXPECT_THAT(wordsOn(panel->GetModeContentRootNode()), Contains(skill.description));
+    screenshot("character-panel-skill");
+    tap(kPanelAt + Vec2(0, 150));
+    EXPECT_THAT(wordsOn(panel->GetModeContentRootNode()), Not(Contains(skill.description)));
+}
+
 TEST_F(CharacterPanel, ADismissalQueuesThePetShownAndARefusalRebuildsTheList) {
     const auto panel = open<CharacterModeNormalLayer>();
     swipeToNextCharacter();
@@ -242,6 +254,12 @@ TEST_F(CharacterPanel, TheHoroscopeModeLocksTheSlotsNotYetOpen) {
     EXPECT_TRUE(panel->GetHoroscopeSlotNode(5)->IsLocked());
     EXPECT_FALSE(panel->GetHoroscopeSlotNode(0)->IsLocked());
     screenshot("character-panel-horoscope");
+
+    receive(HoroscopeEquipOnReply{{kSuccess, 1, 0, {.itemId = firstHoroscope}, {}}});
+    EXPECT_EQ(panel->GetHoroscopeSlotNode(1)->GetBindedDataNode()->GetDataObjectAs<HoroscopeAdapter>()->getID(),
+              firstHoroscope);
+    const int total = 2 * panel->GetHoroscopeDataItem(0)->getValue();
+    EXPECT_THAT(wordsOn(*panel), Contains(format("Aldric(horoscope:%d)", total)));
 
     tapNode(*panel->GetHoroscopeSlotNode(5));
     EXPECT_THAT(takeToasts(),
