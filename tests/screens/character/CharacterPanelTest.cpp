@@ -5,6 +5,7 @@
 #include "features/character/FightPower.h"
 #include "features/character/FighttingVimController.h"
 #include "protocol/community/CharacterMessages.h"
+#include "protocol/community/EquipMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
 #include "replies/ReplyFixture.h"
 #include "screens/character/panel/CharacterModeHoroscopeLayer.h"
@@ -169,6 +170,15 @@ TEST_F(CharacterPanel, ShowsEveryCharacterOfTheCarouselInItsOwnSixSlots) {
     EXPECT_EQ(worn(*panel)[3], wornBy(kPlayerSlot)[3]);
     screenshot("character-panel-pet");
     EXPECT_EQ(switches.shown, (std::vector{0, 1, 2, 3, 4}));
+}
+
+TEST_F(CharacterPanel, APositionThatWasNeverSentShowsWhatThePetPutsOn) {
+    const auto panel = open<CharacterModeNormalLayer>();
+    swipeToNextCharacter();
+    const int petDbId = panel->GetDBID();
+    const int sword = state.getCharacterPlayer()->GetEquipItemIDByIndex(state.getCharacterPlayer()->equipSlotAt(1));
+    receive(PetEquipOnReply{{kSuccess, petDbId, 1, 0, {sword, 1}, {}}});
+    EXPECT_EQ(worn(*panel), (std::vector{kNoId, sword, kNoId, kNoId, kNoId, kNoId}));
 }
 
 TEST_F(CharacterPanel, AHostThatHandlesASlotTouchKeepsThePanelFromIt) {

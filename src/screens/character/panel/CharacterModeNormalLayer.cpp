@@ -247,6 +247,8 @@ void CharacterModeNormalLayer::UpdateModeContent() {
 }
 
 void CharacterModeNormalLayer::UpdateModeContent_CharacterEquip() {
+    // A position that the server never sent has no grid to follow until it wears something.
+    ReloadSlotData();
     const int occupation = playerState().characterAttrib(GetCharacterSlot()).occupation;
     for (int position = 0; position < kEquipPositions; ++position) {
         SlotNode& slot = *GetEquipSlotNodeByIndex(position);
