@@ -47,7 +47,7 @@ int CharacterModeLayer::GetCharacterSlot() const {
 }
 
 bool CharacterModeLayer::IsCollidedWithMe(const Node& node) const {
-    return UIUtil::getNodeRectInWorld(*this).contains(UIUtil::getNodePositionInWorld(node));
+    return UIUtil::isNodeInNode(node, *this);
 }
 
 bool CharacterModeLayer::IsTouchMe(const Touch& touch) const {
