@@ -20,6 +20,7 @@ namespace game {
 using support::green;
 using support::red;
 using support::takeToasts;
+using support::wordsOn;
 
 /// It has the sample pack's texts but no design tables: install those that a test needs. Only the community
 /// connection is built; building another succeeds.

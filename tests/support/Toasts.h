@@ -34,6 +34,16 @@ inline void collectTexts(const engine::Node& node, std::vector<ShownText>& texts
         collectTexts(*child, texts);
 }
 
+/// The words of every label under the node.
+inline std::vector<std::string> wordsOn(const engine::Node& node) {
+    std::vector<ShownText> texts;
+    collectTexts(node, texts);
+    std::vector<std::string> words;
+    for (const auto& shown : texts)
+        words.push_back(shown.words);
+    return words;
+}
+
 /// Gives the texts on a global layer, oldest first, and empties it.
 inline std::vector<ShownText> takeTexts(engine::Node& layer) {
     std::vector<ShownText> texts;

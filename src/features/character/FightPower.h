@@ -3,6 +3,8 @@
 
 #include "data/Records.h"
 
+#include <array>
+
 namespace game {
 
 struct SCharacterAttrib;
@@ -16,6 +18,12 @@ uint32_t shown(float fightPower);
 
 /// The second of the attribute details, which no record holds.
 uint32_t caculateFirstAttack(const SCharacterAttrib& character);
+
+/// The fourteen values of the details popup, in the order shown: hp, first attack, then the attacks and defences and
+/// the six ratings as the records declare them. Fractions are cut off, and what lies below 0 shows as 0.
+using AttributeDetails = std::array<uint32_t, 14>;
+AttributeDetails attributeDetails(const SPlayerAttrib& player, uint32_t firstAttack);
+AttributeDetails attributeDetails(const SDBCommunityAttr& pet, uint32_t firstAttack);
 
 } // namespace FightPower
 } // namespace game

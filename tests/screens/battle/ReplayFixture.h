@@ -68,15 +68,6 @@ protected:
     const Role& role(int place) const { return battle->field().role(place); }
     int hp(int place) const { return role(place).state().hp; }
 
-    static std::vector<std::string> wordsOn(const Node& node) {
-        std::vector<support::ShownText> texts;
-        support::collectTexts(node, texts);
-        std::vector<std::string> words;
-        for (const auto& shown : texts)
-            words.push_back(shown.words);
-        return words;
-    }
-
     SheetHandle mainSheet{"texture/package/main.plist"}, groundsSheet{"base/texture/base_splice_bg.plist"};
     BattleController& controller = battleController();
     BattleScript& script = controller.script;

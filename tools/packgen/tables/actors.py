@@ -54,11 +54,18 @@ def npc(entry, sources, missions):
             "missions": [{"id": mission, "role": roles[part]} for mission, part in parts if part in roles]}
 
 
+def _skill_text(entry):
+    text = labels.broken(entry, "text", labels.SKILL_TEXT)
+    if len(text.encode()) >= 768:
+        raise entry.error("'text' is longer than 767 bytes", "text")
+    return text
+
+
 def skill(entry):
     reach = choice(entry, "reach", dict(zip(_REACHES, _REACHES)))
     heals = reach in ("ally", "allies")
     return {
-        "id": entry["id"], "name": fitting(entry, "name", 96), "text": fitting(entry, "text", 768),
+        "id": entry["id"], "name": fitting(entry, "name", 96), "text": _skill_text(entry),
         "type": _HEALING if heals else _RANGED if entry.get("ranged") else _MELEE, "hitDelay": _HIT_DELAY,
         "reach": reach, "power": entry["power"], "buff": choice(entry, "buff", BUFFS, -1),
         "chance": entry.get("chance", 0),
@@ -68,7 +75,7 @@ def skill(entry):
 def combination(entry, sources):
     bonus = at_most(entry, "bonus", 3)
     return {
-        "id": entry["id"], "name": fitting(entry, "name", 144), "text": fitting(entry, "text", 768),
+        "id": entry["id"], "name": fitting(entry, "name", 144), "text": _skill_text(entry),
         "rank": entry["rank"],
         "pets": [sources.pets.find(name, entry, "pets")["id"] for name in at_most(entry, "pets", 4)],
         "bonuses": [{"type": option(bonus, name, _BONUSES, name), "name": name, "amount": amount}

@@ -20,13 +20,16 @@ class Box(NamedTuple):
         return sum(_advance(letter, self.font_size) + 2 * self.outline for letter in line) + bearing
 
 
-# Each kind of text, with every label of src/screens/city/ that shows it.
+# Each kind of text, with every label of src/screens/ that shows it.
 _DIALOG_TEXT, _QUEST_LOG_TEXT = Box(14, 460, 5), Box(16, 440, 5)
 MISSION_OFFER = (_DIALOG_TEXT, _QUEST_LOG_TEXT)
 MISSION_DONE = (_DIALOG_TEXT,)
 NPC_WORDS = (Box(16, 460, 3),)
 SPEECH = (Box(14, 270, 5),)
 NARRATION = (Box(35, 500, 5),)
+
+# The character panel's skill popup.
+SKILL_TEXT = (Box(18, 170, 6),)
 
 SPEAKER = (Box(16, 158),)
 TRACKER_LINE = (Box(14, 162, outline=1),)

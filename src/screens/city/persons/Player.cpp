@@ -12,37 +12,21 @@ namespace {
 
 constexpr uint32_t kHighestVipLevel = 12;
 
-// By sex, then by school.
-constexpr HeroLook kLooks[2][3] = {
-    {{"role/city/role_school3_incity", 110, 160},
-     {"role/city/role_school5_incity", 60, 130},
-     {"role/city/role_school1_incity", 100, 150}},
-    {{"role/city/role_school4_incity", 130, 150},
-     {"role/city/role_school6_incity", 75, 130},
-     {"role/city/role_school2_incity", 105, 150}},
-};
-constexpr HeroLook kStandIn = kLooks[1][2];
-
 } // namespace
-
-const HeroLook* HeroLook::of(int school, int sex) {
-    const bool known = sex >= 0 && sex < std::ssize(kLooks) && school >= 0 && school < std::ssize(kLooks[0]);
-    return known ? &kLooks[sex][school] : nullptr;
-}
 
 Ptr<Player> Player::create(int school, int sex) {
     auto player = make<Player>(school, sex);
     return player->getCurFigure() ? player : nullptr;
 }
 
-Player::Player(int school, int sex) : Walker(kStandIn.width, kStandIn.headNameHeight) {
+Player::Player(int school, int sex) : Walker(HeroLook::standIn().width, HeroLook::standIn().headNameHeight) {
     const HeroLook* look = HeroLook::of(school, sex);
     if (look)
         m_figureWidth = look->width;
     if (look && initFigure(look->figure))
         m_headNameHeight = look->headNameHeight;
     else
-        initFigure(kStandIn.figure);
+        initFigure(HeroLook::standIn().figure);
     addShadow();
 }
 

@@ -3,17 +3,9 @@
 
 #include "data/Records.h"
 #include "screens/city/persons/Walker.h"
+#include "ui/figure/HeroLook.h"
 
 namespace game {
-
-/// How a hero of one school and sex is drawn in the city.
-struct HeroLook {
-    std::string_view figure;
-    int width, headNameHeight;
-
-    /// Null for a pair that no hero has.
-    static const HeroLook* of(int school, int sex);
-};
 
 class Player final : public Walker {
 public:
