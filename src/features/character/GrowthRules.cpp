@@ -32,8 +32,7 @@ std::optional<GrowthSubject> growthSubjectAt(int position) {
 
 void RequestLock::tick(float dt) {
     switch (m_state) {
-    case State::Free:
-        break;
+    case State::Free: break;
     case State::Sent:
         m_waited = 0;
         m_state = State::Waiting;
@@ -43,12 +42,8 @@ void RequestLock::tick(float dt) {
         if (m_waited >= kPatienceSeconds)
             m_state = State::WaitedOut;
         break;
-    case State::WaitedOut:
-        m_state = State::Released;
-        break;
-    case State::Released:
-        m_state = State::Free;
-        break;
+    case State::WaitedOut: m_state = State::Released; break;
+    case State::Released: m_state = State::Free; break;
     }
 }
 
@@ -71,7 +66,8 @@ bool isTrianTypeAvailable(int type, int vipLevel, bool vipOutOfTime) {
 Cost costOf(int type) {
     if (type == 0)
         return {.inGold = false, .amount = static_cast<uint32_t>(CharacterTrainData::GetTrainMoneyByPuTong())};
-    return {.inGold = true, .amount = static_cast<uint32_t>(std::max(CharacterTrainData::GetTrainGoldExceptPuTong(type), 0))};
+    return {.inGold = true,
+            .amount = static_cast<uint32_t>(std::max(CharacterTrainData::GetTrainGoldExceptPuTong(type), 0))};
 }
 
 TrainAnswer answerTrain(int type, int capped, uint32_t money, uint32_t gold) {

@@ -1,8 +1,9 @@
+#include "features/character/GrowthRules.h"
+
 #include "data/DataTools.h"
 #include "data/items/ItemBags.h"
 #include "features/character/CharacterMedicData.h"
 #include "features/character/CharacterTrainData.h"
-#include "features/character/GrowthRules.h"
 
 #include <gmock/gmock.h>
 

@@ -85,13 +85,14 @@ CharacterMedicNingLianNode::CharacterMedicNingLianNode(int touchPriority, int ch
       m_type(medicineType), m_level(level), m_subject(growthSubjectAt(characterIndex)) {
     addChild(make<Node>(), kGuides, kGuides);
     addChild(ImageResource::createDefaultBGNode(), 0, 0);
+    menu().setZOrder(8);
     const auto close = addButton(ui::closeButton([this] {
                                      playerState().idle.noteInput();
                                      removeFromParent();
                                  }),
                                  {});
-    close->setPosition({kDesignSize.width - close->contentSize().width / 2,
-                        kDesignSize.height - close->contentSize().height / 2});
+    close->setPosition(
+        {kDesignSize.width - close->contentSize().width / 2, kDesignSize.height - close->contentSize().height / 2});
     const float buttonY = close->contentSize().height / 2 + 30;
     m_refineButton =
         addButton(text("Cmn_NingLian"_key, "Ning Lian"), {90, buttonY}, [this] { menu_medic_ning_lian(); });
@@ -110,16 +111,16 @@ void CharacterMedicNingLianNode::buildLeft() {
           kNameLabel);
     const int level = m_subject ? m_subject->level : 0;
     const std::string levelName = text("Cmn_Level"_key);
-    place(blackLabel(levelName.empty() ? format("Level: %d", level) : format("%s: %d", levelName, level),
-                     kTitleFontSize),
-          {160, height - 125}, 4, 4);
+    place(
+        blackLabel(levelName.empty() ? format("Level: %d", level) : format("%s: %d", levelName, level), kTitleFontSize),
+        {160, height - 125}, 4, 4);
     place(blackLabel(getCurrentMedicTitle()), {160, height - 150}, 5, 5);
     place(blackLabel(text("DanYao_NingLianTip1"_key)), {160, height - 175}, 6, 6);
 
     const auto materials = addChild(make<Node>(), kMaterials, kMaterials);
     for (int i = 0; i < SComposeItemData::kMaterials; ++i) {
-        const auto slot = materials->place(make<SlotNode>(),
-                                           {i % 2 ? 220.f : 100.f, height / 2 - (i / 2) * 100.f}, {}, i);
+        const auto slot =
+            materials->place(make<SlotNode>(), {i % 2 ? 220.f : 100.f, height / 2 - (i / 2) * 100.f}, {}, i);
         slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
         slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
         slot->SwitchHighLight(false);
@@ -128,7 +129,7 @@ void CharacterMedicNingLianNode::buildLeft() {
         slot->SetSlotType(0);
         slot->SetSlotIndex(i);
         slot->UnLock(true);
-        const auto item = make<DataNode>(); // NODES
+        const auto item = make<DataNode>();             // NODES
         item->SetDataObject(make<PropsStuffAdapter>()); // NODES
         slot->BindDataNode(item);
     }
@@ -241,15 +242,10 @@ void CharacterMedicNingLianNode::refuse(RefineAnswer answer) {
                 globalUi().showSimpleTextToast(m_subject->name + maxed, kRed);
         }
         break;
-    case RefineAnswer::LevelTooLow:
-        toast("Cmn_LevelLimit"_key);
-        break;
-    case RefineAnswer::MaterialShort:
-        toast("Cmn_NotEnough_Material"_key);
-        break;
+    case RefineAnswer::LevelTooLow: toast("Cmn_LevelLimit"_key); break;
+    case RefineAnswer::MaterialShort: toast("Cmn_NotEnough_Material"_key); break;
     case RefineAnswer::NoRecipe:
-    case RefineAnswer::Send:
-        break;
+    case RefineAnswer::Send: break;
     }
 }
 
@@ -282,7 +278,8 @@ void CharacterMedicNingLianNode::update_ning_lian_count() {
         return;
     const int taken = m_subject->medicine().GetMedicItemCount(m_type, m_level);
     const int most = CharacterMedicData::getMedicMaxCountAtLevel(m_type, m_level);
-    const std::string begin = text("DanYao_NingLianFuYongCiSHuBegin"_key), end = text("DanYao_NingLianFuYongCiSHuEnd"_key);
+    const std::string begin = text("DanYao_NingLianFuYongCiSHuBegin"_key),
+                      end = text("DanYao_NingLianFuYongCiSHuEnd"_key);
     childByTag<TextViewFT>(kTakenLabel)
         ->ChangeText(begin.empty() || end.empty() ? format("%d/%d", taken, most)
                                                   : format("%s%d/%d%s", begin, taken, most, end));

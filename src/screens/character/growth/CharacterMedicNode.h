@@ -2,8 +2,8 @@
 // for each pill that a level holds, and what those taken add.
 #pragma once
 
-#include "app/files/SheetHandle.h"
 #include "app/Prelude.h"
+#include "app/files/SheetHandle.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -90,8 +90,8 @@ void CharacterTrainNode::buildTable() {
     place(ui::nineSlice("character_property_bg.png", {3, 3}, {width - 30, 150}), {0, top - 40 - 75}, 6, 6);
     place(ui::anchored(ui::sprite("texture/other/ui_qianghua_wenli.png"), anchor::kTop), {0, top - 50}, 7, 7);
     place(ui::label(text("Cmn_OriginProperty"_key, "Property"), kFontSize, ui::kInk), {-width / 4, top - 70}, 8, 8);
-    place(ui::label(text("Cmn_OriginPropertyChange"_key, "PropertyChange"), kFontSize, ui::kInk),
-          {width / 4, top - 70}, 9, 9);
+    place(ui::label(text("Cmn_OriginPropertyChange"_key, "PropertyChange"), kFontSize, ui::kInk), {width / 4, top - 70},
+          9, 9);
 
     constexpr float kMargin = 8;
     for (int i = 0; i < kAttributes; ++i) {
@@ -108,7 +108,8 @@ void CharacterTrainNode::buildTable() {
         const auto arrow = place(ui::anchored(ui::sprite("character_increase.png"), anchor::kRight), {rightEnd, y},
                                  kArrows + i, kArrows + i);
         arrow->setVisible(false);
-        place(ui::anchored(ui::label({}, kFontSize), anchor::kRight), {rightEnd - arrow->contentSize().width - 2, y},
+        // Outlined, as an unchanged value is white.
+        place(ui::anchored(ui::caption({}, kFontSize), anchor::kRight), {rightEnd - arrow->contentSize().width - 2, y},
               kChanges + i, kChanges + i);
     }
 }
@@ -120,8 +121,8 @@ void CharacterTrainNode::buildTypes() {
     float y = -30;
     for (int type = 0; type < kTypes; ++type) {
         const bool odd = type % 2 == 1;
-        const auto box = types->place(ui::sprite(checkBoxFrame(type == m_selectedType)), {odd ? 30.f : left + 30, y},
-                                      {}, type);
+        const auto box =
+            types->place(ui::sprite(checkBoxFrame(type == m_selectedType)), {odd ? 30.f : left + 30, y}, {}, type);
         const float right = box->position().x + box->contentSize().width / 2;
         const std::string words = text(kTrainTypes[type].name);
         // Only the gold ones bear the outline of prices.
@@ -221,8 +222,8 @@ void CharacterTrainNode::update_train_type_cost_text() {
     for (int type = 0; type < kTypes; ++type) {
         const Cost cost = costOf(type);
         const std::string unit = cost.inGold ? text("Cmn_Gold"_key) : text("Cmn_Money"_key);
-        types.childByTag<TextViewFT>(type + 10)->ChangeText(
-            unit.empty() ? format("%lu", cost.amount) : format("%lu%s", cost.amount, unit));
+        types.childByTag<TextViewFT>(type + 10)->ChangeText(unit.empty() ? format("%lu", cost.amount)
+                                                                         : format("%lu%s", cost.amount, unit));
     }
 }
 
@@ -263,17 +264,13 @@ void CharacterTrainNode::menu_train(Button button) {
     if (!m_subject)
         return;
     switch (button) {
-    case kTrain:
-        train();
-        return;
+    case kTrain: train(); return;
     case kCancel:
         m_subject->training().ResetCurrentTrainValueZero();
         update_property(false);
         update_menu_state();
         break;
-    case kSave:
-        save();
-        break;
+    case kSave: save(); break;
     }
     finishGuide();
 }
@@ -281,21 +278,11 @@ void CharacterTrainNode::menu_train(Button button) {
 void CharacterTrainNode::train() {
     const GamePlayNetController& state = playerState();
     switch (answerTrain(m_selectedType, m_capped, state.getMoney(), state.getGold())) {
-    case TrainAnswer::AllAtCap:
-        globalUi().showSimpleTextToastByConfigTxt("TRAIN_Msg_TrainFull"_key, kRed);
-        break;
-    case TrainAnswer::NoMoney:
-        globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Money"_key, kRed);
-        break;
-    case TrainAnswer::NoGold:
-        askDialog(kNotEnoughGold);
-        break;
-    case TrainAnswer::AskToForce:
-        askDialog(kForceTrain);
-        break;
-    case TrainAnswer::Send:
-        send(false);
-        break;
+    case TrainAnswer::AllAtCap: globalUi().showSimpleTextToastByConfigTxt("TRAIN_Msg_TrainFull"_key, kRed); break;
+    case TrainAnswer::NoMoney: globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Money"_key, kRed); break;
+    case TrainAnswer::NoGold: askDialog(kNotEnoughGold); break;
+    case TrainAnswer::AskToForce: askDialog(kForceTrain); break;
+    case TrainAnswer::Send: send(false); break;
     }
 }
 
