@@ -12,14 +12,15 @@ void DataNode::SetPositionByTouch(const Touch& touch) {
     setPosition(parent() ? parent()->toLocal(touch.location) : touch.location);
 }
 
-void DataNode::Update_UI(const DataNodeUpdateDefine&) {
-    setVisible(IsAnyDataAvailable());
+int DataNode::Update_UI(const DataNodeUpdateDefine&) {
+    setVisible(IsDataObjectAvailable());
+    return kNoData;
 }
 
 int DataNode::ShowDetailInfor() {
     const DataDetailDefine define = m_detail;
     CloseDetailInfor();
-    if (!IsAnyDataAvailable() || !define.IsAvaliable())
+    if (!IsDataObjectAvailable() || !define.IsAvaliable())
         return -1;
 
     Node& host = define.container ? *define.container.get() : *this;

@@ -6,9 +6,12 @@
 
 namespace game {
 
-/// What to redraw. The bits of the two masks are the item nodes' own.
+/// What to redraw. A part whose show bit is clear is hidden; with both bits set it is made or redrawn; with only the
+/// show bit it keeps its look. Each item node draws only some of the parts.
 struct DataNodeUpdateDefine {
     static constexpr uint32_t kNoNeedCount = 0xFFFFFFFF;
+    static constexpr uint32_t kQualityBackground = 0x01, kIcon = 0x02, kCount = 0x04, kName = 0x08, kUpgradeMark = 0x10,
+                              kOwnedNeeded = 0x20, kLevel = 0x40;
 
     uint32_t showFlags = 0, updateFlags = 0;
     float iconScale = 1;
@@ -38,17 +41,31 @@ public:
     int GetDataIndex() const { return m_index; }
     void SetDataIndex(int index) { m_index = index; }
     bool IsAnyDataAvailable() const { return m_object || m_id != kNoDataId; }
+    template <class T>
+    T* GetDataObjectAs() const {
+        return dynamic_cast<T*>(m_object.get());
+    }
+    /// An item node asks for its own kind of item.
+    virtual bool IsDataObjectAvailable() const { return IsAnyDataAvailable(); }
 
     void SetPositionByTouch(const Touch& touch);
 
+    /// What Update_UI gives. Only the ordinary items' nodes tell a redraw: the base, the horoscopes' and the
+    /// talismans' give kNoData whatever they did.
+    static constexpr int kRedrawn = 0, kNoData = -1;
+
     /// Shows the node exactly when it has data. Derived nodes redraw their content too.
-    virtual void Update_UI(const DataNodeUpdateDefine& define);
+    virtual int Update_UI(const DataNodeUpdateDefine& define);
 
     /// A define serves one showing.
     void SetDataDetailDefine(DataDetailDefine define) { m_detail = std::move(define); }
     /// Opens the popup on the other half of the screen. 0, -1 without data or a usable define, -2 when not built.
     int ShowDetailInfor();
     void CloseDetailInfor();
+
+    /// The height of one line of the popup, and the gap above it, by the line's tag.
+    virtual int DatailInfor_ItemHeight(const Node& /*line*/) const { return 0; }
+    virtual int DatailInfor_ItemMarginTop(const Node& /*line*/) const { return 0; }
 
 protected:
     /// Fills the two containers of the popup; false when there is nothing to show.

@@ -44,7 +44,7 @@ DataNode* SlotNode::GetBindedDataNode() const {
 
 bool SlotNode::IsBindedDataNodeAvailable() const {
     const DataNode* item = GetBindedDataNode();
-    return item && item->IsAnyDataAvailable();
+    return item && item->IsDataObjectAvailable();
 }
 
 void SlotNode::MoveDataNodeByTouch(const Touch& touch) {
