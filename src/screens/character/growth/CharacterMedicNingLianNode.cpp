@@ -13,7 +13,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
-// NODES #include "screens/items/PropsDataNodeFactory.h"
+#include "screens/items/nodes/PropsDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/CustomDialog.h"
 #include "ui/images/ImageResource.h"
@@ -129,8 +129,8 @@ void CharacterMedicNingLianNode::buildLeft() {
         slot->SetSlotType(0);
         slot->SetSlotIndex(i);
         slot->UnLock(true);
-        const auto item = make<DataNode>();             // NODES
-        item->SetDataObject(make<PropsStuffAdapter>()); // NODES
+        const auto item = make<PropsStuffDataNode>();
+        item->SetDataObject(make<PropsStuffAdapter>());
         slot->BindDataNode(item);
     }
 }
@@ -264,10 +264,10 @@ void CharacterMedicNingLianNode::update_material_data(bool countsOnly) {
         PropsAdapter* adapter = materialOf(*item);
         const bool used = PropsAdapter::is_compose_data_item_available(*recipe, i);
         adapter->setDataID(used ? recipe->materialIds[i] : kNoId);
-        constexpr uint32_t kIcon = 2, kName = 8, kOwnedOfNeeded = 32;
-        const uint32_t shown = kIcon | kName | kOwnedOfNeeded;
+        using Define = DataNodeUpdateDefine;
+        constexpr uint32_t shown = Define::kIcon | Define::kName | Define::kOwnedNeeded;
         item->Update_UI({.showFlags = shown,
-                         .updateFlags = countsOnly ? kOwnedOfNeeded : shown,
+                         .updateFlags = countsOnly ? Define::kOwnedNeeded : shown,
                          .needCount = used ? static_cast<uint32_t>(recipe->materialCounts[i])
                                            : DataNodeUpdateDefine::kNoNeedCount});
     }
@@ -328,7 +328,7 @@ void CharacterMedicNingLianNode::SlotNode_TouchBegin(SlotNode& slot, const Touch
     if (!holdsItem(item))
         return;
     slot.SwitchHighLight(true);
-    // NODES item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine(nullptr));
+    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
     item->ShowDetailInfor();
 }
 
