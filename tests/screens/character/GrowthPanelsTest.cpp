@@ -51,14 +51,16 @@ protected:
         setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
         GlobalFreeType::InitFreeTypeHelper();
         DataTools::getInstance().loadAllData();
-        addLevelOnePillRecipe();
+        useOnlyTheFirstMightPillRecipe();
         becomeVeteran();
         scene();
     }
     ~GrowthPanels() override { setMissingListener(nullptr); }
 
-    void addLevelOnePillRecipe() {
+    /// Whatever the pack's recipes say, so that the other levels have none.
+    void useOnlyTheFirstMightPillRecipe() {
         DesignTables tables = DataTools::getInstance().tables();
+        tables.recipes = {};
         tables.recipes.add({.materialIds = {kReed, kHide, 0, 0},
                             .materialCounts = {2, 1},
                             .destItemId = CharacterMedicData::getMedicID(0, 1)});
