@@ -108,6 +108,14 @@ protected:
     }
     bool sees(std::string_view words) { return findLabel(scene(), words) != nullptr; }
 
+    /// The dots of a level's ring on the medicine module, lit or not.
+    static std::vector<bool> litDots(const Node& medicine, int level) {
+        std::vector<bool> lit;
+        for (const auto& dot : medicine.childByTag(3)->childByTag(level - 1)->children())
+            lit.push_back(dynamic_cast<const Sprite&>(*dot).frame().name == "character_check_box_on.png");
+        return lit;
+    }
+
     DialogLayer* dialog(int id) { return globalUi().getGlobalDialogNode().childByTag<DialogLayer>(id); }
 
     CharacterGrowingData& records = CharacterGrowingData::sharedCharacterGrowingData();
@@ -218,7 +226,27 @@ TEST_F(GrowthPanels, ALevelOfPillsIsRefinedFromTheBagAndTheWarehouseUntilItIsFul
     EXPECT_THAT(sent.ids(), IsEmpty());
     screenshot("growth-refining-full");
 
-    tapWords(text("Cmn_WuLi"_key) + "+15");
+    tap({775, 455});
+    EXPECT_FALSE(sees("Taken 2/2 times")) << "closed";
+    EXPECT_TRUE(sees(text("Cmn_WuLi"_key) + "+15"));
+    EXPECT_THAT(litDots(*panel, 1), ElementsAre(true, true));
+    EXPECT_THAT(litDots(*panel, 2), ElementsAre(false, false, false));
+    screenshot("growth-medicine-refined");
+}
+
+TEST_F(GrowthPanels, AMaterialShowsItsPopupWhileItIsHeld) {
+    PropsBag::sharedPropsBag().updatePropsDataByIndex(3, kReed, 1);
+    const auto panel = show(make<CharacterMedicNode>(0));
+    tap(centreOf(*panel->childByTag(2)->childByTag(0)));
+    run(0.25f);
+    const Vec2 reed = centreOf(*findLabel(scene(), "Reed Bundle")->parent());
+    press(reed);
+    run(0.3f);
+    EXPECT_TRUE(findShown(scene(), "Tough stems for binding."));
+    screenshot("growth-refining-popup");
+    lift(reed);
+    step();
+    EXPECT_FALSE(findShown(scene(), "Tough stems for binding."));
 }
 
 TEST_F(GrowthPanels, ALevelWithoutARecipeSendsNothingAndSaysNothing) {

@@ -7,18 +7,17 @@
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Director.h"
 #include "features/character/CharacterMedicData.h"
-#include "features/city/guide/GuideFunctionConfig.h"
 #include "features/city/guide/GuideMissionController.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
 #include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
+#include "screens/character/growth/GrowthGuide.h"
 #include "screens/items/nodes/PropsDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/CustomDialog.h"
 #include "ui/images/ImageResource.h"
 #include "ui/widgets/DataNode.h"
-#include "ui/widgets/GuideMaker.h"
 
 namespace game {
 namespace {
@@ -173,10 +172,14 @@ void CharacterMedicNingLianNode::onEnter() {
         update_record_state();
     });
     listenOnStage(notify::kItemBrewGridInfoChanged, [this] { update_material_data(true); });
-    listenOnStage(notify::kGuideCharacterMedicNingLian,
-                  [this](const NotifyGuideOperateObject& operation) { pointRefineGuide(operation.value != 0); });
-    listenOnStage(notify::kGuideCharacterMedicGoToMission,
-                  [this](const NotifyGuideOperateObject& operation) { pointMaterialGuide(operation.value != 0); });
+    listenOnStage(notify::kGuideCharacterMedicNingLian, [this](const NotifyGuideOperateObject& step) {
+        stepOperationGuide(*childByTag(kGuides), GuidedOperation::RefineMedicine, step.value != 0, *m_refineButton, 0,
+                           GuidePointer::TouchLeft);
+    });
+    listenOnStage(notify::kGuideCharacterMedicGoToMission, [this](const NotifyGuideOperateObject& step) {
+        stepOperationGuide(*childByTag(kGuides), GuidedOperation::FindMedicineMaterial, step.value != 0,
+                           *childByTag(kMaterials)->childByTag(0), 1, GuidePointer::DoubleTouchLeft);
+    });
     update_material_data(false);
     update_ning_lian_count();
     update_total_added_value_count();
@@ -359,27 +362,6 @@ void CharacterMedicNingLianNode::SlotNode_TouchDouble(SlotNode& slot, const Touc
         post(notify::kGuideCharacterMedicGoToMission, NotifyGuideOperateObject(0, 1));
     if (GuideMissionController::sharedGuideMissionController().GoToMissionByMaterialID(materialOf(*item)->getID()))
         Director::instance().SafePopScene();
-}
-
-void CharacterMedicNingLianNode::pointMaterialGuide(bool done) {
-    Node& guides = *childByTag(kGuides);
-    guides.removeAllChildren();
-    if (done) {
-        GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::FindMedicineMaterial, true);
-        return;
-    }
-    GuideMaker::MakeGuideByTargetNode(guides, *childByTag(kMaterials)->childByTag(0), 1,
-                                      {.pointer = GuidePointer::DoubleTouchLeft});
-}
-
-void CharacterMedicNingLianNode::pointRefineGuide(bool done) {
-    Node& guides = *childByTag(kGuides);
-    guides.removeAllChildren();
-    if (done) {
-        GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::RefineMedicine, true);
-        return;
-    }
-    GuideMaker::MakeGuideByTargetNode(guides, *m_refineButton, 0, {.pointer = GuidePointer::TouchLeft});
 }
 
 } // namespace game

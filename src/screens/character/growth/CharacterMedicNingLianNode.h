@@ -54,9 +54,6 @@ private:
     void SlotNode_TouchEnded(SlotNode& slot, const Touch&) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch&) override;
 
-    void pointMaterialGuide(bool done);
-    void pointRefineGuide(bool done);
-
     SheetHandle m_sheet{"texture/package/character.plist"};
     int m_touchPriority;
     int m_characterIndex;

@@ -5,11 +5,10 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/character/CharacterMedicData.h"
 #include "features/character/GrowthRules.h"
-#include "features/city/guide/GuideFunctionConfig.h"
 #include "features/hub/NotifyObjects.h"
 #include "screens/character/growth/CharacterMedicNingLianNode.h"
+#include "screens/character/growth/GrowthGuide.h"
 #include "ui/Builders.h"
-#include "ui/widgets/GuideMaker.h"
 
 namespace game {
 namespace {
@@ -17,6 +16,7 @@ namespace {
 using namespace MedicineRules;
 
 constexpr int kFontSize = 18;
+constexpr Size kTotalSize{100, 22};
 constexpr Vec2 kBackgroundCentre{-20, 0};
 /// Around the background's centre, as a path from the top left down to the bottom left.
 constexpr std::array<Vec2, CharacterMedicData::kLevels> kLevelPlaces{
@@ -55,7 +55,7 @@ CharacterMedicNode::CharacterMedicNode(int characterIndex, Size size, int touchP
     buildLevels();
     addChild(make<Node>(), kRings, kRings);
     const Vec2 totalPlace{-size.width / 2 + 65, size.height / 2 - 31};
-    place(ui::nineSlice("character_medic_value_bg.png", {13, 11}, {100, 22}), totalPlace, kTotalFrame, kTotalFrame);
+    place(ui::nineSlice("character_medic_value_bg.png", {13, 11}, kTotalSize), totalPlace, kTotalFrame, kTotalFrame);
     place(ui::caption({}, kFontSize, {0, 204, 0}), totalPlace, kTotal, kTotal);
 }
 
@@ -92,8 +92,10 @@ void CharacterMedicNode::buildLevels() {
 
 void CharacterMedicNode::onEnter() {
     listenOnStage(notify::kItemBrewResult, [this] { update_medic_infor(); });
-    listenOnStage(notify::kGuideCharacterMedicSelect,
-                  [this](const NotifyGuideOperateObject& operation) { pointGuide(operation.value != 0); });
+    listenOnStage(notify::kGuideCharacterMedicSelect, [this](const NotifyGuideOperateObject& step) {
+        stepOperationGuide(*childByTag(kGuides), GuidedOperation::ChooseMedicine, step.value != 0,
+                           *childByTag(kLevels)->childByTag(0), 0, GuidePointer::TouchRight);
+    });
     switch_character(m_characterIndex);
     if (!isLevelGuideDone())
         post(notify::kGuideCharacterMedicSelect, NotifyGuideOperateObject(0));
@@ -134,8 +136,9 @@ void CharacterMedicNode::update_medic_infor_effect_value() {
         return;
     const int total = subject->medicine().GetMedicEffectTotalValue(m_selectedType);
     const std::string caption = text(kMedicineTabs[m_selectedType].caption);
-    childByTag<TextViewFT>(kTotal)->ChangeText(caption.empty() ? format("+%ld", total)
-                                                               : format("%s+%ld", caption, total));
+    auto& label = *childByTag<TextViewFT>(kTotal);
+    label.ChangeText(caption.empty() ? format("+%ld", total) : format("%s+%ld", caption, total));
+    label.setScale(std::min(1.f, (kTotalSize.width - 4) / std::max(label.contentSize().width, 1.f)));
 }
 
 void CharacterMedicNode::menu_medic_type(int type) {
@@ -156,17 +159,6 @@ void CharacterMedicNode::menu_medic_level(int level) {
           kRefining);
     if (!isLevelGuideDone())
         post(notify::kGuideCharacterMedicSelect, NotifyGuideOperateObject(0, 1));
-}
-
-void CharacterMedicNode::pointGuide(bool done) {
-    Node& guides = *childByTag(kGuides);
-    guides.removeAllChildren();
-    if (done) {
-        GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::ChooseMedicine, true);
-        return;
-    }
-    GuideMaker::MakeGuideByTargetNode(guides, *childByTag(kLevels)->childByTag(0), 0,
-                                      {.pointer = GuidePointer::TouchRight});
 }
 
 } // namespace game

@@ -35,7 +35,6 @@ private:
 
     void menu_medic_type(int type);
     void menu_medic_level(int level);
-    void pointGuide(bool done);
 
     SheetHandle m_sheet{"texture/package/character.plist"};
     int m_touchPriority;
