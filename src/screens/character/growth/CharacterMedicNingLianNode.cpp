@@ -98,6 +98,20 @@ CharacterMedicNingLianNode::CharacterMedicNingLianNode(int touchPriority, int ch
     addButton(text("VIP_MedicMake_GoldReplace"_key, "Gold NingLian"), {230, buttonY}, [this] { menuGoldReplace(); });
     buildLeft();
     buildRight();
+    listenOnStage(notify::kItemBrewResult, [this] {
+        update_ning_lian_count();
+        update_total_added_value_count();
+        update_record_state();
+    });
+    listenOnStage(notify::kItemBrewGridInfoChanged, [this] { update_material_data(true); });
+    listenOnStage(notify::kGuideCharacterMedicNingLian, [this](const NotifyGuideOperateObject& step) {
+        stepOperationGuide(*childByTag(kGuides), GuidedOperation::RefineMedicine, step.value != 0, *m_refineButton, 0,
+                           GuidePointer::TouchLeft);
+    });
+    listenOnStage(notify::kGuideCharacterMedicGoToMission, [this](const NotifyGuideOperateObject& step) {
+        stepOperationGuide(*childByTag(kGuides), GuidedOperation::FindMedicineMaterial, step.value != 0,
+                           *childByTag(kMaterials)->childByTag(0), 1, GuidePointer::DoubleTouchLeft);
+    });
 }
 
 void CharacterMedicNingLianNode::buildLeft() {
@@ -166,20 +180,6 @@ void CharacterMedicNingLianNode::buildPills() {
 
 void CharacterMedicNingLianNode::onEnter() {
     Panel::onEnter();
-    listenOnStage(notify::kItemBrewResult, [this] {
-        update_ning_lian_count();
-        update_total_added_value_count();
-        update_record_state();
-    });
-    listenOnStage(notify::kItemBrewGridInfoChanged, [this] { update_material_data(true); });
-    listenOnStage(notify::kGuideCharacterMedicNingLian, [this](const NotifyGuideOperateObject& step) {
-        stepOperationGuide(*childByTag(kGuides), GuidedOperation::RefineMedicine, step.value != 0, *m_refineButton, 0,
-                           GuidePointer::TouchLeft);
-    });
-    listenOnStage(notify::kGuideCharacterMedicGoToMission, [this](const NotifyGuideOperateObject& step) {
-        stepOperationGuide(*childByTag(kGuides), GuidedOperation::FindMedicineMaterial, step.value != 0,
-                           *childByTag(kMaterials)->childByTag(0), 1, GuidePointer::DoubleTouchLeft);
-    });
     update_material_data(false);
     update_ning_lian_count();
     update_total_added_value_count();

@@ -57,6 +57,11 @@ CharacterMedicNode::CharacterMedicNode(int characterIndex, Size size, int touchP
     const Vec2 totalPlace{-size.width / 2 + 65, size.height / 2 - 31};
     place(ui::nineSlice("character_medic_value_bg.png", {13, 11}, kTotalSize), totalPlace, kTotalFrame, kTotalFrame);
     place(ui::caption({}, kFontSize, {0, 204, 0}), totalPlace, kTotal, kTotal);
+    listenOnStage(notify::kItemBrewResult, [this] { update_medic_infor(); });
+    listenOnStage(notify::kGuideCharacterMedicSelect, [this](const NotifyGuideOperateObject& step) {
+        stepOperationGuide(*childByTag(kGuides), GuidedOperation::ChooseMedicine, step.value != 0,
+                           *childByTag(kLevels)->childByTag(0), 0, GuidePointer::TouchRight);
+    });
 }
 
 void CharacterMedicNode::buildTabs() {
@@ -91,11 +96,6 @@ void CharacterMedicNode::buildLevels() {
 }
 
 void CharacterMedicNode::onEnter() {
-    listenOnStage(notify::kItemBrewResult, [this] { update_medic_infor(); });
-    listenOnStage(notify::kGuideCharacterMedicSelect, [this](const NotifyGuideOperateObject& step) {
-        stepOperationGuide(*childByTag(kGuides), GuidedOperation::ChooseMedicine, step.value != 0,
-                           *childByTag(kLevels)->childByTag(0), 0, GuidePointer::TouchRight);
-    });
     switch_character(m_characterIndex);
     if (!isLevelGuideDone())
         post(notify::kGuideCharacterMedicSelect, NotifyGuideOperateObject(0));

@@ -69,6 +69,8 @@ CharacterTrainNode::CharacterTrainNode(int characterIndex, Size size, int touchP
     buildTypes();
     buildButtons();
     schedule("request", RequestLock::kTickSeconds, [this](float dt) { m_lock.tick(dt); });
+    listenOnStage(notify::kTrainAttribute, [this] { onTrained(); });
+    listenOnStage(notify::kSaveNewAttribute, [this] { onSaved(); });
 }
 
 void CharacterTrainNode::buildBackground() {
@@ -157,8 +159,6 @@ void CharacterTrainNode::buildButtons() {
 }
 
 void CharacterTrainNode::onEnter() {
-    listenOnStage(notify::kTrainAttribute, [this] { onTrained(); });
-    listenOnStage(notify::kSaveNewAttribute, [this] { onSaved(); });
     switch_character(m_characterIndex);
     update_train_type_cost_text();
     SetMoney(playerState().getMoney(), false);
@@ -326,11 +326,9 @@ void CharacterTrainNode::askDialog(Dialog id) {
 
 // Topping up is not offered yet, so OK on the shortage of gold only closes its dialog.
 void CharacterTrainNode::onDialog(Dialog id, DialogLayer& dialog, int button) {
-    if (!m_subject)
-        return;
     if (id == kSaveBadValue && button == static_cast<int>(DialogButton::CheckBox))
         GlobalSettings::setIsShowDialog_SaveDataContinueWhenTheTrainAttributeIsBad(!dialog.isChecked());
-    if (button != static_cast<int>(DialogButton::Ok))
+    if (button != static_cast<int>(DialogButton::Ok) || !m_subject)
         return;
     if (id == kSaveBadValue) {
         m_lock.sent();
