@@ -138,6 +138,13 @@ TEST_F(GrowthPanels, AGoldTrainingNeedsItsVipLevel) {
     EXPECT_THAT(takeToasts(), IsEmpty());
     tapWords(text("Cmn_Train"_key));
     EXPECT_EQ(sent.last<TrainAttributeRequest>()->type, 3);
+
+    state.vip.expiry = {20261228};
+    tapWords(text("Cmn_TrainTypeJiaQiang"_key));
+    tapWords(text("Cmn_TrainTypePuTong"_key));
+    run(0.5f);
+    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 1"), failure(text("VIP_timeOverTip"_key))))
+        << "no level is named for the plain training";
 }
 
 TEST_F(GrowthPanels, AKeptRollThatLowersAnAttributeIsAskedAboutUntilTheBoxIsTicked) {

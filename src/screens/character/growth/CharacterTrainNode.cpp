@@ -245,7 +245,11 @@ void CharacterTrainNode::train_type_selected(int type) {
         return;
     const SCommunityVIPInfo& vip = playerState().vip;
     if (!isTrianTypeAvailable(type, vip.level, VIPController::isVIPOutOfTime())) {
-        VIPTips::showVIPSpecifiedTip(getSpecifiedTrainTypeVipLevel(type), "VIP_NoPowerTip"_key);
+        // Only a VIP that has run out is refused the plain training, which needs no level to name.
+        if (const int needed = getSpecifiedTrainTypeVipLevel(type); needed > 0)
+            VIPTips::showVIPSpecifiedTip(needed, "VIP_NoPowerTip"_key);
+        else
+            VIPTips::showVIPTimeOverTipWithoutJudge();
         return;
     }
     set_train_type_select_state(m_selectedType, false);
