@@ -221,8 +221,13 @@ TEST_F(GrowthPanels, ALevelOfPillsIsRefinedFromTheBagAndTheWarehouseUntilItIsFul
         ASSERT_TRUE(request);
         EXPECT_EQ(std::tie(request->dbId, request->type, request->level, request->count, request->goldForMaterials),
                   std::tuple(0, 0, 1, 1u, false));
+        if (taken == 1)
+            Warehouse::sharedWarehouse().updateDataItemByIndex(4, {kReed, 1});
         receive(ItemBrewReply{.result = 1, .dbId = 0, .type = 0, .level = 1, .newCount = taken});
         run(0.25f);
+        if (taken == 1) {
+            EXPECT_TRUE(sees("2/2")) << "what the warehouse gave is counted at once";
+        }
     }
     EXPECT_TRUE(sees("Taken 2/2 times"));
     EXPECT_TRUE(sees("15 points"));

@@ -98,7 +98,9 @@ CharacterMedicNingLianNode::CharacterMedicNingLianNode(int touchPriority, int ch
     addButton(text("VIP_MedicMake_GoldReplace"_key, "Gold NingLian"), {230, buttonY}, [this] { menuGoldReplace(); });
     buildLeft();
     buildRight();
+    // What a refine took from the warehouse changes no bag grid, so the counts are redrawn with the result.
     listenOnStage(notify::kItemBrewResult, [this] {
+        update_material_data(true);
         update_ning_lian_count();
         update_total_added_value_count();
         update_record_state();
