@@ -4,6 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "features/character/CharacterGrowingData.h"
+#include "features/city/guide/GuideFunctionController.h"
+#include "features/hub/NotifyObjects.h"
 #include "net/time/GameClock.h"
 #include "protocol/community/GrowthMessages.h"
 #include "replies/ReplyFixture.h"
@@ -201,6 +203,45 @@ TEST_F(GrowthPanels, CancelForgetsTheRollAndAnAttributeAtItsCapAsksBeforeTrainin
     ASSERT_TRUE(dialog(-19998));
     tapWords(text("Cmn_OK"_key));
     EXPECT_TRUE(sent.last<TrainAttributeRequest>()->force);
+}
+
+TEST_F(GrowthPanels, TheTrainingTutorialPointsAtTrainThenAtSaveAndThenHandsBackToTheWindow) {
+    GuideFunctionController& guide = GuideFunctionController::getInstance();
+    guide.trainingStep = TrainingStep::TrainingChosen;
+    const auto& handedBack = payloadOf<NotifyGuideOperateObject>(notify::kGuideCharacterTrain);
+    const auto panel = show(make<CharacterTrainNode>(0));
+    const Node& pointers = *panel->childByTag(34);
+    const auto pointsAt = [&](int button) {
+        return pointers.children().size() == 1 && pointers.childByTag(button) != nullptr;
+    };
+    EXPECT_TRUE(pointsAt(0)) << "at Train";
+
+    tapWords(text("Cmn_Train"_key));
+    receive(TrainAttributeReply{.result = 1, .rolled = {1, 2, 3}});
+    run(0.25f);
+    EXPECT_TRUE(pointsAt(1)) << "at Save";
+    EXPECT_FALSE(handedBack);
+
+    tapWords(text("Cmn_Save"_key));
+    EXPECT_TRUE(pointers.children().empty());
+    EXPECT_EQ(guide.trainingStep, TrainingStep::TrainingDone);
+    ASSERT_TRUE(handedBack);
+    EXPECT_EQ(handedBack->operateId, 4) << "the window points at its close button next";
+    guide.trainingStep = TrainingStep::None;
+}
+
+TEST_F(GrowthPanels, EachMedicineTabShowsThePillsOfItsType) {
+    records.GetMedicDataByDBID(kPetDbId).SetAllMedicValue({~0u, 0xFFFFF3FF, ~0u});
+    const auto panel = show(make<CharacterMedicNode>(1));
+    EXPECT_THAT(litDots(*panel, 2), ElementsAre(false, false, false));
+    tap(centreOf(*panel->childByTag(1)->childByTag(1)));
+    EXPECT_THAT(litDots(*panel, 2), ElementsAre(true, true, true));
+    EXPECT_TRUE(sees(text("Cmn_ShenTong"_key) + "+30"));
+    tap(centreOf(*panel->childByTag(1)->childByTag(1)));
+    EXPECT_TRUE(sees(text("Cmn_ShenTong"_key) + "+30")) << "the chosen tab is not tapped again";
+    tap(centreOf(*panel->childByTag(1)->childByTag(2)));
+    EXPECT_TRUE(sees(text("Cmn_Magic"_key) + "+0"));
+    records.GetMedicDataByDBID(kPetDbId).SetAllMedicValue({~0u, ~0u, ~0u});
 }
 
 TEST_F(GrowthPanels, ALevelOfPillsIsRefinedFromTheBagAndTheWarehouseUntilItIsFull) {
