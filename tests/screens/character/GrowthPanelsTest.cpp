@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "features/character/CharacterGrowingData.h"
+#include "features/city/guide/GuideFunctionConfig.h"
 #include "features/city/guide/GuideFunctionController.h"
 #include "features/hub/NotifyObjects.h"
 #include "net/time/GameClock.h"
@@ -300,6 +301,20 @@ TEST_F(GrowthPanels, AMaterialShowsItsPopupWhileItIsHeld) {
     lift(reed);
     step();
     EXPECT_FALSE(findShown(scene(), "Tough stems for binding."));
+}
+
+TEST_F(GrowthPanels, ADoubleTappedMaterialWhoseStageIsNotOpenKeepsTheWindowOpen) {
+    const auto panel = show(make<CharacterMedicNode>(0));
+    tap(centreOf(*panel->childByTag(2)->childByTag(0)));
+    run(0.25f);
+    const Vec2 reed = centreOf(*findLabel(scene(), "Reed Bundle")->parent());
+    tap(reed);
+    tap(reed);
+    EXPECT_THAT(takeToasts(), ElementsAre(red("missionCityClosed"_key)));
+    EXPECT_TRUE(sees("Reed Bundle"));
+    EXPECT_TRUE(GuideFunctionConfig::isGuidedFunctionOperateByID(GuidedOperation::FindMedicineMaterial))
+        << "the pointer at the materials is not shown again";
+    EXPECT_TRUE(panel->childByTag(7)->childByTag(20)->children().empty());
 }
 
 TEST_F(GrowthPanels, ALevelWithoutARecipeSendsNothingAndSaysNothing) {
