@@ -74,9 +74,9 @@ float ChatLine::buildPrefix(const ChatContent& line, int fontSize, const NameCal
     };
     const auto addWord = [&](TextKey key, Color color) { add(ui::caption(text(key), fontSize, color)); };
     const auto addName = [&] {
-        const auto name = make<MenuItem>(ui::caption(line.senderName, fontSize, kNameColor), nullptr);
+        const auto name = make<MenuItem>(ui::caption(line.senderName, fontSize, kNameColor), nullptr,
+                                         [onName, line](MenuItem& item) { onName(line, item); });
         name->setEnabled(onName != nullptr);
-        name->setCallback([onName, line, item = name.get()] { onName(line, *item); });
         add(name);
     };
 
