@@ -44,10 +44,19 @@ void addLines(DetailPopup& popup, int tag, const std::vector<std::string>& texts
 } // namespace
 
 int PropsDataNode::Update_UI(const DataNodeUpdateDefine& define) {
+    if (!redrawCommonParts(define))
+        return kNoData;
+    const int id = adapter().getID();
+    redrawOwnedNeeded(define, PropsBag::sharedPropsBag().getPropsCountById(id) +
+                                  Warehouse::sharedWarehouse().getDataCountById(id));
+    return kRedrawn;
+}
+
+bool PropsDataNode::redrawCommonParts(const DataNodeUpdateDefine& define) {
     using Define = DataNodeUpdateDefine;
     setVisible(IsDataObjectAvailable());
     if (!isVisible())
-        return kNoData;
+        return false;
     const PropsAdapter& item = adapter();
 
     if (auto* icon =
@@ -76,9 +85,7 @@ int PropsDataNode::Update_UI(const DataNodeUpdateDefine& define) {
         const std::string words = item.getName();
         name->ChangeText(words.empty() ? " " : words);
     }
-    redrawOwnedNeeded(define, PropsBag::sharedPropsBag().getPropsCountById(item.getID()) +
-                                  Warehouse::sharedWarehouse().getDataCountById(item.getID()));
-    return kRedrawn;
+    return true;
 }
 
 void PropsDataNode::redrawOwnedNeeded(const DataNodeUpdateDefine& define, uint32_t owned) {
@@ -145,11 +152,7 @@ void PropsDataNode::addPrice(DetailPopup& popup) const {
 
 int PropsEquipDataNode::Update_UI(const DataNodeUpdateDefine& define) {
     using Define = DataNodeUpdateDefine;
-    constexpr uint32_t kOwnParts = Define::kUpgradeMark | Define::kOwnedNeeded;
-    DataNodeUpdateDefine common = define;
-    common.showFlags &= ~kOwnParts;
-    common.updateFlags &= ~kOwnParts;
-    if (PropsDataNode::Update_UI(common) != kRedrawn)
+    if (!redrawCommonParts(define))
         return kNoData;
 
     if (auto* mark = NodeParts::toRedraw<Sprite>(*this, define, Define::kUpgradeMark, kUpgradeMarkTag, [this] {

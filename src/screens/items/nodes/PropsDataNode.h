@@ -44,6 +44,8 @@ protected:
 
     const PropsAdapter& adapter() const { return *GetDataObjectAs<PropsAdapter>(); }
 
+    /// The icon, the stack count and the name; false when the node has no item and is hidden.
+    bool redrawCommonParts(const DataNodeUpdateDefine& define);
     /// Shows `owned` of the define's needed count, and greys the icon while there are fewer.
     void redrawOwnedNeeded(const DataNodeUpdateDefine& define, uint32_t owned);
 
