@@ -1,6 +1,7 @@
 // All that the server keeps about one character. `stored` lists what survives a restart.
 #pragma once
 
+#include "data/items/ItemBags.h"
 #include "protocol/Codec.h"
 #include "protocol/community/StageMessages.h"
 #include "protocol/records/CharacterRecords.h"
@@ -74,6 +75,7 @@ struct Player : Character {
 
     std::array<Grid, protocol::kPlayerEquipSlots> equipment;
     std::vector<Grid> bag; ///< The unlocked grids.
+    std::vector<Grid> warehouse = std::vector<Grid>(game::ItemStore::kUnlockedAtFirst);
     std::vector<Pet> pets;
     int32_t followingPet = -1; ///< Its library id.
     protocol::Lineup lineup{};
@@ -93,7 +95,7 @@ struct Player : Character {
         io("nickname", nickname)("occupation", occupation)("sex", sex);
         io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
         io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
-        io("vip", vip)("today", today)("equipment", equipment)("bag", bag);
+        io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
         io("pets", pets)("followingPet", followingPet)("lineup", lineup)("talisman", talisman);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
     }

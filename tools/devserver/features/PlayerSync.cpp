@@ -85,11 +85,9 @@ void sendGrowth(Session& session) {
 
 /// The empty containers are sent too: the client would otherwise show what the last account left in them.
 void sendContainers(Session& session) {
-    const std::vector<Grid>& bag = session.player().bag;
-    constexpr size_t kGrids = game::kItemGridCount;
-    sendPages(session, BagPageNotice{{0, static_cast<uint32_t>(bag.size())}}, &ContainerPage::grids, bag, kGrids);
-    sendPages(session, WarehousePageNotice{{0, game::ItemStore::kUnlockedAtFirst}}, &ContainerPage::grids, {}, kGrids);
-    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, kGrids);
+    sendBag(session);
+    sendWarehouse(session);
+    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, game::kItemGridCount);
 
     using enum HoroscopeListNotice::Kind;
     constexpr uint32_t kWorn = kEquippedHoroscopes, kInBag = std::tuple_size_v<HoroscopeGrids>;
@@ -164,6 +162,18 @@ void sendPet(Session& session, const Pet& pet) {
     sendPetAttrib(session, pet);
     sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, {}, kPetEquipSlots);
     session.send(PetHoroscopeNotice{pet.dbId});
+}
+
+void sendBag(Session& session) {
+    const std::vector<Grid>& bag = session.player().bag;
+    sendPages(session, BagPageNotice{{0, static_cast<uint32_t>(bag.size())}}, &ContainerPage::grids, bag,
+              game::kItemGridCount);
+}
+
+void sendWarehouse(Session& session) {
+    const std::vector<Grid>& warehouse = session.player().warehouse;
+    sendPages(session, WarehousePageNotice{{0, static_cast<uint32_t>(warehouse.size())}}, &ContainerPage::grids,
+              warehouse, game::kItemGridCount);
 }
 
 void sendStageProgress(Session& session) {

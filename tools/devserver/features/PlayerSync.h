@@ -10,6 +10,9 @@ void sendWholeState(Session& session);
 /// Money, gold, prestige and experience.
 void sendTotals(Session& session);
 void sendPet(Session& session, const Pet& pet);
+/// All their pages, as a sort leaves them.
+void sendBag(Session& session);
+void sendWarehouse(Session& session);
 void sendStageProgress(Session& session);
 /// Of the line-up.
 void sendAttackValue(Session& session);
