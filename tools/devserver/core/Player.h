@@ -2,7 +2,9 @@
 #pragma once
 
 #include "data/items/ItemBags.h"
+#include "data/rules/GrowthTables.h"
 #include "protocol/Codec.h"
+#include "protocol/community/GrowthMessages.h"
 #include "protocol/community/StageMessages.h"
 #include "protocol/records/CharacterRecords.h"
 #include "protocol/records/ItemRecords.h"
@@ -16,22 +18,32 @@ namespace devserver {
 
 using Grid = protocol::SCommunityEquipGridInfo;
 
+/// By medicine type and level, the pills taken.
+using PillCounts = std::array<std::array<uint32_t, game::GrowthTables::kMedicLevels>, game::GrowthTables::kMedicTypes>;
+
 /// What the hero and a pet have in common.
 struct Character {
     int32_t dbId = 0;
     uint32_t level = 1;
-    uint32_t experience = 0; ///< Within the level.
+    uint32_t experience = 0;         ///< Within the level.
+    protocol::TrainValues trained{}; ///< What training has added to the three attributes, and kept.
+    protocol::TrainValues rolled{};  ///< The last training, until it is kept.
+    PillCounts pills{};
 
-    void stored(auto& io) { io("dbId", dbId)("level", level)("experience", experience); }
+    void stored(auto& io) {
+        io("dbId", dbId)("level", level)("experience", experience);
+        io("trained", trained)("rolled", rolled)("pills", pills);
+    }
     bool operator==(const Character&) const = default;
 };
 
 struct Pet : Character {
     int32_t libId = 0;
+    std::array<Grid, protocol::kPetEquipSlots> equipment;
 
     void stored(auto& io) {
         Character::stored(io);
-        io("libId", libId);
+        io("libId", libId)("equipment", equipment);
     }
     bool operator==(const Pet&) const = default;
 };

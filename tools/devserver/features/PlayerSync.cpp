@@ -45,21 +45,11 @@ Attrib attribOf(const Character& character, Stats stats) {
     attrib.hp = stats.hp;
     attrib.physicalAttack = attrib.magicAttack = attrib.divineAttack = static_cast<uint32_t>(stats.attack);
     attrib.physicalDefence = attrib.magicDefence = attrib.divineDefence = static_cast<uint32_t>(stats.defence);
+    const Growth growth = growthOf(character);
+    attrib.physical = growth.physical;
+    attrib.magic = growth.magic;
+    attrib.supernatural = growth.supernatural;
     return attrib;
-}
-
-void sendHeroAttrib(Session& session) {
-    const Player& player = session.player();
-    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
-    attrib.nickname = player.nickname;
-    attrib.occupation = player.occupation;
-    session.send(ActorAttribNotice{attrib});
-}
-
-void sendPetAttrib(Session& session, const Pet& pet) {
-    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
-    attrib.libId = pet.libId;
-    session.send(PetAttribNotice{.pet = attrib});
 }
 
 void sendHero(Session& session) {
@@ -74,13 +64,14 @@ void sendHero(Session& session) {
 }
 
 void sendGrowth(Session& session) {
-    const auto sendFor = [&session](CharacterKind kind, int32_t dbId) {
-        session.send(UpdateTrainAttributeNotice{kind, dbId});
-        session.send(UpdateDrugBrewProcessNotice{kind, dbId});
+    const auto sendFor = [&session](CharacterKind kind, const Character& character) {
+        const int32_t dbId = kind == CharacterKind::Player ? kGrowthPlayer : character.dbId;
+        session.send(UpdateTrainAttributeNotice{kind, dbId, character.trained, character.rolled});
+        session.send(UpdateDrugBrewProcessNotice{kind, dbId, pillWords(character.pills)});
     };
-    sendFor(CharacterKind::Player, session.player().dbId);
+    sendFor(CharacterKind::Player, session.player());
     for (const Pet& pet : session.player().pets)
-        sendFor(CharacterKind::Pet, pet.dbId);
+        sendFor(CharacterKind::Pet, pet);
 }
 
 /// The empty containers are sent too: the client would otherwise show what the last account left in them.
@@ -158,9 +149,24 @@ void sendTotals(Session& session) {
     session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience});
 }
 
+void sendHeroAttrib(Session& session) {
+    const Player& player = session.player();
+    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
+    attrib.nickname = player.nickname;
+    attrib.occupation = player.occupation;
+    session.send(ActorAttribNotice{attrib});
+}
+
+void sendPetAttrib(Session& session, const Pet& pet) {
+    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
+    attrib.libId = pet.libId;
+    session.send(PetAttribNotice{.pet = attrib});
+}
+
 void sendPet(Session& session, const Pet& pet) {
     sendPetAttrib(session, pet);
-    sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, {}, kPetEquipSlots);
+    sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, pet.equipment,
+              kPetEquipSlots);
     session.send(PetHoroscopeNotice{pet.dbId});
 }
 

@@ -10,6 +10,8 @@ constexpr size_t kVeteranPets = 4, kVeteranPetsInLineup = 2, kVeteranSeats = 6;
 constexpr int32_t kVeteranTalisman = 203;
 /// The pets joined one after another, so that some are below the level of the gear that the hero carries.
 constexpr std::array<uint32_t, kVeteranPets> kVeteranPetLevels{60, 48, 36, 24};
+/// Some training is kept already, so that a roll can also lower it.
+constexpr TrainValues kVeteranTraining{60, 45, 30}, kVeteranPetTraining{24, 30, 18};
 
 using game::EquipType;
 
@@ -125,8 +127,10 @@ void gatherPets(const World& world, Player& player) {
     for (const auto& [id, actor] : world.tables.actors)
         if (actor.IsPet() && player.pets.size() < kVeteranPets)
             addPet(player, id);
-    for (size_t i = 0; i < player.pets.size(); ++i)
+    for (size_t i = 0; i < player.pets.size(); ++i) {
         player.pets[i].level = kVeteranPetLevels.at(i);
+        player.pets[i].trained = kVeteranPetTraining;
+    }
     size_t seated = 0;
     for (int32_t& seat : std::span(player.lineup).first(kVeteranSeats))
         if (seat != player.dbId)
@@ -159,6 +163,7 @@ void makeVeteran(const Realm& realm, Player& player) {
     player.prestige = 3000;
     player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
     player.talisman = kVeteranTalisman;
+    player.trained = kVeteranTraining;
     wearTheBest(realm.world, player);
     player.bag = gridsOf(realm.world, player, kVeteranBag);
     player.warehouse = gridsOf(realm.world, player, kVeteranWarehouse);
