@@ -1,6 +1,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/playback/OrderPlan.h"
 #include "journeys/CampaignSteps.h"
+#include "protocol/battle/InstanceMessages.h"
 #include "protocol/battle/LobbyMessages.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/results/StagePanels.h"
@@ -210,6 +211,24 @@ TEST_F(Campaign, APassAwardIsClaimedOnce) {
     tap(leaveButton());
     waitFor(node<game::Player>());
     expectBattleServersLeft();
+}
+
+TEST_F(Campaign, ABattleServerThatNeverAnswersIsGivenUpAndTheNextTryWorks) {
+    logIn("veteran");
+    server.ignoreNext(protocol::LobbyConnectRequest::kId);
+    post(game::notify::kAutoMoveToSandTable);
+    waitForToast("ConnectServerFailed"_key);
+    EXPECT_FALSE(sees(dungeon(1)));
+    EXPECT_EQ(server.connectionCount(Service::Lobby), 0);
+    tap(leaveButton());
+    waitFor(node<game::Player>());
+    openChapterMap(*this);
+
+    server.ignoreNext(protocol::InstanceConnectRequest::kId);
+    tap(dungeon(1));
+    waitForToast("ConnectServerFailed"_key);
+    EXPECT_EQ(server.connectionCount(Service::Instance), 0);
+    enterDungeon(*this, 1);
 }
 
 TEST_F(Campaign, AHeroStaysBeatenUntilTheResetAndARefusalLeavesTheMapAlive) {

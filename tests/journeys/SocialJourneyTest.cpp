@@ -1,6 +1,7 @@
 #include "features/social/AnnouncementController.h"
 #include "journeys/Journey.h"
 #include "journeys/harness/OtherPlayer.h"
+#include "protocol/chat/ChatCenterMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/community/FriendMessages.h"
 #include "screens/social/Announcement.h"
@@ -36,6 +37,18 @@ protected:
         return lines;
     }
 };
+
+TEST_F(SocialJourney, AChatCentreThatNeverAnswersIsGivenUpAndTheNextLoginChats) {
+    server.ignoreNext(ChatCenterConnectRequest::kId);
+    logIn("veteran");
+    waitForToast("ConnectServerFailed"_key);
+    EXPECT_EQ(server.connectionCount(devserver::Service::ChatCenter), 0);
+    EXPECT_EQ(server.connectionCount(devserver::Service::Chat), 0);
+
+    restart();
+    logIn("veteran");
+    waitUntil([&] { return server.connectionCount(devserver::Service::Chat) == 1; }, "the chat server's connection");
+}
 
 TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     server.addAccount("ada", kDefaultPassword);
