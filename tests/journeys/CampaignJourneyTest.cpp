@@ -3,6 +3,7 @@
 #include "journeys/CampaignSteps.h"
 #include "protocol/battle/InstanceMessages.h"
 #include "protocol/battle/LobbyMessages.h"
+#include "protocol/community/FriendMessages.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/results/StagePanels.h"
 #include "screens/battle/sweep/BattleOnhook.h"
@@ -194,6 +195,8 @@ TEST_F(Campaign, APassAwardIsClaimedOnce) {
     const uint32_t gold = playerState().getGold();
     openChapterMap(*this);
     screenshot("chapter-map-all-open");
+    server.broadcast(protocol::encode(protocol::SystemAnnouncementNotice{"The ferry sails at dusk."}));
+    run(2);
     tap(picture("main_function_gift.png").in(node<Sandtable>()));
     waitFor(caption("Whisperwood"));
     screenshot("pass-award");

@@ -112,6 +112,11 @@ TEST_F(SocialJourney, ASystemTextScrollsBeforeBroadcastsAndOneQueuedDuringTheFad
     waitUntil([&] { return waitFor(picture("main_broadcast_bg.png")).opacity() < 200; }, "the fade");
     server.broadcast(encode(SystemAnnouncementNotice{"One thing more."}));
     waitFor(onBanner("One thing more"));
+
+    server.cutConnections(devserver::Service::Community);
+    waitFor(caption("commonMessageReconnectCommonServer"_key));
+    run(4);
+    screenshot("banner-under-reconnect");
 }
 
 TEST_F(SocialJourney, TheNoticeShowsOncePerLogin) {
