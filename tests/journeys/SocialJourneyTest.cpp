@@ -69,7 +69,6 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     tap(node<EditTextFT>());
     type(words);
     tap(picture("ui_function_chat_symbolsbutton.png"));
-    screenshot("chat-faces");
     tap(picture("ui_function_chat_symbol4.png"));
     tap(caption("Cmn_Send"_key));
     const Finder line = node<ChatLine>().holding(captionWith("Café"));
@@ -90,6 +89,16 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "/Wren again");
     EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst"));
     EXPECT_THAT(heardBy(ada), ElementsAre(_, words + "<#04"));
+
+    tap(caption("World"));
+    wren.send(
+        ChannelChatRequest{0, ChatChannel::World, "Come and see how the lanterns float on the lake tonight <#99"});
+    const Finder lanterns = node<ChatLine>().holding(captionWith("lanterns"));
+    waitFor(lanterns);
+    EXPECT_THAT(wordsOf(anyCaption().in(lanterns)), Contains(EndsWith("tonight <#99")));
+    screenshot("chat-words");
+    tap(picture("ui_function_chat_symbolsbutton.png"));
+    screenshot("chat-faces");
 }
 
 TEST_F(SocialJourney, ANewcomerCannotChatYet) {
