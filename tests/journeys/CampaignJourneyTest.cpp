@@ -167,6 +167,31 @@ TEST_F(Campaign, ASweepOfThreeReportsEachRun) {
     EXPECT_TRUE(server.received<protocol::SweepCancelRequest>().empty()) << "the sweep was over";
 }
 
+TEST_F(Campaign, TheSweepKnobFollowsThePaidRunsAndNoRunsCannotBeSwept) {
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        player.vim = 3 * 5;
+        player.lastVimGrant = 0;
+    });
+    enter("veteran", 1);
+    openSweep();
+    const Finder knob = picture("ui_guaji_ladong.png"), track = picture("ui_guaji_ladongtiao.png");
+    const auto knobAtTheEnd = [&] { return std::abs(locate(knob).x - waitFor(track).worldBox().right()) < 1; };
+    EXPECT_TRUE(knobAtTheEnd()) << "three runs are all that the vim pays for";
+    tap(caption("onhookSweep"_key));
+    awaitRun(1);
+    EXPECT_TRUE(sees(caption("2").in(node<BattleOnhook>())));
+    EXPECT_TRUE(knobAtTheEnd()) << "the runs left are paid for";
+    screenshot("sweep-paid");
+
+    awaitRun(3);
+    const auto& sweep = static_cast<MenuItem&>(waitFor(node<MenuItem>().holding(caption("onhookSweep"_key))));
+    EXPECT_FALSE(sweep.isEnabled());
+    screenshot("sweep-none-left");
+    tap(caption("onhookSweep"_key));
+    run(1);
+    EXPECT_EQ(server.received<protocol::SweepBeginRequest>().size(), 1u);
+}
+
 TEST_F(Campaign, ASweepGoesOnAfterANewLoginAndClosingItCancelsIt) {
     enter("veteran", 1);
     openSweep();
