@@ -96,6 +96,16 @@ void listen(ServerConnection& server, const ReplyTable& table, const char* unkno
     });
 }
 
+/// A server that keeps a connection open and never answers is given up as one that refused: the chat is simply
+/// missing, and the chapter map opens again for another try. The logon's own wait notices the lost connection.
+void giveUpWhenSilent(ServerConnection& server) {
+    server.setSilenceHandler([&server] {
+        server.Release();
+        NetHubMsgToast::showFailure("ConnectServerFailed"_key);
+        post(notify::kChangeSandTableLock, IntPayload(1));
+    });
+}
+
 void listenToClock() {
     static TimedEvents events;
     CGameClock::sharedGameClock().setListener({
@@ -127,6 +137,9 @@ void installReplies() {
     listen(network.lobby, tables.lobby, "CRobot::CNetTransForBRLServer");
     listen(network.instance, tables.instance);
     listen(network.arena, tables.arena);
+    for (ServerConnection* server :
+         std::initializer_list<ServerConnection*>{&network.chatCenter, &network.lobby, &network.instance})
+        giveUpWhenSilent(*server);
     network.setLogoutReset(resetAfterLogout);
     listenToClock();
     HttpHub::setListener({.logoutReported = ChannelSdk::exit, .adviceAnswered = showAdviceOutcome});

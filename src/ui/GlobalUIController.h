@@ -61,8 +61,8 @@ public:
     static void keyBackClicked();
 
 private:
-    /// Both the tag and the z order.
-    enum GlobalLayer { kDialogs = 1, kToasts, kSpecialToasts, kBroadcast, kSitDialog };
+    /// Both the tag and the z order: dialogs stand above the banner and the sit dialog, and toasts above everything.
+    enum GlobalLayer { kBroadcast = 1, kSitDialog, kDialogs, kToasts, kSpecialToasts };
 
     static Node& layer(GlobalLayer which);
     DialogListener listener();

@@ -1,7 +1,9 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/playback/OrderPlan.h"
 #include "journeys/CampaignSteps.h"
+#include "protocol/battle/InstanceMessages.h"
 #include "protocol/battle/LobbyMessages.h"
+#include "protocol/community/FriendMessages.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/results/StagePanels.h"
 #include "screens/battle/sweep/BattleOnhook.h"
@@ -165,6 +167,31 @@ TEST_F(Campaign, ASweepOfThreeReportsEachRun) {
     EXPECT_TRUE(server.received<protocol::SweepCancelRequest>().empty()) << "the sweep was over";
 }
 
+TEST_F(Campaign, TheSweepKnobFollowsThePaidRunsAndNoRunsCannotBeSwept) {
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        player.vim = 3 * 5;
+        player.lastVimGrant = 0;
+    });
+    enter("veteran", 1);
+    openSweep();
+    const Finder knob = picture("ui_guaji_ladong.png"), track = picture("ui_guaji_ladongtiao.png");
+    const auto knobAtTheEnd = [&] { return std::abs(locate(knob).x - waitFor(track).worldBox().right()) < 1; };
+    EXPECT_TRUE(knobAtTheEnd()) << "three runs are all that the vim pays for";
+    tap(caption("onhookSweep"_key));
+    awaitRun(1);
+    EXPECT_TRUE(sees(caption("2").in(node<BattleOnhook>())));
+    EXPECT_TRUE(knobAtTheEnd()) << "the runs left are paid for";
+    screenshot("sweep-paid");
+
+    awaitRun(3);
+    const auto& sweep = static_cast<MenuItem&>(waitFor(node<MenuItem>().holding(caption("onhookSweep"_key))));
+    EXPECT_FALSE(sweep.isEnabled());
+    screenshot("sweep-none-left");
+    tap(caption("onhookSweep"_key));
+    run(1);
+    EXPECT_EQ(server.received<protocol::SweepBeginRequest>().size(), 1u);
+}
+
 TEST_F(Campaign, ASweepGoesOnAfterANewLoginAndClosingItCancelsIt) {
     enter("veteran", 1);
     openSweep();
@@ -193,6 +220,8 @@ TEST_F(Campaign, APassAwardIsClaimedOnce) {
     const uint32_t gold = playerState().getGold();
     openChapterMap(*this);
     screenshot("chapter-map-all-open");
+    server.broadcast(protocol::encode(protocol::SystemAnnouncementNotice{"The ferry sails at dusk."}));
+    run(2);
     tap(picture("main_function_gift.png").in(node<Sandtable>()));
     waitFor(caption("Whisperwood"));
     screenshot("pass-award");
@@ -210,6 +239,24 @@ TEST_F(Campaign, APassAwardIsClaimedOnce) {
     tap(leaveButton());
     waitFor(node<game::Player>());
     expectBattleServersLeft();
+}
+
+TEST_F(Campaign, ABattleServerThatNeverAnswersIsGivenUpAndTheNextTryWorks) {
+    logIn("veteran");
+    server.ignoreNext(protocol::LobbyConnectRequest::kId);
+    post(game::notify::kAutoMoveToSandTable);
+    waitForToast("ConnectServerFailed"_key);
+    EXPECT_FALSE(sees(dungeon(1)));
+    EXPECT_EQ(server.connectionCount(Service::Lobby), 0);
+    tap(leaveButton());
+    waitFor(node<game::Player>());
+    openChapterMap(*this);
+
+    server.ignoreNext(protocol::InstanceConnectRequest::kId);
+    tap(dungeon(1));
+    waitForToast("ConnectServerFailed"_key);
+    EXPECT_EQ(server.connectionCount(Service::Instance), 0);
+    enterDungeon(*this, 1);
 }
 
 TEST_F(Campaign, AHeroStaysBeatenUntilTheResetAndARefusalLeavesTheMapAlive) {

@@ -50,5 +50,20 @@ TEST_F(FormationJourney, TwoPetsAreSeatedFormACombinationAndFightFromThere) {
     EXPECT_THAT(ownSeats, testing::ElementsAre(0, kHeroSeat, 8));
 }
 
+TEST_F(FormationJourney, ARefusedResetIsToldAboveTheSeats) {
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        player.level = 4;
+        player.vip = {};
+    });
+    logIn("veteran");
+    post(game::notify::kOpenEmbattle);
+    waitFor<Embattle>();
+    run(0.5f);
+    tap(caption("embattleReset"_key));
+    waitForToast("embattleNoReset"_key);
+    run(0.3f);
+    screenshot("formation-no-reset");
+}
+
 } // namespace
 } // namespace support

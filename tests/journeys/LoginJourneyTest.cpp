@@ -123,8 +123,19 @@ TEST_F(LoginJourney, EachFailedLoginShowsADialogAndStartStillWorks) {
     startAndFail("warningUnknow"_key);
     server.cutBefore(PlayerEnterRoomNotice::kId);
     startAndFail("ConnectServerFailed"_key);
+    server.ignoreNext(UserLogOnRequest::kId);
+    startAndFail("ConnectServerFailed"_key);
 
     logIn("veteran");
+}
+
+TEST_F(LoginJourney, ABrokenAddressFileIsReportedAndTheMenuStaysUsable) {
+    clientFiles["base/data/url_config.xml"] = "<urls><url key=";
+    reachStartMenu("veteran");
+    startAndFail("warningUnknow"_key);
+    startAndFail("warningUnknow"_key);
+    openServerList();
+    waitFor(node<ServerSelectLayer>());
 }
 
 TEST_F(LoginJourney, TheAccountLabelFollowsTheChannel) {

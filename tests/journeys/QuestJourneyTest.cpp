@@ -50,6 +50,9 @@ TEST_F(QuestJourney, TheQuestLogFindsTheWayToAnotherCity) {
     logIn("veteran");
     open(FunctionId::QuestLog);
     tap(caption("missionUnaccepted"_key));
+    waitFor(caption("missionNoneOffered"_key));
+    EXPECT_FALSE(sees(caption("missionName"_key)));
+    EXPECT_FALSE(sees(caption("missionFindWay"_key)));
     screenshot("quest-log-offers");
     tap(caption("missionAccept"_key));
     waitFor(captionWith("Road to Highfell").in(node<MissionList>()));

@@ -1,6 +1,7 @@
 #include "features/social/AnnouncementController.h"
 #include "journeys/Journey.h"
 #include "journeys/harness/OtherPlayer.h"
+#include "protocol/chat/ChatCenterMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/community/FriendMessages.h"
 #include "screens/social/Announcement.h"
@@ -37,6 +38,18 @@ protected:
     }
 };
 
+TEST_F(SocialJourney, AChatCentreThatNeverAnswersIsGivenUpAndTheNextLoginChats) {
+    server.ignoreNext(ChatCenterConnectRequest::kId);
+    logIn("veteran");
+    waitForToast("ConnectServerFailed"_key);
+    EXPECT_EQ(server.connectionCount(devserver::Service::ChatCenter), 0);
+    EXPECT_EQ(server.connectionCount(devserver::Service::Chat), 0);
+
+    restart();
+    logIn("veteran");
+    waitUntil([&] { return server.connectionCount(devserver::Service::Chat) == 1; }, "the chat server's connection");
+}
+
 TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     server.addAccount("ada", kDefaultPassword);
     server.editPlayer("ada", [twin = server.player("newcomer")](devserver::Player& ada) {
@@ -56,7 +69,6 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     tap(node<EditTextFT>());
     type(words);
     tap(picture("ui_function_chat_symbolsbutton.png"));
-    screenshot("chat-faces");
     tap(picture("ui_function_chat_symbol4.png"));
     tap(caption("Cmn_Send"_key));
     const Finder line = node<ChatLine>().holding(captionWith("Café"));
@@ -77,6 +89,16 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "/Wren again");
     EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst"));
     EXPECT_THAT(heardBy(ada), ElementsAre(_, words + "<#04"));
+
+    tap(caption("World"));
+    wren.send(
+        ChannelChatRequest{0, ChatChannel::World, "Come and see how the lanterns float on the lake tonight <#99"});
+    const Finder lanterns = node<ChatLine>().holding(captionWith("lanterns"));
+    waitFor(lanterns);
+    EXPECT_THAT(wordsOf(anyCaption().in(lanterns)), Contains(EndsWith("tonight <#99")));
+    screenshot("chat-words");
+    tap(picture("ui_function_chat_symbolsbutton.png"));
+    screenshot("chat-faces");
 }
 
 TEST_F(SocialJourney, ANewcomerCannotChatYet) {
@@ -99,6 +121,11 @@ TEST_F(SocialJourney, ASystemTextScrollsBeforeBroadcastsAndOneQueuedDuringTheFad
     waitUntil([&] { return waitFor(picture("main_broadcast_bg.png")).opacity() < 200; }, "the fade");
     server.broadcast(encode(SystemAnnouncementNotice{"One thing more."}));
     waitFor(onBanner("One thing more"));
+
+    server.cutConnections(devserver::Service::Community);
+    waitFor(caption("commonMessageReconnectCommonServer"_key));
+    run(4);
+    screenshot("banner-under-reconnect");
 }
 
 TEST_F(SocialJourney, TheNoticeShowsOncePerLogin) {

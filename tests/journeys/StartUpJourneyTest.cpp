@@ -2,7 +2,9 @@
 #include "app/host/Managers.h"
 #include "app/settings/GlobalSettings.h"
 #include "app/settings/SafeAccountInfor.h"
+#include "engine/base/Missing.h"
 #include "engine/io/Files.h"
+#include "features/login/StartUp.h"
 #include "host/desktop/services/DesktopHost.h"
 #include "journeys/Journey.h"
 
@@ -110,6 +112,18 @@ TEST_F(StartUpJourney, EachFailureSaysWhatWentWrong) {
         expectStopAt(message);
         quit();
     }
+}
+
+TEST_F(StartUpJourney, AMissingBaseSheetStopsTheStartWithAWordAndBackLeaves) {
+    std::set<std::string> missing;
+    engine::setMissingListener([&](std::string_view, std::string_view name) { missing.emplace(name); });
+    clientFiles[game::kBaseSheet] = "not a property list";
+    launch();
+    expectStopAt("BTxt_UnknownError"_key);
+    screenshot("home-no-base-sheet");
+    EXPECT_TRUE(missing.contains(game::kBaseSheet));
+    pressBack();
+    EXPECT_TRUE(host().isQuitRequested());
 }
 
 TEST_F(StartUpJourney, AnUnzipStopsOnlyWhenWhatIsLeftDoesNotFit) {

@@ -21,20 +21,31 @@ struct WorldBossJourney : Journey {
         server.withRealm([&](devserver::Realm& realm) { edit(realm.state<BossRaid>()); });
     }
 
+    static Finder boardArrow() { return picture("ui_shijieboss_tanchusanjiao.png"); }
+
     void enterBossCity() {
         tap(hudIcon(FunctionId::WorldBoss));
         waitFor<BossHud>();
-        waitFor(caption("Your rank: --"));
+        EXPECT_FALSE(sees(caption("Your rank: --"))) << "the board waits off the screen";
+        tap(boardArrow());
+        locate(caption("Your rank: --"));
+    }
+
+    static Finder boss() {
+        return node<NPC>([](const NPC& npc) { return npc.getNpcId() == NPC::kWorldBossId; });
+    }
+
+    NPC& walkToBoss() {
+        for (int walks = 0; walks < 5 && !sees(boss()); ++walks) {
+            tap({560, 120});
+            run(1);
+        }
+        return static_cast<NPC&>(waitFor(boss()));
     }
 
     /// Taps the boss, and skips to the end of the replay.
     void attack() {
-        const auto boss = node<NPC>([](const NPC& npc) { return npc.getNpcId() == NPC::kWorldBossId; });
-        for (int walks = 0; walks < 5 && !sees(boss); ++walks) {
-            tap({560, 120});
-            run(1);
-        }
-        const auto& figure = static_cast<NPC&>(waitFor(boss));
+        const NPC& figure = walkToBoss();
         tap(figure.toWorld(figure.touchArea().centre()));
         waitFor<Battle>();
         run(2);
@@ -88,7 +99,7 @@ TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
     EXPECT_EQ(playerState().getGold(), gold - 5);
 
     tap(caption("bossTouchHide"_key));
-    tap(picture("ui_shijieboss_tanchusanjiao.png"));
+    tap(boardArrow());
     editRaid([](BossRaid& raid) { raid.boss.hp = 500; });
     attack();
     waitFor(picture("ui_shijieboss_zuizhongjisha.png"));
@@ -140,6 +151,22 @@ TEST_F(WorldBossJourney, TheBackButtonLeavesAndTheIconLeadsInAgain) {
     tap(leaveButton());
     expectToBeBackInTown();
     enterBossCity();
+}
+
+TEST_F(WorldBossJourney, ABossStandsClearOfItsBoardWithItsWholeName) {
+    server.setServerTime(kOpening + std::chrono::days(2));
+    logIn("veteran");
+    tap(hudIcon(FunctionId::WorldBoss));
+    waitFor<BossHud>();
+    const Finder name = caption("Boss: Rime Fang").in(boss());
+    const auto nameFits = [&] { return sees(name) && name.find()->worldBox().right() <= kDesignSize.width; };
+    for (int walks = 0; walks < 8 && !nameFits(); ++walks) {
+        tap({560, 120});
+        run(1);
+    }
+    run(2);
+    screenshot("boss-city-rime-fang");
+    EXPECT_TRUE(nameFits());
 }
 
 } // namespace

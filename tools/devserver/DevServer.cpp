@@ -172,6 +172,10 @@ void DevServer::cutBefore(MessageId id) {
     withRealm([id](Realm& realm) { realm.faults.cuts.insert(id); });
 }
 
+void DevServer::ignoreNext(MessageId id) {
+    withRealm([id](Realm& realm) { realm.faults.silences.insert(id); });
+}
+
 void DevServer::cutConnections(std::optional<Service> service) {
     withRealm([service](Realm& realm) {
         for (Session& session : realm.allSessions())

@@ -83,6 +83,8 @@ public:
     void refuseNext(protocol::MessageId id, int32_t result);
     /// Closes the connection on which a message with this id is next to be handled or sent.
     void cutBefore(protocol::MessageId id);
+    /// The next request with this id is read, and nothing answers it: a server that hangs.
+    void ignoreNext(protocol::MessageId id);
     void cutConnections(std::optional<Service> service = std::nullopt);
     /// Answers the next HTTP request whose path begins with `prefix`.
     void answerNextHttp(std::string prefix, HttpReply reply);

@@ -53,8 +53,9 @@ void AccountLogin::httpRegister() {
 
 void AccountLogin::send(std::string_view urlKey, Refusal refused) {
     const std::string base = NetConfig::getInstance().getUrlConfig(urlKey);
+    // The address file is broken or lacks the key: the player must hear of it, and may try again.
     if (base.empty())
-        return cleanLoadingWaitState();
+        return fail("warningUnknow"_key);
     // It holds the password: never log it.
     const std::string url =
         format("%s%s/%s/%s/s%d", base, Encoding::escapePathSegment(m_account), Encoding::escapePathSegment(m_password),

@@ -9,6 +9,7 @@
 #include "app/settings/GlobalSettings.h"
 #include "app/settings/SafeAccountInfor.h"
 #include "app/text/Text.h"
+#include "engine/base/Log.h"
 #include "features/login/LoadStages.h"
 
 namespace game {
@@ -73,6 +74,7 @@ std::string errorText(StartUp::Error error, int64_t downloadSize) {
     case Transfer: return text("BTxt_DownloadError"_key, "DownloadError");
     case NoSpaceToDownload: return noSpaceText(text("BTxt_DownloadError"_key, "DownloadError"), downloadSize);
     case NoSpaceToUnzip: return noSpaceText(text("BTxt_UnzipError"_key, "UnzipError"), packs().unzipSize());
+    case NoBaseSheet: break;
     }
     return text("BTxt_UnknownError"_key, "Unknown Error");
 }
@@ -112,7 +114,17 @@ void StartUp::UpdateErrorInfor(Error error) {
     go(nullptr);
 }
 
+bool StartUp::hasBaseSheet() {
+    if (SpriteFrameManager::isExist(kBaseSheet))
+        return true;
+    engine::logLine("The sheet %s is missing", kBaseSheet);
+    UpdateErrorInfor(Error::NoBaseSheet);
+    return false;
+}
+
 void StartUp::Step_CheckNetwork_Start() {
+    if (!hasBaseSheet())
+        return;
     m_status = {text("BTxt_CheckingNetwork"_key, "checking network...")};
     go(&StartUp::Step_CheckNetwork_Finish);
 }
@@ -241,7 +253,8 @@ void StartUp::Step_UpdateData_Finish() {
     SafeAccountInfor::setResDisplayVersion(m_displayVersion);
     SpriteFrameManager::removeSpriteFrames(kBaseSheet);
     SpriteFrameManager::addSpriteFramesInResource(kBaseSheet);
-    go(&StartUp::Step_CheckServerConfig_Start);
+    if (hasBaseSheet())
+        go(&StartUp::Step_CheckServerConfig_Start);
 }
 
 void StartUp::Step_CheckServerConfig_Start() {

@@ -22,6 +22,8 @@ public:
         Transfer = 9,
         NoSpaceToDownload = 10,
         NoSpaceToUnzip = 11,
+        /// Without the first scene's sheet there is neither a Start button nor a bar to show.
+        NoBaseSheet = 12,
     };
 
     /// What the player is shown. What is empty is hidden.
@@ -47,6 +49,7 @@ private:
     void await(AsyncManager& manager, const std::function<int()>& start, Handler then, Handler meanwhile = nullptr);
     void pollJob();
     void UpdateErrorInfor(Error error);
+    bool hasBaseSheet();
 
     void Step_CheckNetwork_Start();
     void Step_CheckNetwork_Finish();

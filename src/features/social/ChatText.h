@@ -10,7 +10,7 @@ namespace game::ChatText {
 
 inline constexpr int kFaceCount = 12;
 
-/// What stands in a line for face 1 to 12, such as "<#07".
+/// What stands in a line for face 1 to 12, such as "<#07". Any other number after "<#" is plain text.
 std::string faceCode(int face);
 
 struct Row {
@@ -34,8 +34,9 @@ struct Metrics {
     int spacesPerFace = 1;
 };
 
-/// Breaks between characters and never within one or within a face. The first row starts `firstRowOffset` in. Bytes
-/// that are not UTF-8 are left out. There is always a row.
+/// Breaks after a space or beside an ideograph, so that a word moves down whole; only a word longer than a row breaks
+/// within it, and never within a character or a face. A space where a row ends is left out. The first row starts
+/// `firstRowOffset` in. Bytes that are not UTF-8 are left out. There is always a row.
 std::vector<Row> compose(std::string_view text, int firstRowOffset, int maxWidth, const Metrics& metrics);
 
 /// Empty, or nothing but plain and ideographic spaces.

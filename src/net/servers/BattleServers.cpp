@@ -21,6 +21,7 @@ bool CNetTransForBRLServer::BuildAndConnect(int32_t playerId, int32_t sceneId) {
 
 void CNetTransForBRLServer::Msg_CTOS_AddConnect(int32_t playerId, int32_t sceneId) {
     send(LobbyConnectRequest{playerId, sceneId});
+    awaitReply();
 }
 
 void CNetTransForBRLServer::Msg_CTOS_Ping() {
@@ -56,6 +57,7 @@ bool CNetTransForInstantServer::BuildAndConnect(const NextServer& address, const
 
 void CNetTransForInstantServer::Msg_CTOS_AddConnect() {
     send(InstanceConnectRequest{});
+    awaitReply();
 }
 
 void CNetTransForInstantServer::Msg_CTOS_Ping() {

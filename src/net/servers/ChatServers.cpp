@@ -13,6 +13,7 @@ bool CChatCenterTransForChatServer::Build() {
 
 void CChatCenterTransForChatServer::Msg_CTOS_AddConnect(int32_t playerId) {
     send(ChatCenterConnectRequest{playerId});
+    awaitReply();
 }
 
 bool CNetTransForChatServer::Build(const NextServer& address) {

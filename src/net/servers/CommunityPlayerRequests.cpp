@@ -26,6 +26,7 @@ void CNetTransForCommunityServer::Msg_CTOS_UserRegister(const std::string& accou
 void CNetTransForCommunityServer::Msg_CTOS_UserLogOn(const std::string& userName, const std::string& openId,
                                                      const std::string& openKey) {
     send(UserLogOnRequest{Random::between(0, 1), userName, openId, openKey});
+    awaitReply();
 }
 
 void CNetTransForCommunityServer::Msg_CTOS_UserCreateNickName(const std::string& nickname) {

@@ -45,7 +45,13 @@ bool ServerConnection::isLost() const {
 
 void ServerConnection::Release() {
     m_built = false;
+    m_replyDue.reset();
     m_client.Destroy();
+}
+
+void ServerConnection::awaitReply() {
+    if (!m_sink && IsConnecting())
+        m_replyDue = engine::Clock::now() + kReplyTimeout;
 }
 
 void ServerConnection::Tick() {
@@ -56,9 +62,18 @@ void ServerConnection::Tick() {
             return;
         OnReceiveMsg(*body);
     }
+    if (!m_replyDue || engine::Clock::now() < *m_replyDue)
+        return;
+    logLine("%s: no reply within %d seconds", m_connectFailed, static_cast<int>(kReplyTimeout.count()));
+    m_replyDue.reset();
+    // Still built, so that it reads as lost like any other dropped connection.
+    m_client.Destroy();
+    if (m_onSilence)
+        m_onSilence();
 }
 
 void ServerConnection::OnReceiveMsg(protocol::BodyView body) {
+    m_replyDue.reset();
     if (m_built && m_onReply)
         m_onReply(protocol::messageId(body), body);
 }

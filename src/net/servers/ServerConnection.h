@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/base/Clock.h"
 #include "net/transport/NetClient.h"
 #include "protocol/Codec.h"
 
@@ -16,11 +17,18 @@ public:
     using ReplyHandler = std::function<void(protocol::MessageId id, protocol::BodyView body)>;
     using RequestSink = std::function<void(protocol::BodyView body)>;
 
+    /// How long a server that was asked something may stay silent before it is taken for gone. One that accepts the
+    /// connection and never answers would otherwise keep the player waiting for good.
+    static constexpr std::chrono::seconds kReplyTimeout{10};
+
     /// Selects the entry of the server list that later builds take their addresses from.
     static void chooseServer(int id) { s_chosenServer = id; }
     static int chosenServer() { return s_chosenServer; }
 
     void setReplyHandler(ReplyHandler handler) { m_onReply = std::move(handler); }
+    /// Called from Tick() once an awaited reply has not come within kReplyTimeout. The connection is closed by then,
+    /// and reads as lost.
+    void setSilenceHandler(std::function<void()> handler) { m_onSilence = std::move(handler); }
     /// Takes the network's place: while a sink is set, every build succeeds and requests go to the sink. Releases the
     /// present connection.
     void divert(RequestSink sink);
@@ -51,6 +59,8 @@ protected:
     bool connect(ServerAddress ServerConfig::*server);
 
     void send(auto message) { OnSendMsg(protocol::encode(std::move(message))); }
+    /// From now until anything arrives, the server must answer within kReplyTimeout.
+    void awaitReply();
 
 private:
     static inline int s_chosenServer = 0;
@@ -61,6 +71,8 @@ private:
     std::atomic<bool> m_built = false;
     ReplyHandler m_onReply;
     RequestSink m_sink;
+    std::function<void()> m_onSilence;
+    std::optional<engine::Clock::Duration> m_replyDue;
 };
 
 } // namespace game

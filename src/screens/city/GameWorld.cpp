@@ -24,7 +24,8 @@ namespace game {
 namespace {
 
 constexpr float kTickSeconds = 0.05f;
-constexpr int kLoadingScreenZ = 6, kMainLayerZ = 10000;
+// The main layer is shown midway through a load, and must not cover the loading screen.
+constexpr int kMainLayerZ = 10000, kLoadingScreenZ = kMainLayerZ + 1;
 /// Stands in for an id that names no city.
 constexpr int kFirstCity = 4;
 

@@ -37,10 +37,21 @@ namespace game {
 
 namespace {
 
-enum ZOrder { kHudZ = 0, kScreensZ = 2, kTrackerZ, kPopupsZ, kBossPanelsZ, kDialogsZ, kAnimationsZ, kGuideZ = 30000 };
+// The banner belongs to the city's view: every panel and dialog stands above it.
+enum ZOrder {
+    kHudZ = 0,
+    kBannerZ,
+    kScreensZ,
+    kTrackerZ,
+    kPopupsZ,
+    kBossPanelsZ,
+    kDialogsZ,
+    kAnimationsZ,
+    kGuideZ = 30000
+};
 constexpr int kAcceptFanfareTag = 1000, kFinishFanfareTag = 1001;
 constexpr int kMissionDialogTag = 1000, kStoryZ = 1000;
-constexpr int kBannerTagAndZ = 14;
+constexpr int kBannerTag = 14;
 constexpr int kBetResultDialog = -19997;
 
 void showMissionPrompt(const MissionPrompt& prompt) {
@@ -136,8 +147,8 @@ void MainLayer::listenToMissions() {
 
 void MainLayer::listenToNews() {
     listenOnStage(notify::kOpenAnnouncement, [this] {
-        if (!childByTag(kBannerTagAndZ))
-            addChild(make<Announcement>(), kBannerTagAndZ, kBannerTagAndZ);
+        if (!childByTag(kBannerTag))
+            addChild(make<Announcement>(), kBannerZ, kBannerTag);
     });
 }
 

@@ -149,7 +149,7 @@ void MainLayer::openFunction(FunctionId id) {
         if (hasActivities())
             return openScreen(id);
         return MutiToastDisplayController::shareMutiToastDisplayController().addToastByConfig(
-            "Activity_None_Tip"_key, ToastKind::Failure, *this);
+            "Activity_None_Tip"_key, ToastKind::Failure, globalUi().getGlobalToastNode());
     default: return openScreen(id);
     }
 }

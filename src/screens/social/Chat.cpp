@@ -211,7 +211,9 @@ void Chat::toggleFaces() {
     closePopups();
     if (wasOpen)
         return;
-    m_faces = m_window->place(make<ColorLayer>(withOpacity(kBlack, 100), kSize),
+    // Solid, so that the lines beneath do not show through the faces: the shade that a dark veil gives the paper.
+    constexpr Color kFacesShade{100, 74, 51};
+    m_faces = m_window->place(make<ColorLayer>(withOpacity(kFacesShade, 255), kSize),
                               {kMessageArea.right() - 30 - kSize.width, kMessageArea.y});
     const auto menu = m_faces->addChild(make<Menu>());
     for (int i = 0; i < ChatText::kFaceCount; ++i)

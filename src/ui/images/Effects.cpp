@@ -41,8 +41,10 @@ std::string pointerText(GuidePointer kind) {
 } // namespace
 
 Ptr<Node> ImageResource::createEffectForFunctionButtonByCircle(const Node& button, float lapSeconds) {
+    // At least round the rim of a wider medallion, so that the sparks show when they go behind it.
+    constexpr float kShortestRadius = 25;
     const Vec2 centre = button.contentSize().centre();
-    Vec2 from(0, 25);
+    Vec2 from(0, std::max(kShortestRadius, button.contentSize().width / 2));
     const Vec2 start = centre + from;
     std::vector<Action> lap;
     for (int quarter = 0; quarter < 4; ++quarter) {

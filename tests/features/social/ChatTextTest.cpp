@@ -7,15 +7,22 @@ namespace {
 
 using enum protocol::ChatChannel;
 
-TEST(ChatText, RowsKeepCharactersAndFacesWhole) {
+// The first row holds four narrow characters, the others five; a face is two spaces wide.
+TEST(ChatText, RowsBreakBetweenWordsAndKeepCharactersAndFacesWhole) {
     const Metrics metrics{[](char32_t character) { return character < 0x800 ? 10 : 20; }, 2};
     const std::vector<std::pair<std::string, std::vector<Row>>> cases = {
         {"", {{}}},
         {"abcd", {{"abcd"}}},
         {"abcde", {{"abcd"}, {"e"}}},
-        {"éé山湖山éé", {{"éé山"}, {"湖山é"}, {"é"}}},
+        {"see how", {{"see "}, {"how"}}},
+        {"ab cdef", {{"ab "}, {"cdef"}}},
+        {"abcd efg", {{"abcd"}, {"efg"}}},
+        {"a bcdefghij", {{"a "}, {"bcdef"}, {"ghij"}}},
+        {"a b<#07c", {{"a "}, {"b  c", {{7, 10}}}}},
+        {"éé山湖山éé", {{"éé山"}, {"湖山"}, {"éé"}}},
         {"abc<#07d<#12", {{"abc"}, {"  d  ", {{7, 0}, {12, 30}}}}},
-        {"<#13<#0", {{"13<#"}, {"0"}}},
+        {"<#99", {{"<#99"}}},
+        {"<#13<#0", {{"<#13"}, {"<#0"}}},
         {"a\nb", {{"a"}, {"b"}}},
         {"a\xe5z\x80\xe5\xb1", {{"az"}}},
     };

@@ -10,7 +10,7 @@ namespace devserver {
 
 struct Faults {
     std::multimap<protocol::MessageId, int32_t> refusals;
-    std::set<protocol::MessageId> cuts;
+    std::set<protocol::MessageId> cuts, silences;
     /// By the beginning of a path.
     std::multimap<std::string, HttpReply> httpReplies;
 
@@ -18,6 +18,7 @@ struct Faults {
         return take(refusals, [id](protocol::MessageId refused) { return refused == id; });
     }
     bool takeCut(protocol::MessageId id) { return cuts.erase(id); }
+    bool takeSilence(protocol::MessageId id) { return silences.erase(id); }
     std::optional<HttpReply> takeHttpReply(std::string_view path) {
         return take(httpReplies, [path](const std::string& prefix) { return path.starts_with(prefix); });
     }

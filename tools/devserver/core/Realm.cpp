@@ -130,6 +130,8 @@ void Realm::handle(Session& session, BodyView body) {
             {session.service, id, session.account ? session.account->name : "", {body.begin(), body.end()}});
     if (faults.takeCut(id))
         return session.close();
+    if (faults.takeSilence(id))
+        return;
     const auto route = m_routes.find({session.service, id});
     if (route == m_routes.end())
         return engine::logLine("devserver: request %u is not handled", id);

@@ -16,8 +16,9 @@ BossRankPanel::BossRankPanel(int menuPriority) : m_menu(addChild(make<Menu>(menu
     m_arrow = ui::button("ui_shijieboss_tanchusanjiao.png", [this] { slide(false); });
     m_menu->place(ui::anchored(m_arrow, anchor::kRight),
                   {kDesignSize.width, kBottom + m_board->contentSize().height / 2});
-    m_arrow->setVisible(false);
     buildLabels();
+    // It starts slid away, since it would stand in front of the boss; the arrow brings it out.
+    m_board->setPosition(m_board->position() + Vec2(kWidth, 0));
 }
 
 void BossRankPanel::buildLabels() {

@@ -1,4 +1,5 @@
-// The five who have hurt the world boss most. A touch slides the panel off the screen, and an arrow brings it back.
+// The five who have hurt the world boss most. It starts off the screen; an arrow brings it out, and a touch slides it
+// away again.
 #pragma once
 
 #include "protocol/records/WorldBossRecords.h"

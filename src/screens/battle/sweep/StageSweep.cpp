@@ -81,6 +81,7 @@ void StageSweep::buildControls() {
 
 void StageSweep::setRunning(bool running) {
     m_running = running;
+    updateLimits();
     autoSellBox().setEnabled(!running);
     m_buyVim->setEnabled(!running);
     m_slider->setEnabled(!running);
@@ -91,6 +92,7 @@ void StageSweep::setRunning(bool running) {
 
 void StageSweep::setCount(int count) {
     m_count = count;
+    updateLimits();
     m_slider->setValue(static_cast<float>(count));
     m_countLabel->ChangeText(std::to_string(m_count));
     m_costLabel->ChangeText(std::to_string(int64_t{m_count} * CampaignRules::kVimPerRun));
@@ -99,7 +101,15 @@ void StageSweep::setCount(int count) {
 void StageSweep::updateVim() {
     const Vim vim = Vim::ofPlayer();
     m_vimLabel->ChangeText(format("%s %d+%d", text("onhookCurrentVim"_key), vim.own, vim.extra));
-    m_slider->setRange(0, static_cast<float>(vim.affordableRuns()));
+    updateLimits();
+}
+
+void StageSweep::updateLimits() {
+    // The runs of a running sweep are paid for already, so the vim that is left may not cover them.
+    const int paid = m_running ? m_count : 0;
+    m_slider->setRange(0, static_cast<float>(std::max(Vim::ofPlayer().affordableRuns(), paid)));
+    // The button cancels a running sweep, which it may always do.
+    startButton().setEnabled(m_running || m_count > 0);
 }
 
 void StageSweep::onStart() {
@@ -108,8 +118,6 @@ void StageSweep::onStart() {
         setRunning(false);
     } else if (Vim::ofPlayer().isSpent()) {
         globalUi().showSimpleTextToastByConfigTxt("battleVimUnEnoughMoney"_key, kRed);
-    } else if (m_count == 0) {
-        globalUi().queueToast(text("onhookSweepCount"_key), ToastKind::Failure);
     } else {
         m_plan.count = static_cast<uint16_t>(m_count);
         m_plan.autoSell = isAutoSell();

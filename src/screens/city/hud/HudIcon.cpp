@@ -7,7 +7,8 @@ namespace game {
 
 namespace {
 
-constexpr int kCountdownZ = 1, kGlowZ = 100, kPointerZ = 101, kBadgeZ = 102;
+// The glow goes behind the picture (which a menu item holds at -1), so that its sparks never cross the caption.
+constexpr int kGlowZ = -2, kCountdownZ = 1, kPointerZ = 101, kBadgeZ = 102;
 constexpr Color kHeld{200, 200, 200};
 constexpr float kGlowLapSeconds = 0.7f;
 

@@ -50,13 +50,18 @@ Ptr<TextViewFT> underlined(std::string_view words, Color color) {
 MissionPage::MissionPage(Size size, const Mission* mission, const Actions& actions)
     : m_menu(addChild(make<Menu>(), 1)), m_y(size.height - 12) {
     setContentSize(size);
-    addName(mission ? mission->name : "");
+    if (!mission) {
+        place(ui::caption(text(actions.giveUp ? "missionNoneCurrent"_key : "missionNoneOffered"_key), kFontSize),
+              size.centre());
+        return;
+    }
+    addName(mission->name);
     addTitle(text(actions.giveUp ? "missionTarget"_key : "missionCondition"_key));
-    addLinks(mission ? requirementsOf(*mission) : std::vector<std::string>(), actions.findWay);
+    addLinks(requirementsOf(*mission), actions.findWay);
     addTitle(text("missionDesc"_key));
-    addDescription(mission ? DataTools::getInstance().getStringById(mission->descriptionTextId) : "");
+    addDescription(DataTools::getInstance().getStringById(mission->descriptionTextId));
     addTitle(text("missionAward"_key));
-    addRewards(mission);
+    addRewards(*mission);
     addButtons(actions);
 }
 
@@ -93,12 +98,10 @@ void MissionPage::addDescription(std::string_view words) {
     m_y -= std::max(label->contentSize().height, kLineHeight) + kGap;
 }
 
-void MissionPage::addRewards(const Mission* mission) {
+void MissionPage::addRewards(const Mission& mission) {
     const auto plate = ui::anchored(ui::sprite("ui_function_quest_rewardbackground.png"), anchor::kTop);
     place(plate, {contentSize().width / 2, m_y - 2});
-    if (mission)
-        place(createMissionRewards(*mission, std::to_string(mission->rewardExp)),
-              {kMargin, plate->boundingBox().centre().y});
+    place(createMissionRewards(mission, std::to_string(mission.rewardExp)), {kMargin, plate->boundingBox().centre().y});
 }
 
 void MissionPage::addButtons(const Actions& actions) {

@@ -16,7 +16,7 @@ public:
         MenuItem::Callback giveUp;
     };
 
-    /// Without a mission, only the titles and the buttons show.
+    /// Without a mission it says that the tab is empty, and offers no button.
     MissionPage(Size size, const SMissionData_Usual* mission, const Actions& actions);
 
     void lockButton() { m_menu->setEnabled(false); }
@@ -27,7 +27,7 @@ private:
     void addName(std::string_view name);
     void addLinks(const std::vector<std::string>& links, const MenuItem::Callback& callback);
     void addDescription(std::string_view words);
-    void addRewards(const SMissionData_Usual* mission);
+    void addRewards(const SMissionData_Usual& mission);
     void addButtons(const Actions& actions);
 
     Ptr<Menu> m_menu;
