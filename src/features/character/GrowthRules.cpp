@@ -55,8 +55,7 @@ int getTrianTypeByVIPLevel(int vipLevel) {
 }
 
 int getSpecifiedTrainTypeVipLevel(int type) {
-    constexpr std::array kLowestVipLevel{1, 4, 6, 9};
-    return valueForLevel(kLowestVipLevel, type, 0);
+    return GrowthTables::trainVipLevel(type);
 }
 
 bool isTrianTypeAvailable(int type, int vipLevel, bool vipOutOfTime) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "data/rules/GrowthTables.h"
 
 #include <optional>
 #include <string>
@@ -81,9 +82,8 @@ Buttons buttonsFor(const CharacterTrainData& record);
 namespace MedicineRules {
 
 inline constexpr int kRingRadius = 40;
-/// A material that gold stands in for costs this much of it per missing unit.
-inline constexpr int kGoldPerMissingMaterial = 4;
-inline constexpr int kGoldRefineVipLevel = 5;
+using GrowthTables::kGoldPerMissingMaterial;
+using GrowthTables::kGoldRefineVipLevel;
 
 /// In degrees, one for each pill that a level holds.
 std::vector<int> pillDotAngles(int type, int level);
