@@ -75,7 +75,8 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     waitFor(picture("ui_function_chat_symbol4.png").in(line));
     const auto parts = wordsOf(anyCaption().in(line));
     ASSERT_THAT(parts, ElementsAre(_, "Aldric", _, _, _));
-    EXPECT_THAT(parts[3] + parts[4], StartsWith(words));
+    // The row breaks at the space before the ideographs, and leaves that space out.
+    EXPECT_THAT(parts[3] + " " + parts[4], StartsWith(words));
     for (const Node* label : anyCaption().in(line).all())
         EXPECT_LE(label->worldBox().right(), 774);
 

@@ -48,6 +48,16 @@ TEST_F(Text, RowsBreakBetweenGlyphsAndAtLineEndsUpToTheLimit) {
     EXPECT_NEAR(drawn(seven, indented).lastRowEnd, 60, 2);
 }
 
+TEST_F(Text, AWordMovesDownWholeAndTheSpaceWhereItBrokeTakesNoRoom) {
+    const auto see = drawn(U"see", {}), how = drawn(U"how", {});
+    const auto wrapped = drawn(U"how see", {.wrapWidth = how.usedWidth + see.usedWidth / 2});
+    EXPECT_EQ(rowsOf(wrapped), 2);
+    EXPECT_EQ(std::pair(wrapped.usedWidth, wrapped.lastRowEnd), std::pair(how.usedWidth, see.usedWidth));
+    // Breaking between words needs more rows than the letters alone would count, and none is cut.
+    const auto words = drawn(U"ab cdefgh ij klmnopq", {.wrapWidth = drawn(U"abcdefgh", {}).usedWidth + 1});
+    EXPECT_EQ(std::pair(rowsOf(words), words.lastRowEnd), std::pair(3, drawn(U"klmnopq", {}).usedWidth));
+}
+
 TEST_F(Text, AnOutlineSurroundsTheFillAndSpacesStillAdvance) {
     const TextStyle style{.fontSize = 40, .color = kGreen, .stroke = {2, kRed}};
     const auto texture = drawn(U" l l ", style);

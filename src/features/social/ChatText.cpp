@@ -2,6 +2,7 @@
 
 #include "app/text/Encoding.h"
 #include "app/text/Format.h"
+#include "app/text/WordWrap.h"
 
 #include <bit>
 
@@ -42,16 +43,6 @@ Piece takePiece(std::string_view& text, const Metrics& metrics) {
     return {std::string(bytes), metrics.widthOf(character[0]), 0, character[0]};
 }
 
-/// Ideographic scripts have no spaces, and break between any two of their characters.
-bool isIdeographic(char32_t character) {
-    constexpr char32_t kFirstIdeographic = 0x2E80;
-    return character >= kFirstIdeographic;
-}
-
-bool mayBreakBetween(const Piece& before, const Piece& after) {
-    return before.character == ' ' || isIdeographic(before.character) || isIdeographic(after.character);
-}
-
 } // namespace
 
 std::string faceCode(int face) {
@@ -59,63 +50,28 @@ std::string faceCode(int face) {
 }
 
 std::vector<Row> compose(std::string_view text, int firstRowOffset, int maxWidth, const Metrics& metrics) {
-    /// Where the present row may end, and what it then holds.
-    struct Break {
-        size_t bytes, faces;
-        int width;
-    };
-    std::vector<Row> rows(1);
-    int room = maxWidth - firstRowOffset, used = 0;
-    std::optional<Break> lastBreak;
-    Piece previous;
-    const auto startRow = [&](Row next = {}, int width = 0) {
-        rows.push_back(std::move(next));
-        room = maxWidth;
-        used = width;
-        lastBreak.reset();
-    };
-    // The part of the row after its last break moves to a new row.
-    const auto moveWordDown = [&](const Break& at) {
-        Row& row = rows.back();
-        Row word{row.text.substr(at.bytes),
-                 {row.faces.begin() + static_cast<std::ptrdiff_t>(at.faces), row.faces.end()}};
-        for (Row::Face& face : word.faces)
-            face.x -= at.width;
-        row.text.resize(at.bytes);
-        row.faces.resize(at.faces);
-        startRow(std::move(word), used - at.width);
-    };
+    std::vector<Piece> shown;
+    std::vector<WordWrap::Piece> pieces;
     while (!text.empty()) {
         const bool lineEnd = text.front() == '\n' || text.front() == '\r';
-        const Piece piece = takePiece(text, metrics);
-        if (lineEnd) {
-            startRow();
+        Piece piece = takePiece(text, metrics);
+        if (lineEnd)
+            piece.character = '\n';
+        else if (piece.text.empty() && !piece.face)
             continue;
+        pieces.push_back({piece.character, piece.width, piece.width});
+        shown.push_back(std::move(piece));
+    }
+    std::vector<Row> rows;
+    for (const WordWrap::Row& span : WordWrap::breakRows(pieces, maxWidth - firstRowOffset, maxWidth)) {
+        Row& row = rows.emplace_back();
+        int x = 0;
+        for (size_t i = span.begin; i < span.end; ++i) {
+            if (shown[i].face)
+                row.faces.push_back({shown[i].face, x});
+            row.text += shown[i].text;
+            x += shown[i].width;
         }
-        if (piece.text.empty() && !piece.face)
-            continue;
-        if (!rows.back().text.empty() && mayBreakBetween(previous, piece))
-            lastBreak = Break{rows.back().text.size(), rows.back().faces.size(), used};
-        previous = piece;
-        if (used + piece.width > room) {
-            // A space that does not fit ends the row, and a word that does not fit moves down whole.
-            if (piece.character == ' ') {
-                startRow();
-                continue;
-            }
-            if (lastBreak && lastBreak->bytes < rows.back().text.size())
-                moveWordDown(*lastBreak);
-            else
-                startRow();
-            // A word longer than a row breaks where it must.
-            if (used + piece.width > room)
-                startRow();
-        }
-        Row& row = rows.back();
-        if (piece.face)
-            row.faces.push_back({piece.face, used});
-        row.text += piece.text;
-        used += piece.width;
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "ui/text/TextRenderer.h"
 
+#include "app/text/WordWrap.h"
 #include "ui/text/Font.h"
 
 #include <bit>
@@ -58,43 +59,46 @@ Room measure(std::u32string_view text, const FTH_TextDefine& define, int cellWid
         room.indentation = 0;
     total += room.indentation;
     room.width = wraps ? std::min(total, define.wrapWidth) : total;
-    room.rows = wraps ? (visible - 1) / (define.wrapWidth / cellWidth) + 1 : 1;
-    room.rows += static_cast<int>(std::ranges::count_if(text, isLineBreak));
-    if (wraps && define.maxRows > 0)
-        room.rows = std::min(room.rows, define.maxRows);
+    // Rows that break between words may hold few letters, so only the row limit cuts the text.
+    room.rows = wraps && define.maxRows > 0 ? define.maxRows : std::numeric_limits<int>::max();
     return room;
 }
 
 Layout layOut(std::u32string_view text, const FTH_TextDefine& define, const Room& room, int ascender, int rowStep) {
-    Layout layout{.rows = {{ascender, 0}}};
-    int pen = room.indentation;
-    const auto startRow = [&] {
-        layout.cut = std::ssize(layout.rows) == room.rows;
-        if (!layout.cut)
-            layout.rows.push_back({layout.rows.back().baseline + rowStep, 0});
-        pen = 0;
-    };
-
-    for (size_t i = 0; i < text.size() && !layout.cut; ++i) {
-        if (isLineBreak(text[i]))
-            startRow();
-        const auto glyph = isVisible(text[i])
-                               ? FTH_Helper::GetInstance().glyph(text[i], define.fontSize, define.stroke.size)
-                               : nullptr;
+    std::vector<std::shared_ptr<const Glyph>> glyphs;
+    std::vector<WordWrap::Piece> pieces;
+    for (const char32_t character : text) {
+        if (isLineBreak(character)) {
+            glyphs.emplace_back();
+            pieces.push_back({'\n'});
+            continue;
+        }
+        auto glyph = isVisible(character)
+                         ? FTH_Helper::GetInstance().glyph(character, define.fontSize, define.stroke.size)
+                         : nullptr;
         if (!glyph)
             continue;
         const int step = glyph->advance + 2 * define.stroke.size;
-        if (pen + glyph->left + step > room.width) {
-            if (room.rows > 1)
-                startRow();
-            if (layout.cut || (room.rows == 1 && i + 1 < text.size()))
-                break;
+        pieces.push_back({character, step, glyph->left + step});
+        glyphs.push_back(std::move(glyph));
+    }
+
+    const std::vector<WordWrap::Row> rows = WordWrap::breakRows(pieces, room.width - room.indentation, room.width);
+    Layout layout;
+    for (const WordWrap::Row& row : rows) {
+        if (std::ssize(layout.rows) == room.rows) {
+            layout.cut = true;
+            break;
         }
-        Row& row = layout.rows.back();
-        const int x = pen + glyph->left;
-        layout.glyphs.push_back({glyph, x, row.baseline - glyph->top});
-        row.end = x + (glyph->width > 0 ? glyph->width : glyph->advance);
-        pen += step;
+        Row& placed = layout.rows.emplace_back(ascender + rowStep * static_cast<int>(layout.rows.size()), 0);
+        int pen = layout.rows.size() == 1 ? room.indentation : 0;
+        for (size_t i = row.begin; i < row.end; ++i) {
+            const Glyph& glyph = *glyphs[i];
+            const int x = pen + glyph.left;
+            layout.glyphs.push_back({glyphs[i], x, placed.baseline - glyph.top});
+            placed.end = x + (glyph.width > 0 ? glyph.width : glyph.advance);
+            pen += pieces[i].advance;
+        }
     }
     return layout;
 }

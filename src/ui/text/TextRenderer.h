@@ -25,7 +25,7 @@ struct FTH_DeleteLineDefine {
     float anchor = 0.2f;
 };
 
-/// Rows start at the left edge and break between any two glyphs.
+/// Rows start at the left edge and break between words, by the rule of `WordWrap::breakRows`.
 struct FTH_TextDefine {
     int fontSize = 20;
     Color color;

@@ -55,7 +55,7 @@ def npc(entry, sources, missions):
 
 
 def _skill_text(entry):
-    text = labels.broken(entry, "text", labels.SKILL_TEXT)
+    text = labels.fitted(entry, "text", labels.SKILL_TEXT)
     if len(text.encode()) >= 768:
         raise entry.error("'text' is longer than 767 bytes", "text")
     return text

@@ -3,7 +3,7 @@
 import re
 
 from packgen.content import Claims, Record
-from packgen.tables.labels import broken
+from packgen.tables.labels import fitted
 
 
 def expanded(entries):
@@ -106,5 +106,5 @@ class Texts:
         return text_id
 
     def add_wrapped(self, entry, key, boxes, text_id=None):
-        """Adds the text under `key`, broken into lines for the labels that show it."""
-        return self.add(broken(entry, key, boxes), entry.place(key), text_id)
+        """Adds the text under `key`, once it fits the labels that show it."""
+        return self.add(fitted(entry, key, boxes), entry.place(key), text_id)

@@ -1,4 +1,4 @@
-"""The room that the client's labels give the tables' texts. A label wraps between any two letters, even in a word."""
+"""The room that the client's labels give the tables' texts. A label wraps between words, as the client does."""
 
 import functools
 from typing import NamedTuple
@@ -48,19 +48,25 @@ def check_line(line, boxes, entry, key):
             raise entry.error(f"'{line}' is {box.width_of(line)} points wide where {box.width} fit", key)
 
 
-def broken(entry, key, boxes):
-    """The text under `key`, in lines that fit each of the boxes."""
-    lines = []
-    for word in str(entry[key]).split():
-        if lines and all(box.width_of(f"{lines[-1]} {word}") <= box.width for box in boxes):
-            lines[-1] += f" {word}"
-        else:
-            check_line(word, boxes, entry, key)
-            lines.append(word)
-    rows = min(box.rows for box in boxes)
-    if len(lines) > rows:
-        raise entry.error(f"the text takes {len(lines)} lines where {rows} fit", key)
-    return "\n".join(lines)
+def fitted(entry, key, boxes):
+    """The text under `key` as it stands, once it is sure to fit each of the boxes when wrapped between words."""
+    text = str(entry[key])
+    for box in boxes:
+        rows = 0
+        for paragraph in text.split("\n"):
+            rows += 1
+            line = ""
+            for word in paragraph.split():
+                if line and box.width_of(f"{line} {word}") > box.width:
+                    check_line(line, (box,), entry, key)
+                    rows += 1
+                    line = word
+                else:
+                    line = f"{line} {word}" if line else word
+            check_line(line, (box,), entry, key)
+        if rows > box.rows:
+            raise entry.error(f"the text takes {rows} lines where {box.rows} fit", key)
+    return text
 
 
 @functools.cache
