@@ -6,6 +6,7 @@
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
+#include "screens/character/recruit/Recruit.h"
 #include "screens/login/CharacterCreateLayer.h"
 
 namespace game {
@@ -25,6 +26,10 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     default: return nullptr;
     }
+}
+
+Ptr<Node> GameScreens::createRecruit() {
+    return make<Recruit>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
