@@ -22,6 +22,7 @@ namespace {
 using namespace RecruitLayout;
 
 constexpr int kFontSize = 18;
+constexpr float kLineHeight = 22;
 constexpr int kDetailTag = 17, kSkillTipsTag = 25, kComTipsTag = 26, kTipsZ = 10, kDetailZ = 5;
 constexpr float kStripY = 83, kPriceY = 54;
 /// How far a finger may stray before the skill's tips close.
@@ -69,9 +70,9 @@ void Recruit::buildMoneyBar() {
         bar->place(ui::anchored(ui::sprite(icon), anchor::kRight), at);
         return bar->place(ui::anchored(ui::caption(words, kFontSize, ui::kGold), anchor::kLeft), at + Vec2(4, 0));
     };
-    amount("main_money_icon.png", MathUtil::getNumWithSymbolWanLimit(playerState().baseInfo.money), middle + Vec2(20, 0));
-    m_prestige = amount("main_prestige_icon.png", format("%u", playerState().baseInfo.prestige),
-                        middle - Vec2(100, 0));
+    amount("main_money_icon.png", MathUtil::getNumWithSymbolWanLimit(playerState().baseInfo.money),
+           middle + Vec2(20, 0));
+    m_prestige = amount("main_prestige_icon.png", format("%u", playerState().baseInfo.prestige), middle - Vec2(100, 0));
 }
 
 void Recruit::buildTabs() {
@@ -80,12 +81,14 @@ void Recruit::buildTabs() {
                                              {Page::Special, "recruitSpecialPet"_key}};
     for (size_t i = 0; i < std::size(tabs); ++i) {
         const Page page = tabs[i].first;
-        m_tabs[i] = menu->place(ui::button("main_button_5_normal.png", [this, page] {
-                                    playerState().idle.noteInput();
-                                    changePage(page);
-                                }),
+        m_tabs[i] = menu->place(ui::button("main_button_5_normal.png",
+                                           [this, page] {
+                                               playerState().idle.noteInput();
+                                               changePage(page);
+                                           }),
                                 {80 + 140.f * static_cast<float>(i), kDesignSize.height - 30});
-        ui::addCaption(*m_tabs[i], text(tabs[i].second), 22, ui::kCream);
+        ui::shrunkToWidth(ui::addCaption(*m_tabs[i], text(tabs[i].second), 22, ui::kCream),
+                          m_tabs[i]->contentSize().width - 10);
     }
 }
 
@@ -132,8 +135,7 @@ Ptr<TableCell> Recruit::cellAt(TableView& table, const std::vector<SRecruitInfo>
                 {kCardSize.width - 50, 218}, 1);
     const Color color = nameColor(pet.quality);
     const auto name = cell->place(ui::caption(pet.name, kFontSize, color), {middle, 110});
-    cell->place(ui::anchored(ui::caption(levelText(pet.level), kFontSize, color), anchor::kTop),
-                {middle, name->boundingBox().y - 2});
+    cell->place(ui::caption(levelText(pet.level), kFontSize, color), name->position() - Vec2(0, kLineHeight));
     if (pet.locked)
         cell->place(ui::sprite("ui_recruit_zhaomusuo.png"), {middle, 211}, 2);
 
@@ -153,13 +155,14 @@ void Recruit::changePage(Page page) {
     if (m_detail || page == m_page)
         return;
     m_page = page;
-    for (const auto& [strip, shown] : {std::pair{m_general, page == Page::General}, {m_special, page == Page::Special}}) {
+    for (const auto& [strip, shown] :
+         {std::pair{m_general, page == Page::General}, {m_special, page == Page::Special}}) {
         strip->setVisible(shown);
         strip->setTouchEnabled(shown);
     }
     for (size_t i = 0; i < m_tabs.size(); ++i)
-        m_tabs[i]->setNormalPicture(ui::sprite(static_cast<size_t>(page) == i ? "main_button_5_selected.png"
-                                                                             : "main_button_5_normal.png"));
+        m_tabs[i]->setNormalPicture(
+            ui::sprite(static_cast<size_t>(page) == i ? "main_button_5_selected.png" : "main_button_5_normal.png"));
 }
 
 void Recruit::flushList(int libId) {
@@ -203,12 +206,11 @@ void Recruit::buildDetailLeft(Node& panel, Menu& menu) {
     const Rect inner{right - 283, middleY - 142.5f, 283, 285};
     panel.place(ui::anchored(ui::background(12, inner.size()), anchor::kRight), {right, middleY});
     const float nameX = right - 141.5f;
-    const auto name = panel.place(ui::caption(m_shown.name, kFontSize, nameColor(m_shown.quality)),
-                                  {nameX, inner.top() - 20});
-    panel.place(ui::anchored(ui::label(levelText(m_shown.level), kFontSize, ui::kInk), anchor::kTop),
-                {nameX, name->boundingBox().y - 2});
-    const auto stage = panel.place(ui::sprite("texture/other/ui_function_abilitybackground.png"),
-                                   {nameX, inner.centre().y});
+    const auto name =
+        panel.place(ui::caption(m_shown.name, kFontSize, nameColor(m_shown.quality)), {nameX, inner.top() - 20});
+    panel.place(ui::label(levelText(m_shown.level), kFontSize, ui::kInk), name->position() - Vec2(0, kLineHeight));
+    const auto stage =
+        panel.place(ui::sprite("texture/other/ui_function_abilitybackground.png"), {nameX, inner.centre().y});
     auto figure = ImageResource::createSpriteX(format("role/battle/%s", m_shown.figureName));
     if (!figure)
         figure = ImageResource::createSpriteX(format("role/city/npc_%d", 0));
@@ -259,8 +261,8 @@ void Recruit::buildDetailRight(Node& panel, Menu& menu) {
         }
         panel.place(ui::shrunkToWidth(words, 236), {barX - 118, y});
     }
-    auto action = ui::standardButton(text(m_shown.mode == PetAdoptMode::Rejoin ? "recruitRejoin"_key : "recruitInvite"_key),
-                                     [this] { invite(); });
+    auto action = ui::standardButton(
+        text(m_shown.mode == PetAdoptMode::Rejoin ? "recruitRejoin"_key : "recruitInvite"_key), [this] { invite(); });
     action->setEnabled(!m_shown.locked);
     menu.place(action, {barX, top - 35 - 229});
 }

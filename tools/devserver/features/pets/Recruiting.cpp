@@ -35,7 +35,8 @@ SRecruitInvited invitedOf(const World& world, const Pet& pet) {
 
 void tellFormerPets(Session& session) {
     for (const Pet& pet : session.player().formerPets)
-        session.send(PetAttribNotice{.form = PetAttribNotice::kInvitedForm, .invited = invitedOf(session.realm.world, pet)});
+        session.send(
+            PetAttribNotice{.form = PetAttribNotice::kInvitedForm, .invited = invitedOf(session.realm.world, pet)});
 }
 
 void answer(Session& session, const PetAdoptRequest& request, int32_t result) {
@@ -50,7 +51,8 @@ int32_t recruitRefusal(const World& world, const Player& player, int32_t libId) 
     if (actor->kind != game::ActorKind::RecruitablePet || libId < kFirstCityPet || libId > kLastCityPet ||
         game::PlayerRules::is_pet_from_activity(libId))
         return kNotRecruitable;
-    if (findLib(player.pets, libId) != player.pets.end() || findLib(player.formerPets, libId) != player.formerPets.end())
+    if (findLib(player.pets, libId) != player.pets.end() ||
+        findLib(player.formerPets, libId) != player.formerPets.end())
         return kAlreadyHas;
     const int scene = static_cast<int>(actor->unlockProgress);
     if (!game::RecruitRules::isOffered(player.stages, scene) || game::RecruitRules::isLocked(player.stages, scene))
@@ -62,9 +64,19 @@ int32_t recruitRefusal(const World& world, const Player& player, int32_t libId) 
     return 0;
 }
 
+/// A companion takes an open seat of the line-up while fewer than the most fighters stand in it.
+void seat(Player& player, const Pet& pet) {
+    const auto fighters = std::ranges::count_if(player.lineup, [](int32_t value) { return value > kOpenSeat; });
+    const auto open = std::ranges::find(player.lineup, kOpenSeat);
+    if (fighters < game::PlayerRules::kMaxFighters && open != player.lineup.end())
+        *open = pet.dbId + kLineupPetOffset;
+}
+
 /// The pet first, then what it cost, then the reply, on which the recruit screen drops its card.
 void welcome(Session& session, const PetAdoptRequest& request, const Pet& pet) {
+    seat(session.player(), pet);
     sendPet(session, pet);
+    session.send(BattleLineupInfoNotice{.lineup = session.player().lineup});
     sendAttackValue(session);
     sendTotals(session);
     finishGuidedMission(session, kRecruitMission);
@@ -105,7 +117,8 @@ void dismiss(Session& session, const PetAdoptRequest& request) {
     player.formerPets.push_back(*pet);
     player.pets.erase(pet);
     const Pet& former = player.formerPets.back();
-    session.send(PetAttribNotice{.form = PetAttribNotice::kInvitedForm, .invited = invitedOf(session.realm.world, former)});
+    session.send(
+        PetAttribNotice{.form = PetAttribNotice::kInvitedForm, .invited = invitedOf(session.realm.world, former)});
     session.send(BattleLineupInfoNotice{.lineup = player.lineup});
     sendAttackValue(session);
     answer(session, request, kSuccess);

@@ -1,0 +1,89 @@
+#include "data/player/GamePlayNetController.h"
+#include "features/character/FighttingVimController.h"
+#include "features/hub/NetHub.h"
+#include "journeys/QuestSteps.h"
+#include "screens/character/recruit/Recruit.h"
+#include "screens/city/GameWorld.h"
+#include "screens/city/map/MainMap.h"
+
+namespace support {
+namespace {
+
+constexpr int kReedmere = 4, kTamerIsla = 1005, kRecruitMission = 120639, kStormOwl = 6;
+
+class RecruitJourney : public Journey {
+protected:
+    void openRecruiter() {
+        const NPC& tamer = *waitForCity().sceneMap()->landmarks().npc(kTamerIsla);
+        tap(tamer.toWorld(tamer.touchArea().centre()));
+        waitFor(caption("recruit"_key).in(node<MissionDialog>()));
+        tap(caption("recruit"_key).in(node<MissionDialog>()));
+        waitFor<Recruit>();
+        run(0.5f);
+    }
+    void closeRecruiter() {
+        tap(picture("main_close_0_normal.png").in(node<Recruit>()));
+        waitGone(node<Recruit>());
+        run(0.5f);
+    }
+    static Finder card(const std::string& pet) { return caption(pet).in(node<Recruit>()); }
+};
+
+TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        player.missions.push_back({.missionId = kRecruitMission});
+        player.place = {kReedmere, 1480, 480 - 112};
+        player.prestige = 500;
+    });
+    logIn("veteran");
+    run(1);
+    const int petsBefore = playerState().getCharacterPetCount();
+    const uint32_t powerBefore = FighttingVimController::calculateCurrentFightVim();
+
+    openRecruiter();
+    screenshot("recruit");
+    tap(card("Storm Owl"));
+    waitFor(caption("recruitPetInfo"_key));
+    screenshot("recruit-details");
+    tap(caption("recruitInvite"_key));
+    waitGone(card("Storm Owl"));
+    EXPECT_TRUE(sees(node<Recruit>()));
+    screenshot("recruit-after");
+
+    // The character window is not built yet: its carousel shows the roster, which grows.
+    EXPECT_EQ(playerState().getCharacterPetCount(), petsBefore + 1);
+    EXPECT_TRUE(playerState().getPetByLibId(kStormOwl));
+    EXPECT_GT(FighttingVimController::calculateCurrentFightVim(), powerBefore);
+    const devserver::Player recruited = server.player("veteran");
+    EXPECT_EQ(recruited.prestige, 410u);
+    EXPECT_EQ(std::ranges::find(recruited.missions, kRecruitMission, &protocol::SPlayerMissionData::missionId)->state,
+              1u);
+    closeRecruiter();
+
+    // What the character panel's dismissal sends once it is confirmed.
+    const int dbId = playerState().getPetByLibId(kStormOwl)->attrib.dbId;
+    playerState().queuePetDismissal(dbId);
+    NetHub::PetAdopt_OnRequest(kStormOwl, protocol::PetAdoptMode::Dismiss);
+    waitUntil([&] { return !playerState().getPetByLibId(kStormOwl); });
+    EXPECT_EQ(playerState().getCharacterPetCount(), petsBefore);
+
+    openRecruiter();
+    waitFor(caption("recruitCanRejoin"_key).in(node<Recruit>()));
+    screenshot("recruit-rejoin");
+    tap(card("Storm Owl"));
+    waitFor(caption("recruitRejoin"_key));
+    tap(caption("recruitRejoin"_key));
+    waitGone(card("Storm Owl"));
+    EXPECT_TRUE(playerState().getPetByLibId(kStormOwl));
+    EXPECT_EQ(server.player("veteran").prestige, 410u) << "a rejoin is free";
+    closeRecruiter();
+
+    const NPC& tamer = *waitForCity().sceneMap()->landmarks().npc(kTamerIsla);
+    tap(tamer.toWorld(tamer.touchArea().centre()));
+    waitFor<MissionDialog>();
+    handInMission(*this, "One More Friend", "recruit-hand-in");
+    waitUntil([&] { return server.player("veteran").hasCompleted(kRecruitMission); });
+}
+
+} // namespace
+} // namespace support
