@@ -9,7 +9,7 @@
 namespace support {
 namespace {
 
-constexpr int kReedmere = 4, kTamerIsla = 1005, kRecruitMission = 120639, kStormOwl = 6;
+constexpr int kReedmere = 4, kTamerIsla = 1005, kRecruitMission = 120639, kStormOwl = 6, kStormKirin = 160;
 
 class RecruitJourney : public Journey {
 protected:
@@ -34,6 +34,11 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
         player.missions.push_back({.missionId = kRecruitMission});
         player.place = {kReedmere, 1480, 480 - 112};
         player.prestige = 500;
+        devserver::Pet kirin;
+        kirin.dbId = player.dbId * 1000 + kStormKirin;
+        kirin.level = 40;
+        kirin.libId = kStormKirin;
+        player.formerPets.push_back(kirin);
     });
     logIn("veteran");
     run(1);
@@ -42,9 +47,29 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
 
     openRecruiter();
     screenshot("recruit");
+    tap(caption("recruitSpecialPet"_key));
+    waitFor(card("Storm Kirin"));
+    EXPECT_FALSE(sees(card("Storm Owl")));
+    screenshot("recruit-special");
+    tap(card("Storm Kirin"));
+    waitFor(caption("Wanderers"));
+    tap(caption("Wanderers"));
+    waitFor(captionWith("came back"));
+    screenshot("recruit-combination");
+    tap(picture("main_close_0_normal.png").in(node<Recruit>()).nearest(kDesignSize.centre()));
+    waitGone(caption("recruitPetInfo"_key));
+    tap(caption("recruitGeneralPet"_key));
+
     tap(card("Storm Owl"));
     waitFor(caption("recruitPetInfo"_key));
     screenshot("recruit-details");
+    // The skill's tips stay while the finger rests on its row.
+    const Vec2 skill = locate(captionWith("Storm Call"));
+    press(skill);
+    waitFor(captionWith("Lightning"));
+    screenshot("recruit-skill");
+    lift(skill);
+    waitGone(captionWith("Lightning"));
     tap(caption("recruitInvite"_key));
     waitGone(card("Storm Owl"));
     EXPECT_TRUE(sees(node<Recruit>()));
@@ -53,12 +78,14 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     // The character window is not built yet: its carousel shows the roster, which grows.
     EXPECT_EQ(playerState().getCharacterPetCount(), petsBefore + 1);
     EXPECT_TRUE(playerState().getPetByLibId(kStormOwl));
-    EXPECT_GT(FighttingVimController::calculateCurrentFightVim(), powerBefore);
+    const uint32_t powerAfter = FighttingVimController::calculateCurrentFightVim();
+    EXPECT_GT(powerAfter, powerBefore);
     const devserver::Player recruited = server.player("veteran");
     EXPECT_EQ(recruited.prestige, 410u);
     EXPECT_EQ(std::ranges::find(recruited.missions, kRecruitMission, &protocol::SPlayerMissionData::missionId)->state,
               1u);
     closeRecruiter();
+    waitFor(caption(std::to_string(powerAfter)));
 
     // What the character panel's dismissal sends once it is confirmed.
     const int dbId = playerState().getPetByLibId(kStormOwl)->attrib.dbId;

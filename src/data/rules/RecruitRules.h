@@ -9,8 +9,6 @@ namespace game::RecruitRules {
 
 /// The pets of the cities, from the tutorial's first; the won pets lie beyond.
 inline constexpr int kFirstCityPet = 2, kLastCityPet = 48;
-/// A won pet that is offered among the pets of the cities once it has been dismissed.
-inline constexpr int kWonCityPet = 21;
 
 /// The largest city of the progress, up to its first empty entry.
 int highestScene(std::span<const protocol::StageProgress> progress);

@@ -8,12 +8,14 @@
 #include "engine/scene/Director.h"
 #include "features/battle/BattleController.h"
 #include "features/character/RecruitLayout.h"
+#include "features/city/missions/MissionController.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 #include "ui/TouchPriorities.h"
 #include "ui/figure/SkeletalFigure.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
+#include "ui/widgets/GuideMaker.h"
 
 namespace game {
 
@@ -30,6 +32,11 @@ constexpr float kTipsSlack = 15;
 constexpr Vec2 kCentre = kDesignSize.centre();
 /// Skill names.
 constexpr Color kSkillGreen{0, 204, 0};
+/// The pet that the tutorial has the player recruit.
+constexpr int kTutorialPet = 2;
+constexpr int kGuideZ = 20;
+/// The frame that the card's pointer leads to is a little taller than the card.
+constexpr float kCardFrameExtra = 19;
 
 std::string levelText(int level) {
     return format("%s: %d", text("Cmn_Level"_key, "level"), level);
@@ -61,6 +68,9 @@ Recruit::Recruit() {
     listen(notify::kUpdateRecruitPrestige,
            [this] { m_prestige->ChangeText(format("%u", playerState().baseInfo.prestige)); });
     listen(notify::kRecruitUnlockButton, [this] { lockButton(false); });
+    listen(notify::kUpdateSpecialMissionState, [this] { updateNewPlayer(); });
+    m_guide = addChild(make<Node>(), kGuideZ);
+    updateNewPlayer();
 }
 
 void Recruit::buildMoneyBar() {
@@ -163,6 +173,7 @@ void Recruit::changePage(Page page) {
     for (size_t i = 0; i < m_tabs.size(); ++i)
         m_tabs[i]->setNormalPicture(
             ui::sprite(static_cast<size_t>(page) == i ? "main_button_5_selected.png" : "main_button_5_normal.png"));
+    updateNewPlayer();
 }
 
 void Recruit::flushList(int libId) {
@@ -178,6 +189,39 @@ void Recruit::closeScreen() {
     Director::instance().SafePopScene();
 }
 
+void Recruit::updateNewPlayer() {
+    if (!m_guide)
+        return;
+    m_guide->removeAllChildren();
+    if (const auto pointer = m_cardPointer.lock())
+        pointer->removeFromParent();
+    const MissionController& missions = missionController();
+    const NewPlayerStage stage = missions.featureGuides.recruit ? missions.newPlayerStage : NewPlayerStage::None;
+    if (stage == NewPlayerStage::Done)
+        m_guide->addChild(
+            GuideMaker::pointerAt({kDesignSize.width - 38, kDesignSize.height - 45, 38, 45}, GuidePointer::TouchRight));
+    if (stage != NewPlayerStage::Underway)
+        return;
+    if (m_detail) {
+        if (m_shown.libId == kTutorialPet)
+            m_guide->addChild(GuideMaker::pointerAt(m_actionButton->worldBox(), GuidePointer::TouchLeft));
+        else
+            m_guide->addChild(GuideMaker::pointerAt(m_detailClose->worldBox(), GuidePointer::TouchRight));
+        return;
+    }
+    if (m_page == Page::Special) {
+        m_guide->addChild(GuideMaker::pointerAt(m_tabs[0]->worldBox(), GuidePointer::TouchLeft));
+        return;
+    }
+    const auto card = std::ranges::find(m_lists.general, kTutorialPet, &SRecruitInfo::libId);
+    if (card == m_lists.general.end())
+        return;
+    // On the strip, so that it scrolls with the card.
+    const float x = static_cast<float>(card - m_lists.general.begin()) * kCardSize.width;
+    m_cardPointer = m_general->content().addChild(
+        GuideMaker::pointerAt({x, 0, kCardSize.width, kCardSize.height + kCardFrameExtra}, GuidePointer::TouchLeft), 2);
+}
+
 // The details.
 
 void Recruit::initContent(int index) {
@@ -187,16 +231,17 @@ void Recruit::initContent(int index) {
     m_shown = shownList()[static_cast<size_t>(index)];
     m_detail = place(ImageResource::createDefaultBGWithSize({600, 360}), kCentre, kDetailZ, kDetailTag);
     m_detailMenu = m_detail->addChild(make<Menu>(), 1);
-    m_detailMenu->place(ui::anchored(ui::closeButton([this] {
-                                         playerState().idle.noteInput();
-                                         hideComTips();
-                                         hidContent();
-                                     }),
-                                     anchor::kTopRight),
-                        {300, 180});
+    m_detailClose = m_detailMenu->place(ui::anchored(ui::closeButton([this] {
+                                                         playerState().idle.noteInput();
+                                                         hideComTips();
+                                                         hidContent();
+                                                     }),
+                                                     anchor::kTopRight),
+                                        {300, 180});
     m_detail->place(ui::caption(text("recruitPetInfo"_key), 25, ui::kCream), {0, 160});
     buildDetailLeft(*m_detail, *m_detailMenu);
     buildDetailRight(*m_detail, *m_detailMenu);
+    updateNewPlayer();
 }
 
 void Recruit::buildDetailLeft(Node& panel, Menu& menu) {
@@ -257,14 +302,14 @@ void Recruit::buildDetailRight(Node& panel, Menu& menu) {
         if (i == 1) {
             words->Prepare_UnderLine(2, kSkillGreen);
             words->ChangeText(rows[i], true);
-            m_skillRow = Rect(bar->boundingBox().origin() + m_detail->position(), bar->boundingBox().size());
+            m_skillRow = bar->worldBox();
         }
         panel.place(ui::shrunkToWidth(words, 236), {barX - 118, y});
     }
     auto action = ui::standardButton(
         text(m_shown.mode == PetAdoptMode::Rejoin ? "recruitRejoin"_key : "recruitInvite"_key), [this] { invite(); });
     action->setEnabled(!m_shown.locked);
-    menu.place(action, {barX, top - 35 - 229});
+    m_actionButton = menu.place(action, {barX, top - 35 - 229});
 }
 
 void Recruit::hidContent() {
@@ -276,6 +321,7 @@ void Recruit::hidContent() {
     m_detailMenu = nullptr;
     shownStrip()->setTouchEnabled(true);
     m_shown = {};
+    updateNewPlayer();
 }
 
 void Recruit::invite() {
@@ -312,7 +358,7 @@ void Recruit::showSkillTips(Vec2 point) {
     const auto name = tips->place(ui::anchored(ui::caption(skill->name, kFontSize, kSkillGreen), anchor::kTopLeft),
                                   {textX, point.y - 20});
     const auto about = ui::anchored(ui::paragraph(skill->description, kFontSize, ui::kCream, 180, 5), anchor::kTopLeft);
-    tips->place(about, {textX, name->boundingBox().y - 2}, 1);
+    tips->place(about, {textX, point.y - 20 - name->contentSize().height - 2}, 1);
     const float height = name->contentSize().height + about->contentSize().height + 42;
     auto back = ImageResource::createTipsBG();
     back->setContentSize({200, height});
@@ -334,7 +380,7 @@ void Recruit::showComTips(int combinationId) {
         return;
     auto content = make<Node>();
     const auto title = content->place(ui::anchored(ui::label(combination->name, 22, kWhite), anchor::kTop), {100, -20});
-    float y = title->boundingBox().y;
+    float y = -20 - title->contentSize().height;
     for (const int libId : combination->pets) {
         const SActorData& pet = DataTools::getInstance().getActorDataById(libId);
         if (!pet.exists())
@@ -346,7 +392,7 @@ void Recruit::showComTips(int combinationId) {
     const auto about = content->place(
         ui::anchored(ui::paragraph(combination->description, kFontSize, {255, 255, 181}, 180, 10), anchor::kTopLeft),
         {10, y - 3});
-    const float height = -(about->boundingBox().y);
+    const float height = 3 - y + about->contentSize().height;
     auto tips = make<Node>();
     auto back = ImageResource::createTipsBG();
     back->setContentSize({200, height + 40});

@@ -30,6 +30,8 @@ private:
     TableView* shownStrip() const { return (m_page == Page::General ? m_general : m_special).get(); }
 
     void changePage(Page page);
+    /// The tutorial's pointer, while the recruit mission is under way and when it is done.
+    void updateNewPlayer();
     void flushList(int libId);
     void closeScreen();
 
@@ -51,6 +53,10 @@ private:
     Ptr<TableView> m_general, m_special;
     std::array<Ptr<MenuItem>, 2> m_tabs;
     Ptr<TextViewFT> m_prestige;
+
+    Ptr<Node> m_guide;
+    Weak<Node> m_cardPointer;
+    Ptr<MenuItem> m_actionButton, m_detailClose;
 
     Ptr<Node> m_detail;
     Ptr<Menu> m_detailMenu;
