@@ -3,10 +3,10 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/recruit/Recruit.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
-#include "screens/character/recruit/Recruit.h"
 #include "screens/login/CharacterCreateLayer.h"
 
 namespace game {

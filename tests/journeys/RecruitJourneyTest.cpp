@@ -10,6 +10,7 @@ namespace support {
 namespace {
 
 constexpr int kReedmere = 4, kTamerIsla = 1005, kRecruitMission = 120639, kStormOwl = 6, kStormKirin = 160;
+constexpr int kChai = 2, kTeamFull = 8;
 
 class RecruitJourney : public Journey {
 protected:
@@ -110,6 +111,28 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     waitFor<MissionDialog>();
     handInMission(*this, "One More Friend", "recruit-hand-in");
     waitUntil([&] { return server.player("veteran").hasCompleted(kRecruitMission); });
+}
+
+TEST_F(RecruitJourney, TheTutorialLeadsToTheFirstCompanionAndARefusalLeavesTheButtonUsable) {
+    server.editPlayer("newcomer", [](devserver::Player& player) {
+        player.missions.push_back({.missionId = kRecruitMission});
+        player.place = {kReedmere, 1480, 480 - 112};
+    });
+    logIn("newcomer");
+    run(1);
+    openRecruiter();
+    screenshot("recruit-tutorial");
+    tap(card("Chai"));
+    waitFor(caption("recruitInvite"_key));
+    screenshot("recruit-tutorial-details");
+
+    server.refuseNext(protocol::PetAdoptRequest::kId, kTeamFull);
+    tap(caption("recruitInvite"_key));
+    waitForToast("recruitPetFull"_key);
+    tap(caption("recruitInvite"_key));
+    waitGone(card("Chai"));
+    EXPECT_TRUE(playerState().getPetByLibId(kChai));
+    screenshot("recruit-tutorial-done");
 }
 
 } // namespace
