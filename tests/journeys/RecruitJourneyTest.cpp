@@ -73,7 +73,7 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     waitGone(captionWith("Lightning"));
     tap(caption("recruitInvite"_key));
     waitGone(card("Storm Owl"));
-    EXPECT_TRUE(sees(node<Recruit>()));
+    EXPECT_TRUE(sees(card("Moon Hare"))) << "only the recruited card goes, and the page stays";
     screenshot("recruit-after");
 
     // The character window is not built yet: its carousel shows the roster, which grows.

@@ -59,6 +59,7 @@ Recruit::Recruit() {
     const auto menu = addChild(make<Menu>(), 1);
     menu->place(ui::anchored(ui::closeButton([this] { closeScreen(); }), anchor::kTopRight),
                 kDesignSize.at(anchor::kTopRight));
+    m_guide = addChild(make<Node>(), kGuideZ);
     m_lists = RecruitLists::initPetList(battleController().progress.entries);
     buildMoneyBar();
     buildTabs();
@@ -69,8 +70,6 @@ Recruit::Recruit() {
            [this] { m_prestige->ChangeText(format("%u", playerState().baseInfo.prestige)); });
     listen(notify::kRecruitUnlockButton, [this] { lockButton(false); });
     listen(notify::kUpdateSpecialMissionState, [this] { updateNewPlayer(); });
-    m_guide = addChild(make<Node>(), kGuideZ);
-    updateNewPlayer();
 }
 
 void Recruit::buildMoneyBar() {
@@ -109,9 +108,7 @@ void Recruit::initList() {
     const StripWidths widths = stripWidths(m_lists.general.size(), m_lists.special.size());
     m_general = makeStrip(m_lists.general, widths.general);
     m_special = makeStrip(m_lists.special, widths.special);
-    const Page page = m_page;
-    m_page = page == Page::General ? Page::Special : Page::General;
-    changePage(page);
+    showPage();
 }
 
 Ptr<TableView> Recruit::makeStrip(std::vector<SRecruitInfo>& pets, float width) {
@@ -165,14 +162,18 @@ void Recruit::changePage(Page page) {
     if (m_detail || page == m_page)
         return;
     m_page = page;
+    showPage();
+}
+
+void Recruit::showPage() {
     for (const auto& [strip, shown] :
-         {std::pair{m_general, page == Page::General}, {m_special, page == Page::Special}}) {
+         {std::pair{m_general, m_page == Page::General}, {m_special, m_page == Page::Special}}) {
         strip->setVisible(shown);
         strip->setTouchEnabled(shown);
     }
     for (size_t i = 0; i < m_tabs.size(); ++i)
         m_tabs[i]->setNormalPicture(
-            ui::sprite(static_cast<size_t>(page) == i ? "main_button_5_selected.png" : "main_button_5_normal.png"));
+            ui::sprite(static_cast<size_t>(m_page) == i ? "main_button_5_selected.png" : "main_button_5_normal.png"));
     updateNewPlayer();
 }
 
@@ -190,8 +191,6 @@ void Recruit::closeScreen() {
 }
 
 void Recruit::updateNewPlayer() {
-    if (!m_guide)
-        return;
     m_guide->removeAllChildren();
     if (const auto pointer = m_cardPointer.lock())
         pointer->removeFromParent();

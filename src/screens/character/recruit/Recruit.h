@@ -30,6 +30,8 @@ private:
     TableView* shownStrip() const { return (m_page == Page::General ? m_general : m_special).get(); }
 
     void changePage(Page page);
+    /// The current page's strip and tab, and the other's hidden.
+    void showPage();
     /// The tutorial's pointer, while the recruit mission is under way and when it is done.
     void updateNewPlayer();
     void flushList(int libId);
