@@ -74,6 +74,15 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     tap(caption("recruitInvite"_key));
     waitGone(card("Storm Owl"));
     EXPECT_TRUE(sees(card("Moon Hare"))) << "only the recruited card goes, and the page stays";
+
+    // A pet of the highest city waits for its last map, whatever the prestige.
+    tap(card("Frost Wolf"));
+    waitFor(caption("recruitPetInfo"_key));
+    tap(caption("recruitInvite"_key));
+    run(0.5f);
+    EXPECT_EQ(server.received<protocol::PetAdoptRequest>().size(), 1u);
+    tap(picture("main_close_0_normal.png").in(node<Recruit>()).nearest(kDesignSize.centre()));
+    waitGone(caption("recruitPetInfo"_key));
     screenshot("recruit-after");
 
     // The character window is not built yet: its carousel shows the roster, which grows.
