@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/recruit/Recruit.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
@@ -25,6 +26,10 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     default: return nullptr;
     }
+}
+
+Ptr<Node> GameScreens::createRecruit() {
+    return make<Recruit>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {

@@ -22,6 +22,7 @@ inline constexpr int kSweep = 20;
 inline constexpr int kCampaignMap = 30;
 inline constexpr int kFormation = 30;
 inline constexpr int kMissions = 30;
+inline constexpr int kRecruit = 30;
 inline constexpr int kWorldMap = 30;
 inline constexpr int kChatName = 48;
 inline constexpr int kChat = 50;

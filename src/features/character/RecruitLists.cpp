@@ -4,31 +4,15 @@
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/PlayerRules.h"
+#include "data/rules/RecruitRules.h"
 
 namespace game {
+
+using namespace RecruitRules;
+
 namespace {
 
 using protocol::StageProgress;
-
-constexpr int kFirstCityPet = 2, kLastCityPet = 48;
-
-int highestScene(std::span<const StageProgress> progress) {
-    int highest = 0;
-    for (const StageProgress& entry : progress) {
-        if (entry.scene == 0)
-            break;
-        highest = std::max<int>(highest, entry.scene);
-    }
-    return highest;
-}
-
-bool isSceneCleared(std::span<const StageProgress> progress, int sceneId) {
-    const int lastMap = RecruitLists::GetCurrCityIDLastDuplicatID(sceneId);
-    if (lastMap == 0)
-        return true;
-    const auto entry = std::ranges::find(progress, lastMap, &StageProgress::id);
-    return entry != progress.end() && entry->stageReached == entry->stageCount;
-}
 
 SRecruitInfo newRecruit(const SActorData& pet) {
     const SQTESkillData* skill = DataTools::getInstance().getSkillDataById(pet.skillId);
@@ -62,9 +46,6 @@ SRecruitInfo formerPet(const SActorData& pet, const SRecruitInvited& kept) {
 } // namespace
 
 RecruitLists RecruitLists::initPetList(std::span<const StageProgress> progress) {
-    const int highest = highestScene(progress);
-    const bool highestCleared = isSceneCleared(progress, highest);
-
     RecruitLists lists;
     for (const auto& [libId, pet] : DataTools::getInstance().tables().actors) {
         if (pet.kind != ActorKind::RecruitablePet || playerState().getPetByLibId(libId))
@@ -77,24 +58,15 @@ RecruitLists RecruitLists::initPetList(std::span<const StageProgress> progress) 
             lists.special.push_back(formerPet(pet, *invited));
 
         const int scene = static_cast<int>(pet.unlockProgress);
-        if (libId < kFirstCityPet || libId > kLastCityPet || scene > highest)
+        if (libId < kFirstCityPet || libId > kLastCityPet || !isOffered(progress, scene))
             continue;
         SRecruitInfo row = invited ? formerPet(pet, *invited) : newRecruit(pet);
         row.unlockScene = scene;
-        row.locked = scene == highest && !highestCleared;
+        row.locked = isLocked(progress, scene);
         (special ? lists.special : lists.general).push_back(std::move(row));
     }
     std::ranges::stable_sort(lists.general, {}, &SRecruitInfo::unlockScene);
     return lists;
-}
-
-int RecruitLists::GetCurrCityIDLastDuplicatID(int sceneId) {
-    constexpr std::array<std::pair<int, int>, 5> kLastMaps{
-        {{4, 10}, {10005, 16}, {10006, 36}, {10007, 49}, {10008, 54}}};
-    for (const auto& [scene, lastMap] : kLastMaps)
-        if (scene == sceneId)
-            return lastMap;
-    return 0;
 }
 
 } // namespace game

@@ -32,8 +32,6 @@ struct SRecruitInfo {
 struct RecruitLists {
     /// From the design tables, the player's pets, those that may rejoin, and the progress through the campaign.
     static RecruitLists initPetList(std::span<const protocol::StageProgress> progress);
-    /// The id of a city's last map; 0 for a city that locks no pets.
-    static int GetCurrCityIDLastDuplicatID(int sceneId);
 
     /// By the city that offers them.
     std::vector<SRecruitInfo> general;

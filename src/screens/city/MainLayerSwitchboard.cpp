@@ -107,7 +107,10 @@ void MainLayer::listenToOpenRequests() {
 
     listen(notify::kOpenPayFrame, [this] { callShopUI(); });
     listen(notify::kShowBlackMarketLayer, [] { openBlackMarket(); });
-    listen(notify::kShowRecruit, [] { pushScreen(screens().createRecruit(), kRecruitScene); });
+    listen(notify::kShowRecruit, [] {
+        hideChat();
+        pushScreen(screens().createRecruit(), kRecruitScene);
+    });
     listen(notify::kShowActivationCode, [this] {
         if (!m_popups->childByTag(kActivationCodeTag))
             m_popups->addChild(screens().createActivationCode(), {}, kActivationCodeTag);

@@ -89,7 +89,8 @@ struct Player : Character {
     std::vector<Grid> bag; ///< The unlocked grids.
     std::vector<Grid> warehouse = std::vector<Grid>(game::ItemStore::kUnlockedAtFirst);
     std::vector<Pet> pets;
-    int32_t followingPet = -1; ///< Its library id.
+    std::vector<Pet> formerPets; ///< Dismissed, and kept as they left, so that they may rejoin.
+    int32_t followingPet = -1;   ///< Its library id.
     protocol::Lineup lineup{};
     int32_t talisman = protocol::kNoItem; ///< The one that is worn.
 
@@ -108,7 +109,8 @@ struct Player : Character {
         io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
         io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
         io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
-        io("pets", pets)("followingPet", followingPet)("lineup", lineup)("talisman", talisman);
+        io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup)("talisman",
+                                                                                                   talisman);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
     }
     bool operator==(const Player&) const = default;

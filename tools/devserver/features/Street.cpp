@@ -71,7 +71,12 @@ void showPet(Session& session, const ShowFollowPetRequest& request) {
     const auto pet = std::ranges::find(player.pets, request.petDbId, &Pet::dbId);
     if (request.follow && pet == player.pets.end())
         return refusePet(session, request, 0);
-    player.followingPet = request.follow ? pet->libId : kNoPet;
+    // A dismissed pet is asked to stop following too, and may not have been the one that follows: that one stays.
+    const bool another = !request.follow && (pet == player.pets.end() || pet->libId != player.followingPet);
+    if (another && player.followingPet != kNoPet)
+        return restorePet(session);
+    if (!another)
+        player.followingPet = request.follow ? pet->libId : kNoPet;
     session.send(followingPet(player));
     if (session.inStreet)
         tellOthers(session.realm, player, followingPet(player));
