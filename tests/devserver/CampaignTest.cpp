@@ -11,8 +11,9 @@ constexpr int32_t kSlimePool = 400101, kFairyRing = 400102, kOldTusker = 410001,
 
 using Campaign = StandIn;
 
+/// With copies of a piece that the player wears.
 void fillBag(Player& player) {
-    std::ranges::fill(player.bag, player.equipment[static_cast<size_t>(game::EquipType::Weapon)]);
+    std::ranges::fill(player.bag, *std::ranges::find_if(player.equipment, std::not_fn(&Grid::isEmpty)));
 }
 
 TEST_F(Campaign, AWonStageSendsItsWholeScriptAndThenPays) {

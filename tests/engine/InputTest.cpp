@@ -123,6 +123,47 @@ TEST_F(Input, AMenuFiresOnReleaseInsideAVisibleEnabledItem) {
     }
 }
 
+TEST_F(Input, ADisabledItemMayLookHeldWithoutBeingPressed) {
+    const auto item = scene().addChild(make<Menu>())->place(button([&] { log += "!"; }), {20, 10});
+    item->setDisabledPicture(make<ColorLayer>(Rgba(), Size(40, 20)));
+    const auto shown = [&] {
+        return item->normalPicture()->isVisible()     ? "normal"
+               : item->selectedPicture()->isVisible() ? "held"
+               : item->disabledPicture()->isVisible() ? "disabled"
+                                                      : "none";
+    };
+    item->setEnabled(false);
+    EXPECT_STREQ(shown(), "disabled");
+    item->setSelected(true);
+    EXPECT_STREQ(shown(), "held");
+    EXPECT_EQ(tapped({20, 10}), "");
+    EXPECT_STREQ(shown(), "held");
+    item->setSelected(false);
+    EXPECT_STREQ(shown(), "disabled");
+    item->setEnabled(true);
+    EXPECT_EQ(tapped({20, 10}), "!");
+    EXPECT_STREQ(shown(), "normal");
+}
+
+TEST_F(Input, OneCallbackTellsItsItemsApartAndAPictureKeepsTheAnchorItIsGiven) {
+    const auto menu = scene().addChild(make<Menu>());
+    const MenuItem::Callback named = [&](MenuItem& item) { log += std::to_string(item.tag()); };
+    menu->place(button(named), {20, 10}, 0, 4);
+    const auto shifted = menu->place(button(named), {100, 10}, 0, 7);
+    EXPECT_EQ(tapped({20, 10}) + tapped({100, 10}), "47");
+
+    const auto picture = [] {
+        auto node = make<Node>();
+        node->setContentSize({40, 20});
+        return node;
+    };
+    shifted->setSelectedPicture(picture(), {0, 0.1f});
+    shifted->setDisabledPicture(picture(), {-0.05f, 0});
+    EXPECT_EQ(shifted->selectedPicture()->worldBox().origin(), Vec2(80, -2));
+    EXPECT_EQ(shifted->disabledPicture()->worldBox().origin(), Vec2(82, 0));
+    EXPECT_EQ(shifted->normalPicture()->worldBox().origin(), Vec2(80, 0));
+}
+
 TEST_F(Input, AButtonMayDestroyItsOwnPanel) {
     const Weak<Node> panel = scene().addChild(make<Node>());
     panel->addChild(make<Menu>())->addChild(button([&] {

@@ -37,5 +37,23 @@ TEST_F(Particles, FallWithGravityAndDoNotPileUpAfterALongFrame) {
     EXPECT_NEAR(emitter->particleCount(), 100, 1);
 }
 
+TEST_F(Particles, TakeTheirLooksAndPaceFromWhatWasLastSet) {
+    const auto emitter = add({.rate = 10});
+    emitter->setRate(100);
+    emitter->setLife(0.5f);
+    emitter->setColors({0, 255, 0, 255}, {0, 255, 0, 255});
+    emitter->setSizes(30, 30);
+    run(1);
+    EXPECT_NEAR(emitter->particleCount(), 50, 1);
+    EXPECT_EQ(pixelAt({112, 300}).color(), kGreen);
+
+    emitter->setFrame(SpriteFrame::of(plainTexture(4, 4, {255, 0, 0, 255})));
+    emitter->setColors({255, 255, 255, 255}, {255, 255, 255, 255});
+    emitter->setLife(0.1f);
+    run(0.05f);
+    EXPECT_NEAR(emitter->particleCount(), 10, 1);
+    EXPECT_EQ(pixelAt({112, 300}).color(), kRed);
+}
+
 } // namespace
 } // namespace engine

@@ -10,6 +10,11 @@ namespace {
 using testing::ElementsAre;
 using Flow = ScrollView::Flow;
 
+/// A touch comes through the window's pixels, so it lands within a hair of the point.
+MATCHER_P(Near, point, "") {
+    return distance(arg, point) < 0.01f;
+}
+
 /// Tables of 200 x 100 at (100, 100), with white cells.
 struct Tables : testing::Test, support::Stage {
     Ptr<TableView> add(Flow flow, Size cellSize) {
@@ -105,6 +110,22 @@ TEST_F(Tables, ADragIsNotATapAndNeitherIsATouchOutsideOrOnAHiddenTable) {
     table->setVisible(false);
     tap({150, 110});
     EXPECT_THAT(taps, ElementsAre(1));
+}
+
+TEST_F(Tables, ATappedCellCanTellWhereOnItTheFingerWas) {
+    const auto table = add(Flow::TopDown, {200, 40});
+    std::vector<Vec2> points;
+    afterTap = [&] { points.push_back(table->lastTouch()); };
+    tap({270, 185});
+    tap({120, 115});
+    tap({150, 90});
+    EXPECT_THAT(taps, ElementsAre(0, 2));
+    EXPECT_THAT(points, ElementsAre(Near(Vec2(270, 185)), Near(Vec2(120, 115))));
+    EXPECT_THAT(table->lastTouch(), Near(Vec2(120, 115)));
+
+    press({150, 150});
+    slide({150, 120});
+    EXPECT_THAT(table->lastTouch(), Near(Vec2(150, 120)));
 }
 
 TEST_F(Tables, AFlickCoastsAndAPullPastTheEndComesBack) {

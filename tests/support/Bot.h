@@ -69,6 +69,19 @@ public:
         return m_inbox;
     }
     const std::vector<protocol::Body>& bodies() { return inbox(); }
+    /// The ids of what has been received and not taken, in order.
+    std::vector<protocol::MessageId> ids() {
+        std::vector<protocol::MessageId> found;
+        for (const protocol::Body& body : inbox())
+            found.push_back(protocol::messageId(body));
+        return found;
+    }
+    /// Empties the inbox, so that what follows stands alone.
+    Bot& forget() {
+        catchUp();
+        m_inbox.clear();
+        return *this;
+    }
 
     bool isConnected() {
         catchUp();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/adapters/DataItemAdapter.h"
+#include "data/items/EquipLocation.h"
 #include "data/tables/ItemTable.h"
 #include "data/tables/SupplyTables.h"
 
@@ -10,8 +11,6 @@
 namespace game {
 
 class GameCharacter;
-
-enum class PropsBelong { None = 0, Bag = 1, Warehouse = 2, Player = 3, Pet = 4, Shop = 5, BuyBack = 6 };
 
 /// Without an item record, or without the grid that it needs, a getter gives false, an empty text, or -1 unless it
 /// says 0. The operations about strengthening, gems and upgrading answer so for everything but equipment.

@@ -38,6 +38,19 @@ public:
     const ParticleSettings& settings() const { return m_settings; }
     size_t particleCount() const { return m_particles.size(); }
 
+    // Changes take hold at once, also for the particles already out.
+    void setFrame(SpriteFrame frame) { m_frame = std::move(frame); }
+    void setRate(float perSecond) { m_settings.rate = perSecond; }
+    void setLife(float seconds) { m_settings.life = seconds; }
+    void setSizes(float start, float end) {
+        m_settings.startSize = start;
+        m_settings.endSize = end;
+    }
+    void setColors(Rgba start, Rgba end) {
+        m_settings.startColor = start;
+        m_settings.endColor = end;
+    }
+
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
 

@@ -36,18 +36,18 @@ void MenuItem::setNormalPicture(Ptr<Node> picture) {
     setPicture(m_normal, std::move(picture));
 }
 
-void MenuItem::setPicture(Ptr<Node>& slot, Ptr<Node> picture) {
+void MenuItem::setPicture(Ptr<Node>& slot, Ptr<Node> picture, Vec2 anchor) {
     if (slot)
         slot->removeFromParent();
     if (picture)
-        picture->setAnchorPoint(anchor::kBottomLeft);
+        picture->setAnchorPoint(anchor);
     // Behind a caption or a badge, even one that was added before.
     slot = addChild(std::move(picture), -1);
     showPicture();
 }
 
 void MenuItem::showPicture() {
-    const Ptr<Node>& wanted = m_enabled ? (m_held ? m_selected : m_normal) : m_disabled;
+    const Ptr<Node>& wanted = m_held ? m_selected : m_enabled ? m_normal : m_disabled;
     const Ptr<Node>& shown = wanted ? wanted : m_normal;
     for (const auto& picture : {m_normal, m_selected, m_disabled})
         if (picture)
@@ -68,7 +68,7 @@ void MenuItem::activate() {
     const Ptr<MenuItem> self = this;
     // A copy, because a callback may replace itself.
     if (const Callback callback = m_callback; callback && m_enabled)
-        callback();
+        callback(*this);
 }
 
 void MenuItem::setOpacity(uint8_t opacity) {

@@ -3,14 +3,39 @@
 
 #include "engine/scene/Layer.h"
 
+#include <concepts>
+#include <functional>
+
 namespace engine {
 
 /// Anchored at its centre and as large as its normal picture. Its opacity and colour are its pictures'.
 class MenuItem : public Node {
 public:
-    using Callback = std::function<void()>;
+    /// What a press runs: with the item that was pressed, so that one function can serve many, or without it.
+    class Callback {
+    public:
+        Callback() = default;
+        Callback(std::nullptr_t) {}
+        template <std::invocable<MenuItem&> F>
+        Callback(F run) : m_run(std::move(run)) {}
+        template <std::invocable F>
+        requires(!std::invocable<F, MenuItem&>) Callback(F run) {
+            // An empty function stays an empty callback.
+            if constexpr (std::same_as<F, std::function<void()>>)
+                if (!run)
+                    return;
+            m_run = [run = std::move(run)](MenuItem&) { run(); };
+        }
 
-    /// Any node serves as a picture; where one is null, the normal one shows.
+        explicit operator bool() const { return static_cast<bool>(m_run); }
+        void operator()(MenuItem& item) const { m_run(item); }
+
+    private:
+        std::function<void(MenuItem&)> m_run;
+    };
+
+    /// Any node serves as a picture; where one is null, the normal one shows. A picture lies on the item's
+    /// bottom-left corner by its bottom-left corner.
     MenuItem(Ptr<Node> normal, Ptr<Node> selected, Callback callback = nullptr);
 
     /// An item made of one label, which grows a little while it is held.
@@ -20,14 +45,21 @@ public:
 
     Node* normalPicture() const { return m_normal.get(); }
     Node* selectedPicture() const { return m_selected.get(); }
+    Node* disabledPicture() const { return m_disabled.get(); }
     void setNormalPicture(Ptr<Node> picture);
-    void setSelectedPicture(Ptr<Node> picture) { setPicture(m_selected, std::move(picture)); }
-    void setDisabledPicture(Ptr<Node> picture) { setPicture(m_disabled, std::move(picture)); }
+    /// `anchor` is the point of the picture that lies on the item's bottom-left corner, so another one than the
+    /// bottom-left shifts the picture; the picture keeps it.
+    void setSelectedPicture(Ptr<Node> picture, Vec2 anchor = anchor::kBottomLeft) {
+        setPicture(m_selected, std::move(picture), anchor);
+    }
+    void setDisabledPicture(Ptr<Node> picture, Vec2 anchor = anchor::kBottomLeft) {
+        setPicture(m_disabled, std::move(picture), anchor);
+    }
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     bool isSelected() const { return m_held; }
-    /// Shows the item as held, or not.
+    /// Shows the item as held, or not. A disabled item too can be shown held, though it cannot be pressed.
     virtual void setSelected(bool selected);
     /// What a release inside does: runs the callback, if the item is enabled.
     virtual void activate();
@@ -36,7 +68,7 @@ public:
     void setColor(Color color) override;
 
 private:
-    void setPicture(Ptr<Node>& slot, Ptr<Node> picture);
+    void setPicture(Ptr<Node>& slot, Ptr<Node> picture, Vec2 anchor = anchor::kBottomLeft);
     void showPicture();
 
     Ptr<Node> m_normal, m_selected, m_disabled;

@@ -77,11 +77,13 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     stopMoving();
     m_held = true;
     m_dragged = false;
+    m_lastTouch = touch.location;
     schedule(kMotion, 0, [this](float seconds) { m_held ? trackSpeed(seconds) : coast(seconds); });
     return true;
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
+    m_lastTouch = touch.location;
     if (!m_dragged && distance(touch.start, touch.location) < kTapTolerance)
         return;
     const Vec2 from = std::exchange(m_dragged, true) ? touch.previous : touch.start;
@@ -95,6 +97,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 
 void ScrollView::onTouchEnded(const Touch& touch) {
     letGo();
+    m_lastTouch = touch.location;
     if (!m_dragged && distance(touch.start, touch.location) < kTapTolerance && isShown())
         onTapped(m_content->toLocal(touch.start));
 }

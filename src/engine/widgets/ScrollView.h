@@ -30,6 +30,10 @@ public:
     /// The nearest offset at which the content can rest.
     Vec2 clampedOffset(Vec2 offset) const;
 
+    /// Where the last touch that it took began, moved or ended, in world points: a cell's touched callback reads it
+    /// to tell which part of the cell was hit.
+    Vec2 lastTouch() const { return m_lastTouch; }
+
     void visit(Renderer& renderer, const Transform& parentWorld) override;
 
 protected:
@@ -60,7 +64,7 @@ private:
 
     Flow m_flow;
     Ptr<Node> m_content;
-    Vec2 m_velocity, m_draggedThisFrame;
+    Vec2 m_velocity, m_draggedThisFrame, m_lastTouch;
     bool m_held = false, m_dragged = false;
 };
 

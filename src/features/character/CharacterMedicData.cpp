@@ -29,24 +29,23 @@ int lackingMaterials(const SComposeItemData& recipe) {
 } // namespace
 
 bool CharacterMedicData::isValidMedicTypeAndLevel(int type, int level) {
-    return type >= 0 && type < kTypes && level >= 1 && level <= kLevels;
+    return GrowthTables::isValidMedic(type, level);
 }
 
 int CharacterMedicData::getMedicID(int type, int level) {
-    constexpr std::array<int, kTypes> kFirstIds{25, 39, 32};
-    return isValidMedicTypeAndLevel(type, level) ? kFirstIds[type] + level - 1 : kNoId;
+    return GrowthTables::medicId(type, level);
 }
 
 int CharacterMedicData::getMedicMaxCountAtLevel(int type, int level) {
-    return isValidMedicTypeAndLevel(type, level) ? level + 1 : 0;
+    return GrowthTables::maxPills(type, level);
 }
 
 int CharacterMedicData::getMedicEffectItemValueAtCountIndex(int type, int level, int nth) {
-    return nth >= 1 && nth <= getMedicMaxCountAtLevel(type, level) ? 5 * (level - nth) + 10 : 0;
+    return GrowthTables::pillEffect(type, level, nth);
 }
 
 int CharacterMedicData::getNingLianLevelLimit(int type, int level) {
-    return isValidMedicTypeAndLevel(type, level) ? level + 2 : -1;
+    return GrowthTables::refineLevel(type, level);
 }
 
 bool CharacterMedicData::isNingLianLevelOK(int characterLevel, int type, int level) {

@@ -1,8 +1,9 @@
 // The pills that one character has taken, what they are worth, and what refining another needs.
 #pragma once
 
+#include "data/rules/GrowthTables.h"
+
 #include <array>
-#include <cstdint>
 
 namespace game {
 
@@ -20,7 +21,7 @@ constexpr int material(int slot) {
 /// Types count from 0 and levels from 1. Any other gives 0, or -1 for an id, a limit or a check.
 class CharacterMedicData {
 public:
-    static constexpr int kTypes = 3, kLevels = 7;
+    static constexpr int kTypes = GrowthTables::kMedicTypes, kLevels = GrowthTables::kMedicLevels;
     /// One for each type: bits 4L to 4L+3 count the pills of level L, and 15 means none.
     using PillWords = std::array<uint32_t, kTypes>;
 

@@ -6,11 +6,6 @@
 
 namespace game {
 
-int CharacterTrainData::GetTrainGoldExceptPuTong(int type) {
-    constexpr std::array kGold{2, 10, 20, 100};
-    return valueForLevel(kGold, type, -1);
-}
-
 void CharacterTrainData::SetTrainValue(const TrainValues& total, const TrainValues& current) {
     m_total = total;
     m_current = current;

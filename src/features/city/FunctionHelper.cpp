@@ -2,6 +2,7 @@
 
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/CharmRules.h"
+#include "data/rules/GrowthTables.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 
@@ -24,8 +25,8 @@ struct SubFunction {
 // In the order of SubFunctionId.
 constexpr SubFunction kSubFunctions[] = {
     {1, "Cmn_Character"_key, "Function2ndName_Character_Equip"_key},
-    {10, "Cmn_Train"_key, "Function2ndName_Character_Train"_key},
-    {19, "Cmn_Medic"_key, "Function2ndName_Character_Medic"_key},
+    {GrowthTables::kTrainUnlockLevel, "Cmn_Train"_key, "Function2ndName_Character_Train"_key},
+    {GrowthTables::kMedicUnlockLevel, "Cmn_Medic"_key, "Function2ndName_Character_Medic"_key},
     {5, "Cmn_Strengthen"_key, "Function2ndName_Equip_Strengthen"_key},
     {20, "Cmn_Upgrade"_key, "Function2ndName_Equip_Upgrade"_key},
     {27, "Cmn_Purification"_key, "Function2ndName_Equip_Purification"_key},

@@ -18,6 +18,7 @@
 #include "screens/login/StartUpView.h"
 #include "ui/GlobalUIController.h"
 #include "ui/Panel.h"
+#include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/ImageResource.h"
 
@@ -29,7 +30,7 @@ enum ZOrder { kServerListZ = 11, kDialogsZ = 13, kWaitZ = 14 };
 constexpr Vec2 kCentre = kDesignSize.centre();
 constexpr Size kTextItemSize{200, 40};
 constexpr size_t kMaxAccountLabelBytes = 14;
-constexpr int kSoundDialogId = -19999, kServerListPriority = -51;
+constexpr int kSoundDialogId = -19999;
 constexpr int kSpinnerFrames = 8;
 
 std::string accountLabel() {
@@ -188,7 +189,7 @@ void HomeLayer::SetServerNameByServerConfigID(int id) {
 }
 
 void HomeLayer::openServerList() {
-    addChild(make<ServerSelectLayer>(kServerListPriority, [this](int id) { SetServerNameByServerConfigID(id); }),
+    addChild(make<ServerSelectLayer>(TouchPriority::kServerList, [this](int id) { SetServerNameByServerConfigID(id); }),
              kServerListZ);
 }
 

@@ -4,6 +4,7 @@
 #include "app/files/SheetHandle.h"
 #include "features/login/StartUp.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     /// On the way back the data is already loaded.
     enum class Mode { ColdStart, BackHome };
 
-    static Ptr<Scene> scene(Mode mode, int touchPriority = 50);
+    static Ptr<Scene> scene(Mode mode, int touchPriority = TouchPriority::kStartScreen);
 
     HomeLayer(Mode mode, int touchPriority);
     ~HomeLayer() override;

@@ -12,6 +12,7 @@
 #include "screens/social/ChatLine.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/ImageResource.h"
 #include "ui/text/EditTextFT.h"
 #include "ui/widgets/ClipNode.h"
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = 50;
+constexpr int kTouchPriority = TouchPriority::kChat;
 constexpr Rect kFrame{24, 72, 752, 335}, kMessageArea{26, 74, 748, 331};
 constexpr float kTabRow = 430, kInputRow = kMessageArea.y - 35;
 constexpr size_t kMaxLines = 20, kMaxInputBytes = 119, kMaxTargetBytes = 47;

@@ -2,6 +2,7 @@
 
 #include "features/social/ChatText.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -10,7 +11,6 @@ namespace {
 using enum protocol::ChatChannel;
 
 constexpr Color kNameColor{0, 174, 255};
-constexpr int kNamePriority = 48;
 constexpr float kIndent = 5;
 
 struct ChannelLook {
@@ -36,7 +36,7 @@ const ChannelLook* lookOf(ChatChannel channel) {
 } // namespace
 
 ChatLine::ChatLine(const ChatContent& line, const Form& form, float maxWidth, NameCallback onName)
-    : m_prefix(addChild(make<Menu>(kNamePriority))) {
+    : m_prefix(addChild(make<Menu>(TouchPriority::kChatName))) {
     const ChannelLook* look = lookOf(line.channel);
     const TextStyle style{
         .fontSize = form.fontSize, .color = look ? look->textColor : ui::kCream, .stroke = ui::kCaptionStroke};
@@ -74,9 +74,9 @@ float ChatLine::buildPrefix(const ChatContent& line, int fontSize, const NameCal
     };
     const auto addWord = [&](TextKey key, Color color) { add(ui::caption(text(key), fontSize, color)); };
     const auto addName = [&] {
-        const auto name = make<MenuItem>(ui::caption(line.senderName, fontSize, kNameColor), nullptr);
+        const auto name = make<MenuItem>(ui::caption(line.senderName, fontSize, kNameColor), nullptr,
+                                         [onName, line](MenuItem& item) { onName(line, item); });
         name->setEnabled(onName != nullptr);
-        name->setCallback([onName, line, item = name.get()] { onName(line, *item); });
         add(name);
     };
 

@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/ImageResource.h"
 
 namespace game {
@@ -10,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr Rect kBox = Rect::centredOn(kDesignSize.centre(), {430, 220});
-constexpr int kTouchPriority = -20011;
 constexpr int kTagAndZ = 6;
 
 Node& showTarget() {
@@ -41,12 +41,12 @@ void CustomDialog::close() {
 }
 
 CustomDialog::CustomDialog(std::string_view words, TextKey buttonKey, Handler handler, Object& host) {
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kCheckBoxDialog);
     addChild(ImageResource::createDefaultBGNode())
         ->setScale({kBox.width / kDesignSize.width, kBox.height / kDesignSize.height});
     place(ui::paragraph(words, 22, ui::kInk, kBox.width - 20, 2, 5), {kBox.centre().x, kBox.top() - 65});
 
-    const auto menu = addChild(make<Menu>(kTouchPriority - 1));
+    const auto menu = addChild(make<Menu>(TouchPriority::kCheckBoxDialog - 1));
     menu->place(ui::closeButton(close), {kBox.right(), kBox.top()})->setAnchorPoint(anchor::kTopRight);
     const auto confirm = ui::button("main_button_0_normal.png", [this, handler, owner = Weak(&host)] {
         if (const auto held = owner.lock())

@@ -3,6 +3,7 @@
 
 #include "app/Prelude.h"
 #include "engine/scene/Layer.h"
+#include "ui/TouchPriorities.h"
 
 namespace engine {
 class Menu;
@@ -31,7 +32,7 @@ struct DialogDefine {
     /// What is null here is left out.
     Ptr<MenuItem> cancel, checkBox;
     Ptr<Node> checkBoxCaption;
-    int touchPriority = -20000;
+    int touchPriority = TouchPriority::kDialog;
     int zOrder = 10000;
 };
 

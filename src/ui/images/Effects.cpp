@@ -11,13 +11,10 @@ namespace {
 
 constexpr Rgba kAmber{255, 195, 44, 255}, kLime{236, 255, 73, 255};
 
-Ptr<Node> sparks(float rate, Rgba color, Vec2 start, std::vector<Action> lap) {
+Ptr<ParticleEmitter> sparks(float rate, Rgba color) {
     const ParticleSettings settings{
         .rate = rate, .life = 0.5f, .startSize = 10, .endSize = 5, .startColor = color, .endColor = color};
-    auto emitter = make<ParticleEmitter>(SpriteFrameCache::get("main_particle_fire.png"), settings);
-    emitter->setPosition(start);
-    emitter->runAction(repeatForever(sequence(std::move(lap))));
-    return emitter;
+    return make<ParticleEmitter>(SpriteFrameCache::get("main_particle_fire.png"), settings);
 }
 
 float orOneSecond(float seconds) {
@@ -27,13 +24,10 @@ float orOneSecond(float seconds) {
 // In the button's own points, so the path follows its scale.
 Ptr<Node> sparksRoundEdge(const Node& button, Size inset, float rate, Rgba color, float lapSeconds) {
     const Size size = button.contentSize();
-    const Rect path = Rect::centredOn(size.centre(), {size.width - inset.width, size.height - inset.height});
-    const float pace = orOneSecond(lapSeconds) / std::max(1.f, 2 * (path.width + path.height));
-    const Vec2 start(path.x, path.top());
-    return sparks(rate, color, start,
-                  {moveTo(path.width * pace, {path.right(), path.top()}),
-                   moveTo(path.height * pace, {path.right(), path.y}), moveTo(path.width * pace, path.origin()),
-                   moveTo(path.height * pace, start)});
+    auto emitter = sparks(rate, color);
+    ImageResource::runAlongRect(
+        *emitter, Rect::centredOn(size.centre(), {size.width - inset.width, size.height - inset.height}), lapSeconds);
+    return emitter;
 }
 
 std::string pointerText(GuidePointer kind) {
@@ -59,7 +53,10 @@ Ptr<Node> ImageResource::createEffectForFunctionButtonByCircle(const Node& butto
                                centre + to + from * kRoundness, centre + to));
         from = to;
     }
-    return sparks(60, kAmber, start, std::move(lap));
+    auto emitter = sparks(60, kAmber);
+    emitter->setPosition(start);
+    emitter->runAction(repeatForever(sequence(std::move(lap))));
+    return emitter;
 }
 
 Ptr<Node> ImageResource::createEffectForFunctionButtonByRect(const Node& button, float lapSeconds) {
@@ -68,6 +65,15 @@ Ptr<Node> ImageResource::createEffectForFunctionButtonByRect(const Node& button,
 
 Ptr<Node> ImageResource::createEffectForGiftButton(const Node& button, float lapSeconds) {
     return sparksRoundEdge(button, {20, 10}, 100, kLime, lapSeconds);
+}
+
+void ImageResource::runAlongRect(Node& node, const Rect& path, float lapSeconds) {
+    const float pace = orOneSecond(lapSeconds) / std::max(1.f, 2 * (path.width + path.height));
+    const Vec2 start(path.x, path.top());
+    node.setPosition(start);
+    node.runAction(repeatForever(sequence(
+        {moveTo(path.width * pace, {path.right(), path.top()}), moveTo(path.height * pace, {path.right(), path.y}),
+         moveTo(path.width * pace, path.origin()), moveTo(path.height * pace, start)})));
 }
 
 Ptr<Sprite> ImageResource::createGuidePointer(GuidePointer kind) {

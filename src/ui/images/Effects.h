@@ -18,6 +18,10 @@ Ptr<Node> createEffectForFunctionButtonByCircle(const Node& button, float lapSec
 Ptr<Node> createEffectForFunctionButtonByRect(const Node& button, float lapSeconds);
 Ptr<Node> createEffectForGiftButton(const Node& button, float lapSeconds);
 
+/// Moves the node round the rectangle for ever: clockwise from its top-left corner at an even pace, a lap in
+/// `lapSeconds`, or in a second when that is not positive. Particles that it emits trace the border.
+void runAlongRect(Node& node, const Rect& path, float lapSeconds);
+
 Ptr<Sprite> createGuidePointer(GuidePointer kind);
 /// Slides to `to` and back for ever; the caller places it.
 Ptr<Sprite> createGuideDragHand(Vec2 from, Vec2 to);

@@ -145,11 +145,11 @@ Ptr<Sprite> create2ndFunctionName(int id) {
     return pictureFor(id, {{1, "guide/ui_enabled_word_9.png"}});
 }
 
-Ptr<MenuItem> createDefaultMenuItem(std::function<void()> callback) {
+Ptr<MenuItem> createDefaultMenuItem(MenuItem::Callback callback) {
     return usualButton("main_button_0_normal.png", "main_button_0_disable.png", std::move(callback));
 }
 
-Ptr<MenuItem> createDefaultMenuItemInBaseTexture(std::function<void()> callback) {
+Ptr<MenuItem> createDefaultMenuItemInBaseTexture(MenuItem::Callback callback) {
     return usualButton("base_button_0_normal.png", "base_button_0_selected.png", std::move(callback));
 }
 

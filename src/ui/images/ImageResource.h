@@ -2,12 +2,11 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/widgets/Menu.h"
 
-#include <functional>
 #include <string_view>
 
 namespace engine {
-class MenuItem;
 class NineSlice;
 } // namespace engine
 
@@ -37,8 +36,8 @@ Ptr<Sprite> create2ndFunctionIcon(int id);
 Ptr<Sprite> create2ndFunctionName(int id);
 
 /// The usual button without a caption, from the game's sheet or the first scene's.
-Ptr<MenuItem> createDefaultMenuItem(std::function<void()> callback = nullptr);
-Ptr<MenuItem> createDefaultMenuItemInBaseTexture(std::function<void()> callback = nullptr);
+Ptr<MenuItem> createDefaultMenuItem(MenuItem::Callback callback = nullptr);
+Ptr<MenuItem> createDefaultMenuItemInBaseTexture(MenuItem::Callback callback = nullptr);
 
 /// The window frame, drawn around its own origin and placed at the centre of the screen.
 Ptr<Node> createDefaultBGWithSize(Size size);

@@ -47,6 +47,12 @@ public:
     }
     /// An item node asks for its own kind of item.
     virtual bool IsDataObjectAvailable() const { return IsAnyDataAvailable(); }
+    /// The data object is an adapter of that class, and shows an item.
+    template <class Adapter>
+    bool HoldsItemOf() const {
+        const Adapter* adapter = GetDataObjectAs<Adapter>();
+        return adapter && adapter->isAnyDataAvailable();
+    }
 
     void SetPositionByTouch(const Touch& touch);
 

@@ -1,7 +1,10 @@
 // All that the server keeps about one character. `stored` lists what survives a restart.
 #pragma once
 
+#include "data/items/ItemBags.h"
+#include "data/rules/GrowthTables.h"
 #include "protocol/Codec.h"
+#include "protocol/community/GrowthMessages.h"
 #include "protocol/community/StageMessages.h"
 #include "protocol/records/CharacterRecords.h"
 #include "protocol/records/ItemRecords.h"
@@ -15,22 +18,32 @@ namespace devserver {
 
 using Grid = protocol::SCommunityEquipGridInfo;
 
+/// By medicine type and level, the pills taken.
+using PillCounts = std::array<std::array<uint32_t, game::GrowthTables::kMedicLevels>, game::GrowthTables::kMedicTypes>;
+
 /// What the hero and a pet have in common.
 struct Character {
     int32_t dbId = 0;
     uint32_t level = 1;
-    uint32_t experience = 0; ///< Within the level.
+    uint32_t experience = 0;         ///< Within the level.
+    protocol::TrainValues trained{}; ///< What training has added to the three attributes, and kept.
+    protocol::TrainValues rolled{};  ///< The last training, until it is kept.
+    PillCounts pills{};
 
-    void stored(auto& io) { io("dbId", dbId)("level", level)("experience", experience); }
+    void stored(auto& io) {
+        io("dbId", dbId)("level", level)("experience", experience);
+        io("trained", trained)("rolled", rolled)("pills", pills);
+    }
     bool operator==(const Character&) const = default;
 };
 
 struct Pet : Character {
     int32_t libId = 0;
+    std::array<Grid, protocol::kPetEquipSlots> equipment;
 
     void stored(auto& io) {
         Character::stored(io);
-        io("libId", libId);
+        io("libId", libId)("equipment", equipment);
     }
     bool operator==(const Pet&) const = default;
 };
@@ -74,6 +87,7 @@ struct Player : Character {
 
     std::array<Grid, protocol::kPlayerEquipSlots> equipment;
     std::vector<Grid> bag; ///< The unlocked grids.
+    std::vector<Grid> warehouse = std::vector<Grid>(game::ItemStore::kUnlockedAtFirst);
     std::vector<Pet> pets;
     int32_t followingPet = -1; ///< Its library id.
     protocol::Lineup lineup{};
@@ -93,7 +107,7 @@ struct Player : Character {
         io("nickname", nickname)("occupation", occupation)("sex", sex);
         io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
         io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
-        io("vip", vip)("today", today)("equipment", equipment)("bag", bag);
+        io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
         io("pets", pets)("followingPet", followingPet)("lineup", lineup)("talisman", talisman);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
     }

@@ -55,6 +55,12 @@ SCommunityTimeInfo toWire(Time time) {
             uint32_t(clock.hours().count() * 10000 + clock.minutes().count() * 100 + clock.seconds().count())};
 }
 
+Time fromWire(SCommunityTimeInfo time) {
+    const year_month_day date{year(static_cast<int>(time.date / 10000)), month(time.date / 100 % 100),
+                              day(time.date % 100)};
+    return sys_days(date) + hours(time.time / 10000) + minutes(time.time / 100 % 100) + seconds(time.time % 100);
+}
+
 Feature::Feature(std::string_view name, void (*install)(Realm&)) {
     features()[name] = install;
 }

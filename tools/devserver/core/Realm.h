@@ -18,6 +18,7 @@ using namespace protocol;
 
 using Time = std::chrono::sys_seconds;
 SCommunityTimeInfo toWire(Time time);
+Time fromWire(SCommunityTimeInfo time);
 
 /// Who may send a request. It is dropped when anyone else does.
 enum class Sender { Anyone, Account, Character };

@@ -98,6 +98,15 @@ struct DropTable {
     void stored(auto& io) { io("id", id)("items", items); }
 };
 
+/// What using a medicine or opening a gift gives.
+struct ItemUse {
+    int id = 0;        ///< The item.
+    std::string gives; ///< "vim", "prestige", "exp", "vipHours", "money" or "gold".
+    uint32_t amount = 0;
+
+    void stored(auto& io) { io("id", id)("gives", gives)("amount", amount); }
+};
+
 struct Foe {
     int seat = 0; ///< 9 to 17.
     int actor = 0;
@@ -171,6 +180,7 @@ struct World {
     std::vector<Skill> skills;
     std::vector<TalismanRules> talismans;
     std::vector<DropTable> drops;
+    std::vector<ItemUse> uses;
     std::vector<Chapter> chapters;
     std::vector<MissionPet> missionPets;
     WorldBoss boss;
@@ -178,7 +188,7 @@ struct World {
     void stored(auto& io) {
         io("startCity", startCity)("tileSize", tileSize)("growthPerLevel", growthPerLevel)("cities", cities);
         io("heroes", heroes)("fighters", fighters)("chapters", chapters)("missionPets", missionPets)("boss", boss);
-        io("skills", skills)("talismans", talismans)("drops", drops);
+        io("skills", skills)("talismans", talismans)("drops", drops)("uses", uses);
     }
 };
 

@@ -48,7 +48,53 @@ Stats petStats(const World& world, const Pet& pet) {
     if (!fighter)
         return {};
     const game::SActorData& actor = world.tables.actors.GetActorAttrib(pet.libId);
-    return grown(world, {actor.hp, static_cast<float>(actor.force), fighter->defence}, pet.level);
+    Stats stats = grown(world, {actor.hp, static_cast<float>(actor.force), fighter->defence}, pet.level);
+    for (const Grid& worn : pet.equipment)
+        if (const game::SItemData* item = world.tables.items.find(worn.itemId))
+            addProperties(stats, *item);
+    return stats;
+}
+
+Growth growthOf(const Character& character) {
+    using namespace game::GrowthTables;
+    constexpr int32_t kBase = 50;
+    enum { kPhysical, kMagic, kSupernatural };
+    // Training runs physical, magic, supernatural; the pill types run physical, supernatural, magic.
+    constexpr std::array<int, kMedicTypes> kRaisedByType{kPhysical, kSupernatural, kMagic};
+    std::array<int32_t, 3> values{};
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = kBase + character.trained[i];
+    for (int type = 0; type < kMedicTypes; ++type)
+        for (int level = 1; level <= kMedicLevels; ++level)
+            for (int nth = 1; nth <= static_cast<int>(character.pills[type][level - 1]); ++nth)
+                values[kRaisedByType[type]] += pillEffect(type, level, nth);
+    const auto unsignedOf = [](int32_t value) { return static_cast<uint32_t>(std::max(value, 0)); };
+    return {unsignedOf(values[kPhysical]), unsignedOf(values[kMagic]), unsignedOf(values[kSupernatural])};
+}
+
+std::array<uint32_t, game::GrowthTables::kMedicTypes> pillWords(const PillCounts& pills) {
+    constexpr uint32_t kNone = 0xF;
+    constexpr int kBitsPerLevel = 4;
+    std::array<uint32_t, game::GrowthTables::kMedicTypes> words{};
+    for (size_t type = 0; type < pills.size(); ++type) {
+        words[type] = kNone; // Bits 0 to 3 belong to no level.
+        for (size_t level = 1; level <= pills[type].size(); ++level) {
+            const uint32_t count = pills[type][level - 1];
+            words[type] |= (count == 0 ? kNone : std::min(count, kNone - 1)) << (kBitsPerLevel * level);
+        }
+    }
+    return words;
+}
+
+Character* growthSubject(Player& player, int32_t dbId) {
+    if (dbId == kGrowthPlayer)
+        return &player;
+    return findPet(player, dbId);
+}
+
+Pet* findPet(Player& player, int32_t dbId) {
+    const auto pet = std::ranges::find(player.pets, dbId, &Pet::dbId);
+    return pet == player.pets.end() ? nullptr : &*pet;
 }
 
 void createCharacter(const World& world, Player& player, const Hero& hero, int sex) {
@@ -101,6 +147,10 @@ Grid gridOf(const game::SItemData& item, uint32_t count) {
     return {item.id, count, {.quality = static_cast<uint16_t>(item.IsEquip() ? item.quality : 0)}};
 }
 
+Grid* gridAt(std::vector<Grid>& grids, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < grids.size() ? &grids[static_cast<size_t>(index)] : nullptr;
+}
+
 uint32_t countItems(const std::vector<Grid>& bag, int itemId) {
     uint32_t count = 0;
     for (const Grid& grid : bag)
@@ -123,6 +173,40 @@ bool addItems(const World& world, std::vector<Grid>& bag, protocol::ItemStack it
         }
     }
     return items.count == 0;
+}
+
+bool placeOnto(const World& world, Grid& from, Grid& to) {
+    const game::SItemData* item = world.tables.items.find(from.itemId);
+    if (!item || from.itemId != to.itemId) {
+        std::swap(from, to);
+        return true;
+    }
+    const uint32_t moved = std::min(from.count, item->stackLimit - std::min(to.count, item->stackLimit));
+    if (moved == 0)
+        return false;
+    to.count += moved;
+    from.count -= moved;
+    if (from.count == 0)
+        from = {};
+    return true;
+}
+
+void sortGrids(const World& world, std::vector<Grid>& grids) {
+    const auto rank = [&world](const Grid& grid) {
+        const game::SItemData* item = world.tables.items.find(grid.itemId);
+        return std::tuple(!item, item && !item->IsEquip(), item ? static_cast<int>(item->kind) : 0, grid.itemId);
+    };
+    std::vector<Grid> sorted;
+    for (Grid grid : grids) {
+        for (Grid& stack : sorted)
+            if (!grid.isEmpty() && stack.itemId == grid.itemId)
+                placeOnto(world, grid, stack);
+        if (!grid.isEmpty())
+            sorted.push_back(grid);
+    }
+    std::ranges::stable_sort(sorted, {}, rank);
+    sorted.resize(grids.size());
+    grids = std::move(sorted);
 }
 
 void removeItems(std::vector<Grid>& bag, protocol::ItemStack items) {

@@ -12,9 +12,23 @@ struct Stats {
     float hp = 0, attack = 0, defence = 0;
 };
 
-/// With what the hero wears.
+/// With what they wear.
 Stats heroStats(const World& world, const Player& player);
 Stats petStats(const World& world, const Pet& pet);
+
+/// What the growth messages call the player, whose records they do not tell apart by database id.
+inline constexpr int32_t kGrowthPlayer = 0;
+
+/// The three attributes that training and pills raise, from a base that adds nothing to fight power.
+struct Growth {
+    uint32_t physical = 0, magic = 0, supernatural = 0;
+};
+Growth growthOf(const Character& character);
+/// As the client keeps them: the count of level L in bits 4L to 4L + 3, and 15 for none.
+std::array<uint32_t, game::GrowthTables::kMedicTypes> pillWords(const PillCounts& pills);
+/// By the database id that the growth messages use. Null for a pet that the player lacks.
+Character* growthSubject(Player& player, int32_t dbId);
+Pet* findPet(Player& player, int32_t dbId);
 
 /// Turns an account's blank player into a hero of level 1.
 void createCharacter(const World& world, Player& player, const Hero& hero, int sex);
@@ -30,10 +44,16 @@ bool addExperience(Character& character, uint32_t amount);
 Pet* addPet(Player& player, int libId);
 
 Grid gridOf(const game::SItemData& item, uint32_t count = 1);
+/// Null for a grid that is locked or that there is not.
+Grid* gridAt(std::vector<Grid>& grids, int32_t index);
 uint32_t countItems(const std::vector<Grid>& bag, int itemId);
 /// False when they do not all fit; the bag then holds those that did.
 [[nodiscard]] bool addItems(const World& world, std::vector<Grid>& bag, protocol::ItemStack items);
 /// As many of them as there are.
 void removeItems(std::vector<Grid>& bag, protocol::ItemStack items);
+/// Fills up a stack of the same item, or swaps. False when nothing could move: `to` is a full stack of it.
+bool placeOnto(const World& world, Grid& from, Grid& to);
+/// Equipment first, then by kind and id, with stacks filled up and the empty grids last.
+void sortGrids(const World& world, std::vector<Grid>& grids);
 
 } // namespace devserver

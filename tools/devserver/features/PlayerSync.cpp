@@ -45,21 +45,11 @@ Attrib attribOf(const Character& character, Stats stats) {
     attrib.hp = stats.hp;
     attrib.physicalAttack = attrib.magicAttack = attrib.divineAttack = static_cast<uint32_t>(stats.attack);
     attrib.physicalDefence = attrib.magicDefence = attrib.divineDefence = static_cast<uint32_t>(stats.defence);
+    const Growth growth = growthOf(character);
+    attrib.physical = growth.physical;
+    attrib.magic = growth.magic;
+    attrib.supernatural = growth.supernatural;
     return attrib;
-}
-
-void sendHeroAttrib(Session& session) {
-    const Player& player = session.player();
-    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
-    attrib.nickname = player.nickname;
-    attrib.occupation = player.occupation;
-    session.send(ActorAttribNotice{attrib});
-}
-
-void sendPetAttrib(Session& session, const Pet& pet) {
-    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
-    attrib.libId = pet.libId;
-    session.send(PetAttribNotice{.pet = attrib});
 }
 
 void sendHero(Session& session) {
@@ -74,22 +64,21 @@ void sendHero(Session& session) {
 }
 
 void sendGrowth(Session& session) {
-    const auto sendFor = [&session](CharacterKind kind, int32_t dbId) {
-        session.send(UpdateTrainAttributeNotice{kind, dbId});
-        session.send(UpdateDrugBrewProcessNotice{kind, dbId});
+    const auto sendFor = [&session](CharacterKind kind, const Character& character) {
+        const int32_t dbId = kind == CharacterKind::Player ? kGrowthPlayer : character.dbId;
+        session.send(UpdateTrainAttributeNotice{kind, dbId, character.trained, character.rolled});
+        session.send(UpdateDrugBrewProcessNotice{kind, dbId, pillWords(character.pills)});
     };
-    sendFor(CharacterKind::Player, session.player().dbId);
+    sendFor(CharacterKind::Player, session.player());
     for (const Pet& pet : session.player().pets)
-        sendFor(CharacterKind::Pet, pet.dbId);
+        sendFor(CharacterKind::Pet, pet);
 }
 
 /// The empty containers are sent too: the client would otherwise show what the last account left in them.
 void sendContainers(Session& session) {
-    const std::vector<Grid>& bag = session.player().bag;
-    constexpr size_t kGrids = game::kItemGridCount;
-    sendPages(session, BagPageNotice{{0, static_cast<uint32_t>(bag.size())}}, &ContainerPage::grids, bag, kGrids);
-    sendPages(session, WarehousePageNotice{{0, game::ItemStore::kUnlockedAtFirst}}, &ContainerPage::grids, {}, kGrids);
-    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, kGrids);
+    sendBag(session);
+    sendWarehouse(session);
+    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, game::kItemGridCount);
 
     using enum HoroscopeListNotice::Kind;
     constexpr uint32_t kWorn = kEquippedHoroscopes, kInBag = std::tuple_size_v<HoroscopeGrids>;
@@ -160,10 +149,37 @@ void sendTotals(Session& session) {
     session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience});
 }
 
+void sendHeroAttrib(Session& session) {
+    const Player& player = session.player();
+    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
+    attrib.nickname = player.nickname;
+    attrib.occupation = player.occupation;
+    session.send(ActorAttribNotice{attrib});
+}
+
+void sendPetAttrib(Session& session, const Pet& pet) {
+    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
+    attrib.libId = pet.libId;
+    session.send(PetAttribNotice{.pet = attrib});
+}
+
 void sendPet(Session& session, const Pet& pet) {
     sendPetAttrib(session, pet);
-    sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, {}, kPetEquipSlots);
+    sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, pet.equipment,
+              kPetEquipSlots);
     session.send(PetHoroscopeNotice{pet.dbId});
+}
+
+void sendBag(Session& session) {
+    const std::vector<Grid>& bag = session.player().bag;
+    sendPages(session, BagPageNotice{{0, static_cast<uint32_t>(bag.size())}}, &ContainerPage::grids, bag,
+              game::kItemGridCount);
+}
+
+void sendWarehouse(Session& session) {
+    const std::vector<Grid>& warehouse = session.player().warehouse;
+    sendPages(session, WarehousePageNotice{{0, static_cast<uint32_t>(warehouse.size())}}, &ContainerPage::grids,
+              warehouse, game::kItemGridCount);
 }
 
 void sendStageProgress(Session& session) {

@@ -10,6 +10,12 @@ void sendWholeState(Session& session);
 /// Money, gold, prestige and experience.
 void sendTotals(Session& session);
 void sendPet(Session& session, const Pet& pet);
+/// The attributes alone, which is what moves the client's fight power.
+void sendHeroAttrib(Session& session);
+void sendPetAttrib(Session& session, const Pet& pet);
+/// All their pages, as a sort leaves them.
+void sendBag(Session& session);
+void sendWarehouse(Session& session);
 void sendStageProgress(Session& session);
 /// Of the line-up.
 void sendAttackValue(Session& session);

@@ -1,4 +1,5 @@
 // The accounts "newcomer" and "veteran", made when the state folder lacks them.
+#include "data/rules/EquipRules.h"
 #include "devserver/core/Realm.h"
 #include "devserver/features/Characters.h"
 
@@ -7,6 +8,67 @@ namespace {
 
 constexpr size_t kVeteranPets = 4, kVeteranPetsInLineup = 2, kVeteranSeats = 6;
 constexpr int32_t kVeteranTalisman = 203;
+/// The pets joined one after another, so that some are below the level of the gear that the hero carries.
+constexpr std::array<uint32_t, kVeteranPets> kVeteranPetLevels{60, 48, 36, 24};
+/// Some training is kept already, so that a roll can also lower it.
+constexpr TrainValues kVeteranTraining{60, 45, 30}, kVeteranPetTraining{24, 30, 18};
+
+using game::EquipType;
+
+/// An added property at the top of what its quality can roll, or at the bottom.
+struct Added {
+    uint16_t type = 0;
+    bool best = true;
+};
+
+/// Equipment of the hero's occupation, by its slot and level, or a stack of another item.
+struct Belonging {
+    EquipType slot = EquipType::None;
+    int level = 0;
+    std::vector<Added> added;
+    int32_t itemId = kNoItem;
+    uint32_t count = 1;
+};
+
+Belonging stack(int32_t itemId, uint32_t count) {
+    return {.itemId = itemId, .count = count};
+}
+
+constexpr int32_t kDewgrass = 12, kBloodroot = 13, kMoonpetal = 14, kGhostcap = 15, kWolfsbane = 16;
+constexpr int32_t kBarleyBun = 676, kHoneyCake = 677, kPupilsElixir = 681, kAdeptsElixir = 682;
+constexpr int32_t kIronOre = 46, kFlaxCloth = 59, kFineGlaivePlan = 168, kDayOneGift = 907;
+
+/// By grid. The weapon slot is left empty for the bag's weapons; the pills of the first level can be refined twice
+/// from what the bag and the warehouse hold together, but from neither alone.
+const std::vector<Belonging> kVeteranBag{
+    {.slot = EquipType::Weapon, .level = 60, .added = {{1}, {7, false}}},
+    {.slot = EquipType::Weapon, .level = 40},
+    {.slot = EquipType::Amulet, .level = 50, .added = {{13}, {2}, {9, false}}},
+    {.slot = EquipType::Shoes, .level = 30},
+    {.slot = EquipType::Clothes, .level = 70, .added = {{3}}},
+    {.slot = EquipType::Hat, .level = 1},
+    stack(kBarleyBun, 5),
+    {},
+    stack(kPupilsElixir, 10),
+    stack(kAdeptsElixir, 3),
+    stack(kBloodroot, 3),
+    stack(kDewgrass, 1),
+    stack(kMoonpetal, 4),
+    stack(kDayOneGift, 1),
+    stack(kIronOre, 20),
+};
+const std::vector<Belonging> kVeteranWarehouse{
+    {.slot = EquipType::Amulet, .level = 80, .added = {{13}, {6}, {4, false}, {11, false}}},
+    stack(kBloodroot, 1),
+    stack(kDewgrass, 8),
+    stack(kGhostcap, 6),
+    stack(kWolfsbane, 3),
+    stack(kHoneyCake, 2),
+    {.slot = EquipType::Weapon, .level = 20, .added = {{5, false}}},
+    stack(kFineGlaivePlan, 1),
+    stack(kFlaxCloth, 12),
+    stack(kMoonpetal, 6),
+};
 
 Player* addReadyMade(Realm& realm, const std::string& name, const std::string& nickname, const Hero& hero, int sex) {
     Account* account = realm.accounts.add(name, realm.world.defaultPassword);
@@ -17,19 +79,58 @@ Player* addReadyMade(Realm& realm, const std::string& name, const std::string& n
     return &account->player;
 }
 
+bool isWearable(const game::SItemData& item, const Player& player) {
+    return item.IsEquip() && item.IsInOcc(player.occupation) && item.IsInLevel(player.level);
+}
+
+/// Every slot but the weapon's, which stays empty.
 void wearTheBest(const World& world, Player& player) {
+    player.equipment[static_cast<size_t>(EquipType::Weapon)] = {};
     for (const auto& [id, item] : world.tables.items) {
         const auto slot = static_cast<size_t>(item.equipType);
-        if (item.IsEquip() && slot < player.equipment.size() && item.IsInOcc(player.occupation) &&
-            item.IsInLevel(player.level) && item.quality > player.equipment[slot].equip.quality)
+        if (isWearable(item, player) && item.equipType != EquipType::Weapon && slot < player.equipment.size() &&
+            item.quality > player.equipment[slot].equip.quality)
             player.equipment[slot] = gridOf(item);
     }
+}
+
+Grid gridFor(const World& world, const Player& player, const Belonging& belonging) {
+    if (belonging.slot == EquipType::None) {
+        const game::SItemData* item = world.tables.items.find(belonging.itemId);
+        return item ? gridOf(*item, belonging.count) : Grid{};
+    }
+    const game::SItemData* piece = world.tables.items.findIf([&](const game::SItemData& item) {
+        return item.IsEquip() && item.equipType == belonging.slot && item.levelNeeded == belonging.level &&
+               item.IsInOcc(player.occupation);
+    });
+    if (!piece)
+        return {};
+    Grid grid = gridOf(*piece);
+    for (size_t i = 0; i < belonging.added.size(); ++i) {
+        const auto [type, best] = belonging.added[i];
+        if (const auto range = game::EquipRules::purificationRange(grid.equip.quality, type, 0)) {
+            grid.equip.addedTypes.at(i) = type;
+            grid.equip.addedValues.at(i) = static_cast<uint16_t>(best ? range->high : range->low);
+        }
+    }
+    return grid;
+}
+
+std::vector<Grid> gridsOf(const World& world, const Player& player, const std::vector<Belonging>& belongings) {
+    std::vector<Grid> grids(game::ItemStore::kUnlockedAtFirst);
+    for (size_t i = 0; i < belongings.size(); ++i)
+        grids.at(i) = gridFor(world, player, belongings[i]);
+    return grids;
 }
 
 void gatherPets(const World& world, Player& player) {
     for (const auto& [id, actor] : world.tables.actors)
         if (actor.IsPet() && player.pets.size() < kVeteranPets)
             addPet(player, id);
+    for (size_t i = 0; i < player.pets.size(); ++i) {
+        player.pets[i].level = kVeteranPetLevels.at(i);
+        player.pets[i].trained = kVeteranPetTraining;
+    }
     size_t seated = 0;
     for (int32_t& seat : std::span(player.lineup).first(kVeteranSeats))
         if (seat != player.dbId)
@@ -62,7 +163,10 @@ void makeVeteran(const Realm& realm, Player& player) {
     player.prestige = 3000;
     player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
     player.talisman = kVeteranTalisman;
+    player.trained = kVeteranTraining;
     wearTheBest(realm.world, player);
+    player.bag = gridsOf(realm.world, player, kVeteranBag);
+    player.warehouse = gridsOf(realm.world, player, kVeteranWarehouse);
     gatherPets(realm.world, player);
     clearFirstChapter(realm.world, player);
 }

@@ -35,7 +35,8 @@ def _properties(stats, might=1):
 def item(entry, sources, recipes):
     is_equipment = entry.get("kind") == "equipment"
     price = entry.get("price", 0)
-    upgrades = (recipe["makes"] for recipe in recipes if recipe["needs"][0]["id"] == entry["id"])
+    # An upgrade's recipe takes the piece itself first; other recipes begin with a material.
+    upgrades = (recipe["makes"] for recipe in recipes if is_equipment and recipe["needs"][0]["id"] == entry["id"])
     return {
         **_named(entry),
         "kind": choice(entry, "kind", _KINDS, _KINDS["material"]),

@@ -11,6 +11,8 @@ def server_world(design):
         "fighters": [_only(actor, "id", "defence") for actor in design["actors"] if actor["hp"]],
         "skills": [_only(skill, "id", "reach", "power", "buff", "chance") for skill in design["skills"]],
         "drops": design["drops"],
+        "uses": [{"id": item["id"], "gives": gives, "amount": amount}
+                 for item in design["items"] for gives, amount in item["use"].items()],
         "talismans": [_only(talisman, "id", "buff", "turns", "chance") for talisman in design["talismans"]],
         "missionPets": [{"mission": mission["id"], "pet": mission["pet"]}
                         for mission in design["missions"] if mission["pet"] != -1],

@@ -17,8 +17,8 @@ struct GuideHost {
 };
 
 enum class EliteMissionStep { None, Activated, Queued, Shown, Touched, DungeonPointedAt, HeroPointedAt };
-/// The character window counts on from the last of these.
-enum class TrainingStep { None, IconPointedAt, WindowOpened };
+/// The character window counts on from WindowOpened, and its training module from TrainingChosen.
+enum class TrainingStep { None, IconPointedAt, WindowOpened, TrainingChosen, TrainingDone, WindowClosed };
 
 class GuideFunctionController {
 public:

@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -10,7 +11,6 @@ using protocol::SBossBattleResult;
 
 namespace {
 
-constexpr int kTouchPriority = -100;
 constexpr float kMiddle = kDesignSize.width / 2;
 constexpr Rect kScroll{{kMiddle - 335 / 2.0f, (kDesignSize.height - 355) * 0.4f}, {335, 355}};
 constexpr Color kTitle{52, 20, 7}, kHeading{150, 60, 10};
@@ -25,7 +25,7 @@ std::string rankAwardOf(const SBossBattleResult& result) {
 
 } // namespace
 
-BossFinish::BossFinish() : Panel(kTouchPriority, kTouchPriority - 1) {
+BossFinish::BossFinish() : Panel(TouchPriority::kBossResult, TouchPriority::kBossResult - 1) {
     WorldBossState& state = battleController().worldBoss;
     state.canEnter = state.autoBattle = state.attackPending = false;
     if (state.result.outcome == SBossBattleResult::Outcome::Killed)

@@ -7,12 +7,12 @@
 #include "screens/activities/boss/BossRankPanel.h"
 #include "screens/battle/effects/Buff.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kMenuPriority = 2051;
 constexpr uint32_t kAutoBattleVipLevel = 3;
 /// Asks the server for whichever city the player came from.
 constexpr int kPreviousCity = std::numeric_limits<int32_t>::max();
@@ -24,14 +24,14 @@ WorldBossState& state() {
 
 } // namespace
 
-BossHud::BossHud() : m_menu(addChild(make<Menu>(kMenuPriority), 2)) {
+BossHud::BossHud() : m_menu(addChild(make<Menu>(TouchPriority::kBossHud), 2)) {
     m_menu->place(ui::anchored(ui::button("main_back_0.png", exitBoss), anchor::kTopRight), kDesignSize.at({1, 1}));
     buildPortrait();
     buildAutoBattleBox();
     buildHpBar();
     m_doubled = place(ui::anchored(ui::caption("", 18, kGreen), anchor::kRight), {kDesignSize.width, 400});
     // The ranking can arrive while the city still loads.
-    m_ranks = addChild(make<BossRankPanel>(kMenuPriority), 2);
+    m_ranks = addChild(make<BossRankPanel>(TouchPriority::kBossHud), 2);
     updateBossRank();
 
     listen(notify::kBossExit, [] { exitBoss(); });

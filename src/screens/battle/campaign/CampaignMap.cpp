@@ -1,17 +1,17 @@
 #include "screens/battle/campaign/CampaignMap.h"
 
 #include "data/player/GamePlayNetController.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 namespace {
 
-constexpr int kTouchPriority = 30;
 constexpr int kGuideZ = 10000;
 
 } // namespace
 
 CampaignMap::CampaignMap() : m_cornerMenu(addChild(make<Menu>(), 1)), m_guide(addChild(make<Node>(), kGuideZ)) {
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kCampaignMap);
     playerState().idle.inBattle = true;
     m_leaveButton = ui::anchored(ui::button("main_back_0.png", [this] { leave(); }), anchor::kTopRight);
     m_cornerMenu->place(m_leaveButton, {kDesignSize.width, kDesignSize.height});

@@ -11,6 +11,7 @@
 #include "features/shop/VIPController.h"
 #include "screens/battle/formation/FormationFacts.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
@@ -52,7 +53,7 @@ bool isTutorial() {
 
 } // namespace
 
-Embattle::Embattle() : Panel(30, Menu::kDefaultPriority) {
+Embattle::Embattle() : Panel(TouchPriority::kFormation, Menu::kDefaultPriority) {
     addChild(ImageResource::createDefaultBGNode());
     place(ui::sprite("ui_function_formation_title.png"), {400, 452});
     place(ui::background(13, {204, 356}), {126, 219});

@@ -16,6 +16,7 @@
 #include "screens/battle/replay/SidePlates.h"
 #include "screens/battle/results/ResultPanels.h"
 #include "ui/Panel.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -23,7 +24,6 @@ using protocol::RoleKind;
 
 namespace {
 
-constexpr int kTouchPriority = -51;
 constexpr int kSkipZ = 10, kFieldZ = 100, kResultZ = 500;
 constexpr float kBackgroundScale = 1.2f;
 constexpr uint32_t kSkipVipLevel = 1;
@@ -94,7 +94,7 @@ Battle::Battle(Setup setup)
       m_playback(*m_field, battleController().script, !isDuel(m_setup.mode)) {
     playerState().idle.inBattle = true;
     fightPowerController().setInBattle(true);
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kReplay);
     initBackground();
     playMusic(Music::Battle);
     if (m_setup.mode == Mode::Intro) {

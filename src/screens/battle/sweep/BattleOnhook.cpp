@@ -5,12 +5,12 @@
 #include "features/battle/BattleController.h"
 #include "screens/battle/sweep/StageSweep.h"
 #include "screens/battle/sweep/StarChallengeSweep.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/ImageResource.h"
 
 namespace game {
 namespace {
 
-constexpr int kTouchPriority = 20;
 constexpr Rect kWindow = Rect::centredOn(kDesignSize.centre(), {600, 360});
 constexpr Rect kReports{{116, 74}, {280, 292}};
 constexpr Size kCellSize{kReports.width - 16, 85};
@@ -41,7 +41,7 @@ Ptr<BattleOnhook> BattleOnhook::createFulong(int floor) {
     return make<StarChallengeSweep>(floor);
 }
 
-BattleOnhook::BattleOnhook() : Panel(kTouchPriority, Menu::kDefaultPriority) {
+BattleOnhook::BattleOnhook() : Panel(TouchPriority::kSweep, Menu::kDefaultPriority) {
     playerState().idle.inBattle = true;
     buildWindow();
     buildList();

@@ -5,6 +5,7 @@
 #include "screens/city/hud/BaseBar.h"
 #include "screens/city/hud/MainUILayer.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/ImageResource.h"
 #include "ui/toasts/Toast.h"
 
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = -20000;
 constexpr Vec2 kCentre = kDesignSize.centre();
 
 GuideFunctionController& guides() {
@@ -28,7 +28,7 @@ Ptr<GuideLayer> GuideLayer::create(const GuideDefine& guide, MainUILayer& hud) {
 }
 
 GuideLayer::GuideLayer() {
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kGuide);
 }
 
 GuideFunctionLayer::GuideFunctionLayer(const GuideDefine& guide, MainUILayer& hud)

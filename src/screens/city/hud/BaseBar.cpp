@@ -1,6 +1,7 @@
 #include "screens/city/hud/BaseBar.h"
 
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/widgets/GuideMaker.h"
 
 namespace game {
@@ -33,12 +34,12 @@ Action slide(Vec2 goal, Vec2 overshoot) {
 BaseBar::BaseBar(std::function<void(bool shown)> switched)
     : m_switched(std::move(switched)),
       m_shelf(addChild(ui::anchored(ui::sprite("main_base_function_bg.png"), anchor::kBottomRight), kShelfZ)),
-      m_pointerHolder(addChild(make<Node>(), kPointerZ)), m_row(addChild(make<Menu>(kHudMenuPriority), kRowZ)),
-      m_column(addChild(make<Menu>(kHudMenuPriority), kColumnZ)) {
+      m_pointerHolder(addChild(make<Node>(), kPointerZ)), m_row(addChild(make<Menu>(TouchPriority::kHud), kRowZ)),
+      m_column(addChild(make<Menu>(TouchPriority::kHud), kColumnZ)) {
     const auto switcher = make<HudIcon>("main_base_function_switcher.png", [this] { menu_switcher(); });
     const Vec2 half = switcher->contentSize().centre();
     switcher->setPosition({kDesignSize.width - half.x, half.y + 10});
-    addChild(ui::menuOf(switcher, kHudMenuPriority), kSwitcherZ);
+    addChild(ui::menuOf(switcher, TouchPriority::kHud), kSwitcherZ);
     m_switcher = switcher;
     settle();
 }

@@ -8,9 +8,6 @@ namespace game {
 
 class TextViewFT;
 
-/// Behind the panels' menus, before the map.
-inline constexpr int kHudMenuPriority = 1501;
-
 class HudIcon final : public MenuItem {
 public:
     enum class Glow { Round, Rectangular };

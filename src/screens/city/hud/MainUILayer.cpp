@@ -6,6 +6,7 @@
 #include "screens/city/hud/ExpBar.h"
 #include "screens/city/hud/OpenBoxTip.h"
 #include "screens/city/hud/PlayerInfo.h"
+#include "ui/TouchPriorities.h"
 #include "ui/widgets/TouchDelegateSingle.h"
 
 namespace game {
@@ -56,8 +57,8 @@ bool isInBattleColumn(FunctionId id) {
 MainUILayer::MainUILayer(MainUIListener& listener) : m_listener(listener) {
     m_playerInfo = addChild(make<PlayerInfo>(std::bind_front(&MainUILayer::makeIcon, this)), kPlayerInfoZ);
     buildTouchBlocker();
-    m_battleMenu = place(make<Menu>(kHudMenuPriority), {40, kDesignSize.height / 2 - 15}, kBattleZ);
-    m_specialMenu = place(make<Menu>(kHudMenuPriority), kSpecialOrigin, kSpecialZ);
+    m_battleMenu = place(make<Menu>(TouchPriority::kHud), {40, kDesignSize.height / 2 - 15}, kBattleZ);
+    m_specialMenu = place(make<Menu>(TouchPriority::kHud), kSpecialOrigin, kSpecialZ);
     buildDailyButton();
     m_baseBar = addChild(make<BaseBar>([this](bool shown) { makeWayForBaseBar(shown); }), kBaseBarZ);
     m_bossModule = addChild(make<Node>(), kBossZ);
@@ -77,14 +78,13 @@ Ptr<HudIcon> MainUILayer::makeIcon(FunctionId id, std::string_view picture) {
 
 /// Keeps a touch on the player's block from starting a walk.
 void MainUILayer::buildTouchBlocker() {
-    constexpr int kPriority = 1509;
     const auto blocker = place(make<TouchDelegateSingle>(), {135, kDesignSize.height - 65}, kBlockerZ);
     blocker->SetTouchSize({270, 130});
-    blocker->SetTouchPrioritySwallow(kPriority, true);
+    blocker->SetTouchPrioritySwallow(TouchPriority::kHudBlocker, true);
 }
 
 void MainUILayer::buildDailyButton() {
-    m_dailyMenu = addChild(make<Menu>(kHudMenuPriority), kBaseBarZ);
+    m_dailyMenu = addChild(make<Menu>(TouchPriority::kHud), kBaseBarZ);
     m_dailyButton = m_dailyMenu->addChild(
         make<HudIcon>("main_function_daily_activity.png", [this] { m_listener.MainUI_DailyActivity_Selected(); }));
     m_dailyButton->setPosition(kDesignSize.at(anchor::kRight) - Vec2(m_dailyButton->contentSize().width / 2 + 5, 0));

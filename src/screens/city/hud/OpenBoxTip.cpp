@@ -6,6 +6,7 @@
 #include "features/hub/NetHub.h"
 #include "screens/city/hud/HudIcon.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Effects.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
@@ -58,7 +59,7 @@ void OpenBoxTip::buildButton(int gridIndex) {
     open->setAnchorPoint(anchor::kBottom);
     open->setPosition(kCorner + Vec2(-kSize.width / 2, 5));
     open->addChild(ImageResource::createEffectForFunctionButtonByRect(*open, 0.7f), 1);
-    addChild(ui::menuOf(open, kHudMenuPriority));
+    addChild(ui::menuOf(open, TouchPriority::kHud));
 }
 
 } // namespace game

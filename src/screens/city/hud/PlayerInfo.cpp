@@ -6,6 +6,7 @@
 #include "features/city/HudRules.h"
 #include "features/shop/VIPController.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Pictures.h"
 
 namespace game {
@@ -77,7 +78,7 @@ void PlayerInfo::buildVim() {
 }
 
 void PlayerInfo::buildButtons() {
-    m_menu = addChild(make<Menu>(kHudMenuPriority), kMenuZ);
+    m_menu = addChild(make<Menu>(TouchPriority::kHud), kMenuZ);
     m_menu->place(m_makeIcon(FunctionId::Vip, "main_function_vip.jpg"), {244, 443});
     m_menu->place(m_makeIcon(FunctionId::BuyVim, "main_function_buy_vim.png"), {260, 396});
     m_menu->place(m_makeIcon(FunctionId::TopUp, "main_function_recharge_gold.png"), {220, 371});

@@ -7,14 +7,13 @@
 #include "features/city/guide/GuideFunctionController.h"
 #include "features/city/missions/MissionController.h"
 #include "features/city/path/WalkPlan.h"
+#include "ui/TouchPriorities.h"
 #include "ui/figure/SkeletalFigure.h"
 
 namespace game {
 
 namespace {
 
-/// After the NPCs and everything else.
-constexpr int kTouchPriority = 2100;
 /// A walk no longer than this gets no marker at its end.
 constexpr int kShortWalk = 16;
 /// Nearer than this each way, the hero is at the portal already.
@@ -45,7 +44,7 @@ MainMap::MainMap(int cityId, Ptr<TMXAloneMap> tileMap)
         figure->start();
     m_touchMarker->setVisible(false);
 
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kCityMap);
     for (const std::string_view name : {notify::kAutoMoveToNpc, notify::kUpdateNpcState})
         listen(name, [this](const IntPayload& npc) { moveToNpc(npc.value); });
     listen(notify::kAutoMoveToSandTable, [this] { moveToSandtable(); });

@@ -12,6 +12,7 @@
 #include "screens/city/missions/MissionParts.h"
 #include "screens/city/persons/NPC.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Effects.h"
 
 namespace game {
@@ -20,7 +21,6 @@ namespace {
 
 using Mission = SMissionData_Usual;
 
-constexpr int kTouchPriority = 30;
 constexpr int kRowFontSize = 20;
 constexpr float kRowStep = 38, kGap = 5;
 constexpr Color kNameColor{248, 255, 61}, kMissionTextColor{104, 33, 0};
@@ -76,7 +76,7 @@ Ptr<MissionDialog> MissionDialog::create(int npcId) {
 }
 
 MissionDialog::MissionDialog(int npcId)
-    : Panel(kTouchPriority, Menu::kDefaultPriority), m_page(addChild(make<Menu>(), 1)) {
+    : Panel(TouchPriority::kMissions, Menu::kDefaultPriority), m_page(addChild(make<Menu>(), 1)) {
     if (npcId == NPC::kStatueId) {
         const protocol::SWorldBossInfo& victor = battleController().worldBoss.boss;
         buildWindow(heroPortrait(victor.kind, victor.sex));

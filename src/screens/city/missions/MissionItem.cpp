@@ -5,13 +5,14 @@
 #include "features/battle/CampaignLayout.h"
 #include "features/hub/NotifyObjects.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Effects.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = 30, kFontSize = 14;
+constexpr int kFontSize = 14;
 
 std::string nameOf(const MissionTarget& target) {
     if (target.isNpc)
@@ -24,7 +25,7 @@ std::string nameOf(const MissionTarget& target) {
 } // namespace
 
 MissionItem::MissionItem(std::function<bool()> isPanelOpen)
-    : m_isPanelOpen(std::move(isPanelOpen)), m_menu(addChild(make<Menu>(kTouchPriority))) {
+    : m_isPanelOpen(std::move(isPanelOpen)), m_menu(addChild(make<Menu>(TouchPriority::kMissions))) {
     listen(notify::kUpdateMissionItem, [this](const Payload* payload) {
         const auto* changed = dynamic_cast<const IntPayload*>(payload);
         updateShowMission(changed ? std::optional(changed->value) : std::nullopt);

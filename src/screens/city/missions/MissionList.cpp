@@ -8,6 +8,7 @@
 #include "screens/city/missions/MissionParts.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/ImageResource.h"
 
 namespace game {
@@ -16,7 +17,6 @@ namespace {
 
 using Mission = SMissionData_Usual;
 
-constexpr int kTouchPriority = 30;
 constexpr Size kCellSize{270, 55};
 constexpr int kHighlightTag = 9;
 constexpr float kLeft = 21, kRight = 779, kBottom = 22, kTabsY = 425;
@@ -29,7 +29,7 @@ void addTabButton(Menu& menu, const Ptr<MenuItem>& button, float left, TextKey c
 } // namespace
 
 MissionList::MissionList() {
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kMissions);
     addChild(ImageResource::createDefaultBGNode());
     const auto left = ui::anchored(ui::sprite("ui_function_quest_background_left.png"), anchor::kBottomLeft);
     m_right = ui::anchored(ui::sprite("ui_function_quest_background_right.png"), anchor::kBottomRight);

@@ -6,13 +6,13 @@
 #include "features/city/missions/MissionRules.h"
 #include "features/shop/BlackMarketController.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/figure/SkeletalFigure.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = 2051;
 constexpr int kUnsetHeight = 1, kUsualHeight = 170;
 constexpr Color kNpcName{255, 200, 14}, kBossName{255, 0, 0};
 
@@ -52,7 +52,7 @@ NPC::NPC(int id, std::string_view figure, std::string_view name, int headHeight)
         place(ui::anchored(ui::sprite("itemIcon/npc_icon_guwu.png"), anchor::kBottom), {0, headHeight + 20});
     updateMissionSign();
     listen(notify::kUpdateNpcMissionSign, [this] { updateMissionSign(); });
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kNpc);
 }
 
 bool NPC::onTouchBegan(const Touch& touch) {

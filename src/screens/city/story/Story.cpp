@@ -6,13 +6,13 @@
 #include "data/tables/KnownIds.h"
 #include "screens/city/Portraits.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Icons.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = -20010, kSkipPriority = -20019;
 constexpr uint8_t kDimmed = 100, kOpaque = 255;
 constexpr int kFadePerFrame = 5;
 constexpr float kReadingSeconds = 2;
@@ -54,10 +54,10 @@ Ptr<Story> Story::create(int storyId) {
 Story::Story(const SDialogueScenesData& scene)
     : m_scene(&scene), m_storyId(scene.id), m_shade(addChild(make<ColorLayer>(withOpacity(kBlack, kDimmed)))),
       m_content(addChild(make<Node>())) {
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kStory);
     if (!isIntro()) {
         m_skip = ui::anchored(ui::button("ui_plot_skip.png", [this] { end(); }), anchor::kBottom);
-        addChild(ui::menuOf(m_skip, kSkipPriority));
+        addChild(ui::menuOf(m_skip, TouchPriority::kStorySkip));
     }
     if (m_storyId == stories::kArrival)
         post(notify::kHideMainUi);

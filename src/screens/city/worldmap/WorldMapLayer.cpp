@@ -7,12 +7,12 @@
 #include "screens/city/map/TMXAloneMap.h"
 #include "screens/city/persons/Player.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = 30;
 /// Points per second.
 constexpr float kWalkingSpeed = 200;
 
@@ -23,7 +23,7 @@ void close(Cleanup cleanup) {
 } // namespace
 
 WorldMapLayer::WorldMapLayer() {
-    takeTouches(kTouchPriority);
+    takeTouches(TouchPriority::kWorldMap);
     loadMap();
     const auto back = ui::button("main_back_0.png", [this] {
         if (!m_locked)

@@ -95,8 +95,6 @@ DetailPopup HoroscopeDataNode::openPopup(const DataDetailDefine& define, Node& b
 }
 
 bool HoroscopeNormalDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
     const HoroscopeAdapter& horoscope = adapter();
     const Color color = horoscope.getQualityLevelColor();
     DetailPopup popup = openPopup(define, backgrounds, content);
@@ -111,16 +109,7 @@ bool HoroscopeNormalDataNode::ShowDetailInfor_Doing(const DataDetailDefine& defi
     return true;
 }
 
-bool HoroscopeExpDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
-    openPopup(define, backgrounds, content).finish();
-    return true;
-}
-
-bool HoroscopePiecesDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
+bool HoroscopeDataNode::showPlainPopup(const DataDetailDefine& define, Node& backgrounds, Node& content) const {
     openPopup(define, backgrounds, content).finish();
     return true;
 }

@@ -15,7 +15,7 @@ public:
     /// The parts, each under its tag, which is also its z order.
     enum Part { kQualityTag = 0, kIconTag = 1, kNameTag = 3, kLevelTag = 6 };
 
-    bool IsDataObjectAvailable() const override { return holds<HoroscopeAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<HoroscopeAdapter>(); }
     /// Always kNoData, with the node shown exactly when it has a horoscope.
     int Update_UI(const DataNodeUpdateDefine& define) override;
 
@@ -35,41 +35,36 @@ protected:
         kDivider = 11,
     };
 
-    template <class Adapter>
-    bool holds() const {
-        const Adapter* adapter = GetDataObjectAs<Adapter>();
-        return adapter && adapter->isAnyDataAvailable();
-    }
     const HoroscopeAdapter& adapter() const { return *GetDataObjectAs<HoroscopeAdapter>(); }
 
     /// The frame, the pictures, and the lines that every kind shows: name, level and description.
     DetailPopup openPopup(const DataDetailDefine& define, Node& backgrounds, Node& content) const;
+    /// Those lines alone.
+    bool showPlainPopup(const DataDetailDefine& define, Node& backgrounds, Node& content) const;
 };
 
 class HoroscopeNormalDataNode final : public HoroscopeDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<HoroscopeNormalAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<HoroscopeNormalAdapter>(); }
 
 protected:
     bool ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) override;
 };
 
-/// Stardust, which is only absorbed.
-class HoroscopeExpDataNode final : public HoroscopeDataNode {
+/// Stardust, which is only absorbed, and pieces, which are only traded: their popups tell no effect.
+template <class Adapter>
+class HoroscopePlainDataNode final : public HoroscopeDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<HoroscopeExpAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<Adapter>(); }
 
 protected:
-    bool ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) override;
+    bool ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) override {
+        return showPlainPopup(define, backgrounds, content);
+    }
 };
 
-class HoroscopePiecesDataNode final : public HoroscopeDataNode {
-public:
-    bool IsDataObjectAvailable() const override { return holds<HoroscopePiecesAdapter>(); }
-
-protected:
-    bool ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) override;
-};
+using HoroscopeExpDataNode = HoroscopePlainDataNode<HoroscopeExpAdapter>;
+using HoroscopePiecesDataNode = HoroscopePlainDataNode<HoroscopePiecesAdapter>;
 
 namespace HoroscopeDataNodeFactory {
 

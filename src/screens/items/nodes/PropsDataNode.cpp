@@ -44,10 +44,19 @@ void addLines(DetailPopup& popup, int tag, const std::vector<std::string>& texts
 } // namespace
 
 int PropsDataNode::Update_UI(const DataNodeUpdateDefine& define) {
+    if (!redrawCommonParts(define))
+        return kNoData;
+    const int id = adapter().getID();
+    redrawOwnedNeeded(define, PropsBag::sharedPropsBag().getPropsCountById(id) +
+                                  Warehouse::sharedWarehouse().getDataCountById(id));
+    return kRedrawn;
+}
+
+bool PropsDataNode::redrawCommonParts(const DataNodeUpdateDefine& define) {
     using Define = DataNodeUpdateDefine;
     setVisible(IsDataObjectAvailable());
     if (!isVisible())
-        return kNoData;
+        return false;
     const PropsAdapter& item = adapter();
 
     if (auto* icon =
@@ -76,9 +85,7 @@ int PropsDataNode::Update_UI(const DataNodeUpdateDefine& define) {
         const std::string words = item.getName();
         name->ChangeText(words.empty() ? " " : words);
     }
-    redrawOwnedNeeded(define, PropsBag::sharedPropsBag().getPropsCountById(item.getID()) +
-                                  Warehouse::sharedWarehouse().getDataCountById(item.getID()));
-    return kRedrawn;
+    return true;
 }
 
 void PropsDataNode::redrawOwnedNeeded(const DataNodeUpdateDefine& define, uint32_t owned) {
@@ -124,8 +131,18 @@ DetailPopup PropsDataNode::openPopup(const DataDetailDefine& define, Node& backg
     return popup;
 }
 
-void PropsDataNode::addDescription(DetailPopup& popup) const {
+DetailPopup PropsDataNode::describe(const DataDetailDefine& define, Node& backgrounds, Node& content,
+                                    bool withLevelNeed) const {
+    DetailPopup popup = openPopup(define, backgrounds, content);
+    if (withLevelNeed)
+        popup.addText(kLevelNeedLine, adapter().getLevelNeedTxt(), kFontSize, kWhite);
+    popup.addDivider(kFirstDivider);
     popup.addParagraph(kDescriptionLine, adapter().getDescription(), kFontSize, kOrangeText, 3);
+    return popup;
+}
+
+int PropsDataNode::marginBelowName(const Node& line, int firstDividerGap) const {
+    return line.tag() == kFirstDivider ? firstDividerGap : PropsDataNode::DatailInfor_ItemMarginTop(line);
 }
 
 void PropsDataNode::addPrice(DetailPopup& popup) const {
@@ -135,11 +152,7 @@ void PropsDataNode::addPrice(DetailPopup& popup) const {
 
 int PropsEquipDataNode::Update_UI(const DataNodeUpdateDefine& define) {
     using Define = DataNodeUpdateDefine;
-    constexpr uint32_t kOwnParts = Define::kUpgradeMark | Define::kOwnedNeeded;
-    DataNodeUpdateDefine common = define;
-    common.showFlags &= ~kOwnParts;
-    common.updateFlags &= ~kOwnParts;
-    if (PropsDataNode::Update_UI(common) != kRedrawn)
+    if (!redrawCommonParts(define))
         return kNoData;
 
     if (auto* mark = NodeParts::toRedraw<Sprite>(*this, define, Define::kUpgradeMark, kUpgradeMarkTag, [this] {
@@ -166,8 +179,6 @@ int PropsEquipDataNode::DatailInfor_ItemMarginTop(const Node& line) const {
 }
 
 bool PropsEquipDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
     const PropsAdapter& item = adapter();
     DetailPopup popup = openPopup(define, backgrounds, content);
     popup.addText(kEquipNeedLine, text("Cmn_EquipNeed"_key), kFontSize, kWhite);
@@ -199,59 +210,42 @@ bool PropsEquipDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, N
 }
 
 int PropsGiftDataNode::DatailInfor_ItemMarginTop(const Node& line) const {
-    return line.tag() == kFirstDivider ? 30 : PropsDataNode::DatailInfor_ItemMarginTop(line);
+    return marginBelowName(line, 30);
 }
 
 bool PropsGiftDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
-    DetailPopup popup = openPopup(define, backgrounds, content);
-    popup.addText(kLevelNeedLine, adapter().getLevelNeedTxt(), kFontSize, kWhite);
-    popup.addDivider(kFirstDivider);
-    addDescription(popup);
-    popup.finish();
+    describe(define, backgrounds, content, true).finish();
     return true;
 }
 
 int PropsMedicDataNode::DatailInfor_ItemMarginTop(const Node& line) const {
-    return line.tag() == kFirstDivider ? 30 : PropsDataNode::DatailInfor_ItemMarginTop(line);
+    return marginBelowName(line, 30);
 }
 
 bool PropsMedicDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
-    DetailPopup popup = openPopup(define, backgrounds, content);
-    popup.addText(kLevelNeedLine, adapter().getLevelNeedTxt(), kFontSize, kWhite);
-    popup.addDivider(kFirstDivider);
-    addDescription(popup);
+    DetailPopup popup = describe(define, backgrounds, content, true);
     addPrice(popup);
     popup.finish();
     return true;
 }
 
 int PropsStuffDataNode::DatailInfor_ItemMarginTop(const Node& line) const {
-    return line.tag() == kFirstDivider ? 60 : PropsDataNode::DatailInfor_ItemMarginTop(line);
+    return marginBelowName(line, 60);
 }
 
 bool PropsStuffDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
-    DetailPopup popup = openPopup(define, backgrounds, content);
-    popup.addDivider(kFirstDivider);
-    addDescription(popup);
+    DetailPopup popup = describe(define, backgrounds, content, false);
     addPrice(popup);
     popup.finish();
     return true;
 }
 
 int PropsGemStoneMosaicDataNode::DatailInfor_ItemMarginTop(const Node& line) const {
-    return line.tag() == kFirstDivider ? 30 : PropsDataNode::DatailInfor_ItemMarginTop(line);
+    return marginBelowName(line, 30);
 }
 
 bool PropsGemStoneMosaicDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds,
                                                         Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
     const PropsAdapter& gem = adapter();
     DetailPopup popup = openPopup(define, backgrounds, content);
     popup.addText(kQualityLine, gem.getQualityLevelTxt(), kFontSize, gem.getQualityLevelColor());

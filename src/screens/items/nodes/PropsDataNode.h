@@ -15,7 +15,7 @@ public:
     /// The parts, each under its tag, which is also its z order.
     enum Part { kIconTag = 1, kCountTag = 2, kNameTag = 3, kUpgradeMarkTag = 4, kOwnedNeededTag = 5 };
 
-    bool IsDataObjectAvailable() const override { return holds<PropsAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsAdapter>(); }
     /// kRedrawn, or kNoData with the node hidden.
     int Update_UI(const DataNodeUpdateDefine& define) override;
 
@@ -42,26 +42,26 @@ protected:
         kDivider = 16,
     };
 
-    template <class Adapter>
-    bool holds() const {
-        const Adapter* adapter = GetDataObjectAs<Adapter>();
-        return adapter && adapter->isAnyDataAvailable();
-    }
     const PropsAdapter& adapter() const { return *GetDataObjectAs<PropsAdapter>(); }
 
+    /// The icon, the stack count and the name; false when the node has no item and is hidden.
+    bool redrawCommonParts(const DataNodeUpdateDefine& define);
     /// Shows `owned` of the define's needed count, and greys the icon while there are fewer.
     void redrawOwnedNeeded(const DataNodeUpdateDefine& define, uint32_t owned);
 
     /// The frame and the icon, with the item's name as the first line.
     DetailPopup openPopup(const DataDetailDefine& define, Node& backgrounds, Node& content) const;
-    void addDescription(DetailPopup& popup) const;
+    /// The name, perhaps the level needed, and the description under a divider.
+    DetailPopup describe(const DataDetailDefine& define, Node& backgrounds, Node& content, bool withLevelNeed) const;
+    /// The base rule, with the gap above the first divider given.
+    int marginBelowName(const Node& line, int firstDividerGap) const;
     /// Under a divider.
     void addPrice(DetailPopup& popup) const;
 };
 
 class PropsEquipDataNode final : public PropsDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsEquipAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsEquipAdapter>(); }
     /// Adds the upgrade mark, and counts the piece itself as the one owned.
     int Update_UI(const DataNodeUpdateDefine& define) override;
     int DatailInfor_ItemMarginTop(const Node& line) const override;
@@ -72,7 +72,7 @@ protected:
 
 class PropsGiftDataNode final : public PropsDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsGiftAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsGiftAdapter>(); }
     int DatailInfor_ItemMarginTop(const Node& line) const override;
 
 protected:
@@ -81,7 +81,7 @@ protected:
 
 class PropsMedicDataNode final : public PropsDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsMedicAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsMedicAdapter>(); }
     int DatailInfor_ItemMarginTop(const Node& line) const override;
 
 protected:
@@ -91,7 +91,7 @@ protected:
 /// Materials, and the gems that are neither melted nor set.
 class PropsStuffDataNode : public PropsDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsStuffAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsStuffAdapter>(); }
     int DatailInfor_ItemMarginTop(const Node& line) const override;
 
 protected:
@@ -100,17 +100,17 @@ protected:
 
 class PropsGemStoneDataNode : public PropsStuffDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsGemStoneAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsGemStoneAdapter>(); }
 };
 
 class PropsGemStoneMeltingDataNode final : public PropsGemStoneDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsGemStoneMeltingAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsGemStoneMeltingAdapter>(); }
 };
 
 class PropsGemStoneMosaicDataNode final : public PropsGemStoneDataNode {
 public:
-    bool IsDataObjectAvailable() const override { return holds<PropsGemStoneMosaicAdapter>(); }
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<PropsGemStoneMosaicAdapter>(); }
     int DatailInfor_ItemMarginTop(const Node& line) const override;
 
 protected:

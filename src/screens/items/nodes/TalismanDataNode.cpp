@@ -13,11 +13,6 @@ constexpr int kNameSize = 16, kLevelSize = 20, kPopupNameSize = 22, kLineSize = 
 constexpr float kNameRise = 15;
 } // namespace
 
-bool TalismanDataNode::IsDataObjectAvailable() const {
-    const auto* talisman = GetDataObjectAs<TalismanAdapter>();
-    return talisman && talisman->isAnyDataAvailable();
-}
-
 int TalismanDataNode::Update_UI(const DataNodeUpdateDefine& define, bool bigIcon) {
     using Define = DataNodeUpdateDefine;
     setVisible(IsDataObjectAvailable());
@@ -68,8 +63,6 @@ int TalismanDataNode::DatailInfor_ItemMarginTop(const Node& line) const {
 }
 
 bool TalismanDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) {
-    if (!IsDataObjectAvailable() || !define.IsAvaliable())
-        return false;
     const TalismanAdapter& talisman = adapter();
     DetailPopup popup(*this, define, backgrounds, content);
     popup.addPicture(Icons::createSmallTalismanIconSpriteByID(talisman.getTypeID()), kIconTag);

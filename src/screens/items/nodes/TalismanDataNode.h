@@ -12,7 +12,7 @@ public:
     /// The parts, each under its tag, which is also its z order.
     enum Part { kIconTag = 1, kNameTag = 3, kLevelTag = 6 };
 
-    bool IsDataObjectAvailable() const override;
+    bool IsDataObjectAvailable() const override { return HoldsItemOf<TalismanAdapter>(); }
     /// Only shows or hides the node; the talisman screens redraw with the choice of picture.
     using DataNode::Update_UI;
     /// Always kNoData, with the node shown exactly when it has a talisman.

@@ -174,6 +174,9 @@ TEST_F(ItemNodes, OwnedCountsTheBagAndTheWarehouseAndAPieceOfEquipmentIsItsOwnOn
         if (test.needed != Define::kNoNeedCount) {
             EXPECT_EQ(node->childByTag<TextViewFT>(PropsDataNode::kOwnedNeededTag)->style().color, test.color);
         }
+        // Shown and not redrawn, it keeps its look.
+        node->Update_UI({.showFlags = parts, .needCount = 4});
+        EXPECT_EQ(words(*node, PropsDataNode::kOwnedNeededTag), test.shows) << test.itemId << " of " << test.needed;
     }
 }
 

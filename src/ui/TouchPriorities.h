@@ -1,0 +1,37 @@
+// Who is asked first about a touch, for every screen in one place: the lower number first, whatever is drawn on top.
+#pragma once
+
+namespace game::TouchPriority {
+
+// A layer's menu usually takes one less than the layer, so that its buttons answer before the layer swallows.
+
+// Over every screen: a story, the tutorial's overlay and the dialogs.
+inline constexpr int kStorySkip = -20019;
+inline constexpr int kCheckBoxDialog = -20011;
+inline constexpr int kStory = -20010;
+inline constexpr int kDialog = -20000;
+inline constexpr int kGuide = -20000;
+
+// What covers the city or the start screen whole.
+inline constexpr int kBossResult = -100;
+inline constexpr int kReplay = -51;
+inline constexpr int kServerList = -51;
+
+// The windows that the HUD opens, which cover only part of the city.
+inline constexpr int kSweep = 20;
+inline constexpr int kCampaignMap = 30;
+inline constexpr int kFormation = 30;
+inline constexpr int kMissions = 30;
+inline constexpr int kWorldMap = 30;
+inline constexpr int kChatName = 48;
+inline constexpr int kChat = 50;
+inline constexpr int kStartScreen = 50;
+
+// The city itself: its HUD over the people, and the people over the map that the player walks by touch.
+inline constexpr int kHud = 1501;
+inline constexpr int kHudBlocker = 1509;
+inline constexpr int kBossHud = 2051;
+inline constexpr int kNpc = 2051;
+inline constexpr int kCityMap = 2100;
+
+} // namespace game::TouchPriority
