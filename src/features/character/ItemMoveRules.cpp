@@ -1,6 +1,5 @@
 #include "features/character/ItemMoveRules.h"
 
-#include "app/text/Text.h"
 #include "data/adapters/PropsKinds.h"
 #include "data/player/CharacterRoster.h"
 
@@ -9,9 +8,6 @@ namespace game::ItemMoveRules {
 namespace {
 
 enum Position { kSoul, kWeapon, kAmulet, kHat, kRobe, kShoes };
-
-/// For a school that has no word of its own.
-constexpr std::string_view kAnyPiece = "equip name";
 
 constexpr TextKey kWeapons[] = {"Store_BuyJi"_key, "Store_BuyFan"_key, "Store_BuyJian"_key, "Store_BuyQuan"_key,
                                 "Store_BuyZhang"_key};
@@ -43,17 +39,18 @@ std::optional<TextKey> refusalToUse(const PropsAdapter& item, bool playerShown, 
     return std::nullopt;
 }
 
-std::string purchaseWord(int school, int position) {
+std::optional<TextKey> purchaseWord(int school, int position) {
     switch (position) {
-    case kSoul: return text(hasSpirit(school) ? "Store_BuyYuanshen"_key : "Store_BuyZhanhun"_key);
+    case kSoul: return hasSpirit(school) ? "Store_BuyYuanshen"_key : "Store_BuyZhanhun"_key;
     case kWeapon:
-        return school >= 0 && school < static_cast<int>(std::size(kWeapons)) ? text(kWeapons[school])
-                                                                             : std::string(kAnyPiece);
-    case kAmulet: return text("Store_BuyHuifu"_key);
-    case kHat: return text("Store_BuyMaozi"_key);
-    case kRobe: return text("Store_BuyYifu"_key);
-    case kShoes: return text("Store_BuyXie"_key);
-    default: return std::string(kAnyPiece);
+        if (school < 0 || school >= static_cast<int>(std::size(kWeapons)))
+            return std::nullopt;
+        return kWeapons[school];
+    case kAmulet: return "Store_BuyHuifu"_key;
+    case kHat: return "Store_BuyMaozi"_key;
+    case kRobe: return "Store_BuyYifu"_key;
+    case kShoes: return "Store_BuyXie"_key;
+    default: return std::nullopt;
     }
 }
 

@@ -21,8 +21,8 @@ std::optional<TextKey> refusalToWear(const PropsAdapter& equipment, const SChara
 /// The same for a gift or a medicine used on the character shown. The player's level decides for a pet too.
 std::optional<TextKey> refusalToUse(const PropsAdapter& item, bool playerShown, uint32_t vim, int playerLevel);
 
-/// The word for what the buy dialog offers at an equipment position 0 to 5, to a character of that school.
-std::string purchaseWord(int school, int position);
+/// The word for what the buy dialog offers at an equipment position 0 to 5, to a character of school 0 to 4.
+std::optional<TextKey> purchaseWord(int school, int position);
 
 } // namespace ItemMoveRules
 } // namespace game

@@ -267,9 +267,11 @@ void CharacterGrowingLayer::menu_close_warehouse() {
 }
 
 void CharacterGrowingLayer::showBuyDialog(int school, int characterSlot, int position) {
-    const std::string piece = ItemMoveRules::purchaseWord(school, position);
-    const std::string question = formatText("Store_BuyConfirm"_key, piece, ItemMoveRules::kPurchasePrice);
-    if (piece.empty() || question.empty())
+    const auto word = ItemMoveRules::purchaseWord(school, position);
+    const std::string piece = word ? text(*word) : "";
+    const std::string question =
+        piece.empty() ? "" : formatText("Store_BuyConfirm"_key, piece, ItemMoveRules::kPurchasePrice);
+    if (question.empty())
         return;
     const auto buy = [characterSlot, position] {
         NetHub::EquipOn_OnRequest(characterSlot, position, protocol::EquipSource::Purchase, protocol::kServerChooses);
