@@ -105,6 +105,18 @@ TEST_F(CharacterWindowJourney, TheHeroIconOpensTheWindowOnItsEquipmentAndItsTabs
     waitGone(node<CharacterGrowingLayer>());
 }
 
+TEST_F(CharacterWindowJourney, ALockedTabTellsAtWhichLevelItOpensAndKeepsTheBag) {
+    logIn("newcomer");
+    openWindow();
+    const Finder training = node<MenuToggle>().holding(caption("Cmn_Train"_key)).in(node<CharacterGrowingLayer>());
+    EXPECT_TRUE(sees(picture("main_lock_off.png").in(training)));
+    tap(training);
+    waitForToast(std::to_string(FunctionHelper::get_level_of_2nd_function_active(SubFunctionId::Training)) +
+                 text("Cmn_FunctionActiveLevelHint"_key));
+    EXPECT_TRUE(window().GetPropsBagInModuleEquip());
+    EXPECT_TRUE(sees(caption("Cmn_Warehouse"_key)));
+}
+
 TEST_F(CharacterWindowJourney, BagItemsShowTheirDetailsMoveBuyGridsOpenAndGoIntoTheWarehouse) {
     logIn("veteran");
     openWindow();
@@ -212,6 +224,47 @@ TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesI
     dragOntoTheCharacter(grid(bag(), 0));
     waitUntil([&] { return sees(node<FighttingVim>()) && waitFor<FighttingVim>().shownValue() > power; },
               "the rise after a new logon");
+}
+
+TEST_F(CharacterWindowJourney, WornPiecesGoBackToTheBagOnceItHasRoom) {
+    constexpr int kHat = 3, kShoes = 5, kIronOre = 46;
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        for (Grid& grid : player.bag)
+            if (grid.isEmpty())
+                grid = {kIronOre, 1};
+    });
+    logIn("veteran");
+    openWindow();
+    const auto doubleTap = [&](const Finder& slot) {
+        const Vec2 point = locate(slot);
+        tap(point);
+        tap(point);
+    };
+    doubleTap(equipSlot(kHat));
+    waitForToast("Cmn_BagFull"_key);
+    drag(equipSlot(kHat), grid(bag(), 0));
+    waitForToast("Cmn_BagFull"_key);
+    run(0.1f);
+    EXPECT_TRUE(sees(itemIn(equipSlot(kHat))));
+    EXPECT_TRUE(server.received<protocol::EquipOffRequest>().empty());
+
+    tap(grid(bag(), 22));
+    tap(caption("Cmn_OK"_key));
+    waitFor(caption("23/48").in(node(bag())));
+    run(1);
+    doubleTap(equipSlot(kHat));
+    waitUntil([&] { return server.player("veteran").equipment[static_cast<size_t>(EquipType::Hat)].isEmpty(); },
+              "the hat taken off");
+    EXPECT_EQ(server.received<protocol::EquipOffRequest>().back().bagIndex, protocol::kServerChooses);
+    run(0.1f);
+    EXPECT_EQ(shownIn(equipSlot(kHat)), kNoItem);
+
+    // Grid 0 is taken, so the server chooses.
+    drag(equipSlot(kShoes), grid(bag(), 0));
+    waitUntil([&] { return server.player("veteran").equipment[static_cast<size_t>(EquipType::Shoes)].isEmpty(); },
+              "the shoes taken off");
+    EXPECT_EQ(server.received<protocol::EquipOffRequest>().back().bagIndex, protocol::kServerChooses);
+    EXPECT_TRUE(sees(itemIn(grid(bag(), 0))));
 }
 
 TEST_F(CharacterWindowJourney, AnEmptySlotOffersThePlainestPieceAndAPillIsOnlyForPets) {
