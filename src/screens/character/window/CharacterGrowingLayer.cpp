@@ -103,8 +103,9 @@ CharacterGrowingLayer::CharacterGrowingLayer(int module)
     m_close->setAnchorPoint(anchor::kTopRight);
     buildBagMenu(*interface);
 
-    listenOnStage(notify::kGuideCharacterTrain,
-                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_CharacterTrain(step.operateId); });
+    listenOnStage(notify::kGuideCharacterTrain, [this](const NotifyGuideOperateObject& step) {
+        GuideUpdate_Operate_CharacterTrain(static_cast<TrainingStep>(step.operateId));
+    });
 }
 
 void CharacterGrowingLayer::buildTabs(Node& interface) {
@@ -165,9 +166,10 @@ bool CharacterGrowingLayer::onTouchBegan(const Touch&) {
 void CharacterGrowingLayer::close() {
     noteInput();
     if (GuideFunctionController::getInstance().trainingStep == TrainingStep::TrainingDone)
-        GuideUpdate_Operate_CharacterTrain(static_cast<int>(TrainingStep::WindowClosed));
-    m_close->setEnabled(false);
-    Director::instance().SafePopScene();
+        GuideUpdate_Operate_CharacterTrain(TrainingStep::WindowClosed);
+    // Once only: the scene goes in the next frame.
+    if (Director::instance().SafePopScene() == 0)
+        m_close->setEnabled(false);
 }
 
 void CharacterGrowingLayer::switchModule(int module) {
@@ -177,8 +179,8 @@ void CharacterGrowingLayer::switchModule(int module) {
     m_module = validModule(module);
     childByTag(kGuideContainer)->removeAllChildren();
     if (GuideFunctionController::getInstance().trainingStep == TrainingStep::WindowOpened)
-        GuideUpdate_Operate_CharacterTrain(
-            static_cast<int>(m_module == kTraining ? TrainingStep::TrainingChosen : TrainingStep::WindowOpened));
+        GuideUpdate_Operate_CharacterTrain(m_module == kTraining ? TrainingStep::TrainingChosen
+                                                                 : TrainingStep::WindowOpened);
 
     m_panel->SetTouchEnable_All(true);
     const int shown = m_panel->GetCharacterListIndex();
@@ -235,10 +237,6 @@ PropsBagLayer* CharacterGrowingLayer::GetPropsWarehouseInModuleEquip() const {
     return holder ? holder->childByTag<PropsBagLayer>(kWarehousePanel) : nullptr;
 }
 
-PropsBagLayer* CharacterGrowingLayer::equipmentBag() const {
-    return GetPropsBagInModuleEquip();
-}
-
 // The warehouse covers the character panel, which therefore takes no touches while it is open.
 Node& CharacterGrowingLayer::ShowWarehouse() {
     if (Node* open = warehouseHolder())
@@ -283,14 +281,14 @@ void CharacterGrowingLayer::showBuyDialog(int school, int characterSlot, int pos
 
 // The tutorial of the training, whose steps come as its operations.
 
-void CharacterGrowingLayer::GuideUpdate_Operate_CharacterTrain(int operation) {
+void CharacterGrowingLayer::GuideUpdate_Operate_CharacterTrain(TrainingStep operation) {
     auto& guide = GuideFunctionController::getInstance();
     if (guide.trainingStep != TrainingStep::WindowOpened && guide.trainingStep != TrainingStep::TrainingDone)
         return;
     Node& marks = *childByTag(kGuideContainer);
     marks.removeChildByTag(kTrainingTabPointer);
     marks.removeChildByTag(kClosePointer);
-    switch (static_cast<TrainingStep>(operation)) {
+    switch (operation) {
     case TrainingStep::WindowOpened:
         GuideMaker::MakeGuideByTargetNode(marks, tab(kTraining), kTrainingTabPointer,
                                           {.pointer = GuidePointer::TouchLeft});
@@ -325,14 +323,14 @@ bool CharacterGrowingLayer::CharacterModeNormal_SlotNode_Equip_TouchBegin(Charac
 
 bool CharacterGrowingLayer::CharacterModeNormal_SlotNode_Equip_TouchMoved(CharacterModeNormalLayer&, SlotNode& slot,
                                                                           const Touch&) {
-    if (PropsBagLayer* bag = equipmentBag())
+    if (PropsBagLayer* bag = GetPropsBagInModuleEquip())
         bag->CheckCollidSlotNode(slot.GetBindedDataNode());
     return false;
 }
 
 bool CharacterGrowingLayer::CharacterModeNormal_SlotNode_Equip_TouchDouble(CharacterModeNormalLayer&, SlotNode& slot,
                                                                            const Touch&) {
-    PropsBagLayer* bag = equipmentBag();
+    PropsBagLayer* bag = GetPropsBagInModuleEquip();
     PropsDataNode* item = itemOf(slot);
     if (!bag || !item)
         return false;
@@ -345,7 +343,7 @@ bool CharacterGrowingLayer::CharacterModeNormal_SlotNode_Equip_TouchDouble(Chara
 
 bool CharacterGrowingLayer::CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNormalLayer&, SlotNode& slot,
                                                                           const Touch&) {
-    PropsBagLayer* bag = equipmentBag();
+    PropsBagLayer* bag = GetPropsBagInModuleEquip();
     auto* item = dynamic_cast<PropsDataNode*>(slot.GetBindedDataNode());
     const int characterSlot = m_panel->GetCharacterSlot();
     if (!bag || !item || characterSlot < 0)
@@ -390,7 +388,7 @@ bool CharacterGrowingLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& 
 
 void CharacterGrowingLayer::raise(const PropsBagLayer& touched) {
     const bool warehouseTouched = touched.IsMode_Warehouse();
-    if (Node* bag = equipmentBag())
+    if (Node* bag = GetPropsBagInModuleEquip())
         bag->setZOrder(warehouseTouched ? 1 : 2);
     if (Node* holder = warehouseHolder())
         holder->setZOrder(warehouseTouched ? 2 : 1);
@@ -401,7 +399,7 @@ bool CharacterGrowingLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer& 
     if (!item)
         return false;
     if (panel.IsMode_Warehouse()) {
-        if (PropsBagLayer* bag = equipmentBag())
+        if (PropsBagLayer* bag = GetPropsBagInModuleEquip())
             bag->CheckCollidSlotNode(item);
     } else if (PropsBagLayer* warehouse = GetPropsWarehouseInModuleEquip()) {
         warehouse->CheckCollidSlotNode(item);
@@ -416,7 +414,7 @@ bool CharacterGrowingLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer& 
     if (!item)
         return false;
     if (panel.IsMode_Warehouse()) {
-        PropsBagLayer* bag = equipmentBag();
+        PropsBagLayer* bag = GetPropsBagInModuleEquip();
         SlotNode* target = bag ? bag->CheckCollidSlotNode(item) : nullptr;
         if (!target)
             return false;

@@ -12,6 +12,7 @@
 namespace game {
 
 class PropsAdapter;
+enum class TrainingStep;
 
 /// Pushed over the city in a scene of its own; it takes every touch that its parts do not.
 class CharacterGrowingLayer final : public ui::Panel,
@@ -56,11 +57,9 @@ private:
     MenuToggle& tab(int module) const;
     Node& moduleContainer() const { return *childByTag(kModuleContainer); }
     Node* warehouseHolder() const { return moduleContainer().childByTag(kWarehouseHolder); }
-    /// The bag panel while the equipment module is shown.
-    PropsBagLayer* equipmentBag() const;
 
     // The tutorial of the training, which leads from the training tab back to the close button.
-    void GuideUpdate_Operate_CharacterTrain(int operation);
+    void GuideUpdate_Operate_CharacterTrain(TrainingStep operation);
 
     // The character panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
