@@ -1,5 +1,5 @@
+#include "devserver/features/Characters.h"
 #include "features/character/CharacterTrainData.h"
-#include "features/character/GrowthRules.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/GrowthMessages.h"
 #include "screens/character/growth/CharacterMedicNingLianNode.h"
@@ -14,6 +14,8 @@ namespace {
 using protocol::TrainValues;
 
 constexpr int kFirstPet = 1;
+/// The first level of pills of might takes two bloodroot and a dewgrass each.
+constexpr int kMight = 0, kBloodroot = 13, kDewgrass = 12;
 
 class GrowthJourney : public Journey {
 protected:
@@ -33,7 +35,7 @@ protected:
     }
 };
 
-/// The first pet's kept training, and the three totals that its training tab shows.
+/// Trains the veteran's first pet, whose rolls the stand-in's seed fixes.
 class TrainingJourney : public GrowthJourney {
 protected:
     // With this seed, each of the stand-in's first three plain rolls lowers some attribute of the first pet.
@@ -139,6 +141,66 @@ TEST_F(TrainingJourney, ALoweringRollIsKeptForThatPetAloneAndTheTickedBoxAsksNoM
     expectTotals(kFirstPet, kept()[kFirstPet]);
     saveWithoutAQuestion(trainToALoweringRoll());
     EXPECT_EQ(server.received<protocol::SaveNewAttributeRequest>().size(), 3u);
+}
+
+class RefiningJourney : public GrowthJourney {
+protected:
+    static Finder inRefining(Finder finder) { return finder.in(node<CharacterMedicNingLianNode>()); }
+
+    /// Of the bag and of the warehouse, as the stand-in holds them.
+    std::pair<uint32_t, uint32_t> held(int itemId) {
+        const devserver::Player player = server.player("veteran");
+        return {devserver::countItems(player.bag, itemId), devserver::countItems(player.warehouse, itemId)};
+    }
+    uint32_t pillsTaken() { return server.player("veteran").pills[kMight][0]; }
+    size_t refines() { return server.received<protocol::ItemBrewRequest>().size(); }
+};
+
+TEST_F(RefiningJourney, TwoFirstLevelPillsTakeTheMaterialsOfBagAndWarehouseAndAThirdIsRefused) {
+    logIn("veteran");
+    openWindowOn("Cmn_Medic"_key);
+    ASSERT_EQ(held(kBloodroot), std::pair(3u, 1u));
+    ASSERT_EQ(held(kDewgrass), std::pair(1u, 8u));
+    ASSERT_EQ(pillsTaken(), 0u);
+
+    tap(picture("ui_function_pills_level_1.png").in(node<CharacterMedicNode>()));
+    waitFor<CharacterMedicNingLianNode>();
+    EXPECT_TRUE(sees(inRefining(caption("4/2"))));
+    EXPECT_TRUE(sees(inRefining(caption("9/1"))));
+    screenshot("refining-first-level");
+
+    const Finder refine = inRefining(caption("Cmn_NingLian"_key));
+    tap(refine);
+    waitUntil([&] { return pillsTaken() == 1; }, "the first pill");
+    EXPECT_EQ(held(kBloodroot), std::pair(1u, 1u));
+    EXPECT_EQ(held(kDewgrass), std::pair(0u, 8u));
+    run(0.1f);
+    EXPECT_TRUE(sees(inRefining(caption("2/2"))));
+    tap(refine);
+    waitUntil([&] { return pillsTaken() == 2; }, "the second pill");
+    // The bag had too little for the second, so the warehouse gave the rest.
+    EXPECT_EQ(held(kBloodroot), std::pair(0u, 0u));
+    EXPECT_EQ(held(kDewgrass), std::pair(0u, 7u));
+    run(0.1f);
+    EXPECT_EQ(picture("character_check_box_on.png").in(node<CharacterMedicNingLianNode>()).all().size(), 2u);
+    EXPECT_EQ(inRefining(caption("DanYao_NingLianYiFuYong"_key)).all().size(), 2u);
+    EXPECT_TRUE(sees(inRefining(caption("15" + text("DanYao_NingLianDian"_key)))));
+    EXPECT_TRUE(sees(inRefining(caption("0/2"))));
+    EXPECT_TRUE(sees(inRefining(caption("7/1"))));
+    screenshot("refining-two-pills");
+
+    tap(refine);
+    waitForToast(server.player("veteran").nickname + text("DanYao_NingLianResultTipMaxed"_key));
+    screenshot("refining-maxed");
+    run(0.5f);
+    EXPECT_EQ(refines(), 2u);
+
+    tap(picture("main_close_0_normal.png").in(node<CharacterMedicNingLianNode>()));
+    waitGone(node<CharacterMedicNingLianNode>());
+    const Finder medicine = node<CharacterMedicNode>();
+    EXPECT_TRUE(sees(caption(text("Cmn_WuLi"_key) + "+15").in(medicine)));
+    EXPECT_EQ(picture("character_check_box_on.png").in(medicine).all().size(), 2u);
+    screenshot("medicine-two-pills");
 }
 
 } // namespace
