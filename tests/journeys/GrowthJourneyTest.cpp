@@ -29,8 +29,10 @@ protected:
         run(0.5f);
     }
     CharacterModeNormalLayer& panel() { return waitFor<CharacterGrowingLayer>().characterPanel(); }
-    void swipeToNextCharacter() {
-        drag(Vec2(245, 255), Vec2(125, 255));
+    /// Across the character, to the next one or back to the one before.
+    void swipeToNextCharacter(bool back = false) {
+        const Vec2 right(245, 255), left(125, 255);
+        drag(back ? left : right, back ? right : left);
         run(0.5f);
     }
 };
@@ -115,6 +117,7 @@ TEST_F(TrainingJourney, ALoweringRollIsKeptForThatPetAloneAndTheTickedBoxAsksNoM
     waitFor(question);
     tap(node<MenuToggle>().in(node<DialogLayer>()));
     EXPECT_TRUE(sees(question));
+    EXPECT_TRUE(waitFor<DialogLayer>().isChecked());
     EXPECT_TRUE(server.received<protocol::SaveNewAttributeRequest>().empty());
     screenshot("training-save-question-ticked");
     tap(caption("Cmn_OK"_key).in(node<DialogLayer>()));
@@ -128,8 +131,11 @@ TEST_F(TrainingJourney, ALoweringRollIsKeptForThatPetAloneAndTheTickedBoxAsksNoM
     screenshotOnceStill("training-kept");
     swipeToNextCharacter();
     expectTotals(kFirstPet + 1, before[kFirstPet + 1]);
-    drag(Vec2(125, 255), Vec2(245, 255));
-    run(0.5f);
+    for (int character = kFirstPet + 1; character > 0; --character)
+        swipeToNextCharacter(true);
+    ASSERT_EQ(panel().GetCharacterListIndex(), 0);
+    expectTotals(0, before[0]);
+    swipeToNextCharacter();
     ASSERT_EQ(panel().GetCharacterListIndex(), kFirstPet);
 
     saveWithoutAQuestion(trainToALoweringRoll());
