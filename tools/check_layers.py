@@ -1,4 +1,5 @@
-"""Fails when a source includes a header of a layer that its own layer does not use."""
+"""Fails when a source includes a header of a layer that its own layer does not use, or when a screen writes to a
+connection itself instead of asking NetHub or its controller."""
 
 import re
 import sys
@@ -33,6 +34,8 @@ def mistakes(layers):
             include = re.match(r'\s*#\s*include "([^"]+)"', line)
             if include and (".." in include[1] or layer_of(include[1]) not in layers[layer]):
                 yield f"src/{path}:{number}: {layer} may not include {include[1]}"
+            if path.startswith("screens/") and re.search(r"\bMsg_CTOS_\w+\(", line):
+                yield f"src/{path}:{number}: a screen sends through NetHub or its controller"
 
 
 if __name__ == "__main__":

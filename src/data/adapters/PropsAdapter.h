@@ -29,7 +29,8 @@ public:
     // Where the item lies.
     PropsBelong getPropsBelong() const { return m_belong; }
     void setPropsBelong(PropsBelong belong) { m_belong = belong; }
-    bool isWorn() const { return m_belong == PropsBelong::Player || m_belong == PropsBelong::Pet; }
+    bool isWorn() const { return location().isWorn(); }
+    EquipLocation location() const { return {m_belong, m_belongId, m_serverIndex}; }
     /// The database id of the pet that wears it.
     int getBelongID() const { return m_belongId; }
     void setBelongID(int dbId) { m_belongId = dbId; }

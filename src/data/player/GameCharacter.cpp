@@ -1,6 +1,7 @@
 #include "data/player/GameCharacter.h"
 
 #include "data/DataTools.h"
+#include "data/items/EquipLocation.h"
 #include "data/items/ItemBags.h"
 #include "data/rules/QualityColors.h"
 
@@ -84,10 +85,11 @@ bool GameCharacter::EquipSwitch(int bagIndex, int slot) {
 }
 
 int GameCharacterPlayer::equipSlotAt(int position) const {
-    using enum EquipType;
-    constexpr std::array<EquipType, protocol::kPlayerEquipSlots> kSlots{Soul,    Weapon, Amulet,  Hat,
-                                                                        Clothes, Shoes,  Treasure};
-    return static_cast<int>(valueAt(kSlots, position, None));
+    return wornGrid(PropsBelong::Player, position);
+}
+
+int GameCharacterPet::equipSlotAt(int position) const {
+    return wornGrid(PropsBelong::Pet, position);
 }
 
 void GameCharacterPet::setAttribInfo(const SDBCommunityAttr& record) {

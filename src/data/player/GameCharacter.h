@@ -83,7 +83,7 @@ public:
     const std::string& name() const override { return attrib.name; }
     int level() const override { return static_cast<int>(attrib.level); }
     bool IsValidEquipIndex(int slot) const override { return slot >= 0 && slot < protocol::kPetEquipSlots; }
-    int equipSlotAt(int position) const override { return IsValidEquipIndex(position) ? position : -1; }
+    int equipSlotAt(int position) const override;
 
     /// Takes the name, the occupation and the skill from the actor table when it knows the pet.
     void setAttribInfo(const SDBCommunityAttr& record);

@@ -29,6 +29,18 @@ CNetTransForCommunityServer* GetCommunityServer() {
     return CNetWorkGloble::sharedNetWork().connectedCommunity();
 }
 
+int PlayerEnterRoom_OnRequest() {
+    return request(&Server::Msg_CTOS_PlayerEnterRoom);
+}
+
+int Sit_OnRequest(SitKind kind) {
+    return request(&Server::Msg_CTOS_Sit, kind);
+}
+
+int OnlineAward_OnRequest() {
+    return request(&Server::Msg_CTOS_GetOnlineAward);
+}
+
 int LogonHortation_OnRequest(uint32_t day) {
     return request(&Server::Msg_CTOS_LogonHortation, day);
 }
@@ -149,20 +161,23 @@ int Warehouse_Unlock_Request(int tappedIndex) {
     return request(&Server::Msg_CTOS_Warehouse_Unlock, tappedIndex);
 }
 
-int ItemForge_OnRequest(int petDbId, int slot, bool full) {
-    return request(&Server::Msg_CTOS_Equip_Strengthen, petDbId, slot, full);
+int ItemForge_OnRequest(const EquipLocation& piece, bool full) {
+    const RequestedPlace place = requestedPlace(EquipRequest::Strengthen, piece);
+    return request(&Server::Msg_CTOS_Equip_Strengthen, place.owner, place.grid, full);
 }
 
-int ItemMake_OnRequest(int petDbId, int productId, uint32_t count, int index, int flags) {
-    return request(&Server::Msg_CTOS_EquipUpgrade, petDbId, productId, count, index, flags);
+int ItemMake_OnRequest(const EquipLocation& piece, int productId, uint32_t count, int flags) {
+    const RequestedPlace place = requestedPlace(EquipRequest::Upgrade, piece);
+    return request(&Server::Msg_CTOS_EquipUpgrade, place.owner, productId, count, place.grid, flags);
 }
 
 int ItemMakeAllStone_OnRequest() {
     return request(&Server::Msg_CTOS_Talisman_MeltingAutoGemStone);
 }
 
-int ItemSpOp_OnRequest(MosaicOp op, int index, int petDbId, const std::array<int32_t, 4>& parameters) {
-    return request(&Server::Msg_CTOS_Talisman_MosaicGemStoneOnEquip, op, index, petDbId, parameters);
+int ItemSpOp_OnRequest(MosaicOp op, const EquipLocation& piece, const std::array<int32_t, 4>& parameters) {
+    const RequestedPlace place = requestedPlace(EquipRequest::Mosaic, piece);
+    return request(&Server::Msg_CTOS_Talisman_MosaicGemStoneOnEquip, op, place.grid, place.owner, parameters);
 }
 
 int ItemGridFlag_OnRequest(uint32_t count) {
@@ -177,15 +192,15 @@ int EquipBiptize_OnRequest(PurifyOp op, const PropsEquipAdapter& item, const std
         return -2;
     if (!item.getDataInfor())
         return -3;
-    const int index = item.getServerIndex() + (item.isWorn() ? kWornIndexOffset : 0);
-    return request(&Server::Msg_CTOS_EquipPurification, item.getBelongID(), op, index, locked);
+    const RequestedPlace place = requestedPlace(EquipRequest::Purification, item.location());
+    return request(&Server::Msg_CTOS_EquipPurification, place.owner, op, place.grid, locked);
 }
 
 int EquipOn_OnRequest(int slot, int position, EquipSource source, int bagIndex) {
     const GameCharacter* wearer = playerState().getCharacter(slot);
-    if (!wearer || (position != kServerChooses && !wearer->IsValidEquipIndex(position)))
+    const int equipSlot = position == kServerChooses || !wearer ? kServerChooses : wearer->equipSlotAt(position);
+    if (!wearer || (position != kServerChooses && equipSlot == kServerChooses))
         return kNotSent;
-    const int equipSlot = position == kServerChooses ? kServerChooses : wearer->equipSlotAt(position);
     if (slot == kPlayerSlot)
         return request(&Server::Msg_CTOS_SO_Equip_On, equipSlot, source, bagIndex);
     return request(&Server::Msg_CTOS_PetEquipOn, wearer->getDBID(), equipSlot, bagIndex, source);
@@ -193,11 +208,12 @@ int EquipOn_OnRequest(int slot, int position, EquipSource source, int bagIndex) 
 
 int EquipOff_OnRequest(int slot, int position, EquipSource source, int bagIndex) {
     const GameCharacter* wearer = playerState().getCharacter(slot);
-    if (!wearer || !wearer->IsValidEquipIndex(position))
+    const int equipSlot = wearer ? wearer->equipSlotAt(position) : kServerChooses;
+    if (equipSlot == kServerChooses)
         return kNotSent;
     if (slot == kPlayerSlot)
-        return request(&Server::Msg_CTOS_SO_Equip_Off, wearer->equipSlotAt(position), source, bagIndex);
-    return request(&Server::Msg_CTOS_PetEquipOff, wearer->getDBID(), wearer->equipSlotAt(position), bagIndex);
+        return request(&Server::Msg_CTOS_SO_Equip_Off, equipSlot, source, bagIndex);
+    return request(&Server::Msg_CTOS_PetEquipOff, wearer->getDBID(), equipSlot, bagIndex);
 }
 
 } // namespace game::NetHub

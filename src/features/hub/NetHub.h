@@ -1,6 +1,7 @@
 // The requests that screens make of the community server. The handlers of its replies are in replies/.
 #pragma once
 
+#include "data/items/EquipLocation.h"
 #include "net/servers/CommunityServer.h"
 
 namespace game {
@@ -14,7 +15,12 @@ namespace NetHub {
 /// Opens the connection when it is down; null when that fails.
 CNetTransForCommunityServer* GetCommunityServer();
 
+// The city.
+int PlayerEnterRoom_OnRequest();
+int Sit_OnRequest(protocol::SitKind kind);
+
 // Rewards and events.
+int OnlineAward_OnRequest();
 int LogonHortation_OnRequest(uint32_t day);
 int Alchemy_OnRequest();
 int MoneyTree_OnRequest(protocol::MoneyTreeOp op);
@@ -51,10 +57,11 @@ int ItemSort_OnRequest();
 int PropsMoveToWarehouseOrBag_OnRequest(protocol::WarehouseOp op, int from, int to);
 int Warehouse_Arrange_Request();
 int Warehouse_Unlock_Request(int tappedIndex);
-int ItemForge_OnRequest(int petDbId, int slot, bool full);
-int ItemMake_OnRequest(int petDbId, int productId, uint32_t count, int index, int flags);
+/// A worn piece is named as each request names it.
+int ItemForge_OnRequest(const EquipLocation& piece, bool full);
+int ItemMake_OnRequest(const EquipLocation& piece, int productId, uint32_t count, int flags);
 int ItemMakeAllStone_OnRequest();
-int ItemSpOp_OnRequest(protocol::MosaicOp op, int index, int petDbId, const std::array<int32_t, 4>& parameters);
+int ItemSpOp_OnRequest(protocol::MosaicOp op, const EquipLocation& piece, const std::array<int32_t, 4>& parameters);
 /// -1 also for a count of 0, or of more than are locked.
 int ItemGridFlag_OnRequest(uint32_t count);
 /// -2 for an item without data, -3 for one that lies in no grid.

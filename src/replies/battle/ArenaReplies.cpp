@@ -59,8 +59,7 @@ void Msg_STOC_Arena_GetAward_Result(const ArenaGetAwardReply& reply) {
     if (reply.result != kSuccess)
         return showRefusal(reply.result, {{0, "bossTimeNot"_key}});
     arena().awardCountdown = kAwardPeriodSeconds;
-    NetHubMsgToast::toastSvrMsgRspCode(MsgRspObject_HORTATIONCUE_RESULT{
-        {HortationCueNotice::kId, kSuccess}, {.money = reply.money, .exploit = reply.exploit}});
+    NetHubMsgToast::showRewards({.money = reply.money, .exploit = reply.exploit});
     post(notify::kUpdateArenaAwardTime);
     arena().arenaAwardResult();
 }

@@ -5,6 +5,7 @@
 #include "features/shop/VIPTips.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/IgnoredMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
 #include "replies/character/ReplySteps.h"
 
@@ -61,7 +62,7 @@ void Msg_STOC_SO_Item_GridFlag_Result(const ItemGridFlagReply& reply) {
     }
     post(notify::kFlushBagItems);
     post(notify::kUpdateMoney);
-    NetHubMsgToast::toastSvrMsgRspCode({reply.kId, reply.result});
+    showRefusalOrCode(reply.result, "PropsBag Unlock", {{-5, "Cmn_NotEnough_Gold"_key}});
 }
 
 // Using and trading.
@@ -96,7 +97,11 @@ void Msg_STOC_SO_Item_Use_Result(const ItemUseReply& reply) {
     post(notify::kUpdateLevel);
     post(notify::kUpdatePlayerExp);
     post(notify::kCharacterAttributeFlush);
-    NetHubMsgToast::toastSvrMsgRspCode(gained);
+    if (reply.result != kReportsValue)
+        showRefusalOrCode(reply.result, "Item Use",
+                          {{9988005, "SvrMsgRspCode_ITEM_USE_RESULT_Fail_PetLvOverPlayerLv"_key},
+                           {-2, "Cmn_LevelLimit"_key},
+                           {-1, "Cmn_BagFull"_key}});
     if (head.succeeded() && reply.itemId == VIPTips::kHourExperienceItem)
         VIPTips::showVIPHourExperienceTip();
 }
@@ -116,6 +121,26 @@ uint32_t applyTrade(const ItemTradeReply& reply) {
     return 0;
 }
 
+void showAmount(TextKey key, int64_t amount) {
+    if (const std::string words = text(key); !words.empty())
+        globalUi().showSimpleTextToast(words + ' ' + std::to_string(amount), kGreen);
+}
+
+void toastTrade(const MsgRspObject_ITEM_TRADE_RESULT& trade) {
+    if (trade.op == TradeOp::BuyVim && !trade.succeeded())
+        return showRefusalOrCode(
+            trade.result, "Buy Vim",
+            {{2, "Vim_BuyResponseFail1"_key}, {3, "Cmn_NotEnough_Gold"_key}, {4, "Vim_BuyResponseFail3"_key}});
+    if (!trade.succeeded())
+        return showRefusalOrCode(trade.result, "Item Trade");
+    switch (trade.op) {
+    case TradeOp::Sell: return showAmount("Store_Toast_Sell"_key, trade.amount);
+    case TradeOp::Buy: return showAmount("Store_Toast_Buy"_key, trade.amount);
+    case TradeOp::BuyBack: return showAmount("Store_Toast_Buyback"_key, trade.amount);
+    case TradeOp::BuyVim: return NetHubMsgToast::showSuccess("Vim_BuyResponseSuccess"_key);
+    }
+}
+
 void Msg_STOC_Item_Trade_Result(const ItemTradeReply& reply) {
     const MsgRspObject head(reply.kId, reply.result);
     const uint32_t vimBefore = playerState().getVim();
@@ -127,7 +152,7 @@ void Msg_STOC_Item_Trade_Result(const ItemTradeReply& reply) {
     post(notify::kUpdateMoney);
     if (reply.op == TradeOp::BuyVim)
         post(notify::kUpdateVim, vim);
-    NetHubMsgToast::toastSvrMsgRspCode(trade);
+    toastTrade(trade);
 }
 
 void Msg_STOC_Garden_Buyback_Iteminfo_Single(const BuybackGridNotice& notice) {
@@ -166,9 +191,22 @@ void Msg_STOC_Warehouse_SortResult_Info(const WarehousePageNotice& notice) {
     Warehouse_Unlock_Response(notice.unlockedCount);
 }
 
+std::string nameOf(WarehouseOp op) {
+    switch (op) {
+    case WarehouseOp::FromBag: return "BtoW";
+    case WarehouseOp::ToBag: return "WtoB";
+    case WarehouseOp::Sort: return "arrange";
+    case WarehouseOp::Unlock: return "unlock";
+    case WarehouseOp::Move: return "WtoW";
+    }
+    return "UKNW";
+}
+
 void Msg_STOC_Warehouse_SortResult(const WarehouseReply& reply) {
-    postAndToast(notify::kStorageItemSortResult,
-                 MsgRspObject_STORAGE_ITEM_SORT_RESULT{{reply.kId, reply.result}, reply.op});
+    post(notify::kStorageItemSortResult, MsgRspObject_STORAGE_ITEM_SORT_RESULT{{reply.kId, reply.result}, reply.op});
+    showRefusalOrCode(
+        reply.result, "Warehouse OP Result > " + nameOf(reply.op),
+        {{-1, "Cmn_InvalidIndex"_key}, {-2, "Cmn_SourceIndexHaveNoProps"_key}, {-3, "Cmn_StackMaxed"_key}});
 }
 
 void Msg_STOC_Warehouse_UnlockResult(const WarehouseUnlockReply& reply) {

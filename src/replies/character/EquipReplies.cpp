@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "features/character/GrowthReplyObjects.h"
 #include "protocol/community/EquipMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
 #include "replies/character/ReplySteps.h"
 
@@ -106,7 +107,11 @@ void Msg_STOC_Talisman_MeltingGemStone_Result(const ItemMakeReply& reply) {
     playerState().baseInfo.gold = reply.gold;
     if (reply.result == kSuccess)
         playerState().baseInfo.money = reply.money;
-    postAndToast(notify::kItemMakeResult, {reply.kId, reply.result});
+    post(notify::kItemMakeResult, MsgRspObject(reply.kId, reply.result));
+    showRefusalOrCode(reply.result, "Item Make",
+                      {{2, "Cmn_NotEnough_Gold"_key, "Not Enough Gold"},
+                       {3, "Cmn_GemStoneComposeFail"_key, "Compose Fail"},
+                       {10, "EquipUpgrade_Fail"_key, "EquipUpgrade_Fail"}});
 }
 
 void storePurified(const EquipPurificationReply& reply) {
@@ -131,8 +136,22 @@ void Msg_STOC_Talisman_EquipPurification_Result(const EquipPurificationReply& re
          MsgRspObject_EQUIP_BIPTIZE_RESULT{{reply.kId, reply.result}, reply.op, reply.roll});
 }
 
+void toastMosaic(int result, MosaicOp op) {
+    using NetHubMsgToast::showFailure, NetHubMsgToast::showSuccess;
+    const TextKey refusal = resultKey(
+        result, {{2, "Cmn_GemStoneHoleFull"_key}, {3, "Cmn_NotEnough_Gold"_key}, {4, "Cmn_NotEnough_Money"_key}});
+    if (!refusal.empty())
+        return showFailure(refusal);
+    const bool done = result == kSuccess;
+    if (op == MosaicOp::SetGem)
+        done ? showSuccess("Cmn_MosaicOn_Success"_key) : showFailure("Cmn_MosaicOn_Fail"_key);
+    else if (op == MosaicOp::RemoveGem)
+        done ? showSuccess("Cmn_MosaicOff_Success"_key) : showFailure("Cmn_MosaicOff_Fail"_key);
+}
+
 void Msg_STOC_Talisman_MosaicGemStoneOnEquip_Result(const MosaicReply& reply) {
-    postAndToast(notify::kItemSpOpResult, MsgRspObject_ITEM_SP_OP_RESULT{{reply.kId, reply.result}, reply.op});
+    post(notify::kItemSpOpResult, MsgRspObject_ITEM_SP_OP_RESULT{{reply.kId, reply.result}, reply.op});
+    toastMosaic(reply.result, reply.op);
 }
 
 void Msg_STOC_Talisman_MosaicGemStoneOnEquip_UpdateEquip(const SetEquipByIndexNotice& notice) {

@@ -3,6 +3,7 @@
 #include "data/items/HoroscopeBag.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/GrowthReplyObjects.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
 #include "replies/character/ReplySteps.h"
 #include "ui/Palette.h"
@@ -54,7 +55,19 @@ void Msg_STOC_Horoscope_PetResult(const PetHoroscopeNotice& notice) {
 void Msg_STOC_Xian_Jue_Yi_Jian_Lian_Hua_Result(const HoroscopeComposeAllReply& reply) {
     if (reply.result == kSuccess)
         horoscopes().updateBagData(reply.bag);
-    postAndToast(notify::kHoroscopeComposeAll, {reply.kId, reply.result});
+    post(notify::kHoroscopeComposeAll, MsgRspObject(reply.kId, reply.result));
+    if (reply.result != kSuccess)
+        return showRefusalOrCode(reply.result, "XianJue ComposeAll");
+    const HoroscopeGridRef grid = horoscopes().getFirstAvailableInBag();
+    if (!grid)
+        return;
+    const auto horoscope = HoroscopeAdapterFactory::createHoroscopeAdapterById(grid->itemId);
+    horoscope->setDataInfor(grid);
+    const std::string level = std::to_string(horoscope->getLevel()), unit = text("Cmn_Level_OneWord"_key);
+    globalUi().showSimpleTextToast(text("Cmn_CongratulateObain"_key, "Congratulations ! You Got a ") +
+                                       (unit.empty() ? "Lv" + level : level + unit) + horoscope->getName() +
+                                       text("Cmn_XianJue"_key, "Xian Jue"),
+                                   kGreen);
 }
 
 // Worship.
@@ -102,7 +115,12 @@ void Msg_STOC_Xian_Jue_Lun_Dao_Result(const HoroscopeAddReply& reply) {
         pay(playerState().baseInfo.money, reply.moneyCost);
         pay(playerState().baseInfo.gold, reply.goldCost);
     }
-    postAndToast(notify::kHoroscopeAdd, object);
+    post(notify::kHoroscopeAdd, object);
+    constexpr int kWithoutToast = 15;
+    if (object.succeeded())
+        globalUi().showTitleWithContentToast(object.title, object.content, object.titleColor, object.contentColor);
+    else if (reply.result != kWithoutToast)
+        NetHubMsgToast::showFailure("XianJue_LunDaoResult0"_key);
 }
 
 // Into the bag.
@@ -123,8 +141,12 @@ void Msg_STOC_Xian_Jue_Shi_Qu_Result(const HoroscopePickUpReply& reply) {
             putInBag(reply.bagIndex, reply.itemId, reply.experience);
     }
     const int target = toPieces ? reply.bagIndex : validIndex(reply.bagIndex);
-    postAndToast(notify::kHoroscopePickUp,
-                 MsgRspObject_HOROSCOPE_PICKUP{{reply.kId, reply.result}, target, validIndex(reply.obtainedIndex)});
+    post(notify::kHoroscopePickUp,
+         MsgRspObject_HOROSCOPE_PICKUP{{reply.kId, reply.result}, target, validIndex(reply.obtainedIndex)});
+    if (reply.result == kSuccess)
+        NetHubMsgToast::showSuccess("Cmn_PutInBagSuccess"_key);
+    else
+        NetHubMsgToast::showFailure("Cmn_PutInBagFail"_key);
 }
 
 void Msg_STOC_Xian_Jue_Yi_Jian_Shi_Qu_Result(const HoroscopePickAllReply& reply) {
@@ -135,7 +157,8 @@ void Msg_STOC_Xian_Jue_Yi_Jian_Shi_Qu_Result(const HoroscopePickAllReply& reply)
         else if (reply.kind == HoroscopePickAllReply::Kind::Bag)
             horoscopes().updateBagData(reply.grids);
     }
-    postAndToast(notify::kHoroscopePickAll, MsgRspObject_HOROSCOPE_PICKALL{{reply.kId, reply.result}, reply.kind});
+    post(notify::kHoroscopePickAll, MsgRspObject_HOROSCOPE_PICKALL{{reply.kId, reply.result}, reply.kind});
+    showRefusalOrCode(reply.result, "XianJue PickAll");
 }
 
 void Msg_STOC_Xian_Jue_Exchange_Result(const HoroscopeExchangeReply& reply) {
@@ -143,7 +166,8 @@ void Msg_STOC_Xian_Jue_Exchange_Result(const HoroscopeExchangeReply& reply) {
         horoscopes().setHoroscopePieces(reply.pieces);
         putInBag(reply.bagIndex, reply.itemId);
     }
-    postAndToast(notify::kHoroscopeExchange, {reply.kId, reply.result});
+    post(notify::kHoroscopeExchange, MsgRspObject(reply.kId, reply.result));
+    showRefusalOrCode(reply.result, "XianJue Exchange");
 }
 
 void Msg_STOC_Xian_Jue_Open_Store_Item_Result(const HoroscopeOpenBagGridReply& reply) {
@@ -151,7 +175,9 @@ void Msg_STOC_Xian_Jue_Open_Store_Item_Result(const HoroscopeOpenBagGridReply& r
         pay(playerState().baseInfo.gold, reply.goldCost);
         horoscopes().updateBagUnlock(reply.unlocked);
     }
-    postAndToast(notify::kHoroscopeOpenBagGrid, {reply.kId, reply.result});
+    post(notify::kHoroscopeOpenBagGrid, MsgRspObject(reply.kId, reply.result));
+    if (reply.result != kSuccess)
+        NetHubMsgToast::showFailure("Cmn_OpenBagFail"_key);
 }
 
 // Moves.
@@ -191,53 +217,67 @@ std::string equipOnText(const Place& slot, const Grid& after) {
     return swallowText(slot, after);
 }
 
+/// A move is told by its notification, and by its operation's name when it is refused.
+struct Move {
+    notify::Name name;
+    std::string_view operation;
+};
+
 /// `first` takes the reply's first grid and `second` its second.
-void applyMove(notify::Name name, const auto& reply, const Place& first, const Place& second, std::string successText) {
+void applyMove(Move move, const auto& reply, const Place& first, const Place& second, std::string successText) {
     MsgRspObject_HOROSCOPE_MOVE object{{reply.kId, reply.result}, first.shownIndex(), second.shownIndex()};
     if (object.succeeded()) {
         first.set(reply.grid1);
         second.set(reply.grid2);
         object.successText = std::move(successText);
     }
-    postAndToast(name, object);
+    post(move.name, object);
+    if (object.succeeded())
+        globalUi().showSimpleTextToast(object.successText, kGreen);
+    else
+        showRefusalOrCode(reply.result, move.operation);
 }
 
-void equipOn(notify::Name name, const auto& reply, const Place& slot) {
-    applyMove(name, reply, slot, inBag(reply.index2), equipOnText(slot, reply.grid1));
+void equipOn(Move move, const auto& reply, const Place& slot) {
+    applyMove(move, reply, slot, inBag(reply.index2), equipOnText(slot, reply.grid1));
 }
 
 /// These replies name the target first but carry the source's grid first.
-void moveFromSlot(notify::Name name, const auto& reply, const Place& target, const Place& source) {
-    applyMove(name, reply, source, target, swallowText(target, reply.grid2));
+void moveFromSlot(Move move, const auto& reply, const Place& target, const Place& source) {
+    applyMove(move, reply, source, target, swallowText(target, reply.grid2));
 }
 
 void Msg_STOC_Xian_Jue_Yi_Dong_Tun_Shi_Result(const HoroscopeMoveReply& reply) {
     const Place target = inBag(reply.index1);
-    applyMove(notify::kHoroscopeMove, reply, target, inBag(reply.index2), swallowText(target, reply.grid1));
+    applyMove({notify::kHoroscopeMove, "XianJue BagMove"}, reply, target, inBag(reply.index2),
+              swallowText(target, reply.grid1));
 }
 
 void Msg_STOC_Xian_Jue_Equip_On_Result(const HoroscopeEquipOnReply& reply) {
-    equipOn(notify::kHoroscopeEquipOn, reply, onPlayer(reply.index1));
+    equipOn({notify::kHoroscopeEquipOn, "XianJue PlayerEquipOn"}, reply, onPlayer(reply.index1));
 }
 
 void Msg_STOC_Xian_Jue_Equip_Off_Result(const HoroscopeEquipOffReply& reply) {
-    moveFromSlot(notify::kHoroscopeEquipOff, reply, inBag(reply.index1), onPlayer(reply.index2));
+    moveFromSlot({notify::kHoroscopeEquipOff, "XianJue PlayerEquipOff"}, reply, inBag(reply.index1),
+                 onPlayer(reply.index2));
 }
 
 void Msg_STOC_Xian_Jue_Yi_Dong_Tun_Shi_In_Equip_Result(const HoroscopeEquipMoveReply& reply) {
-    moveFromSlot(notify::kHoroscopeEquipBagMove, reply, onPlayer(reply.index1), onPlayer(reply.index2));
+    moveFromSlot({notify::kHoroscopeEquipBagMove, "XianJue PlayerEquipMove"}, reply, onPlayer(reply.index1),
+                 onPlayer(reply.index2));
 }
 
 void Msg_STOC_Xian_Jue_Equip_On_ForPet_Result(const HoroscopePetEquipOnReply& reply) {
-    equipOn(notify::kHoroscopePetEquipOn, reply, onPet(reply.petDbId, reply.index1));
+    equipOn({notify::kHoroscopePetEquipOn, "XianJue PetEquipOn"}, reply, onPet(reply.petDbId, reply.index1));
 }
 
 void Msg_STOC_Xian_Jue_Equip_Off_ForPet_Result(const HoroscopePetEquipOffReply& reply) {
-    moveFromSlot(notify::kHoroscopePetEquipOff, reply, inBag(reply.index1), onPet(reply.petDbId, reply.index2));
+    moveFromSlot({notify::kHoroscopePetEquipOff, "XianJue PetEquipOff"}, reply, inBag(reply.index1),
+                 onPet(reply.petDbId, reply.index2));
 }
 
 void Msg_STOC_Xian_Jue_Yi_Dong_Tun_Shi_In_Equip_ForPet_Result(const HoroscopePetEquipMoveReply& reply) {
-    moveFromSlot(notify::kHoroscopePetEquipBagMove, reply, onPet(reply.petDbId, reply.index1),
+    moveFromSlot({notify::kHoroscopePetEquipBagMove, "XianJue PetEquipMove"}, reply, onPet(reply.petDbId, reply.index1),
                  onPet(reply.petDbId, reply.index2));
 }
 

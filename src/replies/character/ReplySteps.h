@@ -16,9 +16,4 @@ void storePage(int page, const std::array<Grid, kPerPage>& grids, auto store) {
         store(index++, grid);
 }
 
-inline void postAndToast(notify::Name name, const MsgRspObject& reply) {
-    post(name, reply);
-    NetHubMsgToast::toastSvrMsgRspCode(reply);
-}
-
 } // namespace game

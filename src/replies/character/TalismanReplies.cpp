@@ -1,6 +1,7 @@
 #include "data/adapters/TalismanAdapter.h"
 #include "data/items/TalismanBag.h"
 #include "features/character/GrowthReplyObjects.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
 #include "replies/character/ReplySteps.h"
 
@@ -55,7 +56,8 @@ void Msg_STOC_UpdateTalismanInfo(const UpdateTalismanInfoNotice& notice) {
     case TalismanContainer::Equipped: talismans().UpdateEquipData(notice.grids); break;
     case TalismanContainer::Smelting: talismans().UpdateSmeltingData(notice.grids); break;
     }
-    postAndToast(notify::kUpdateTalismanInfo, object);
+    post(notify::kUpdateTalismanInfo, object);
+    globalUi().showSimpleTextToast(object.text, object.color);
 }
 
 TalismanGridRef gridAt(TalismanContainer container, int index) {
@@ -85,7 +87,8 @@ void Msg_STOC_UpdataTalismanGridInfo(const UpdateTalismanGridNotice& notice) {
             describeSwallow(object, *viewOf(*old), *viewOf(notice.grid));
     }
     store(notice);
-    postAndToast(notify::kUpdateTalismanGridInfo, object);
+    post(notify::kUpdateTalismanGridInfo, object);
+    globalUi().showSimpleTextToast(object.text, object.color);
 }
 
 /// Empty for an operation that is no smelting.
@@ -111,7 +114,19 @@ void Msg_STOC_TalismanOPResult(const TalismanOpReply& reply) {
     post(notify::kTalismanOpResult, object);
     post(notify::kUpdateTalismanInfo,
          MsgRspObject_UPDATE_TALISMANINFO{{UpdateTalismanInfoNotice::kId}, TalismanContainer::Bag});
-    NetHubMsgToast::toastSvrMsgRspCode(object);
+    if (object.succeeded()) {
+        globalUi().showSimpleTextToast(object.text, object.color);
+        return;
+    }
+    showRefusalOrCode(reply.result, "Talisman OP Result",
+                      {{2, "Cmn_NotEnough_Money"_key, "Not Enough Money"},
+                       {3, "Cmn_NotEnough_Gold"_key, "Not Enough Gold"},
+                       {4, "Cmn_IndexInvalid"_key, "Index Invalid"},
+                       {5, "Cmn_BagFull"_key, "Bag Full"},
+                       {6, "Cmn_SlotFull"_key, "Smelting Slot Full"},
+                       {7, "Cmn_AlreadyEquipedSameTypeTalisman"_key, "Equip Same Type"},
+                       {8, "Cmn_TalisLevelLimit"_key, "TalisLevelLimit"},
+                       {9, "Cmn_IndexInvaild"_key, "IndexInvaild"}});
 }
 
 } // namespace

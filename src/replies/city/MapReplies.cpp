@@ -1,4 +1,6 @@
 #include "app/Notify.h"
+#include "app/text/Text.h"
+#include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/city/WorldMapController.h"
@@ -6,6 +8,7 @@
 #include "protocol/community/CityMessages.h"
 #include "replies/ReplyTable.h"
 #include "replies/hub/NetHubMsgToast.h"
+#include "ui/GlobalUIController.h"
 
 #include <cmath>
 
@@ -68,13 +71,31 @@ void Msg_STOC_PersonMove(const PersonMoveReply& reply) {
     post(notify::kPersonMove, object);
 }
 
+void toastFollowPet(const MsgRspObject_SHOWFOLLOWPET& reply) {
+    if (reply.playerDbId != playerState().getMainPlayerDBID() || reply.op > reply.kFollow)
+        return;
+    if (reply.result == -1)
+        return NetHubMsgToast::showFailure("Cmn_NotHavePet"_key, "Not Have Pet");
+    if (reply.result != 0 && !reply.succeeded())
+        return;
+    std::string words = DataTools::getInstance().getActorDataById(reply.petLibId).name + "  ";
+    if (reply.op == reply.kStop)
+        words += text("Cmn_CANCEL"_key, "Cancel");
+    words += text("Cmn_Follow"_key, "Follow");
+    if (reply.succeeded())
+        words += reply.op == reply.kFollow ? text("Cmn_Success"_key, "Success") : "";
+    else
+        words += text("Cmn_Fail"_key, "Fail");
+    globalUi().showSimpleTextToast(words, reply.succeeded() ? kGreen : kRed);
+}
+
 void Msg_STOC_ShowFollowPet(const ShowFollowPetReply& reply) {
     constexpr uint32_t kLastFollowingState = 3;
     const MsgRspObject_SHOWFOLLOWPET object{{reply.kId, reply.result}, reply.playerDbId, reply.petLibId, reply.state};
     if (object.succeeded() && reply.state <= kLastFollowingState)
         playerState().UpdateFollowPetLibID(reply.playerDbId, reply.state == object.kStop ? kNoId : reply.petLibId);
     post(notify::kShowFollowPet, object);
-    NetHubMsgToast::toastSvrMsgRspCode(object);
+    toastFollowPet(object);
 }
 
 void travelTo(int cityId, Vec2 position) {

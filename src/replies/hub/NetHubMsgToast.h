@@ -1,4 +1,4 @@
-// Tells the player how a request went.
+// The toasts that tell the player how a request went.
 #pragma once
 
 #include "app/text/TextKey.h"
@@ -6,11 +6,10 @@
 
 namespace game::NetHubMsgToast {
 
-/// Chooses by the message id and the result. An id without toasts, or an object of the wrong class, shows nothing.
-void toastSvrMsgRspCode(const MsgRspObject& reply);
-
-/// The green and the red toast, for decoders that choose their own.
+/// The green and the red toast. Each reply's handler chooses its own, by the tables beside it.
 void showSuccess(TextKey key, std::string_view fallback = {});
 void showFailure(TextKey key, std::string_view fallback = {});
+/// One line for each kind of reward, one after another. A reward whose text is missing ends the list.
+void showRewards(const protocol::SCommunityHortationCue& cue);
 
 } // namespace game::NetHubMsgToast

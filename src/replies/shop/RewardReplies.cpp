@@ -8,6 +8,7 @@
 #include "features/shop/VIPController.h"
 #include "features/shop/VitalityController.h"
 #include "protocol/community/RewardMessages.h"
+#include "replies/Refusals.h"
 #include "replies/ReplyTable.h"
 #include "replies/hub/NetHubMsgToast.h"
 #include "ui/GlobalUIController.h"
@@ -16,10 +17,8 @@ namespace game {
 namespace {
 
 using namespace protocol;
-using NetHubMsgToast::toastSvrMsgRspCode;
-
 void Msg_STOC_HortationCue(const HortationCueNotice& notice) {
-    toastSvrMsgRspCode(MsgRspObject_HORTATIONCUE_RESULT{{notice.kId}, notice.reward});
+    NetHubMsgToast::showRewards(notice.reward);
 }
 
 void Msg_STOC_UpdateLogonData(const UpdateLogonDataNotice& notice) {
@@ -27,7 +26,11 @@ void Msg_STOC_UpdateLogonData(const UpdateLogonDataNotice& notice) {
         UserLogonBonusData::sharedUserLogonBonusData().UpdateLogonBonusInfo(notice.bonus);
     post(notify::kUpdateLogonData);
     post(notify::kUpdateMoney);
-    toastSvrMsgRspCode({notice.kId, notice.result});
+    showRefusalOrCode(notice.result, "Login Bonus",
+                      {{-6, "SvrMsgRspCode_LOGON_BOUNS_BagIsFull"_key},
+                       {-5, "SvrMsgRspCode_LOGON_BOUNS_AlreadyReceived"_key},
+                       {-4, "SvrMsgRspCode_LOGON_BOUNS_InvalidCount"_key},
+                       {-3, "SvrMsgRspCode_LOGON_BOUNS_InvalidGift"_key}});
 }
 
 /// A date thousands of years away would overflow the count-down's caption.
@@ -78,7 +81,15 @@ void Msg_STOC_Alchemy(const AlchemyReply& reply) {
     }
     post(notify::kAlchemy, object);
     post(notify::kUpdateMoney, object);
-    toastSvrMsgRspCode(object);
+    if (!object.succeeded())
+        showRefusal(reply.result,
+                    {{-6, "SvrMsgRspCode_ALCHEMY_Fail_ServerError"_key},
+                     {-5, "SvrMsgRspCode_ALCHEMY_Fail_ServerError"_key},
+                     {-4, "Cmn_NotEnough_Gold"_key},
+                     {-3, "SvrMsgRspCode_ALCHEMY_Fail_CountLimit"_key},
+                     {-2, "SvrMsgRspCode_ALCHEMY_Fail_VIPInforError"_key},
+                     {-1, "SvrMsgRspCode_ALCHEMY_Fail_UserInforError"_key}},
+                    "SvrMsgRspCode_ALCHEMY_Fail_Default"_key);
 }
 
 void harvest(const MoneyTreeReply& reply) {
@@ -90,6 +101,17 @@ void harvest(const MoneyTreeReply& reply) {
     if (GameCharacterPlayer* hero = player.getCharacterPlayer())
         hero->attrib.experience += reply.experienceGain;
     player.flushCharacterAttrib(kPlayerSlot);
+}
+
+void toastMoneyTree(int result, MoneyTreeOp op) {
+    if (op == MoneyTreeOp::Shake)
+        showRefusalOrCode(result, "MoneyTree",
+                          {{-2, "Cmn_LevelLimit"_key}, {-3, "SvrMsgRspCode_MONEYTREE_Fail_CD_Or_NotEnoughCount"_key}});
+    else if (op == MoneyTreeOp::ClearCooldown && result == kSuccess)
+        NetHubMsgToast::showSuccess("SvrMsgRspCode_MONEYTREE_Success_ClearCD"_key);
+    else if (op == MoneyTreeOp::ClearCooldown)
+        showRefusalOrCode(result, "MoneyTree ClearCD",
+                          {{-4, "SvrMsgRspCode_MONEYTREE_Fail_NoNeedClearCD"_key}, {-5, "Cmn_NotEnough_Gold"_key}});
 }
 
 void Msg_STOC_MoneyTree(const MoneyTreeReply& reply) {
@@ -111,7 +133,7 @@ void Msg_STOC_MoneyTree(const MoneyTreeReply& reply) {
     post(notify::kUpdateVim, MsgRspObject_UPDATEVIM{header, static_cast<int>(object.vim)});
     post(notify::kUpdateLevel);
     post(notify::kUpdatePlayerExp);
-    toastSvrMsgRspCode(object);
+    toastMoneyTree(reply.result, reply.op);
 }
 
 void Msg_STOC_LuckyDrawResult(const LuckyDrawReply& reply) {
@@ -121,7 +143,12 @@ void Msg_STOC_LuckyDrawResult(const LuckyDrawReply& reply) {
                                         reply.prizeId,
                                         reply.count};
     post(notify::kLuckyDraw, object);
-    toastSvrMsgRspCode(object);
+    showRefusalOrCode(reply.result, "Smash Eggs",
+                      {{0, "Cmn_DataException"_key, "Data Exception"},
+                       {-4, "Cmn_NotPet"_key, "Not Pet"},
+                       {-3, "Cmn_PetDataNotFound"_key, "Pet Data Not Found"},
+                       {-2, "Cmn_RewardDataNotFound"_key, "Reward Data Not Found"},
+                       {-1, "Cmn_NotEnough_Gold"_key, "Not Enough Gold"}});
 }
 
 void Msg_STOC_PlayerTreasureHunt_Response(const TreasureHuntReply& reply) {

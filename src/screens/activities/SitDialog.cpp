@@ -3,8 +3,8 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
-#include "net/NetWorkGloble.h"
 #include "protocol/community/CityMessages.h"
 #include "ui/GlobalUIController.h"
 
@@ -52,7 +52,7 @@ void SitDialog::buildSeated(uint32_t experience) {
 
 // It closes without a connection too, since it covers the dialog that offers to reconnect.
 void SitDialog::standUp() {
-    CNetWorkGloble::sharedNetWork().community.Msg_CTOS_Sit(protocol::SitKind::StandUp);
+    NetHub::Sit_OnRequest(protocol::SitKind::StandUp);
     close();
 }
 

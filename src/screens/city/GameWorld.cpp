@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "features/battle/BattleController.h"
 #include "features/city/missions/MissionController.h"
+#include "features/hub/NetHub.h"
 #include "features/login/GameNetCommController.h"
 #include "net/NetWorkGloble.h"
 #include "protocol/community/AccountMessages.h"
@@ -50,8 +51,7 @@ void endLogon() {
 }
 
 void askForPersons() {
-    if (auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity())
-        community->Msg_CTOS_PlayerEnterRoom();
+    NetHub::PlayerEnterRoom_OnRequest();
 }
 
 /// Starts the walk that a mission asked for in another city.

@@ -5,10 +5,10 @@
 #include "features/Screens.h"
 #include "features/battle/BattleController.h"
 #include "features/city/missions/MissionController.h"
+#include "features/hub/NetHub.h"
 #include "features/shop/ActivityController.h"
 #include "features/shop/BlackMarketController.h"
 #include "features/shop/PeachController.h"
-#include "net/NetWorkGloble.h"
 #include "screens/battle/sweep/BattleOnhook.h"
 #include "screens/city/MainLayer.h"
 #include "screens/city/guide/HudGuides.h"
@@ -81,9 +81,8 @@ void askToEnter(FunctionId activity) {
 }
 
 void claimOnlineAward() {
-    auto& community = CNetWorkGloble::sharedNetWork().community;
-    if (playerState().onlineAwardCountdown <= 0 && community.IsConnecting())
-        community.Msg_CTOS_GetOnlineAward();
+    if (playerState().onlineAwardCountdown <= 0)
+        NetHub::OnlineAward_OnRequest();
 }
 
 bool hasActivities() {

@@ -66,5 +66,18 @@ TEST_F(HubRequests, PurifyingNeedsAGridAndMarksAWornOne) {
     EXPECT_EQ(sent.last<EquipPurificationRequest>().value().index, 100003);
 }
 
+TEST_F(HubRequests, TheWorkshopNamesAWornPieceAsEachOfItsRequestsDoes) {
+    const EquipLocation weapon{PropsBelong::Player, 0, 12}, petsHat{PropsBelong::Pet, 3005, 3};
+    NetHub::ItemForge_OnRequest(weapon, true);
+    const auto strengthen = sent.last<EquipStrengthenRequest>().value();
+    EXPECT_EQ(std::tuple(strengthen.petDbId, strengthen.slot), std::tuple(0, 12));
+    NetHub::ItemMake_OnRequest(weapon, 1008, 1, 0);
+    const auto upgrade = sent.last<ItemMakeRequest>().value();
+    EXPECT_EQ(std::tuple(upgrade.petDbId, upgrade.productId, upgrade.index), std::tuple(-1, 1008, 100012));
+    NetHub::ItemSpOp_OnRequest(MosaicOp::SetGem, petsHat, {});
+    const auto mosaic = sent.last<MosaicRequest>().value();
+    EXPECT_EQ(std::tuple(mosaic.index, mosaic.petDbId), std::tuple(100003, 3005));
+}
+
 } // namespace
 } // namespace game

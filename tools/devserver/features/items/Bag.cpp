@@ -117,7 +117,7 @@ void refuseUse(Session& session, const ItemUseRequest&, int32_t result) {
 
 const Feature kFeature("bag", [](Realm& realm) {
     realm.on(Service::Community, move, refuseWith<ItemMoveReply>);
-    realm.on(Service::Community, sort, nullptr);
+    realm.on(Service::Community, sort, [](Session& session, const ItemSortRequest&, int32_t) { sendBag(session); });
     realm.on(Service::Community, unlock, refuseWith<ItemGridFlagReply>);
     realm.on(Service::Community, use, refuseUse);
 });
