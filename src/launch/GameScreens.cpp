@@ -4,6 +4,7 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/recruit/Recruit.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
@@ -21,6 +22,7 @@ bool GameScreens::openCity(int cityId) {
 
 Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     switch (id) {
+    case FunctionId::Character: return make<CharacterGrowingLayer>();
     case FunctionId::Formation: return make<Embattle>();
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();

@@ -16,6 +16,7 @@ inline constexpr int kGuide = -20000;
 inline constexpr int kBossResult = -100;
 inline constexpr int kReplay = -51;
 inline constexpr int kServerList = -51;
+inline constexpr int kCharacterWindow = -51;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;

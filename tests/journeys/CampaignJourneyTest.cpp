@@ -7,6 +7,7 @@
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/results/StagePanels.h"
 #include "screens/battle/sweep/BattleOnhook.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/map/MainMap.h"
 #include "screens/city/missions/MissionDialog.h"
 #include "screens/city/missions/MissionItem.h"
@@ -120,7 +121,7 @@ TEST_F(Campaign, AKillMissionLeadsFromTheTrackerThroughABattleToItsHandIn) {
     expectBattleServersLeft();
 }
 
-TEST_F(Campaign, ALostBattleCanBeReplayedAndItsSuggestionsLeadOutOfTheDungeon) {
+TEST_F(Campaign, ALostBattleCanBeReplayedAndItsSuggestionToTrainLeadsToTheCharacterWindow) {
     enter("newcomer", kHeroMapId);
     tap(enemy(3));
     waitFor<LosePanel>(kBattlePatience);
@@ -137,10 +138,13 @@ TEST_F(Campaign, ALostBattleCanBeReplayedAndItsSuggestionsLeadOutOfTheDungeon) {
     int asked = 0;
     const Subscription watch = observe(notify::kOpenCharacter, [&] { ++asked; });
     tap(picture("main_function_character.png").in(node<LosePanel>()));
-    waitFor(node<game::Player>());
+    waitFor<CharacterGrowingLayer>();
     expectBattleServersLeft();
     run(0.5f);
     EXPECT_EQ(asked, 1);
+    screenshot("lose-panel-to-character-window");
+    tap(picture("main_close_0_normal.png").in(node<CharacterGrowingLayer>()));
+    waitFor(node<game::Player>());
     EXPECT_FALSE(sees(node<BattleMap>()));
 }
 

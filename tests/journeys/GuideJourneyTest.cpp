@@ -4,6 +4,8 @@
 #include "features/city/missions/MissionController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/CityMessages.h"
+#include "screens/character/growth/CharacterTrainNode.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/guide/GuideLayer.h"
 
 namespace support {
@@ -88,8 +90,9 @@ TEST_F(GuideJourney, AfterALogoutInAGuideAnotherAccountCanWalk) {
     waitUntil([&] { return !server.received<protocol::PersonMoveRequest>().empty(); }, "the walk");
 }
 
-TEST_F(GuideJourney, TheTrainingPointerFollowsTheBarUntilTheHeroIsTapped) {
+TEST_F(GuideJourney, TheTrainingPointerLeadsFromTheBarThroughTheWindowAndOutAgain) {
     const Finder switcher = picture("main_base_function_switcher.png");
+    server.editPlayer("newcomer", [](devserver::Player& player) { player.money = 100'000; });
     logInBelow(10);
     levelUp();
     waitFor(caption("Guide_Train_Content_1"_key));
@@ -103,8 +106,26 @@ TEST_F(GuideJourney, TheTrainingPointerFollowsTheBarUntilTheHeroIsTapped) {
     switchBaseBar(*this);
     EXPECT_TRUE(isPointingAt(switcher));
     tap(hudIcon(Portrait));
-    EXPECT_FALSE(isPointingAt(switcher));
     EXPECT_EQ(guides.trainingStep, TrainingStep::WindowOpened);
+
+    const Finder trainingTab = caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0);
+    waitFor<CharacterGrowingLayer>();
+    run(0.5f);
+    EXPECT_TRUE(isPointingAt(trainingTab));
+    screenshot("guide-training-tab");
+    tap(trainingTab);
+    EXPECT_EQ(guides.trainingStep, TrainingStep::TrainingChosen);
+    EXPECT_FALSE(isPointingAt(trainingTab));
+    tap(caption("Cmn_Train"_key).in(node<CharacterTrainNode>()));
+    tap(caption("Cmn_Save"_key).in(node<CharacterTrainNode>()));
+    EXPECT_EQ(guides.trainingStep, TrainingStep::TrainingDone);
+
+    const Finder close = picture("main_close_0_normal.png").in(node<CharacterGrowingLayer>());
+    EXPECT_TRUE(isPointingAt(close));
+    screenshot("guide-training-close");
+    tap(close);
+    EXPECT_EQ(guides.trainingStep, TrainingStep::WindowClosed);
+    waitGone(node<CharacterGrowingLayer>());
 }
 
 TEST_F(GuideJourney, ABannerEndsByItselfAndTheEliteGuideAtATouch) {
