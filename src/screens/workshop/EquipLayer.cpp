@@ -140,11 +140,11 @@ MenuToggle* EquipLayer::tab(SubFunctionId id) const {
 }
 
 void EquipLayer::switchModule(SubFunctionId id) {
+    m_hooks = {};
     content().removeChildByTag(kModulePanel);
     content().removeChildByTag(kBagPanel);
     m_character->SetTouchEnable_All(true);
     m_module = isValidModuleType(id) ? id : Strengthen;
-    m_hooks = {};
     UpdateGuideBeforeSwitchModule(m_module);
 
     using Define = DataNodeUpdateDefine;
@@ -165,8 +165,34 @@ void EquipLayer::switchModule(SubFunctionId id) {
                         kModulePanel, kModulePanel);
 }
 
-Ptr<Node> EquipLayer::createModulePanel(SubFunctionId) {
-    return nullptr;
+// The panel is a child of the workshop's, which drops these hooks before it drops the panel.
+template <class Panel>
+EquipLayer::ModuleHooks EquipLayer::equipmentHooks(Panel& panel) {
+    return {.collides = [&panel](const Node& node) { return panel.IsCollidedWithMe(node); },
+            .highlight = [&panel](bool on) { panel.SwitchEquipSlotHighlight(on); }};
+}
+
+Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
+    switch (id) {
+    case Purification: {
+        const auto panel = make<EquipPurificationNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipPurificationNodeListener(this);
+        EquipPurificationNode& purification = *panel;
+        m_hooks = equipmentHooks(purification);
+        m_hooks.take = [&purification](const Ptr<PropsEquipAdapter>& piece) {
+            purification.SetPurificationEquip(piece);
+        };
+        m_hooks.clean = [&purification] { purification.CleanCurrentPurificationEquip(); };
+        m_hooks.askToSave = [&purification] {
+            if (!purification.IsRollPending())
+                return false;
+            purification.ShowDialogSaveConfirm();
+            return true;
+        };
+        return panel;
+    }
+    default: return nullptr;
+    }
 }
 
 void EquipLayer::setCharacterInforVisible(bool visible) {
@@ -229,6 +255,8 @@ void EquipLayer::UpdateBagStateForMosaic(PropsBagLayer& bag) {
 void EquipLayer::RegisterNotification() {
     listenOnStage(notify::kUpdateSpecialMissionState,
                   [this](const Payload* payload) { GuideUpdate_Mission_Strengthen(payload); });
+    listenOnStage(notify::kGuideEquipPurification,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
     listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
         if (effect.effectId == 1)
             RunEffectAction(AnimationUtil::Effect::Strengthen);
@@ -290,12 +318,43 @@ void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
     }
 }
 
+void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step) {
+    if (m_module != Purification)
+        return;
+    if (step.value != 0) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        RemoveGuideByID(kGuidePurifyButton);
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::Purification, true);
+    }
+    const Node* panel = modulePanel();
+    if (!panel)
+        return;
+    if (step.operateId == kGuidePurifyDrag) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        RemoveGuideByID(kGuidePurifyButton);
+        dragBetween(kGuidePurifyDrag, m_character->GetFirstAvailableEquipSlotNode(),
+                    panel->childByTag(EquipPurificationNode::kEquipSlot), GuidePointer::DragLeft);
+    } else if (step.operateId == kGuidePurifyButton) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        const Node* menu = panel->childByTag(EquipPurificationNode::kMenu);
+        if (!isGuideShown(kGuidePurifyButton) && menu)
+            pointAt(kGuidePurifyButton, menu->childByTag(EquipPurificationNode::kByMoney), GuidePointer::TouchRight);
+    }
+}
+
 // The character panel.
 
-PropsEquipAdapter* EquipLayer::equipmentOf(const SlotNode& slot) {
+Ptr<PropsEquipAdapter> EquipLayer::equipmentOf(const SlotNode& slot) {
     const auto* node = dynamic_cast<const PropsEquipDataNode*>(slot.GetBindedDataNode());
     auto* equipment = node ? node->GetDataObjectAs<PropsEquipAdapter>() : nullptr;
     return equipment && equipment->isAnyDataAvailable() ? equipment : nullptr;
+}
+
+void EquipLayer::raiseModulePanel(Node* below) {
+    m_character->CloseCharacterJueJiDescription();
+    (below ? below : m_character.get())->setZOrder(0);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(1);
 }
 
 void EquipLayer::CharacterMode_CharacterSwitch(CharacterModeLayer&) {
@@ -339,8 +398,8 @@ bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchBegin(CharacterModeNorm
 
 bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchDouble(CharacterModeNormalLayer&, SlotNode& slot,
                                                                 const Touch&) {
-    if (PropsEquipAdapter* equipment = equipmentOf(slot); equipment && takesEquipment())
-        m_hooks.take(*equipment);
+    if (const auto equipment = equipmentOf(slot); equipment && takesEquipment())
+        m_hooks.take(equipment);
     return false;
 }
 
@@ -353,9 +412,9 @@ bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchMoved(CharacterModeNorm
 
 bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNormalLayer&, SlotNode& slot,
                                                                const Touch&) {
-    PropsEquipAdapter* equipment = equipmentOf(slot);
+    const auto equipment = equipmentOf(slot);
     if (equipment && takesEquipment() && m_hooks.collides(*slot.GetBindedDataNode()))
-        m_hooks.take(*equipment);
+        m_hooks.take(equipment);
     return false;
 }
 

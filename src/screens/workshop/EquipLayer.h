@@ -5,6 +5,7 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
+#include "screens/items/workshop/EquipPurificationNode.h"
 #include "ui/images/Effects.h"
 
 #include <functional>
@@ -12,12 +13,14 @@
 namespace game {
 
 class PropsEquipAdapter;
+struct NotifyGuideOperateObject;
 
 class EquipLayer final : public Layer,
                          private CharacterModeListener,
                          private CharacterModeNormalListener,
                          private PropsBagListener,
-                         private PropsBagGuide {
+                         private PropsBagGuide,
+                         private EquipPurificationNodeListener {
 public:
     static constexpr int kSceneTag = 10003;
 
@@ -51,7 +54,7 @@ private:
         /// equipment slot, and taking an equipment.
         std::function<bool(const Node&)> collides;
         std::function<void(bool)> highlight;
-        std::function<void(PropsEquipAdapter&)> take;
+        std::function<void(const Ptr<PropsEquipAdapter>&)> take;
         /// Empties the panel when the character changes.
         std::function<void()> clean;
         /// True when a roll waits to be saved: the panel has now asked whether to save it.
@@ -69,7 +72,10 @@ private:
     Node* modulePanel() const { return content().childByTag(kModulePanel); }
     Node* bagOverlay() const { return content().childByTag(kBagPanel); }
     MenuToggle* tab(SubFunctionId id) const;
-    /// Makes the module's panel; null for a module that has none.
+    /// The light and the drop test of a panel that takes worn equipment.
+    template <class Panel>
+    static ModuleHooks equipmentHooks(Panel& panel);
+    /// Makes the module's panel and its hooks; null for a module that has none.
     Ptr<Node> createModulePanel(SubFunctionId id);
     void setCharacterInforVisible(bool visible);
 
@@ -87,6 +93,7 @@ private:
     void pointAt(int id, const Node* target, GuidePointer kind);
     void dragBetween(int id, const Node* from, const Node* to, GuidePointer kind);
     void GuideUpdate_Mission_Strengthen(const Payload* payload);
+    void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
 
     // The character panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
@@ -106,12 +113,19 @@ private:
     bool PropsBagListener_SlotNode_TouchDouble(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchMoved(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchEnded(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    // The module panels.
+    /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
+    void raiseModulePanel(Node* below = nullptr);
+    void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+
     Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
     int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;
     void PropsBagGuide_RemoveItem(PropsBagLayer&, int item) override;
 
     /// The equipment that a slot of the character panel holds, or null.
-    static PropsEquipAdapter* equipmentOf(const SlotNode& slot);
+    static Ptr<PropsEquipAdapter> equipmentOf(const SlotNode& slot);
     /// The panels of modules 3 to 6 take worn equipment.
     bool takesEquipment() const { return static_cast<bool>(m_hooks.take); }
 
