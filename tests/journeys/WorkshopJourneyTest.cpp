@@ -28,6 +28,8 @@ void doubleTap(Journey& journey, const Finder& finder) {
     journey.tap(point);
 }
 
+constexpr int kWeapon = 1, kHat = 3;
+
 EquipLayer& openWorkshop(Journey& journey) {
     journey.tap(hudIcon(FunctionId::Workshop));
     auto& workshop = journey.waitFor<EquipLayer>();
@@ -55,7 +57,14 @@ TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInP
         }
     }
     EXPECT_TRUE(waitFor<CharacterModeNormalLayer>().isShown());
+    doubleTap(*this, wornSlot(kWeapon));
+    EXPECT_NE(waitFor<EquipStrengthenNode>().GetStrengthenEquip(), nullptr);
     screenshot("workshop-strengthen");
+
+    tap(tab(SubFunctionId::Upgrade));
+    drag(wornSlot(kWeapon), node<EquipUpgradeNode>());
+    EXPECT_NE(waitFor<EquipUpgradeNode>().GetCurrentUpgradeEquipAdapter(), nullptr);
+    screenshot("workshop-upgrade");
 
     tap(tab(SubFunctionId::GemCompose));
     run(0.3f);
@@ -74,7 +83,6 @@ TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInP
 }
 
 TEST_F(WorkshopJourney, WornEquipmentReachesTheModuleByADropOnItOrADoubleTouch) {
-    constexpr int kWeapon = 1, kHat = 3;
     logIn("veteran");
     openWorkshop(*this);
     tap(tab(SubFunctionId::Purification));
