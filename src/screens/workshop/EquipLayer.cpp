@@ -139,6 +139,8 @@ MenuToggle* EquipLayer::tab(SubFunctionId id) const {
 
 void EquipLayer::switchModule(SubFunctionId id) {
     m_hooks = {};
+    // A success celebrates the module that has gone.
+    removeChildByTag(kEffect);
     content().removeChildByTag(kModulePanel);
     content().removeChildByTag(kBagPanel);
     m_character->SetTouchEnable_All(true);
@@ -158,9 +160,14 @@ void EquipLayer::switchModule(SubFunctionId id) {
         content().place(bag, bottomCorner(kPanelSize, true), kBagPanel, kBagPanel);
     }
     setCharacterInforVisible(!composing);
-    if (const auto panel = createModulePanel(m_module))
-        content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true),
-                        kModulePanel, kModulePanel);
+    const auto panel = createModulePanel(m_module);
+    if (!panel)
+        return;
+    content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true), kModulePanel,
+                    kModulePanel);
+    // Back on the strengthen tab, the mission's pointers start again from the drag.
+    if (m_module == Strengthen)
+        postStep(notify::kUpdateSpecialMissionState, kGuideStrengthenDrag);
 }
 
 // The panel is a child of the workshop's, which drops these hooks before it drops the panel.
