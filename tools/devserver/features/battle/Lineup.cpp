@@ -1,10 +1,10 @@
 // The line-up: opening its seats, arranging its fighters, and resetting it.
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
+#include "devserver/features/Missions.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Troops.h"
 #include "protocol/community/CharacterMessages.h"
-#include "protocol/community/MissionMessages.h"
 
 #include <set>
 
@@ -17,7 +17,6 @@ constexpr int32_t kLockedSeat = 0;
 constexpr uint16_t kCannotOpen = 2, kNotEnoughGold = 5, kNothingToReset = 8;
 constexpr uint32_t kResetPrice = 20;
 constexpr int kFreeResetVipLevel = 3;
-constexpr int32_t kFormationMission = 120640;
 
 int openSeats(const Lineup& lineup) {
     return static_cast<int>(lineup.size() - std::ranges::count(lineup, kLockedSeat));
@@ -51,12 +50,6 @@ void refuseArrangement(Session& session, const BattleLineupRequest&, int32_t res
     answer(session, static_cast<LineupReply::Kind>(result));
 }
 
-void finishFormationMission(Session& session) {
-    for (SPlayerMissionData& mission : session.player().missions)
-        if (mission.missionId == kFormationMission && !std::exchange(mission.state, 1))
-            session.send(MissionUpdateNotice{.progress = mission});
-}
-
 void arrange(Session& session, const BattleLineupRequest& request) {
     if (!isRearrangement(session.player(), request.lineup))
         return answer(session, LineupReply::Kind::Restored);
@@ -65,7 +58,7 @@ void arrange(Session& session, const BattleLineupRequest& request) {
     session.player().lineup = request.lineup;
     answer(session, LineupReply::Kind::Changed);
     if (fighterCount(request.lineup) > 1)
-        finishFormationMission(session);
+        fulfilScreenMission(session, kFormationMission);
 }
 
 void openSeat(Session& session, size_t seat) {
