@@ -1,6 +1,4 @@
 // Accepting, abandoning and handing in missions.
-#include "devserver/features/Missions.h"
-
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/MissionMessages.h"
@@ -13,7 +11,8 @@ using Mission = game::SMissionData_Usual;
 constexpr int32_t kCannotAccept = 0, kCannotAbandon = 5;
 constexpr int32_t kBagFull = 2, kUnfinished = 3;
 
-constexpr std::array kNewPlayerMissions{kStrengthenMission, kRecruitMission, kFormationMission};
+/// These are done by using a screen (workshop, recruiter, formation), whose feature sets the record's state.
+constexpr std::array kNewPlayerMissions{120630, 120639, 120640};
 
 std::vector<ItemStack> stacksOf(const game::SItemPackData& pack) {
     std::vector<ItemStack> stacks;
@@ -124,11 +123,4 @@ const Feature kFeature("missions", [](Realm& realm) {
 });
 
 } // namespace
-
-void fulfilScreenMission(Session& session, int32_t missionId) {
-    for (SPlayerMissionData& mission : session.player().missions)
-        if (mission.missionId == missionId && !std::exchange(mission.state, 1))
-            session.send(MissionUpdateNotice{.progress = mission});
-}
-
 } // namespace devserver

@@ -1,7 +1,6 @@
 // The line-up: opening its seats, arranging its fighters, and resetting it.
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
-#include "devserver/features/Missions.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Troops.h"
 #include "protocol/community/CharacterMessages.h"
@@ -17,6 +16,7 @@ constexpr int32_t kLockedSeat = 0;
 constexpr uint16_t kCannotOpen = 2, kNotEnoughGold = 5, kNothingToReset = 8;
 constexpr uint32_t kResetPrice = 20;
 constexpr int kFreeResetVipLevel = 3;
+constexpr int32_t kFormationMission = 120640;
 
 int openSeats(const Lineup& lineup) {
     return static_cast<int>(lineup.size() - std::ranges::count(lineup, kLockedSeat));
@@ -58,7 +58,7 @@ void arrange(Session& session, const BattleLineupRequest& request) {
     session.player().lineup = request.lineup;
     answer(session, LineupReply::Kind::Changed);
     if (fighterCount(request.lineup) > 1)
-        fulfilScreenMission(session, kFormationMission);
+        finishGuidedMission(session, kFormationMission);
 }
 
 void openSeat(Session& session, size_t seat) {
