@@ -175,44 +175,43 @@ void EquipLayer::switchModule(SubFunctionId id) {
 }
 
 // The panel is a child of the workshop's, which drops these hooks before it drops the panel.
-template <class Panel>
-EquipLayer::ModuleHooks EquipLayer::equipmentHooks(Panel& panel) {
+template <class Panel, class Piece>
+EquipLayer::ModuleHooks EquipLayer::equipmentHooks(Panel& panel, void (Panel::*take)(Piece), void (Panel::*clean)()) {
     return {.collides = [&panel](const Node& node) { return panel.IsCollidedWithMe(node); },
-            .highlight = [&panel](bool on) { panel.SwitchEquipSlotHighlight(on); }};
+            .highlight = [&panel](bool on) { panel.SwitchEquipSlotHighlight(on); },
+            .take =
+                [&panel, take](const Ptr<PropsEquipAdapter>& piece) {
+                    if constexpr (std::is_pointer_v<Piece>)
+                        (panel.*take)(piece.get());
+                    else
+                        (panel.*take)(piece);
+                },
+            .clean = [&panel, clean] { (panel.*clean)(); }};
 }
 
 Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
+    constexpr int kPriority = TouchPriority::kWorkshopPanels;
     switch (id) {
     case Strengthen: {
-        const auto panel = make<EquipStrengthenNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        const auto panel = make<EquipStrengthenNode>(kPanelSize, kPriority);
         panel->SetEquipStrengthenNodeListener(this);
-        EquipStrengthenNode& strengthen = *panel;
-        m_hooks = equipmentHooks(strengthen);
-        m_hooks.take = [&strengthen](const Ptr<PropsEquipAdapter>& piece) {
-            strengthen.SetStrengthenEquip(piece.get());
-        };
-        m_hooks.clean = [&strengthen] { strengthen.CleanCurrentStrengthenEquip(); };
+        m_hooks = equipmentHooks(*panel, &EquipStrengthenNode::SetStrengthenEquip,
+                                 &EquipStrengthenNode::CleanCurrentStrengthenEquip);
         return panel;
     }
     case Upgrade: {
-        const auto panel = make<EquipUpgradeNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        const auto panel = make<EquipUpgradeNode>(kPanelSize, kPriority);
         panel->SetEquipUpgradeNodeListener(this);
-        EquipUpgradeNode& upgrade = *panel;
-        m_hooks = equipmentHooks(upgrade);
-        m_hooks.take = [&upgrade](const Ptr<PropsEquipAdapter>& piece) { upgrade.SetUpgradeEquip(piece.get()); };
-        m_hooks.clean = [&upgrade] { upgrade.CleanCurrentUpgradeEquip(); };
+        m_hooks =
+            equipmentHooks(*panel, &EquipUpgradeNode::SetUpgradeEquip, &EquipUpgradeNode::CleanCurrentUpgradeEquip);
         return panel;
     }
     case Purification: {
-        const auto panel = make<EquipPurificationNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        const auto panel = make<EquipPurificationNode>(kPanelSize, kPriority);
         panel->SetEquipPurificationNodeListener(this);
-        EquipPurificationNode& purification = *panel;
-        m_hooks = equipmentHooks(purification);
-        m_hooks.take = [&purification](const Ptr<PropsEquipAdapter>& piece) {
-            purification.SetPurificationEquip(piece);
-        };
-        m_hooks.clean = [&purification] { purification.CleanCurrentPurificationEquip(); };
-        m_hooks.askToSave = [&purification] {
+        m_hooks = equipmentHooks(*panel, &EquipPurificationNode::SetPurificationEquip,
+                                 &EquipPurificationNode::CleanCurrentPurificationEquip);
+        m_hooks.askToSave = [&purification = *panel] {
             if (!purification.IsRollPending())
                 return false;
             purification.ShowDialogSaveConfirm();
@@ -221,16 +220,14 @@ Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
         return panel;
     }
     case GemMosaic: {
-        const auto panel = make<EquipGemStoneMosaicNode>(TouchPriority::kWorkshopPanels, kPanelSize);
+        const auto panel = make<EquipGemStoneMosaicNode>(kPriority, kPanelSize);
         panel->SetEquipGemStoneMosaicNodeListener(this);
-        EquipGemStoneMosaicNode& mosaic = *panel;
-        m_hooks = equipmentHooks(mosaic);
-        m_hooks.take = [&mosaic](const Ptr<PropsEquipAdapter>& piece) { mosaic.SetMosaicEquip(piece); };
-        m_hooks.clean = [&mosaic] { mosaic.CleanCurrentMosaicEquip(); };
+        m_hooks = equipmentHooks(*panel, &EquipGemStoneMosaicNode::SetMosaicEquip,
+                                 &EquipGemStoneMosaicNode::CleanCurrentMosaicEquip);
         return panel;
     }
     case GemCompose: {
-        const auto panel = make<EquipGemStoneComposeNode>(TouchPriority::kWorkshopPanels, kComposeSize);
+        const auto panel = make<EquipGemStoneComposeNode>(kPriority, kComposeSize);
         panel->SetEquipGemStoneComposeNodeListener(this);
         return panel;
     }
@@ -364,77 +361,80 @@ void EquipLayer::dragBetween(int id, const Node* from, const Node* to, GuidePoin
     GuideMaker::MakeGuideByTargetNode(guides(), *from, id, {.pointer = kind, .hand = hand});
 }
 
+void EquipLayer::removeGuides(std::initializer_list<int> ids) {
+    for (const int id : ids)
+        RemoveGuideByID(id);
+}
+
+template <class Panel>
+const Panel* EquipLayer::tutorialPanel(SubFunctionId module, const NotifyGuideOperateObject& step,
+                                       GuidedOperation tutorial, std::initializer_list<int> overlays, bool clearFirst) {
+    if (m_module != module)
+        return nullptr;
+    if (clearFirst || step.value != 0)
+        removeGuides(overlays);
+    if (step.value == 0)
+        return dynamic_cast<const Panel*>(modulePanel());
+    GuideFunctionConfig::saveGuideFunctionOperateConfigByID(tutorial, true);
+    return nullptr;
+}
+
+void EquipLayer::dragThenPress(int step, int dragGuide, int buttonGuide, const PieceTutorial& tutorial) {
+    if (step == dragGuide) {
+        removeGuides({dragGuide, buttonGuide});
+        dragBetween(dragGuide, tutorial.from, tutorial.slot, GuidePointer::DragLeft);
+    } else if (step == buttonGuide) {
+        RemoveGuideByID(dragGuide);
+        if (!tutorial.pressable)
+            RemoveGuideByID(buttonGuide);
+        else if (!isGuideShown(buttonGuide))
+            pointAt(buttonGuide, tutorial.button, GuidePointer::TouchRight);
+    }
+}
+
+const Node* EquipLayer::buttonOf(const Node& panel, int menu, int item) {
+    const Node* holder = panel.childByTag(menu);
+    return holder ? holder->childByTag(item) : nullptr;
+}
+
 void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
     const MissionController& missions = missionController();
     if (m_module != Strengthen || !missions.featureGuides.strengthen)
         return;
     switch (missions.newPlayerStage) {
     case NewPlayerStage::None:
-        for (const int id : {kGuideStrengthenTab, kGuideStrengthenDrag, kGuideStrengthenButton, kGuideClose})
-            RemoveGuideByID(id);
+        return removeGuides({kGuideStrengthenTab, kGuideStrengthenDrag, kGuideStrengthenButton, kGuideClose});
+    case NewPlayerStage::Underway:
+        if (const auto* step = dynamic_cast<const NotifyGuideOperateObject*>(payload); step && modulePanel())
+            dragThenPress(step->operateId, kGuideStrengthenDrag, kGuideStrengthenButton,
+                          {.from = m_character->GetFirstAvailableEquipSlotNode(),
+                           .slot = modulePanel()->childByTag(EquipStrengthenNode::kEquipSlot),
+                           .button = buttonOf(*modulePanel(), EquipStrengthenNode::kMenu,
+                                              EquipStrengthenNode::kStrengthenButton)});
         return;
-    case NewPlayerStage::Underway: {
-        const auto* step = dynamic_cast<const NotifyGuideOperateObject*>(payload);
-        const Node* panel = modulePanel();
-        if (!step || !panel)
-            return;
-        if (step->operateId == kGuideStrengthenDrag) {
-            RemoveGuideByID(kGuideStrengthenDrag);
-            RemoveGuideByID(kGuideStrengthenButton);
-            dragBetween(kGuideStrengthenDrag, m_character->GetFirstAvailableEquipSlotNode(),
-                        panel->childByTag(EquipStrengthenNode::kEquipSlot), GuidePointer::DragLeft);
-        } else if (step->operateId == kGuideStrengthenButton) {
-            RemoveGuideByID(kGuideStrengthenDrag);
-            const Node* menu = panel->childByTag(EquipStrengthenNode::kMenu);
-            if (!isGuideShown(kGuideStrengthenButton) && menu)
-                pointAt(kGuideStrengthenButton, menu->childByTag(EquipStrengthenNode::kStrengthenButton),
-                        GuidePointer::TouchRight);
-        }
-        return;
-    }
     case NewPlayerStage::Done:
         RemoveGuideByID(kGuideStrengthenButton);
-        pointAt(kGuideClose, childByTag(kControls)->childByTag(kCloseMenu)->childByTag(kCloseItem),
-                GuidePointer::TouchRight);
+        pointAt(kGuideClose, buttonOf(*childByTag(kControls), kCloseMenu, kCloseItem), GuidePointer::TouchRight);
         return;
     }
 }
 
 void EquipLayer::GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step) {
-    if (m_module != Upgrade)
-        return;
-    if (step.value != 0) {
-        RemoveGuideByID(kGuideUpgradeDrag);
-        RemoveGuideByID(kGuideUpgradeButton);
-        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::EquipUpgrade, true);
-    }
-    const auto* panel = dynamic_cast<const EquipUpgradeNode*>(modulePanel());
+    const auto* panel = tutorialPanel<EquipUpgradeNode>(Upgrade, step, GuidedOperation::EquipUpgrade,
+                                                        {kGuideUpgradeDrag, kGuideUpgradeButton}, false);
     if (!panel)
         return;
-    if (step.operateId == kGuideUpgradeDrag) {
-        RemoveGuideByID(kGuideUpgradeDrag);
-        RemoveGuideByID(kGuideUpgradeButton);
-        dragBetween(kGuideUpgradeDrag, m_character->GetFirstCanUpgradeEquipSlotNode(),
-                    panel->childByTag(EquipUpgradeNode::kEquipSlot), GuidePointer::DragLeft);
-    } else if (step.operateId == kGuideUpgradeButton) {
-        RemoveGuideByID(kGuideUpgradeDrag);
-        const PropsEquipAdapter* piece = panel->GetCurrentUpgradeEquipAdapter();
-        const Node* menu = panel->childByTag(EquipUpgradeNode::kMenu);
-        if (!piece || !piece->isAnyDataAvailable() || piece->checkUpgrade() != 0)
-            RemoveGuideByID(kGuideUpgradeButton);
-        else if (!isGuideShown(kGuideUpgradeButton) && menu)
-            pointAt(kGuideUpgradeButton, menu->childByTag(EquipUpgradeNode::kUpgradeButton), GuidePointer::TouchRight);
-    }
+    const PropsEquipAdapter* piece = panel->GetCurrentUpgradeEquipAdapter();
+    dragThenPress(step.operateId, kGuideUpgradeDrag, kGuideUpgradeButton,
+                  {.from = m_character->GetFirstCanUpgradeEquipSlotNode(),
+                   .slot = panel->childByTag(EquipUpgradeNode::kEquipSlot),
+                   .button = buttonOf(*panel, EquipUpgradeNode::kMenu, EquipUpgradeNode::kUpgradeButton),
+                   .pressable = piece && piece->isAnyDataAvailable() && piece->checkUpgrade() == 0});
 }
 
 void EquipLayer::GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step) {
-    if (m_module != Upgrade)
-        return;
-    RemoveGuideByID(kGuideMaterialDrag);
-    RemoveGuideByID(kGuideMaterialSlot);
-    if (step.value != 0)
-        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::FindUpgradeMaterial, true);
-    const auto* panel = dynamic_cast<const EquipUpgradeNode*>(modulePanel());
+    const auto* panel = tutorialPanel<EquipUpgradeNode>(Upgrade, step, GuidedOperation::FindUpgradeMaterial,
+                                                        {kGuideMaterialDrag, kGuideMaterialSlot}, true);
     if (!panel)
         return;
     if (step.operateId == kGuideMaterialDrag)
@@ -445,37 +445,17 @@ void EquipLayer::GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideO
 }
 
 void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step) {
-    if (m_module != Purification)
-        return;
-    if (step.value != 0) {
-        RemoveGuideByID(kGuidePurifyDrag);
-        RemoveGuideByID(kGuidePurifyButton);
-        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::Purification, true);
-    }
-    const Node* panel = modulePanel();
-    if (!panel)
-        return;
-    if (step.operateId == kGuidePurifyDrag) {
-        RemoveGuideByID(kGuidePurifyDrag);
-        RemoveGuideByID(kGuidePurifyButton);
-        dragBetween(kGuidePurifyDrag, m_character->GetFirstAvailableEquipSlotNode(),
-                    panel->childByTag(EquipPurificationNode::kEquipSlot), GuidePointer::DragLeft);
-    } else if (step.operateId == kGuidePurifyButton) {
-        RemoveGuideByID(kGuidePurifyDrag);
-        const Node* menu = panel->childByTag(EquipPurificationNode::kMenu);
-        if (!isGuideShown(kGuidePurifyButton) && menu)
-            pointAt(kGuidePurifyButton, menu->childByTag(EquipPurificationNode::kByMoney), GuidePointer::TouchRight);
-    }
+    if (const auto* panel = tutorialPanel<EquipPurificationNode>(Purification, step, GuidedOperation::Purification,
+                                                                 {kGuidePurifyDrag, kGuidePurifyButton}, false))
+        dragThenPress(step.operateId, kGuidePurifyDrag, kGuidePurifyButton,
+                      {.from = m_character->GetFirstAvailableEquipSlotNode(),
+                       .slot = panel->childByTag(EquipPurificationNode::kEquipSlot),
+                       .button = buttonOf(*panel, EquipPurificationNode::kMenu, EquipPurificationNode::kByMoney)});
 }
 
 void EquipLayer::GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step) {
-    if (m_module != GemMosaic)
-        return;
-    for (const int id : {kGuideMosaicDrag, kGuideMosaicHole, kGuideGemDrag})
-        RemoveGuideByID(id);
-    if (step.value != 0)
-        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemMosaic, true);
-    const auto* panel = dynamic_cast<const EquipGemStoneMosaicNode*>(modulePanel());
+    const auto* panel = tutorialPanel<EquipGemStoneMosaicNode>(
+        GemMosaic, step, GuidedOperation::GemMosaic, {kGuideMosaicDrag, kGuideMosaicHole, kGuideGemDrag}, true);
     if (!panel)
         return;
     if (step.operateId == kGuideMosaicDrag)
@@ -504,13 +484,8 @@ void EquipLayer::guideGemIntoHole(const EquipGemStoneMosaicNode& panel) {
 }
 
 void EquipLayer::GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step) {
-    if (m_module != GemCompose)
-        return;
-    RemoveGuideByID(kGuideComposeButton);
-    RemoveGuideByID(kGuideComposeDrag);
-    if (step.value != 0)
-        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemCompose, true);
-    const auto* panel = dynamic_cast<const EquipGemStoneComposeNode*>(modulePanel());
+    const auto* panel = tutorialPanel<EquipGemStoneComposeNode>(GemCompose, step, GuidedOperation::GemCompose,
+                                                                {kGuideComposeButton, kGuideComposeDrag}, true);
     if (!panel)
         return;
     if (step.operateId == kGuideComposeDrag) {
@@ -519,9 +494,10 @@ void EquipLayer::GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObj
                         &panel->GetStoneSlotNode(), GuidePointer::DragRight);
     } else if (step.operateId == kGuideComposeButton) {
         const PropsGemStoneAdapter* stone = panel->GetCurrentGemStoneAdapter();
-        const Node* menu = panel->childByTag(EquipGemStoneComposeNode::kMenu);
-        if (stone && stone->isAnyDataAvailable() && stone->isCanCompose() && menu)
-            pointAt(kGuideComposeButton, menu->childByTag(EquipGemStoneComposeNode::kCompose), GuidePointer::TouchLeft);
+        if (stone && stone->isAnyDataAvailable() && stone->isCanCompose())
+            pointAt(kGuideComposeButton,
+                    buttonOf(*panel, EquipGemStoneComposeNode::kMenu, EquipGemStoneComposeNode::kCompose),
+                    GuidePointer::TouchLeft);
     }
 }
 
@@ -555,8 +531,7 @@ void EquipLayer::CharacterMode_CharacterSwitch(CharacterModeLayer&) {
     switch (m_module) {
     case Strengthen: return postStep(notify::kUpdateSpecialMissionState, kGuideStrengthenDrag);
     case Upgrade:
-        for (const int id : {kGuideUpgradeDrag, kGuideUpgradeButton, kGuideMaterialDrag, kGuideMaterialSlot})
-            RemoveGuideByID(id);
+        removeGuides({kGuideUpgradeDrag, kGuideUpgradeButton, kGuideMaterialDrag, kGuideMaterialSlot});
         if (!isGuided(GuidedOperation::FindUpgradeMaterial))
             postStep(notify::kGuideEquipUpgradeGoToMission, kGuideMaterialDrag);
         else if (!isGuided(GuidedOperation::EquipUpgrade))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "features/city/FunctionHelper.h"
+#include "features/city/guide/GuideFunctionConfig.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
 #include "screens/items/workshop/EquipGemStoneComposeNode.h"
@@ -84,9 +85,9 @@ private:
     Node* modulePanel() const { return content().childByTag(kModulePanel); }
     Node* bagOverlay() const { return content().childByTag(kBagPanel); }
     MenuToggle* tab(SubFunctionId id) const;
-    /// The light and the drop test of a panel that takes worn equipment.
-    template <class Panel>
-    static ModuleHooks equipmentHooks(Panel& panel);
+    /// The hooks of a panel that takes worn equipment, with its own ways to take a piece and to empty itself.
+    template <class Panel, class Piece>
+    static ModuleHooks equipmentHooks(Panel& panel, void (Panel::*take)(Piece), void (Panel::*clean)());
     /// Makes the module's panel and its hooks; null for a module that has none.
     Ptr<Node> createModulePanel(SubFunctionId id);
     void setCharacterInforVisible(bool visible);
@@ -108,6 +109,25 @@ private:
     bool isGuideShown(int id) const { return guides().childByTag(id) != nullptr; }
     void pointAt(int id, const Node* target, GuidePointer kind);
     void dragBetween(int id, const Node* from, const Node* to, GuidePointer kind);
+    void removeGuides(std::initializer_list<int> ids);
+    /// The panel that a step of the module's tutorial is for; null while another module is shown, and after the done
+    /// step, which removes the tutorial's overlays and ends it for the account. Some tutorials clear their overlays
+    /// before every step.
+    template <class Panel>
+    const Panel* tutorialPanel(SubFunctionId module, const NotifyGuideOperateObject& step, GuidedOperation tutorial,
+                               std::initializer_list<int> overlays, bool clearFirst);
+    /// Where a tutorial that puts a worn piece into the module points.
+    struct PieceTutorial {
+        const Node* from = nullptr;
+        const Node* slot = nullptr;
+        const Node* button = nullptr;
+        /// False takes the pointer off the button.
+        bool pressable = true;
+    };
+    /// The drag step's hand moves the piece into the panel's slot; the button step then points at the button, once.
+    void dragThenPress(int step, int dragGuide, int buttonGuide, const PieceTutorial& tutorial);
+    /// An item of a menu of the panel, or null.
+    static const Node* buttonOf(const Node& panel, int menu, int item);
     void GuideUpdate_Mission_Strengthen(const Payload* payload);
     void GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step);
