@@ -43,8 +43,7 @@ Shortfalls shortfallsOf(const SComposeItemData& recipe, bool worn) {
 }
 
 int goldForMissing(const Shortfalls& missing) {
-    return static_cast<int>(kGoldPerUnit *
-                            (missing[0] + kSecondMaterialWeight * missing[1] + missing[2] + missing[3]));
+    return static_cast<int>(kGoldPerUnit * (missing[0] + kSecondMaterialWeight * missing[1] + missing[2] + missing[3]));
 }
 
 int32_t upgradeFlags(bool goldForMaterials, bool keepLevel, int keepGold) {

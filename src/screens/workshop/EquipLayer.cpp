@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "features/city/guide/GuideFunctionConfig.h"
+#include "features/city/guide/GuideMissionController.h"
 #include "features/city/missions/MissionController.h"
 #include "features/hub/NotifyObjects.h"
 #include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
@@ -165,8 +166,34 @@ void EquipLayer::switchModule(SubFunctionId id) {
                         kModulePanel, kModulePanel);
 }
 
-Ptr<Node> EquipLayer::createModulePanel(SubFunctionId) {
-    return nullptr;
+Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
+    switch (id) {
+    case Strengthen: return createStrengthenPanel();
+    case Upgrade: return createUpgradePanel();
+    default: return nullptr;
+    }
+}
+
+Ptr<Node> EquipLayer::createStrengthenPanel() {
+    auto panel = make<EquipStrengthenNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+    panel->SetEquipStrengthenNodeListener(this);
+    EquipStrengthenNode& shown = *panel;
+    m_hooks = {.collides = [&shown](const Node& node) { return shown.IsCollidedWithMe(node); },
+               .highlight = [&shown](bool on) { shown.SwitchEquipSlotHighlight(on); },
+               .take = [&shown](PropsEquipAdapter& equipment) { shown.SetStrengthenEquip(&equipment); },
+               .clean = [&shown] { shown.CleanCurrentStrengthenEquip(); }};
+    return panel;
+}
+
+Ptr<Node> EquipLayer::createUpgradePanel() {
+    auto panel = make<EquipUpgradeNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+    panel->SetEquipUpgradeNodeListener(this);
+    EquipUpgradeNode& shown = *panel;
+    m_hooks = {.collides = [&shown](const Node& node) { return shown.IsCollidedWithMe(node); },
+               .highlight = [&shown](bool on) { shown.SwitchEquipSlotHighlight(on); },
+               .take = [&shown](PropsEquipAdapter& equipment) { shown.SetUpgradeEquip(&equipment); },
+               .clean = [&shown] { shown.CleanCurrentUpgradeEquip(); }};
+    return panel;
 }
 
 void EquipLayer::setCharacterInforVisible(bool visible) {
@@ -357,6 +384,34 @@ bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNorm
     if (equipment && takesEquipment() && m_hooks.collides(*slot.GetBindedDataNode()))
         m_hooks.take(*equipment);
     return false;
+}
+
+// The module panels.
+
+void EquipLayer::raiseModulePanel() {
+    m_character->CloseCharacterJueJiDescription();
+    m_character->setZOrder(0);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(1);
+}
+
+void EquipLayer::EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) {
+    raiseModulePanel();
+}
+
+void EquipLayer::EquipUpgradeNode_SlotNode_TouchBegin(EquipUpgradeNode&, SlotNode&, const Touch&) {
+    raiseModulePanel();
+}
+
+void EquipLayer::EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) {
+    if (slot.GetSlotType() != EquipUpgradeNode::kMaterialSlotType)
+        return;
+    if (!isGuided(GuidedOperation::FindUpgradeMaterial))
+        post(notify::kGuideEquipUpgradeGoToMission, NotifyGuideOperateObject(kNoTag, 1));
+    const PropsAdapter* material = itemOf(slot);
+    if (material && material->isAnyDataAvailable() &&
+        GuideMissionController::sharedGuideMissionController().GoToMissionByMaterialID(material->getID()))
+        Director::instance().SafePopScene();
 }
 
 // The bags.

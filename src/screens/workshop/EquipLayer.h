@@ -5,6 +5,8 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
+#include "screens/items/workshop/EquipStrengthenNode.h"
+#include "screens/items/workshop/EquipUpgradeNode.h"
 #include "ui/images/Effects.h"
 
 #include <functional>
@@ -17,7 +19,9 @@ class EquipLayer final : public Layer,
                          private CharacterModeListener,
                          private CharacterModeNormalListener,
                          private PropsBagListener,
-                         private PropsBagGuide {
+                         private PropsBagGuide,
+                         private EquipStrengthenNodeListener,
+                         private EquipUpgradeNodeListener {
 public:
     static constexpr int kSceneTag = 10003;
 
@@ -71,6 +75,8 @@ private:
     MenuToggle* tab(SubFunctionId id) const;
     /// Makes the module's panel; null for a module that has none.
     Ptr<Node> createModulePanel(SubFunctionId id);
+    Ptr<Node> createStrengthenPanel();
+    Ptr<Node> createUpgradePanel();
     void setCharacterInforVisible(bool visible);
 
     void menu_module(MenuToggle& toggle);
@@ -109,6 +115,14 @@ private:
     Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
     int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;
     void PropsBagGuide_RemoveItem(PropsBagLayer&, int item) override;
+
+    // The module panels.
+    /// A touch on a module's slot draws that module above the character panel.
+    void raiseModulePanel();
+    void EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) override;
+    void EquipUpgradeNode_SlotNode_TouchBegin(EquipUpgradeNode&, SlotNode&, const Touch&) override;
+    /// A double touch on a material leads the player to the mission that drops it.
+    void EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) override;
 
     /// The equipment that a slot of the character panel holds, or null.
     static PropsEquipAdapter* equipmentOf(const SlotNode& slot);

@@ -105,12 +105,12 @@ void EquipUpgradeNode::buildButtons() {
     const float bottom = -contentSize().height / 2;
     const auto hint = place(ui::label({}, 20, kRed), {0, bottom + 75}, kHintLabel, kHintLabel);
     hint->setVisible(false);
-    const auto upgrade = ui::standardButton(text("Cmn_Upgrade"_key, "Upgrade"), [this] { menu_upgrade(); });
+    const auto upgrade = panelButton(text("Cmn_Upgrade"_key, "Upgrade"), [this] { menu_upgrade(); });
     upgrade->setPosition({-80, bottom + 35});
     upgrade->setTag(kUpgradeButton);
     place(ui::menuOf(upgrade, m_touchPriority), {}, kMenu, kMenu);
     const auto gold =
-        ui::standardButton(text("VIP_EquipUpgrades_GoldReplace"_key, "Gold Upgrade"), [this] { menuGoldReplace(); });
+        panelButton(text("VIP_EquipUpgrades_GoldReplace"_key, "Gold Upgrade"), [this] { menuGoldReplace(); });
     gold->setPosition({80, bottom + 35});
     gold->setTag(kGoldButton);
     place(ui::menuOf(gold, m_touchPriority), {}, kGoldMenu, kGoldMenu);
@@ -249,10 +249,9 @@ void EquipUpgradeNode::redrawProperties() {
         for (int index = 0; index < 10; ++index) {
             if (!m_preview->isPropertyItemAvailable(group, index))
                 continue;
-            const Node& tile =
-                addPropertyRow(rows, {x, y}, m_preview->getPropertyItemName(group, index), kPropertyGreen, true);
-            addRowValue(rows, tile, format("+%d", m_preview->getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0)),
-                        ui::kInk, false);
+            const int value = m_preview->getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0);
+            addPropertyRow(rows, {x, y}, {m_preview->getPropertyItemName(group, index), kPropertyGreen, true},
+                           {format("+%d", value), ui::kInk, false});
             y -= kPropertyRowPitch;
         }
 }
@@ -339,8 +338,8 @@ void EquipUpgradeNode::menuGoldReplace() {
         return;
     }
     const int keep = m_equipment->getUpgradeKeepOriginalLevelCostGold();
-    const std::string question = gold != 0 ? formatText("Cmn_GoldReplace"_key, gold)
-                                           : formatText("Cmn_CostGoldKeepLevel_tip"_key, keep);
+    const std::string question =
+        gold != 0 ? formatText("Cmn_GoldReplace"_key, gold) : formatText("Cmn_CostGoldKeepLevel_tip"_key, keep);
     confirmOrSend({m_equipment->getComposeDestID(), true, keep}, question, gold != 0);
 }
 
