@@ -15,6 +15,21 @@ Finder tab(SubFunctionId id) {
     });
 }
 
+/// A slot of the character panel, by its position 0 to 5.
+Finder wornSlot(int position) {
+    return node<SlotNode>([position](const SlotNode& slot) {
+        return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
+    });
+}
+
+void doubleTap(Journey& journey, const Finder& finder) {
+    const Vec2 point = journey.locate(finder);
+    journey.tap(point);
+    journey.tap(point);
+}
+
+constexpr int kWeapon = 1, kHat = 3;
+
 EquipLayer& openWorkshop(Journey& journey) {
     journey.tap(hudIcon(FunctionId::Workshop));
     auto& workshop = journey.waitFor<EquipLayer>();
@@ -42,7 +57,14 @@ TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInP
         }
     }
     EXPECT_TRUE(waitFor<CharacterModeNormalLayer>().isShown());
+    doubleTap(*this, wornSlot(kWeapon));
+    EXPECT_NE(waitFor<EquipStrengthenNode>().GetStrengthenEquip(), nullptr);
     screenshot("workshop-strengthen");
+
+    tap(tab(SubFunctionId::Upgrade));
+    drag(wornSlot(kWeapon), node<EquipUpgradeNode>());
+    EXPECT_NE(waitFor<EquipUpgradeNode>().GetCurrentUpgradeEquipAdapter(), nullptr);
+    screenshot("workshop-upgrade");
 
     tap(tab(SubFunctionId::GemCompose));
     run(0.3f);
@@ -58,6 +80,48 @@ TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInP
 
     tap(picture("main_close_0_normal.png"));
     waitGone(node<EquipLayer>());
+}
+
+TEST_F(WorkshopJourney, WornEquipmentReachesTheModuleByADropOnItOrADoubleTouch) {
+    logIn("veteran");
+    openWorkshop(*this);
+    tap(tab(SubFunctionId::Purification));
+    auto& panel = waitFor<EquipPurificationNode>();
+    const auto& hero = waitFor<CharacterModeNormalLayer>();
+    ASSERT_NE(hero.GetEquipDataItem(kWeapon), nullptr);
+
+    drag(wornSlot(kHat), node<CharacterModeNormalLayer>());
+    EXPECT_EQ(panel.GetCurrentPurificationEquip(), nullptr);
+    drag(wornSlot(kHat), node(panel));
+    // The character panel's own piece, which the replies rewrite.
+    EXPECT_EQ(panel.GetCurrentPurificationEquip(), hero.GetEquipDataItem(kHat));
+
+    doubleTap(*this, wornSlot(kWeapon));
+    EXPECT_EQ(panel.GetCurrentPurificationEquip(), hero.GetEquipDataItem(kWeapon));
+    screenshot("workshop-purification-weapon");
+}
+
+TEST_F(WorkshopJourney, EachModuleBelowItsLevelTellsTheLevelAndKeepsTheModuleShown) {
+    server.editPlayer("veteran", [](devserver::Player& player) { player.level = 17; });
+    logIn("veteran");
+    EquipLayer& workshop = openWorkshop(*this);
+    const std::pair<SubFunctionId, int> locked[] = {
+        {SubFunctionId::Upgrade, 20},
+        {SubFunctionId::Purification, 27},
+        {SubFunctionId::GemMosaic, 18},
+        {SubFunctionId::GemCompose, 30},
+    };
+    for (const auto& [id, level] : locked) {
+        EXPECT_TRUE(sees(picture("main_lock_off.png").in(tab(id))));
+        tap(tab(id));
+        waitForToast(std::to_string(level) + text("Cmn_FunctionActiveLevelHint"_key));
+        EXPECT_EQ(workshop.module(), SubFunctionId::Strengthen);
+        EXPECT_EQ(static_cast<MenuToggle&>(*tab(id).find()).selectedIndex(), 0);
+        if (id == SubFunctionId::Upgrade)
+            screenshot("workshop-locked");
+    }
+    EXPECT_FALSE(sees(picture("main_lock_off.png").in(tab(SubFunctionId::Strengthen))));
+    EXPECT_FALSE(static_cast<MenuToggle&>(*tab(SubFunctionId::Strengthen).find()).isEnabled());
 }
 
 } // namespace

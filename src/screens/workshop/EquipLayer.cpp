@@ -45,9 +45,6 @@ enum Guide {
     kGuideBagUnlock = 15,
 };
 
-// The strengthen panel's children that the tutorial points at.
-constexpr int kStrengthenSlot = 19, kStrengthenMenu = 18, kStrengthenItem = 18;
-
 constexpr SubFunctionId kModules[] = {Strengthen, Upgrade, Purification, GemMosaic, GemCompose};
 constexpr float kTabGap = 5;
 constexpr Color kGreyedItem{166, 166, 166};
@@ -141,11 +138,11 @@ MenuToggle* EquipLayer::tab(SubFunctionId id) const {
 }
 
 void EquipLayer::switchModule(SubFunctionId id) {
+    m_hooks = {};
     content().removeChildByTag(kModulePanel);
     content().removeChildByTag(kBagPanel);
     m_character->SetTouchEnable_All(true);
     m_module = isValidModuleType(id) ? id : Strengthen;
-    m_hooks = {};
     UpdateGuideBeforeSwitchModule(m_module);
 
     using Define = DataNodeUpdateDefine;
@@ -166,34 +163,54 @@ void EquipLayer::switchModule(SubFunctionId id) {
                         kModulePanel, kModulePanel);
 }
 
+// The panel is a child of the workshop's, which drops these hooks before it drops the panel.
+template <class Panel>
+EquipLayer::ModuleHooks EquipLayer::equipmentHooks(Panel& panel) {
+    return {.collides = [&panel](const Node& node) { return panel.IsCollidedWithMe(node); },
+            .highlight = [&panel](bool on) { panel.SwitchEquipSlotHighlight(on); }};
+}
+
 Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
     switch (id) {
-    case Strengthen: return createStrengthenPanel();
-    case Upgrade: return createUpgradePanel();
+    case Strengthen: {
+        const auto panel = make<EquipStrengthenNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipStrengthenNodeListener(this);
+        EquipStrengthenNode& strengthen = *panel;
+        m_hooks = equipmentHooks(strengthen);
+        m_hooks.take = [&strengthen](const Ptr<PropsEquipAdapter>& piece) {
+            strengthen.SetStrengthenEquip(piece.get());
+        };
+        m_hooks.clean = [&strengthen] { strengthen.CleanCurrentStrengthenEquip(); };
+        return panel;
+    }
+    case Upgrade: {
+        const auto panel = make<EquipUpgradeNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipUpgradeNodeListener(this);
+        EquipUpgradeNode& upgrade = *panel;
+        m_hooks = equipmentHooks(upgrade);
+        m_hooks.take = [&upgrade](const Ptr<PropsEquipAdapter>& piece) { upgrade.SetUpgradeEquip(piece.get()); };
+        m_hooks.clean = [&upgrade] { upgrade.CleanCurrentUpgradeEquip(); };
+        return panel;
+    }
+    case Purification: {
+        const auto panel = make<EquipPurificationNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipPurificationNodeListener(this);
+        EquipPurificationNode& purification = *panel;
+        m_hooks = equipmentHooks(purification);
+        m_hooks.take = [&purification](const Ptr<PropsEquipAdapter>& piece) {
+            purification.SetPurificationEquip(piece);
+        };
+        m_hooks.clean = [&purification] { purification.CleanCurrentPurificationEquip(); };
+        m_hooks.askToSave = [&purification] {
+            if (!purification.IsRollPending())
+                return false;
+            purification.ShowDialogSaveConfirm();
+            return true;
+        };
+        return panel;
+    }
     default: return nullptr;
     }
-}
-
-Ptr<Node> EquipLayer::createStrengthenPanel() {
-    auto panel = make<EquipStrengthenNode>(kPanelSize, TouchPriority::kWorkshopPanels);
-    panel->SetEquipStrengthenNodeListener(this);
-    EquipStrengthenNode& shown = *panel;
-    m_hooks = {.collides = [&shown](const Node& node) { return shown.IsCollidedWithMe(node); },
-               .highlight = [&shown](bool on) { shown.SwitchEquipSlotHighlight(on); },
-               .take = [&shown](PropsEquipAdapter& equipment) { shown.SetStrengthenEquip(&equipment); },
-               .clean = [&shown] { shown.CleanCurrentStrengthenEquip(); }};
-    return panel;
-}
-
-Ptr<Node> EquipLayer::createUpgradePanel() {
-    auto panel = make<EquipUpgradeNode>(kPanelSize, TouchPriority::kWorkshopPanels);
-    panel->SetEquipUpgradeNodeListener(this);
-    EquipUpgradeNode& shown = *panel;
-    m_hooks = {.collides = [&shown](const Node& node) { return shown.IsCollidedWithMe(node); },
-               .highlight = [&shown](bool on) { shown.SwitchEquipSlotHighlight(on); },
-               .take = [&shown](PropsEquipAdapter& equipment) { shown.SetUpgradeEquip(&equipment); },
-               .clean = [&shown] { shown.CleanCurrentUpgradeEquip(); }};
-    return panel;
 }
 
 void EquipLayer::setCharacterInforVisible(bool visible) {
@@ -256,6 +273,12 @@ void EquipLayer::UpdateBagStateForMosaic(PropsBagLayer& bag) {
 void EquipLayer::RegisterNotification() {
     listenOnStage(notify::kUpdateSpecialMissionState,
                   [this](const Payload* payload) { GuideUpdate_Mission_Strengthen(payload); });
+    listenOnStage(notify::kGuideEquipUpgrade,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade(step); });
+    listenOnStage(notify::kGuideEquipUpgradeGoToMission,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade_GoToMission(step); });
+    listenOnStage(notify::kGuideEquipPurification,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
     listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
         if (effect.effectId == 1)
             RunEffectAction(AnimationUtil::Effect::Strengthen);
@@ -300,12 +323,13 @@ void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
             RemoveGuideByID(kGuideStrengthenDrag);
             RemoveGuideByID(kGuideStrengthenButton);
             dragBetween(kGuideStrengthenDrag, m_character->GetFirstAvailableEquipSlotNode(),
-                        panel->childByTag(kStrengthenSlot), GuidePointer::DragLeft);
+                        panel->childByTag(EquipStrengthenNode::kEquipSlot), GuidePointer::DragLeft);
         } else if (step->operateId == kGuideStrengthenButton) {
             RemoveGuideByID(kGuideStrengthenDrag);
-            const Node* menu = panel->childByTag(kStrengthenMenu);
+            const Node* menu = panel->childByTag(EquipStrengthenNode::kMenu);
             if (!isGuideShown(kGuideStrengthenButton) && menu)
-                pointAt(kGuideStrengthenButton, menu->childByTag(kStrengthenItem), GuidePointer::TouchRight);
+                pointAt(kGuideStrengthenButton, menu->childByTag(EquipStrengthenNode::kStrengthenButton),
+                        GuidePointer::TouchRight);
         }
         return;
     }
@@ -317,12 +341,87 @@ void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
     }
 }
 
+void EquipLayer::GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step) {
+    if (m_module != Upgrade)
+        return;
+    if (step.value != 0) {
+        RemoveGuideByID(kGuideUpgradeDrag);
+        RemoveGuideByID(kGuideUpgradeButton);
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::EquipUpgrade, true);
+    }
+    const auto* panel = dynamic_cast<const EquipUpgradeNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideUpgradeDrag) {
+        RemoveGuideByID(kGuideUpgradeDrag);
+        RemoveGuideByID(kGuideUpgradeButton);
+        dragBetween(kGuideUpgradeDrag, m_character->GetFirstCanUpgradeEquipSlotNode(),
+                    panel->childByTag(EquipUpgradeNode::kEquipSlot), GuidePointer::DragLeft);
+    } else if (step.operateId == kGuideUpgradeButton) {
+        RemoveGuideByID(kGuideUpgradeDrag);
+        const PropsEquipAdapter* piece = panel->GetCurrentUpgradeEquipAdapter();
+        const Node* menu = panel->childByTag(EquipUpgradeNode::kMenu);
+        if (!piece || !piece->isAnyDataAvailable() || piece->checkUpgrade() != 0)
+            RemoveGuideByID(kGuideUpgradeButton);
+        else if (!isGuideShown(kGuideUpgradeButton) && menu)
+            pointAt(kGuideUpgradeButton, menu->childByTag(EquipUpgradeNode::kUpgradeButton), GuidePointer::TouchRight);
+    }
+}
+
+void EquipLayer::GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step) {
+    if (m_module != Upgrade)
+        return;
+    RemoveGuideByID(kGuideMaterialDrag);
+    RemoveGuideByID(kGuideMaterialSlot);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::FindUpgradeMaterial, true);
+    const auto* panel = dynamic_cast<const EquipUpgradeNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideMaterialDrag)
+        dragBetween(kGuideMaterialDrag, m_character->GetFirstMaterialNotEnoughEquipSlotNode(),
+                    panel->childByTag(EquipUpgradeNode::kEquipSlot), GuidePointer::DragLeft);
+    else if (step.operateId == kGuideMaterialSlot)
+        pointAt(kGuideMaterialSlot, panel->GetFirstMaterialSlotOfCurrentEquip(), GuidePointer::DoubleTouchRight);
+}
+
+void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step) {
+    if (m_module != Purification)
+        return;
+    if (step.value != 0) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        RemoveGuideByID(kGuidePurifyButton);
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::Purification, true);
+    }
+    const Node* panel = modulePanel();
+    if (!panel)
+        return;
+    if (step.operateId == kGuidePurifyDrag) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        RemoveGuideByID(kGuidePurifyButton);
+        dragBetween(kGuidePurifyDrag, m_character->GetFirstAvailableEquipSlotNode(),
+                    panel->childByTag(EquipPurificationNode::kEquipSlot), GuidePointer::DragLeft);
+    } else if (step.operateId == kGuidePurifyButton) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        const Node* menu = panel->childByTag(EquipPurificationNode::kMenu);
+        if (!isGuideShown(kGuidePurifyButton) && menu)
+            pointAt(kGuidePurifyButton, menu->childByTag(EquipPurificationNode::kByMoney), GuidePointer::TouchRight);
+    }
+}
+
 // The character panel.
 
-PropsEquipAdapter* EquipLayer::equipmentOf(const SlotNode& slot) {
+Ptr<PropsEquipAdapter> EquipLayer::equipmentOf(const SlotNode& slot) {
     const auto* node = dynamic_cast<const PropsEquipDataNode*>(slot.GetBindedDataNode());
     auto* equipment = node ? node->GetDataObjectAs<PropsEquipAdapter>() : nullptr;
     return equipment && equipment->isAnyDataAvailable() ? equipment : nullptr;
+}
+
+void EquipLayer::raiseModulePanel(Node* below) {
+    m_character->CloseCharacterJueJiDescription();
+    (below ? below : m_character.get())->setZOrder(0);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(1);
 }
 
 void EquipLayer::CharacterMode_CharacterSwitch(CharacterModeLayer&) {
@@ -366,8 +465,8 @@ bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchBegin(CharacterModeNorm
 
 bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchDouble(CharacterModeNormalLayer&, SlotNode& slot,
                                                                 const Touch&) {
-    if (PropsEquipAdapter* equipment = equipmentOf(slot); equipment && takesEquipment())
-        m_hooks.take(*equipment);
+    if (const auto equipment = equipmentOf(slot); equipment && takesEquipment())
+        m_hooks.take(equipment);
     return false;
 }
 
@@ -380,28 +479,13 @@ bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchMoved(CharacterModeNorm
 
 bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNormalLayer&, SlotNode& slot,
                                                                const Touch&) {
-    PropsEquipAdapter* equipment = equipmentOf(slot);
+    const auto equipment = equipmentOf(slot);
     if (equipment && takesEquipment() && m_hooks.collides(*slot.GetBindedDataNode()))
-        m_hooks.take(*equipment);
+        m_hooks.take(equipment);
     return false;
 }
 
 // The module panels.
-
-void EquipLayer::raiseModulePanel() {
-    m_character->CloseCharacterJueJiDescription();
-    m_character->setZOrder(0);
-    if (Node* panel = modulePanel())
-        panel->setZOrder(1);
-}
-
-void EquipLayer::EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) {
-    raiseModulePanel();
-}
-
-void EquipLayer::EquipUpgradeNode_SlotNode_TouchBegin(EquipUpgradeNode&, SlotNode&, const Touch&) {
-    raiseModulePanel();
-}
 
 void EquipLayer::EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) {
     if (slot.GetSlotType() != EquipUpgradeNode::kMaterialSlotType)

@@ -5,6 +5,7 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
+#include "screens/items/workshop/EquipPurificationNode.h"
 #include "screens/items/workshop/EquipStrengthenNode.h"
 #include "screens/items/workshop/EquipUpgradeNode.h"
 #include "ui/images/Effects.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 class PropsEquipAdapter;
+struct NotifyGuideOperateObject;
 
 class EquipLayer final : public Layer,
                          private CharacterModeListener,
@@ -21,7 +23,8 @@ class EquipLayer final : public Layer,
                          private PropsBagListener,
                          private PropsBagGuide,
                          private EquipStrengthenNodeListener,
-                         private EquipUpgradeNodeListener {
+                         private EquipUpgradeNodeListener,
+                         private EquipPurificationNodeListener {
 public:
     static constexpr int kSceneTag = 10003;
 
@@ -55,7 +58,7 @@ private:
         /// equipment slot, and taking an equipment.
         std::function<bool(const Node&)> collides;
         std::function<void(bool)> highlight;
-        std::function<void(PropsEquipAdapter&)> take;
+        std::function<void(const Ptr<PropsEquipAdapter>&)> take;
         /// Empties the panel when the character changes.
         std::function<void()> clean;
         /// True when a roll waits to be saved: the panel has now asked whether to save it.
@@ -73,10 +76,11 @@ private:
     Node* modulePanel() const { return content().childByTag(kModulePanel); }
     Node* bagOverlay() const { return content().childByTag(kBagPanel); }
     MenuToggle* tab(SubFunctionId id) const;
-    /// Makes the module's panel; null for a module that has none.
+    /// The light and the drop test of a panel that takes worn equipment.
+    template <class Panel>
+    static ModuleHooks equipmentHooks(Panel& panel);
+    /// Makes the module's panel and its hooks; null for a module that has none.
     Ptr<Node> createModulePanel(SubFunctionId id);
-    Ptr<Node> createStrengthenPanel();
-    Ptr<Node> createUpgradePanel();
     void setCharacterInforVisible(bool visible);
 
     void menu_module(MenuToggle& toggle);
@@ -93,6 +97,9 @@ private:
     void pointAt(int id, const Node* target, GuidePointer kind);
     void dragBetween(int id, const Node* from, const Node* to, GuidePointer kind);
     void GuideUpdate_Mission_Strengthen(const Payload* payload);
+    void GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
 
     // The character panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
@@ -112,20 +119,27 @@ private:
     bool PropsBagListener_SlotNode_TouchDouble(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchMoved(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchEnded(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    // The module panels.
+    /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
+    void raiseModulePanel(Node* below = nullptr);
+    void EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+    void EquipUpgradeNode_SlotNode_TouchBegin(EquipUpgradeNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+    /// A double touch on a material leads to the stage that drops it.
+    void EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) override;
+    void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+
     Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
     int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;
     void PropsBagGuide_RemoveItem(PropsBagLayer&, int item) override;
 
-    // The module panels.
-    /// A touch on a module's slot draws that module above the character panel.
-    void raiseModulePanel();
-    void EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) override;
-    void EquipUpgradeNode_SlotNode_TouchBegin(EquipUpgradeNode&, SlotNode&, const Touch&) override;
-    /// A double touch on a material leads the player to the mission that drops it.
-    void EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) override;
-
     /// The equipment that a slot of the character panel holds, or null.
-    static PropsEquipAdapter* equipmentOf(const SlotNode& slot);
+    static Ptr<PropsEquipAdapter> equipmentOf(const SlotNode& slot);
     /// The panels of modules 3 to 6 take worn equipment.
     bool takesEquipment() const { return static_cast<bool>(m_hooks.take); }
 
