@@ -34,12 +34,6 @@ TEST(StrengthenRules, APieceStopsAtItsOwnersPlayerLevelAndNeedsTheWholeCost) {
         EXPECT_EQ(StrengthenRules::answerStrengthen(c.level, c.playerLevel, c.money, c.cost), c.answer) << c.what;
 }
 
-TEST(UpgradeRules, TheSecondMaterialCostsTwentyTimesTheGoldOfTheOthers) {
-    EXPECT_EQ(UpgradeRules::goldForMissing({2, 3, 0, 0}), 124);
-    EXPECT_EQ(UpgradeRules::goldForMissing({0, 0, 1, 4}), 10);
-    EXPECT_EQ(UpgradeRules::goldForMissing({}), 0);
-}
-
 TEST(UpgradeRules, TheFlagsCarryTheGoldOptionInBitZeroAndTheKeptLevelsGoldAboveBitEight) {
     EXPECT_EQ(UpgradeRules::upgradeFlags(false, false, 50), 0);
     EXPECT_EQ(UpgradeRules::upgradeFlags(true, false, 50), 1);

@@ -4,6 +4,7 @@
 #include "app/text/Text.h"
 #include "data/adapters/PropsEquipAdapter.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/rules/WorkshopTables.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
@@ -23,8 +24,6 @@ using namespace WorkshopParts;
 /// The one step that the strengthen tutorial mission takes when a piece is put in.
 constexpr int kMissionPieceSet = 2;
 constexpr int kStrengthenEffect = 1;
-/// Auto strengthening is a privilege from this VIP level.
-constexpr int kFullStrengthenVipLevel = 1;
 
 const DataNodeUpdateDefine kIconOnly{DataNodeUpdateDefine::kIcon, DataNodeUpdateDefine::kIcon};
 const DataNodeUpdateDefine kHidden{0, DataNodeUpdateDefine::kIcon};
@@ -247,8 +246,8 @@ void EquipStrengthenNode::menu_strengthen(bool full) {
 
 void EquipStrengthenNode::menuFullStrengthen() {
     playerState().idle.noteInput();
-    if (playerState().vip.level < kFullStrengthenVipLevel) {
-        VIPTips::showVIPSpecifiedTip(kFullStrengthenVipLevel, "VIP_NoPowerTip"_key);
+    if (playerState().vip.level < WorkshopTables::kFullStrengthenVipLevel) {
+        VIPTips::showVIPSpecifiedTip(WorkshopTables::kFullStrengthenVipLevel, "VIP_NoPowerTip"_key);
         return;
     }
     if (VIPController::isVIPOutOfTime()) {

@@ -6,6 +6,7 @@
 #include "data/adapters/PropsEquipAdapter.h"
 #include "data/adapters/PropsKinds.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/rules/WorkshopTables.h"
 #include "features/city/guide/GuideFunctionConfig.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
@@ -323,8 +324,8 @@ void EquipUpgradeNode::menu_upgrade() {
 
 void EquipUpgradeNode::menuGoldReplace() {
     playerState().idle.noteInput();
-    if (playerState().vip.level < UpgradeRules::kGoldReplaceVipLevel || VIPController::isVIPOutOfTime()) {
-        VIPTips::showVIPSpecifiedTip(UpgradeRules::kGoldReplaceVipLevel, "VIP_NoPowerTip"_key);
+    if (playerState().vip.level < WorkshopTables::kGoldUpgradeVipLevel || VIPController::isVIPOutOfTime()) {
+        VIPTips::showVIPSpecifiedTip(WorkshopTables::kGoldUpgradeVipLevel, "VIP_NoPowerTip"_key);
         return;
     }
     if (!m_equipment || !m_equipment->isDataInforAvailable())
@@ -332,7 +333,8 @@ void EquipUpgradeNode::menuGoldReplace() {
     const SComposeItemData* recipe = recipeOf(*m_equipment);
     if (!recipe)
         return;
-    const int gold = UpgradeRules::goldForMissing(UpgradeRules::shortfallsOf(*recipe, m_equipment->isWorn()));
+    const int gold =
+        WorkshopTables::goldForMissingMaterials(UpgradeRules::shortfallsOf(*recipe, m_equipment->isWorn()));
     if (playerState().getGold() < static_cast<uint32_t>(gold)) {
         VIPTips::showVIPSpecifiedTip(0, "Cmn_NotEnough_Gold_Charge"_key);
         return;
