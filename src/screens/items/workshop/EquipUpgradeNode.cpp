@@ -223,7 +223,7 @@ void EquipUpgradeNode::showEndOfChain() {
     clearPreview();
     button(kMenu).setEnabled(false);
     button(kGoldMenu).setEnabled(false);
-    SetHintContent(text("Cmn_FullLevel"_key, "Highest level"));
+    SetHintContent(text("EquipUpgrade_EndOfChain"_key, "No further upgrade"));
 }
 
 void EquipUpgradeNode::redrawPreview(const PropsEquipAdapter& equipment, const SComposeItemData& recipe) {

@@ -316,7 +316,7 @@ TEST_F(UpgradePanel, TheLastUpgradeOfAChainPlaysTheEffectOnceThenLeavesNothingTo
     EXPECT_FALSE(sees("Royal Glaive")) << "no preview past the end of the chain";
     EXPECT_FALSE(enabled(*panel, EquipUpgradeNode::kMenu));
     EXPECT_FALSE(enabled(*panel, EquipUpgradeNode::kGoldMenu));
-    EXPECT_TRUE(sees(format("(%s)", text("Cmn_FullLevel"_key))));
+    EXPECT_TRUE(sees(format("(%s)", text("EquipUpgrade_EndOfChain"_key))));
     screenshot("workshop-upgrade-end-of-chain");
 
     panel->SetUpgradeEquip(petsWeapon());
