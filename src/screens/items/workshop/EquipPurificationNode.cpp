@@ -72,12 +72,12 @@ Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
     auto row = make<Node>();
     const auto name = ui::caption(item.getAddPropertyItemName(line), kFontSize, color);
     const auto value = ui::caption(format("+%lu", item.getAddPropertyItemValue(line)), kFontSize, color);
-    const auto limits =
-        range ? ui::caption(format("(%lu-%lu)", range->low, range->high), kRangeFontSize, color) : Ptr<TextViewFT>();
+    const auto limits = range ? ui::caption(format("(%lu-%lu)", range->low, range->high), kRangeFontSize, color)
+                              : Ptr<TextViewFT>();
     ui::placeInRow(*row, {0, 0}, 0, {name});
     ui::placeInRow(*row, {name->boundingBox().width + 3, 0}, 5, {value, limits});
-    const float used =
-        name->boundingBox().width + 3 + value->boundingBox().width + (limits ? 5 + limits->boundingBox().width : 0);
+    const float used = name->boundingBox().width + 3 + value->boundingBox().width +
+                       (limits ? 5 + limits->boundingBox().width : 0);
     if (used > width)
         row->setScale(width / used);
     return row;
@@ -150,16 +150,14 @@ void EquipPurificationNode::buildTable() {
 void EquipPurificationNode::buildButtons() {
     const float bottom = -contentSize().height / 2;
     const auto menu = make<Menu>(m_touchPriority);
-    menu->addChild(ui::standardButton(
-                       text("Cmn_PurificationByMoney"_key, "PurificationByMoney"),
-                       [this] { menu_purification(Payment::Money); }, kButtonFontSize),
+    menu->addChild(ui::standardButton(text("Cmn_PurificationByMoney"_key, "PurificationByMoney"),
+                                      [this] { menu_purification(Payment::Money); }, kButtonFontSize),
                    kByMoney, kByMoney);
-    menu->addChild(ui::standardButton(
-                       text("Cmn_PurificationByGold"_key, "PurificationByGold"),
-                       [this] { menu_purification(Payment::Gold); }, kButtonFontSize),
+    menu->addChild(ui::standardButton(text("Cmn_PurificationByGold"_key, "PurificationByGold"),
+                                      [this] { menu_purification(Payment::Gold); }, kButtonFontSize),
                    kByGold, kByGold);
-    const auto save =
-        menu->addChild(ui::button("equip_menu_0_normal.png", [this] { menu_purification_save(); }), kSave, kSave);
+    const auto save = menu->addChild(ui::button("equip_menu_0_normal.png", [this] { menu_purification_save(); }),
+                                     kSave, kSave);
     menu->alignItemsHorizontally(12);
     const float y = bottom + 8 + save->contentSize().height / 2;
     place(menu, {0, y}, kMenu, kMenu);
@@ -356,9 +354,9 @@ void EquipPurificationNode::menu_purification(Payment payment) {
     if (lockGold == 0)
         return DoPurificationEquip(payment);
     m_lockDialogPayment = payment;
-    const std::string words =
-        formatTextOr("EquipPurificationLockConfirm"_key, "it will cost %lu gold for lock selected items, are you sure?",
-                     static_cast<uint32_t>(lockGold));
+    const std::string words = formatTextOr("EquipPurificationLockConfirm"_key,
+                                           "it will cost %lu gold for lock selected items, are you sure?",
+                                           static_cast<uint32_t>(lockGold));
     DialogUtil::ShowDialogOKCancel(kLockConfirm, DialogContent(words), globalUi().getGlobalDialogNode(),
                                    onOk([self = Weak<EquipPurificationNode>(this)] {
                                        if (auto panel = self.lock())
@@ -396,18 +394,18 @@ void EquipPurificationNode::menu_purification_save() {
 }
 
 void EquipPurificationNode::ShowDialogSaveConfirm() {
-    DialogUtil::ShowDialogOKCancel(kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key),
-                                   globalUi().getGlobalDialogNode(),
-                                   [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
-                                       if (auto panel = self.lock()) {
-                                           if (button == DialogButton::Ok)
-                                               panel->DoSavePurification();
-                                           else if (button == DialogButton::Cancel)
-                                               panel->discardRoll();
-                                       }
-                                       return DialogReply::Close;
-                                   },
-                                   {400, 200});
+    DialogUtil::ShowDialogOKCancel(
+        kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key), globalUi().getGlobalDialogNode(),
+        [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
+            if (auto panel = self.lock()) {
+                if (button == DialogButton::Ok)
+                    panel->DoSavePurification();
+                else if (button == DialogButton::Cancel)
+                    panel->discardRoll();
+            }
+            return DialogReply::Close;
+        },
+        {400, 200});
 }
 
 void EquipPurificationNode::DoSavePurification() {
