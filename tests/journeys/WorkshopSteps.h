@@ -1,6 +1,7 @@
 // What journeys do in the equipment workshop.
 #pragma once
 
+#include "engine/scene/Sprite.h"
 #include "journeys/HudSteps.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/workshop/EquipLayer.h"
@@ -28,6 +29,13 @@ inline void doubleTap(Journey& journey, const Finder& finder) {
     const Vec2 point = journey.locate(finder);
     journey.tap(point);
     journey.tap(point);
+}
+
+/// The success banner that the workshop plays over its module.
+inline Finder effect() {
+    return node<Sprite>([](const Sprite& sprite) {
+        return sprite.tag() == EquipLayer::kEffect && dynamic_cast<const EquipLayer*>(sprite.parent());
+    });
 }
 
 inline EquipLayer& openWorkshop(Journey& journey) {

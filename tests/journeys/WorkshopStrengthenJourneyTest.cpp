@@ -12,13 +12,6 @@ namespace {
 using namespace protocol;
 using WorkshopStrengthenJourney = Journey;
 
-/// The success banner that the workshop plays over its module.
-Finder effect() {
-    return node<Sprite>([](const Sprite& sprite) {
-        return sprite.tag() == EquipLayer::kEffect && dynamic_cast<const EquipLayer*>(sprite.parent());
-    });
-}
-
 /// Waits for one banner to play out, and sees that no second follows.
 void seeTheEffectOnce(Journey& journey) {
     journey.waitFor(effect());
