@@ -131,7 +131,7 @@ TEST_F(WorkshopPanels, StrengthenNamesThePlayerZeroAndAPetByItsIdWithThePlainGri
     EXPECT_EQ(effects->operateId, 2) << "the tutorial mission's next pointer";
     EXPECT_TRUE(sees("Starlit Glaive"));
     EXPECT_TRUE(sees(playersWeapon()->getStrengthenLevelTxt(0, true)));
-    screenshot("workshop-strengthen-panel");
+    screenshot("panel-strengthen");
     press(*panel, EquipStrengthenNode::kMenu);
     EXPECT_EQ(fieldsOf(sent.last<EquipStrengthenRequest>().value()), std::tuple(0, 1, kWeaponGrid, false));
 
@@ -265,7 +265,7 @@ TEST_F(UpgradePanel, ThePreviewShowsTheNextItemAndKeepingTheLevelAddsItsGoldTime
     EXPECT_TRUE(sees("Royal Glaive"));
     EXPECT_TRUE(enabled(*panel, EquipUpgradeNode::kMenu));
     EXPECT_TRUE(enabled(*panel, EquipUpgradeNode::kGoldMenu));
-    screenshot("workshop-upgrade-panel");
+    screenshot("panel-upgrade");
 
     const int keep = playersWeapon()->getUpgradeKeepOriginalLevelCostGold();
     EXPECT_EQ(keep, 50) << "the price for quality 4";
@@ -274,7 +274,7 @@ TEST_F(UpgradePanel, ThePreviewShowsTheNextItemAndKeepingTheLevelAddsItsGoldTime
     EXPECT_TRUE(findLabel(*dialog(), formatText("Cmn_CostGoldKeepLevel_tip"_key, keep)));
     EXPECT_THAT(sent.ids(), IsEmpty());
     tickKeepLevel();
-    screenshot("workshop-upgrade-keep-level");
+    screenshot("panel-upgrade-keep-level");
     confirm();
     EXPECT_FALSE(dialog());
     EXPECT_EQ(sentUpgrade(), std::tuple(-1, kRoyalGlaive, 1, kWornIndexOffset + kWeaponGrid, keep * 256));
@@ -317,7 +317,7 @@ TEST_F(UpgradePanel, TheLastUpgradeOfAChainPlaysTheEffectOnceThenLeavesNothingTo
     EXPECT_FALSE(enabled(*panel, EquipUpgradeNode::kMenu));
     EXPECT_FALSE(enabled(*panel, EquipUpgradeNode::kGoldMenu));
     EXPECT_TRUE(sees(format("(%s)", text("EquipUpgrade_EndOfChain"_key))));
-    screenshot("workshop-upgrade-end-of-chain");
+    screenshot("panel-upgrade-end-of-chain");
 
     panel->SetUpgradeEquip(petsWeapon());
     EXPECT_TRUE(enabled(*panel, EquipUpgradeNode::kGoldMenu)) << "another piece starts afresh";
@@ -345,6 +345,7 @@ TEST_F(UpgradePanel, GoldStandsInForTheMissingMaterialsFromVipLevelFour) {
     press(*panel, EquipUpgradeNode::kGoldMenu);
     ASSERT_TRUE(dialog());
     EXPECT_TRUE(findLabel(*dialog(), formatText("Cmn_GoldReplace"_key, 46)));
+    screenshot("panel-upgrade-gold");
     confirm();
     EXPECT_EQ(std::get<4>(sentUpgrade()), 1);
 }
