@@ -35,15 +35,7 @@ constexpr int kWeaponPosition = 1, kWeaponGrid = 12;
 constexpr Vec2 kModulePlace{800 - 195 - 15, 215};
 constexpr Size kPanelSize{390, 400};
 
-const TextViewFT* findLabel(const Node& node, std::string_view words) {
-    if (const auto* label = dynamic_cast<const TextViewFT*>(&node);
-        label && label->GetText() == words && label->isShown())
-        return label;
-    for (const auto& child : node.children())
-        if (const auto* found = findLabel(*child, words))
-            return found;
-    return nullptr;
-}
+using support::findShownLabel;
 
 /// A player of level 30 with a Starlit Glaive at strengthen level 12, and a pet with a Starlit Glaive too.
 class WorkshopPanels : public ReplyFixture {
@@ -97,7 +89,7 @@ protected:
     bool sees(std::string_view words) {
         for (const Node* layer :
              {static_cast<const Node*>(&scene()), static_cast<const Node*>(&globalUi().getGlobalToastNode())})
-            if (findLabel(*layer, words))
+            if (findShownLabel(*layer, words))
                 return true;
         return false;
     }
@@ -251,7 +243,7 @@ protected:
         run(0.5f);
     }
     void confirm() {
-        const TextViewFT* button = findLabel(*dialog(), text("Cmn_EquipeUpgrages_ButtonTip"_key));
+        const TextViewFT* button = findShownLabel(*dialog(), text("Cmn_EquipeUpgrages_ButtonTip"_key));
         ASSERT_TRUE(button);
         tap(button->GetRenderSprite()->worldBox().centre());
         run(0.5f);
@@ -271,7 +263,7 @@ TEST_F(UpgradePanel, ThePreviewShowsTheNextItemAndKeepingTheLevelAddsItsGoldTime
     EXPECT_EQ(keep, 50) << "the price for quality 4";
     press(*panel, EquipUpgradeNode::kMenu);
     ASSERT_TRUE(dialog()) << "a strengthened piece asks first";
-    EXPECT_TRUE(findLabel(*dialog(), formatText("Cmn_CostGoldKeepLevel_tip"_key, keep)));
+    EXPECT_TRUE(findShownLabel(*dialog(), formatText("Cmn_CostGoldKeepLevel_tip"_key, keep)));
     EXPECT_THAT(sent.ids(), IsEmpty());
     tickKeepLevel();
     screenshot("panel-upgrade-keep-level");
@@ -344,7 +336,7 @@ TEST_F(UpgradePanel, GoldStandsInForTheMissingMaterialsFromVipLevelFour) {
     state.baseInfo.gold = 46;
     press(*panel, EquipUpgradeNode::kGoldMenu);
     ASSERT_TRUE(dialog());
-    EXPECT_TRUE(findLabel(*dialog(), formatText("Cmn_GoldReplace"_key, 46)));
+    EXPECT_TRUE(findShownLabel(*dialog(), formatText("Cmn_GoldReplace"_key, 46)));
     screenshot("panel-upgrade-gold");
     confirm();
     EXPECT_EQ(std::get<4>(sentUpgrade()), 1);
