@@ -208,7 +208,7 @@ void EquipUpgradeNode::UpdateCurrentUpgradeEquip() {
     }
     redrawPreview(*m_equipment, *recipe);
     redrawProperties();
-    redrawMaterials(*m_equipment, *recipe);
+    redrawMaterials(*recipe);
 
     const int lack = m_equipment->checkUpgrade();
     SetUpgradeMenuEnable(lack == UpgradeLack::kNothing);
@@ -257,7 +257,7 @@ void EquipUpgradeNode::redrawProperties() {
         }
 }
 
-void EquipUpgradeNode::redrawMaterials(const PropsEquipAdapter& equipment, const SComposeItemData& recipe) {
+void EquipUpgradeNode::redrawMaterials(const SComposeItemData& recipe) {
     for (int material = 0; material < SComposeItemData::kMaterials; ++material) {
         SlotNode& slot = materialSlot(material);
         slot.UnBindDataNode();
@@ -268,7 +268,7 @@ void EquipUpgradeNode::redrawMaterials(const PropsEquipAdapter& equipment, const
         Ptr<PropsDataNode> node;
         if (item->IsEquip()) {
             node = make<PropsEquipDataNode>();
-            node->SetDataObject(Ptr<PropsEquipAdapter>(const_cast<PropsEquipAdapter*>(&equipment)));
+            node->SetDataObject(m_equipment);
         } else {
             node = make<PropsStuffDataNode>();
             auto stuff = make<PropsStuffAdapter>();
