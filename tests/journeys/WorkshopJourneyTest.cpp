@@ -1,33 +1,17 @@
 #include "data/adapters/PropsEquipAdapter.h"
 #include "journeys/CampaignSteps.h"
-#include "journeys/HudSteps.h"
 #include "journeys/QuestSteps.h"
+#include "journeys/WorkshopSteps.h"
 #include "screens/battle/results/StagePanels.h"
-#include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
 #include "screens/items/bag/PropsBagModes.h"
 #include "screens/items/nodes/PropsDataNode.h"
-#include "screens/workshop/EquipLayer.h"
 #include "ui/dialogs/CustomDialog.h"
 
 namespace support {
 namespace {
 
 using WorkshopJourney = Journey;
-
-Finder tab(SubFunctionId id) {
-    return node<MenuToggle>([id](const MenuToggle& toggle) {
-        return toggle.tag() == static_cast<int>(id) && dynamic_cast<const Menu*>(toggle.parent()) &&
-               toggle.parent()->tag() == EquipLayer::kTabMenu;
-    });
-}
-
-/// A slot of the character panel, by its position 0 to 5.
-Finder wornSlot(int position) {
-    return node<SlotNode>([position](const SlotNode& slot) {
-        return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
-    });
-}
 
 /// The slot of a bag panel of that kind that shows the item.
 template <class Bag>
@@ -49,27 +33,7 @@ Finder guide(int id) {
     });
 }
 
-Finder successEffect() {
-    return node<Sprite>([](const Sprite& sprite) {
-        return sprite.tag() == EquipLayer::kEffect && dynamic_cast<const EquipLayer*>(sprite.parent());
-    });
-}
-
-void doubleTap(Journey& journey, const Finder& finder) {
-    const Vec2 point = journey.locate(finder);
-    journey.tap(point);
-    journey.tap(point);
-}
-
-constexpr int kWeapon = 1, kHat = 3;
 constexpr int kMission = 120630;
-
-EquipLayer& openWorkshop(Journey& journey) {
-    journey.tap(hudIcon(FunctionId::Workshop));
-    auto& workshop = journey.waitFor<EquipLayer>();
-    journey.run(0.5f);
-    return workshop;
-}
 
 TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInPlaceOfTheCharacter) {
     logIn("veteran");
@@ -280,10 +244,10 @@ TEST_F(WorkshopJourney, EveryRefusalLeavesTheScreenUsable) {
     tap(strengthen);
     run(1.5f);
     EXPECT_EQ(weaponLevel(), level);
-    EXPECT_FALSE(sees(successEffect()));
+    EXPECT_FALSE(sees(effect()));
     setMoney(5'000'000);
     tap(strengthen);
-    waitFor(successEffect());
+    waitFor(effect());
     EXPECT_EQ(weaponLevel(), level + 1);
 
     // A refused upgrade is told, and the tabs and the next module answer.

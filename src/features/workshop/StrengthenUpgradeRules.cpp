@@ -22,12 +22,6 @@ Answer answerStrengthen(int strengthenLevel, std::optional<uint32_t> playerLevel
 } // namespace StrengthenRules
 
 namespace UpgradeRules {
-namespace {
-
-constexpr int kGoldPerUnit = 2, kSecondMaterialWeight = 20;
-
-} // namespace
-
 Shortfalls shortfallsOf(const SComposeItemData& recipe, bool worn) {
     Shortfalls missing{};
     for (int slot = 0; slot < SComposeItemData::kMaterials; ++slot) {
@@ -37,14 +31,9 @@ Shortfalls shortfallsOf(const SComposeItemData& recipe, bool worn) {
         const int64_t held = worn && item->IsEquip() ? 1
                                                      : PropsBag::sharedPropsBag().getPropsCountById(item->id) +
                                                            Warehouse::sharedWarehouse().getDataCountById(item->id);
-        missing[slot] = std::max<int64_t>(recipe.materialCounts[slot] - held, 0);
+        missing[slot] = static_cast<int>(std::max<int64_t>(recipe.materialCounts[slot] - held, 0));
     }
     return missing;
-}
-
-int goldForMissing(const Shortfalls& missing) {
-    return static_cast<int>(kGoldPerUnit *
-                            (missing[0] + kSecondMaterialWeight * missing[1] + missing[2] + missing[3]));
 }
 
 int32_t upgradeFlags(bool goldForMaterials, bool keepLevel, int keepGold) {

@@ -1,5 +1,5 @@
 // What the workshop's strengthen and upgrade panels decide before they send anything: whether a piece may take one
-// more level, what an upgrade lacks, the gold that stands in for missing materials and the flags of an upgrade.
+// more level, what an upgrade lacks and the flags of an upgrade.
 #pragma once
 
 #include "app/text/TextKey.h"
@@ -23,17 +23,12 @@ Answer answerStrengthen(int strengthenLevel, std::optional<uint32_t> playerLevel
 
 namespace UpgradeRules {
 
-/// The VIP level from which gold may stand in for the missing materials.
-inline constexpr int kGoldReplaceVipLevel = 4;
-
 /// How many units of each of a recipe's four materials are missing.
-using Shortfalls = std::array<int64_t, SComposeItemData::kMaterials>;
+using Shortfalls = std::array<int, SComposeItemData::kMaterials>;
 
 /// The units missing of the materials that the recipe names and the item table knows; a piece that is itself the
 /// recipe's equipment counts once when it is worn.
 Shortfalls shortfallsOf(const SComposeItemData& recipe, bool worn);
-/// 40 gold for each missing unit of the second material, 2 for each of the others.
-int goldForMissing(const Shortfalls& missing);
 
 /// The request's flags: bit 0 lets gold replace the missing materials, and the gold that keeps the strengthen level,
 /// when the player keeps it, rides above bit 8.

@@ -4,6 +4,7 @@
 #include "app/text/Text.h"
 #include "data/adapters/PropsEquipAdapter.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/rules/WorkshopTables.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
@@ -20,12 +21,9 @@ namespace {
 
 using namespace WorkshopParts;
 
-constexpr Color kCaptionOrange{255, 169, 2};
 /// The one step that the strengthen tutorial mission takes when a piece is put in.
 constexpr int kMissionPieceSet = 2;
 constexpr int kStrengthenEffect = 1;
-/// Auto strengthening is a privilege from this VIP level.
-constexpr int kFullStrengthenVipLevel = 1;
 
 const DataNodeUpdateDefine kIconOnly{DataNodeUpdateDefine::kIcon, DataNodeUpdateDefine::kIcon};
 const DataNodeUpdateDefine kHidden{0, DataNodeUpdateDefine::kIcon};
@@ -77,30 +75,33 @@ void EquipStrengthenNode::buildProperties() {
     addChild(make<Node>(), kRows, kRows);
     place(ui::anchored(ui::sprite("texture/other/ui_qianghua_wenli.png"), anchor::kTop), {0, kTop - 22}, 12, 12);
     const float column = kPropertyRowSize.width / 2 + 10;
-    place(ui::label(text("Cmn_CurrentProperty"_key, "CurrentProperty"), 20, kCaptionOrange), {-column, kTop - 12}, 13,
+    place(ui::caption(text("Cmn_CurrentProperty"_key, "CurrentProperty"), 20, ui::kOrange), {-column, kTop - 12}, 13,
           13);
-    place(ui::label(text("Cmn_UpgradeProperty"_key, "UpgradeProperty"), 20, kCaptionOrange), {column, kTop - 12}, 14,
+    place(ui::caption(text("Cmn_UpgradeProperty"_key, "UpgradeProperty"), 20, ui::kOrange), {column, kTop - 12}, 14,
           14);
 }
 
 void EquipStrengthenNode::buildCostAndButtons() {
     const float bottom = -contentSize().height / 2;
-    auto cost = ui::caption("0", kFontSize, ui::kGold);
-    cost->setTag(kCostLabel);
-    ui::placeInRow(*this, {-90, bottom + 90}, 4,
-                   {ui::label(text("Cmn_StrengthenCost"_key, "StrengthenCost"), kFontSize, ui::kInk),
-                    ui::sprite("main_money_icon.png"), cost});
+    // The caption, the money icon and the cost in a row, from a little left of the centre.
+    const float y = bottom + 90;
+    const auto caption = place(
+        ui::anchored(ui::label(text("Cmn_StrengthenCost"_key, "StrengthenCost"), kFontSize, ui::kInk), anchor::kLeft),
+        {-90, y}, 15, 15);
+    const auto icon = place(ui::anchored(ui::sprite("main_money_icon.png"), anchor::kLeft),
+                            {caption->position().x + caption->boundingBox().width + 4, y}, 16, 16);
+    place(ui::anchored(ui::caption("0", kFontSize, ui::kGold), anchor::kLeft),
+          {icon->position().x + icon->boundingBox().width + 4, y}, kCostLabel, kCostLabel);
     const auto hint = place(ui::label({}, kFontSize, kRed), {0, bottom + 68}, kHintLabel, kHintLabel);
     hint->setVisible(false);
 
     const float buttonY = bottom + 35;
-    const auto strengthen =
-        ui::standardButton(text("Cmn_Strengthen"_key, "Strengthen"), [this] { menu_strengthen(false); });
+    const auto strengthen = panelButton(text("Cmn_Strengthen"_key, "Strengthen"), [this] { menu_strengthen(false); });
     strengthen->setPosition({-80, buttonY});
     strengthen->setTag(kStrengthenButton);
     place(ui::menuOf(strengthen, m_touchPriority), {}, kMenu, kMenu);
     const auto full =
-        ui::standardButton(text("VIP_OneStepStrengthFull"_key, "Auto Strengthen"), [this] { menuFullStrengthen(); });
+        panelButton(text("VIP_OneStepStrengthFull"_key, "Auto Strengthen"), [this] { menuFullStrengthen(); });
     full->setPosition({80, buttonY});
     full->setTag(kFullButton);
     place(ui::menuOf(full, m_touchPriority), {}, kFullMenu, kFullMenu);
@@ -183,10 +184,8 @@ void EquipStrengthenNode::UpdateStrengthenEquip_Infor(const PropsEquipAdapter& e
             const std::string name = equipment.getPropertyItemName(group, index);
             const int now = equipment.getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0);
             const int next = equipment.getPropertyItemValueComputeByStrengthenLv(group, index, 0, 1);
-            const Node& current = addPropertyRow(rows, {-column, y}, name, ui::kInk, false);
-            addRowValue(rows, current, format("+%d", now), kWhite, true);
-            const Node& upgraded = addPropertyRow(rows, {column, y}, name, ui::kInk, false);
-            addRowValue(rows, upgraded, format("+%d", next), kGreen, true);
+            addPropertyRow(rows, {-column, y}, {name, ui::kInk, false}, {format("+%d", now), kWhite, true});
+            addPropertyRow(rows, {column, y}, {name, ui::kInk, false}, {format("+%d", next), kGreen, true});
             y -= kPropertyRowPitch;
         }
 }
@@ -247,8 +246,8 @@ void EquipStrengthenNode::menu_strengthen(bool full) {
 
 void EquipStrengthenNode::menuFullStrengthen() {
     playerState().idle.noteInput();
-    if (playerState().vip.level < kFullStrengthenVipLevel) {
-        VIPTips::showVIPSpecifiedTip(kFullStrengthenVipLevel, "VIP_NoPowerTip"_key);
+    if (playerState().vip.level < WorkshopTables::kFullStrengthenVipLevel) {
+        VIPTips::showVIPSpecifiedTip(WorkshopTables::kFullStrengthenVipLevel, "VIP_NoPowerTip"_key);
         return;
     }
     if (VIPController::isVIPOutOfTime()) {

@@ -6,6 +6,7 @@
 #include "data/adapters/PropsEquipAdapter.h"
 #include "data/adapters/PropsKinds.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/rules/WorkshopTables.h"
 #include "features/city/guide/GuideFunctionConfig.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
@@ -105,12 +106,12 @@ void EquipUpgradeNode::buildButtons() {
     const float bottom = -contentSize().height / 2;
     const auto hint = place(ui::label({}, 20, kRed), {0, bottom + 75}, kHintLabel, kHintLabel);
     hint->setVisible(false);
-    const auto upgrade = ui::standardButton(text("Cmn_Upgrade"_key, "Upgrade"), [this] { menu_upgrade(); });
+    const auto upgrade = panelButton(text("Cmn_Upgrade"_key, "Upgrade"), [this] { menu_upgrade(); });
     upgrade->setPosition({-80, bottom + 35});
     upgrade->setTag(kUpgradeButton);
     place(ui::menuOf(upgrade, m_touchPriority), {}, kMenu, kMenu);
     const auto gold =
-        ui::standardButton(text("VIP_EquipUpgrades_GoldReplace"_key, "Gold Upgrade"), [this] { menuGoldReplace(); });
+        panelButton(text("VIP_EquipUpgrades_GoldReplace"_key, "Gold Upgrade"), [this] { menuGoldReplace(); });
     gold->setPosition({80, bottom + 35});
     gold->setTag(kGoldButton);
     place(ui::menuOf(gold, m_touchPriority), {}, kGoldMenu, kGoldMenu);
@@ -207,7 +208,7 @@ void EquipUpgradeNode::UpdateCurrentUpgradeEquip() {
     }
     redrawPreview(*m_equipment, *recipe);
     redrawProperties();
-    redrawMaterials(*m_equipment, *recipe);
+    redrawMaterials(*recipe);
 
     const int lack = m_equipment->checkUpgrade();
     SetUpgradeMenuEnable(lack == UpgradeLack::kNothing);
@@ -222,7 +223,7 @@ void EquipUpgradeNode::showEndOfChain() {
     clearPreview();
     button(kMenu).setEnabled(false);
     button(kGoldMenu).setEnabled(false);
-    SetHintContent(text("Cmn_FullLevel"_key, "Highest level"));
+    SetHintContent(text("EquipUpgrade_EndOfChain"_key, "No further upgrade"));
 }
 
 void EquipUpgradeNode::redrawPreview(const PropsEquipAdapter& equipment, const SComposeItemData& recipe) {
@@ -249,15 +250,14 @@ void EquipUpgradeNode::redrawProperties() {
         for (int index = 0; index < 10; ++index) {
             if (!m_preview->isPropertyItemAvailable(group, index))
                 continue;
-            const Node& tile =
-                addPropertyRow(rows, {x, y}, m_preview->getPropertyItemName(group, index), kPropertyGreen, true);
-            addRowValue(rows, tile, format("+%d", m_preview->getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0)),
-                        ui::kInk, false);
+            const int value = m_preview->getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0);
+            addPropertyRow(rows, {x, y}, {m_preview->getPropertyItemName(group, index), kPropertyGreen, true},
+                           {format("+%d", value), ui::kInk, false});
             y -= kPropertyRowPitch;
         }
 }
 
-void EquipUpgradeNode::redrawMaterials(const PropsEquipAdapter& equipment, const SComposeItemData& recipe) {
+void EquipUpgradeNode::redrawMaterials(const SComposeItemData& recipe) {
     for (int material = 0; material < SComposeItemData::kMaterials; ++material) {
         SlotNode& slot = materialSlot(material);
         slot.UnBindDataNode();
@@ -268,7 +268,7 @@ void EquipUpgradeNode::redrawMaterials(const PropsEquipAdapter& equipment, const
         Ptr<PropsDataNode> node;
         if (item->IsEquip()) {
             node = make<PropsEquipDataNode>();
-            node->SetDataObject(Ptr<PropsEquipAdapter>(const_cast<PropsEquipAdapter*>(&equipment)));
+            node->SetDataObject(m_equipment);
         } else {
             node = make<PropsStuffDataNode>();
             auto stuff = make<PropsStuffAdapter>();
@@ -324,8 +324,8 @@ void EquipUpgradeNode::menu_upgrade() {
 
 void EquipUpgradeNode::menuGoldReplace() {
     playerState().idle.noteInput();
-    if (playerState().vip.level < UpgradeRules::kGoldReplaceVipLevel || VIPController::isVIPOutOfTime()) {
-        VIPTips::showVIPSpecifiedTip(UpgradeRules::kGoldReplaceVipLevel, "VIP_NoPowerTip"_key);
+    if (playerState().vip.level < WorkshopTables::kGoldUpgradeVipLevel || VIPController::isVIPOutOfTime()) {
+        VIPTips::showVIPSpecifiedTip(WorkshopTables::kGoldUpgradeVipLevel, "VIP_NoPowerTip"_key);
         return;
     }
     if (!m_equipment || !m_equipment->isDataInforAvailable())
@@ -333,14 +333,15 @@ void EquipUpgradeNode::menuGoldReplace() {
     const SComposeItemData* recipe = recipeOf(*m_equipment);
     if (!recipe)
         return;
-    const int gold = UpgradeRules::goldForMissing(UpgradeRules::shortfallsOf(*recipe, m_equipment->isWorn()));
+    const int gold =
+        WorkshopTables::goldForMissingMaterials(UpgradeRules::shortfallsOf(*recipe, m_equipment->isWorn()));
     if (playerState().getGold() < static_cast<uint32_t>(gold)) {
         VIPTips::showVIPSpecifiedTip(0, "Cmn_NotEnough_Gold_Charge"_key);
         return;
     }
     const int keep = m_equipment->getUpgradeKeepOriginalLevelCostGold();
-    const std::string question = gold != 0 ? formatText("Cmn_GoldReplace"_key, gold)
-                                           : formatText("Cmn_CostGoldKeepLevel_tip"_key, keep);
+    const std::string question =
+        gold != 0 ? formatText("Cmn_GoldReplace"_key, gold) : formatText("Cmn_CostGoldKeepLevel_tip"_key, keep);
     confirmOrSend({m_equipment->getComposeDestID(), true, keep}, question, gold != 0);
 }
 

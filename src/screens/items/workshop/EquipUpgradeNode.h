@@ -73,7 +73,8 @@ private:
 
     void redrawPreview(const PropsEquipAdapter& equipment, const SComposeItemData& recipe);
     void redrawProperties();
-    void redrawMaterials(const PropsEquipAdapter& equipment, const SComposeItemData& recipe);
+    /// The piece itself stands for a material that is equipment, and counts as the one held.
+    void redrawMaterials(const SComposeItemData& recipe);
     void showEndOfChain();
     void clearPreview();
     void SetUpgradeMenuEnable(bool enabled);

@@ -69,6 +69,17 @@ void putBack(SlotNode& slot, bool lower) {
         item->CloseDetailInfor();
 }
 
+Ptr<MenuItem> panelButton(std::string_view words, MenuItem::Callback callback) {
+    constexpr float kMargin = 12;
+    auto item = ui::standardButton(words, std::move(callback), kFontSize);
+    if (TextViewFT* caption = ui::captionOf(*item)) {
+        const float room = item->contentSize().width - kMargin;
+        if (caption->contentSize().width > room)
+            caption->setScale(room / caption->contentSize().width);
+    }
+    return item;
+}
+
 void writeText(TextViewFT& label, std::string_view words, bool blink) {
     if (blink)
         label.ChangeTextWithBlinkIfDiff(words, 0.6f, 2);
@@ -84,17 +95,17 @@ std::string goldText(uint32_t gold) {
     return format("%lu", gold);
 }
 
-Node& addPropertyRow(Node& container, Vec2 centre, std::string_view name, Color nameColor, bool nameOutlined) {
-    const auto tile = container.place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, kPropertyRowSize), centre);
-    container.place(ui::anchored(rowLabel(name, nameColor, nameOutlined), anchor::kLeft),
-                    {centre.x - kPropertyRowSize.width / 2 + kRowInset, centre.y}, 1);
-    return *tile;
-}
-
-void addRowValue(Node& container, const Node& tile, std::string_view value, Color color, bool outlined) {
-    const Vec2 centre = tile.position();
-    container.place(ui::anchored(rowLabel(value, color, outlined), anchor::kRight),
-                    {centre.x + kPropertyRowSize.width / 2 - kRowInset, centre.y}, 1);
+void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value) {
+    constexpr float kGap = 6;
+    const float half = kPropertyRowSize.width / 2 - kRowInset;
+    container.place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, kPropertyRowSize), centre);
+    const auto right = container.place(ui::anchored(rowLabel(value.words, value.color, value.outlined), anchor::kRight),
+                                       {centre.x + half, centre.y}, 1);
+    const auto left = container.place(ui::anchored(rowLabel(name.words, name.color, name.outlined), anchor::kLeft),
+                                      {centre.x - half, centre.y}, 1);
+    const float room = 2 * half - right->contentSize().width - kGap;
+    if (left->contentSize().width > room && room > 0)
+        left->setScale(room / left->contentSize().width);
 }
 
 } // namespace game::WorkshopParts

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/widgets/Menu.h"
 #include "ui/widgets/SlotNode.h"
 
 #include <string_view>
@@ -38,16 +39,24 @@ void showDetails(SlotNode& slot);
 /// Puts the item back and closes its popup; a cancelled touch also lowers the slot.
 void putBack(SlotNode& slot, bool lower);
 
+/// The game's usual button, its caption scaled down to fit inside it.
+Ptr<MenuItem> panelButton(std::string_view words, MenuItem::Callback callback);
+
 /// A label whose text is replaced, blinking twice within 0.6 s when asked to and the text changes.
 void writeText(TextViewFT& label, std::string_view words, bool blink);
 /// Silver in thousands from 10000 on, as every balance shows it.
 std::string moneyText(uint32_t money);
 std::string goldText(uint32_t gold);
 
-/// A property row's tile with the name at its left, under `container`; gives the tile.
-Node& addPropertyRow(Node& container, Vec2 centre, std::string_view name, Color nameColor, bool nameOutlined);
-/// A value at the right end of a row's tile.
-void addRowValue(Node& container, const Node& tile, std::string_view value, Color color, bool outlined);
+/// What a row of properties shows at one end of its tile.
+struct RowText {
+    std::string_view words;
+    Color color;
+    bool outlined;
+};
+/// A property row under `container`: the tile, the name at its left and the value at its right; a long name is
+/// scaled down to leave the value its room.
+void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value);
 
 } // namespace WorkshopParts
 } // namespace game
