@@ -32,9 +32,10 @@ constexpr int kFontSize = 14, kRangeFontSize = 12, kTitleFontSize = 16, kButtonF
 constexpr Color kTitle{247, 149, 0};
 constexpr Color kBlack{0, 0, 0};
 
-// The table: a column of current properties on the left, the roll on the right.
+// The table: a column of current properties on the left, the roll on the right, with the lock marks left of it and
+// the check boxes right of it, so that both columns have their whole width for the words.
 constexpr Size kRowSize{168, 26}, kTitleSize{70, 25};
-constexpr float kColumnX = 88, kRowGap = 5, kTextMargin = 6, kCheckBoxScale = 0.7f;
+constexpr float kColumnX = 86, kRowGap = 5, kTextMargin = 6, kCheckBoxScale = 0.55f;
 
 float columnX(bool roll) {
     return roll ? kColumnX : -kColumnX;
@@ -72,12 +73,12 @@ Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
     auto row = make<Node>();
     const auto name = ui::caption(item.getAddPropertyItemName(line), kFontSize, color);
     const auto value = ui::caption(format("+%lu", item.getAddPropertyItemValue(line)), kFontSize, color);
-    const auto limits = range ? ui::caption(format("(%lu-%lu)", range->low, range->high), kRangeFontSize, color)
-                              : Ptr<TextViewFT>();
+    const auto limits =
+        range ? ui::caption(format("(%lu-%lu)", range->low, range->high), kRangeFontSize, color) : Ptr<TextViewFT>();
     ui::placeInRow(*row, {0, 0}, 0, {name});
     ui::placeInRow(*row, {name->boundingBox().width + 3, 0}, 5, {value, limits});
-    const float used = name->boundingBox().width + 3 + value->boundingBox().width +
-                       (limits ? 5 + limits->boundingBox().width : 0);
+    const float used =
+        name->boundingBox().width + 3 + value->boundingBox().width + (limits ? 5 + limits->boundingBox().width : 0);
     if (used > width)
         row->setScale(width / used);
     return row;
@@ -143,21 +144,23 @@ void EquipPurificationNode::buildTable() {
         const auto& [key, fallback] = kTitles[roll];
         place(ui::caption(text(key, fallback), kTitleFontSize, kTitle), at, 11 + roll, 11 + roll);
         for (int row = 0; row < kShownLines; ++row)
-            place(ui::nineSlice("equip_property_item_bg.png", {6, 6}, kRowSize), {columnX(roll), rowY(top, row)});
+            place(ui::nineSlice("equip_property_item_bg.png", {6, 6}, kRowSize), {columnX(roll), rowY(top, row)}, 2);
     }
 }
 
 void EquipPurificationNode::buildButtons() {
     const float bottom = -contentSize().height / 2;
     const auto menu = make<Menu>(m_touchPriority);
-    menu->addChild(ui::standardButton(text("Cmn_PurificationByMoney"_key, "PurificationByMoney"),
-                                      [this] { menu_purification(Payment::Money); }, kButtonFontSize),
+    menu->addChild(ui::standardButton(
+                       text("Cmn_PurificationByMoney"_key, "PurificationByMoney"),
+                       [this] { menu_purification(Payment::Money); }, kButtonFontSize),
                    kByMoney, kByMoney);
-    menu->addChild(ui::standardButton(text("Cmn_PurificationByGold"_key, "PurificationByGold"),
-                                      [this] { menu_purification(Payment::Gold); }, kButtonFontSize),
+    menu->addChild(ui::standardButton(
+                       text("Cmn_PurificationByGold"_key, "PurificationByGold"),
+                       [this] { menu_purification(Payment::Gold); }, kButtonFontSize),
                    kByGold, kByGold);
-    const auto save = menu->addChild(ui::button("equip_menu_0_normal.png", [this] { menu_purification_save(); }),
-                                     kSave, kSave);
+    const auto save =
+        menu->addChild(ui::button("equip_menu_0_normal.png", [this] { menu_purification_save(); }), kSave, kSave);
     menu->alignItemsHorizontally(12);
     const float y = bottom + 8 + save->contentSize().height / 2;
     place(menu, {0, y}, kMenu, kMenu);
@@ -285,26 +288,24 @@ void EquipPurificationNode::buildLine(Node& lines, const PropsEquipAdapter& equi
     area->SetListener(this);
 
     const bool locked = m_locks.isLocked(line);
-    const float left = columnX(false) - kRowSize.width / 2, right = columnX(true) + kRowSize.width / 2;
+    const float left = columnX(false) - kRowSize.width / 2, inner = contentSize().width / 2 - 4;
     lines.childByTag(kLockIcons)
         ->place(ui::anchored(ui::sprite("equip_purification_lock.png"), anchor::kRight), {left - 2, y}, {}, line)
         ->setVisible(locked);
     lines.childByTag(kCheckBoxes)
-        ->place(ui::anchored(ui::sprite(checkBoxFrame(locked)), anchor::kRight), {right - 1, y}, {}, line)
+        ->place(ui::anchored(ui::sprite(checkBoxFrame(locked)), anchor::kRight), {inner, y}, {}, line)
         ->setScale(kCheckBoxScale);
 
-    lines.childByTag(kCurrentLabels)
-        ->place(propertyLine(equip, line, kRowSize.width - 2 * kTextMargin), {left + kTextMargin, y}, {}, line);
+    const float width = kRowSize.width - 2 * kTextMargin;
+    lines.childByTag(kCurrentLabels)->place(propertyLine(equip, line, width), {left + kTextMargin, y}, {}, line);
     if (!m_pending)
         return;
     const auto rolled = PropsEquipAdapter::create();
     rolled->setSnapshot(*m_pending);
-    if (rolled->isAddPropertyItemAvailable(line)) {
-        const float boxWidth = 36 * kCheckBoxScale;
+    if (rolled->isAddPropertyItemAvailable(line))
         lines.childByTag(kNewLabels)
-            ->place(propertyLine(*rolled, line, kRowSize.width - 2 * kTextMargin - boxWidth),
-                    {columnX(true) - kRowSize.width / 2 + kTextMargin, y}, {}, line);
-    }
+            ->place(propertyLine(*rolled, line, width), {columnX(true) - kRowSize.width / 2 + kTextMargin, y}, {},
+                    line);
 }
 
 void EquipPurificationNode::TouchDelegateSingle_TouchEnded(TouchDelegateSingle& area, const Touch& touch) {
@@ -354,9 +355,9 @@ void EquipPurificationNode::menu_purification(Payment payment) {
     if (lockGold == 0)
         return DoPurificationEquip(payment);
     m_lockDialogPayment = payment;
-    const std::string words = formatTextOr("EquipPurificationLockConfirm"_key,
-                                           "it will cost %lu gold for lock selected items, are you sure?",
-                                           static_cast<uint32_t>(lockGold));
+    const std::string words =
+        formatTextOr("EquipPurificationLockConfirm"_key, "it will cost %lu gold for lock selected items, are you sure?",
+                     static_cast<uint32_t>(lockGold));
     DialogUtil::ShowDialogOKCancel(kLockConfirm, DialogContent(words), globalUi().getGlobalDialogNode(),
                                    onOk([self = Weak<EquipPurificationNode>(this)] {
                                        if (auto panel = self.lock())
@@ -394,18 +395,18 @@ void EquipPurificationNode::menu_purification_save() {
 }
 
 void EquipPurificationNode::ShowDialogSaveConfirm() {
-    DialogUtil::ShowDialogOKCancel(
-        kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key), globalUi().getGlobalDialogNode(),
-        [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
-            if (auto panel = self.lock()) {
-                if (button == DialogButton::Ok)
-                    panel->DoSavePurification();
-                else if (button == DialogButton::Cancel)
-                    panel->discardRoll();
-            }
-            return DialogReply::Close;
-        },
-        {400, 200});
+    DialogUtil::ShowDialogOKCancel(kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key),
+                                   globalUi().getGlobalDialogNode(),
+                                   [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
+                                       if (auto panel = self.lock()) {
+                                           if (button == DialogButton::Ok)
+                                               panel->DoSavePurification();
+                                           else if (button == DialogButton::Cancel)
+                                               panel->discardRoll();
+                                       }
+                                       return DialogReply::Close;
+                                   },
+                                   {400, 200});
 }
 
 void EquipPurificationNode::DoSavePurification() {
