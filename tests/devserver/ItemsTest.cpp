@@ -120,7 +120,7 @@ TEST_F(Items, EquipmentGoesOnWhereItsTypeBelongsAndOnlyOnAWearerOfItsLevel) {
     EXPECT_EQ(on.result, kSuccess);
     EXPECT_EQ(on.slot, kWeaponSlot);
     EXPECT_EQ(player().equipment[kWeaponSlot], before.bag[kBestWeapon]);
-    EXPECT_TRUE(player().bag[kBestWeapon].isEmpty());
+    EXPECT_EQ(player().bag[kBestWeapon], before.equipment[kWeaponSlot]);
     EXPECT_GT(veteran.last<ActorAttribNotice>().attrib.physicalAttack, 0);
     EXPECT_THAT(veteran.take<InitiativeValueNotice>(), SizeIs(1));
 
@@ -140,7 +140,7 @@ TEST_F(Items, EquipmentGoesOnWhereItsTypeBelongsAndOnlyOnAWearerOfItsLevel) {
     EXPECT_EQ(veteran.last<PetAttribNotice>().pet.dbId, eldest.dbId);
     const auto petOff =
         veteran.send(PetEquipOffRequest{eldest.dbId, petOn.slot, kServerChooses}).last<PetEquipOffReply>();
-    EXPECT_EQ(petOff.bagIndex, kBestWeapon);
+    EXPECT_EQ(petOff.bagIndex, kAmulet);
     EXPECT_EQ(petOff.bagGrid, before.bag[kAmulet]);
 }
 
@@ -153,14 +153,17 @@ TEST_F(Items, EquipmentComesOffIntoAnEmptyGridOrIsBoughtForAnEmptySlot) {
     EXPECT_EQ(player().bag[kFree], before.equipment[kHatSlot]);
     EXPECT_EQ(veteran.send(EquipOffRequest{{kHatSlot, EquipSource::Bag, -1}}).last<EquipOffReply>().result, 0);
 
-    const auto bought = veteran.send(EquipOnRequest{{kWeaponSlot, EquipSource::Purchase, -1}}).last<EquipOnReply>();
+    const auto bought = veteran.send(EquipOnRequest{{kHatSlot, EquipSource::Purchase, -1}}).last<EquipOnReply>();
     EXPECT_EQ(bought.result, kSuccess);
-    EXPECT_EQ(bought.purchased, player().equipment[kWeaponSlot]);
+    EXPECT_EQ(bought.purchased, player().equipment[kHatSlot]);
     EXPECT_EQ(player().money, before.money - 500);
-    EXPECT_EQ(veteran.send(EquipOnRequest{{kWeaponSlot, EquipSource::Purchase, -1}}).last<EquipOnReply>().result, 0);
+    EXPECT_EQ(veteran.send(EquipOnRequest{{kHatSlot, EquipSource::Purchase, -1}}).last<EquipOnReply>().result, 0);
 
-    server.editPlayer("veteran", [](Player& player) { player.money = 499; });
-    EXPECT_EQ(veteran.send(EquipOnRequest{{kHatSlot, EquipSource::Purchase, -1}}).last<EquipOnReply>().result, 2);
+    server.editPlayer("veteran", [](Player& player) {
+        player.money = 499;
+        player.equipment[kWeaponSlot] = {};
+    });
+    EXPECT_EQ(veteran.send(EquipOnRequest{{kWeaponSlot, EquipSource::Purchase, -1}}).last<EquipOnReply>().result, 2);
 }
 
 TEST_F(Items, AMedicineOrAGiftIsUsedUpAndAnExperienceOneOnlyOnAPetBelowTheHero) {

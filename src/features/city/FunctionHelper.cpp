@@ -96,8 +96,9 @@ std::string get_2nd_function_active_text(SubFunctionId id) {
 
 void set_text_on_2nd_function_menu(Node& tab, SubFunctionId id) {
     if (const SubFunction* function = find(id))
-        tab.place(ui::anchored(ui::caption(text(function->caption), 24), anchor::kCentre), tab.contentSize().centre(),
-                  100, kCaptionTag);
+        tab.place(ui::shrunkToWidth(ui::anchored(ui::caption(text(function->caption), 24), anchor::kCentre),
+                                    tab.contentSize().width - 12),
+                  tab.contentSize().centre(), 100, kCaptionTag);
 }
 
 void set_lock_on_2nd_function_menu(Node& tab) {

@@ -28,6 +28,9 @@ struct Belonging {
     std::vector<Added> added;
     int32_t itemId = kNoItem;
     uint32_t count = 1;
+    uint16_t strengthened = 0;
+    uint32_t holes = 0;
+    std::vector<int32_t> gems;
 };
 
 Belonging stack(int32_t itemId, uint32_t count) {
@@ -37,8 +40,19 @@ Belonging stack(int32_t itemId, uint32_t count) {
 constexpr int32_t kDewgrass = 12, kBloodroot = 13, kMoonpetal = 14, kGhostcap = 15, kWolfsbane = 16;
 constexpr int32_t kBarleyBun = 676, kHoneyCake = 677, kPupilsElixir = 681, kAdeptsElixir = 682;
 constexpr int32_t kIronOre = 46, kFlaxCloth = 59, kFineGlaivePlan = 168, kDayOneGift = 907;
+/// What upgrading the worn weapon to the last grade of its chain takes, three times over, as a try can fail.
+constexpr int32_t kStarOre = 48, kRoyalGlaivePlan = 198, kRoyalFlux = 209;
+constexpr int32_t kMossMeltstone = 530, kDawnMeltstone = 533, kChippedRuby = 546, kBrightRuby = 548, kCutTopaz = 551;
 
-/// By grid. The weapon slot is left empty for the bag's weapons; the pills of the first level can be refined twice
+/// The workshop's journeys: a weapon whose upgrade ends its chain, a pet's weapon close to the strengthen limit, a
+/// hat with three added properties to purify, and an amulet with a gem in one of its two open holes.
+const Belonging kVeteranWeapon{.slot = EquipType::Weapon, .level = 30, .strengthened = 12};
+const Belonging kVeteranHat{.slot = EquipType::Hat, .level = 60, .added = {{1}, {4, false}, {9}}};
+const Belonging kVeteranAmulet{.slot = EquipType::Amulet, .level = 60, .holes = 2, .gems = {kBrightRuby}};
+const Belonging kFirstPetWeapon{.slot = EquipType::Weapon, .level = 20, .strengthened = 58, .holes = 1};
+constexpr size_t kPetWeaponPosition = 1;
+
+/// By grid. The bag's weapons can be swapped for the worn one; the pills of the first level can be refined twice
 /// from what the bag and the warehouse hold together, but from neither alone.
 const std::vector<Belonging> kVeteranBag{
     {.slot = EquipType::Weapon, .level = 60, .added = {{1}, {7, false}}},
@@ -56,6 +70,12 @@ const std::vector<Belonging> kVeteranBag{
     stack(kMoonpetal, 4),
     stack(kDayOneGift, 1),
     stack(kIronOre, 20),
+    stack(kRoyalGlaivePlan, 3),
+    stack(kRoyalFlux, 6),
+    stack(kStarOre, 12),
+    stack(kDawnMeltstone, 20),
+    stack(kChippedRuby, 7),
+    stack(kCutTopaz, 2),
 };
 const std::vector<Belonging> kVeteranWarehouse{
     {.slot = EquipType::Amulet, .level = 80, .added = {{13}, {6}, {4, false}, {11, false}}},
@@ -68,6 +88,9 @@ const std::vector<Belonging> kVeteranWarehouse{
     stack(kFineGlaivePlan, 1),
     stack(kFlaxCloth, 12),
     stack(kMoonpetal, 6),
+    stack(kChippedRuby, 3),
+    stack(kDawnMeltstone, 30),
+    stack(kMossMeltstone, 12),
 };
 
 Player* addReadyMade(Realm& realm, const std::string& name, const std::string& nickname, const Hero& hero, int sex) {
@@ -83,7 +106,7 @@ bool isWearable(const game::SItemData& item, const Player& player) {
     return item.IsEquip() && item.IsInOcc(player.occupation) && item.IsInLevel(player.level);
 }
 
-/// Every slot but the weapon's, which stays empty.
+/// Every slot but the weapon's, which the workshop's weapon fills.
 void wearTheBest(const World& world, Player& player) {
     player.equipment[static_cast<size_t>(EquipType::Weapon)] = {};
     for (const auto& [id, item] : world.tables.items) {
@@ -106,6 +129,9 @@ Grid gridFor(const World& world, const Player& player, const Belonging& belongin
     if (!piece)
         return {};
     Grid grid = gridOf(*piece);
+    grid.equip.strengthenLevel = belonging.strengthened;
+    grid.equip.holeCount = belonging.holes;
+    std::ranges::copy(belonging.gems, grid.equip.gemIds.begin());
     for (size_t i = 0; i < belonging.added.size(); ++i) {
         const auto [type, best] = belonging.added[i];
         if (const auto range = game::EquipRules::purificationRange(grid.equip.quality, type, 0)) {
@@ -136,6 +162,7 @@ void gatherPets(const World& world, Player& player) {
         if (seat != player.dbId)
             seat = seated < kVeteranPetsInLineup ? player.pets.at(seated++).dbId + kLineupPetOffset : kOpenSeat;
     player.followingPet = player.pets.front().libId;
+    player.pets.front().equipment.at(kPetWeaponPosition) = gridFor(world, player, kFirstPetWeapon);
 }
 
 /// The first chapter is cleared with its awards untaken, and the main missions of its city are done.
@@ -158,13 +185,15 @@ void clearFirstChapter(const World& world, Player& player) {
 
 void makeVeteran(const Realm& realm, Player& player) {
     player.level = 60;
-    player.money = 2'000'000;
+    player.money = 5'000'000;
     player.gold = 5000;
     player.prestige = 3000;
     player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
     player.talisman = kVeteranTalisman;
     player.trained = kVeteranTraining;
     wearTheBest(realm.world, player);
+    for (const Belonging& worn : {kVeteranWeapon, kVeteranHat, kVeteranAmulet})
+        player.equipment.at(static_cast<size_t>(worn.slot)) = gridFor(realm.world, player, worn);
     player.bag = gridsOf(realm.world, player, kVeteranBag);
     player.warehouse = gridsOf(realm.world, player, kVeteranWarehouse);
     gatherPets(realm.world, player);

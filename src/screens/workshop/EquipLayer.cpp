@@ -1,0 +1,471 @@
+#include "screens/workshop/EquipLayer.h"
+
+#include "app/Notify.h"
+#include "data/adapters/PropsEquipAdapter.h"
+#include "data/adapters/PropsKinds.h"
+#include "data/player/GamePlayNetController.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "features/city/guide/GuideFunctionConfig.h"
+#include "features/city/missions/MissionController.h"
+#include "features/hub/NotifyObjects.h"
+#include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
+#include "screens/items/bag/PropsBagModes.h"
+#include "screens/items/nodes/PropsDataNode.h"
+#include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
+#include "ui/images/ImageResource.h"
+#include "ui/widgets/GuideMaker.h"
+#include "ui/widgets/UIUtil.h"
+
+namespace game {
+
+namespace {
+
+using enum SubFunctionId;
+
+/// The tutorial overlays in the guide node, by tag. A module's tutorial step of the same number makes its overlay.
+enum Guide {
+    kGuideStrengthenTab = 0,
+    kGuideStrengthenDrag = 1,
+    kGuideStrengthenButton = 2,
+    kGuideClose = 3,
+    kGuidePurifyDrag = 4,
+    kGuidePurifyButton = 5,
+    kGuideUpgradeDrag = 6,
+    kGuideUpgradeButton = 7,
+    kGuideMaterialDrag = 8,
+    kGuideMaterialSlot = 9,
+    kGuideComposeDrag = 10,
+    kGuideComposeButton = 11,
+    kGuideMosaicDrag = 12,
+    kGuideMosaicHole = 13,
+    kGuideGemDrag = 14,
+    kGuideBagUnlock = 15,
+};
+
+// The strengthen panel's children that the tutorial points at.
+constexpr int kStrengthenSlot = 19, kStrengthenMenu = 18, kStrengthenItem = 18;
+
+constexpr SubFunctionId kModules[] = {Strengthen, Upgrade, Purification, GemMosaic, GemCompose};
+constexpr float kTabGap = 5;
+constexpr Color kGreyedItem{166, 166, 166};
+
+bool isGuided(GuidedOperation operation) {
+    return GuideFunctionConfig::isGuidedFunctionOperateByID(operation);
+}
+
+void postStep(notify::Name name, int operation) {
+    post(name, NotifyGuideOperateObject(operation));
+}
+
+/// The centre of a panel of that size, `kMargin` from the bottom and from the left or the right edge.
+Vec2 bottomCorner(Size size, bool right) {
+    const float x =
+        right ? kDesignSize.width - size.width / 2 - EquipLayer::kMargin : size.width / 2 + EquipLayer::kMargin;
+    return {x, size.height / 2 + EquipLayer::kMargin};
+}
+
+const PropsAdapter* itemOf(const SlotNode& slot) {
+    const auto* node = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
+    return node ? node->GetDataObjectAs<PropsAdapter>() : nullptr;
+}
+
+} // namespace
+
+EquipLayer::EquipLayer(SubFunctionId module) : m_module(isValidModuleType(module) ? module : Strengthen) {
+    for (const Child child : {kBackground, kControls, kContent, kGuides})
+        addChild(make<Node>(), child, child);
+    childByTag(kBackground)->addChild(ImageResource::createDefaultBGNode());
+
+    m_character = make<CharacterModeNormalLayer>(TouchPriority::kWorkshopPanels, kCharacterSize);
+    m_character->SetModeNormalListener(this);
+    m_character->SetModeListener(this);
+    content().place(m_character, bottomCorner(kCharacterSize, false), 0, kCharacterPanel);
+
+    initUIBase();
+    takeTouches(TouchPriority::kWorkshop);
+    RegisterNotification();
+}
+
+void EquipLayer::initUIBase() {
+    addTabs();
+    auto& controls = *childByTag(kControls);
+    const auto menu = controls.addChild(make<Menu>(TouchPriority::kWorkshopMenus), kCloseMenu, kCloseMenu);
+    const auto close = ui::closeButton([this] { menu_close(); });
+    menu->place(close, kDesignSize.at(anchor::kTopRight) - close->contentSize().centre(), {}, kCloseItem);
+}
+
+void EquipLayer::addTabs() {
+    const auto menu = childByTag(kControls)->addChild(make<Menu>(TouchPriority::kWorkshopMenus), kTabMenu, kTabMenu);
+    const auto state = [](std::string_view frame) { return make<MenuItem>(ui::sprite(frame), ui::sprite(frame)); };
+    Size row{-kTabGap, 0};
+    for (const SubFunctionId id : kModules) {
+        const auto toggle = menu->addChild(
+            make<MenuToggle>(std::vector{state("main_button_5_normal.png"), state("main_button_5_selected.png")},
+                             [this](MenuItem& item) { menu_module(static_cast<MenuToggle&>(item)); }),
+            {}, static_cast<int>(id));
+        const bool open = FunctionHelper::is_can_active_2nd_function(id);
+        if (id == m_module && open) {
+            toggle->setSelectedIndex(1);
+            toggle->setEnabled(false);
+        }
+        if (!open)
+            FunctionHelper::set_lock_on_2nd_function_menu(*toggle);
+        FunctionHelper::set_text_on_2nd_function_menu(*toggle, id);
+        row = {row.width + toggle->contentSize().width + kTabGap, std::max(row.height, toggle->contentSize().height)};
+    }
+    menu->alignItemsHorizontally(kTabGap);
+    menu->setPosition({row.width / 2 + 10, kDesignSize.height - row.height / 2 - 5});
+}
+
+void EquipLayer::onEnter() {
+    Layer::onEnter();
+    if (FunctionHelper::is_can_active_2nd_function(m_module))
+        switchModule(m_module);
+}
+
+void EquipLayer::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    m_character->ReloadCharacterList();
+}
+
+bool EquipLayer::onTouchBegan(const Touch&) {
+    m_character->CloseCharacterJueJiDescription();
+    return true;
+}
+
+MenuToggle* EquipLayer::tab(SubFunctionId id) const {
+    return childByTag(kControls)->childByTag(kTabMenu)->childByTag<MenuToggle>(static_cast<int>(id));
+}
+
+void EquipLayer::switchModule(SubFunctionId id) {
+    m_hooks = {};
+    content().removeChildByTag(kModulePanel);
+    content().removeChildByTag(kBagPanel);
+    m_character->SetTouchEnable_All(true);
+    m_module = isValidModuleType(id) ? id : Strengthen;
+    UpdateGuideBeforeSwitchModule(m_module);
+
+    using Define = DataNodeUpdateDefine;
+    const uint32_t parts = m_module == Upgrade ? Define::kIcon | Define::kUpgradeMark : Define::kIcon;
+    m_character->SetEquipUpdateDefine({parts, parts, 1, Define::kNoNeedCount});
+    m_character->UpdateModeContent_CharacterEquip();
+
+    const bool composing = m_module == GemCompose;
+    if (composing) {
+        const auto bag = make<PropsBagModeBag>(TouchPriority::kWorkshopPanels, kPanelSize);
+        bag->SetPropsBagListener(this);
+        bag->SetPropsBagGuide(this);
+        content().place(bag, bottomCorner(kPanelSize, true), kBagPanel, kBagPanel);
+    }
+    setCharacterInforVisible(!composing);
+    if (const auto panel = createModulePanel(m_module))
+        content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true),
+                        kModulePanel, kModulePanel);
+}
+
+// The panel is a child of the workshop's, which drops these hooks before it drops the panel.
+template <class Panel>
+EquipLayer::ModuleHooks EquipLayer::equipmentHooks(Panel& panel) {
+    return {.collides = [&panel](const Node& node) { return panel.IsCollidedWithMe(node); },
+            .highlight = [&panel](bool on) { panel.SwitchEquipSlotHighlight(on); }};
+}
+
+Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
+    switch (id) {
+    case Purification: {
+        const auto panel = make<EquipPurificationNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipPurificationNodeListener(this);
+        EquipPurificationNode& purification = *panel;
+        m_hooks = equipmentHooks(purification);
+        m_hooks.take = [&purification](const Ptr<PropsEquipAdapter>& piece) {
+            purification.SetPurificationEquip(piece);
+        };
+        m_hooks.clean = [&purification] { purification.CleanCurrentPurificationEquip(); };
+        m_hooks.askToSave = [&purification] {
+            if (!purification.IsRollPending())
+                return false;
+            purification.ShowDialogSaveConfirm();
+            return true;
+        };
+        return panel;
+    }
+    default: return nullptr;
+    }
+}
+
+void EquipLayer::setCharacterInforVisible(bool visible) {
+    m_character->setVisible(visible);
+    m_character->SetTouchEnable_All(visible);
+}
+
+void EquipLayer::menu_module(MenuToggle& toggle) {
+    playerState().idle.noteInput();
+    if (!ShowEquipPurificationSaveConfirm()) {
+        toggle.setSelectedIndex(0);
+        return;
+    }
+    const auto id = static_cast<SubFunctionId>(toggle.tag());
+    if (toggle.childByTag(FunctionHelper::kLockTag)) {
+        toggle.setSelectedIndex(0);
+        FunctionHelper::show_toast_for_2nd_function_active_waring(id);
+        return;
+    }
+    if (MenuToggle* current = tab(m_module)) {
+        current->setEnabled(true);
+        current->setSelectedIndex(0);
+    }
+    toggle.setEnabled(false);
+    switchModule(id);
+}
+
+void EquipLayer::menu_close() {
+    playerState().idle.noteInput();
+    if (!ShowEquipPurificationSaveConfirm())
+        return;
+    childByTag(kControls)->childByTag(kCloseMenu)->childByTag<MenuItem>(kCloseItem)->setEnabled(false);
+    Director::instance().SafePopScene();
+}
+
+bool EquipLayer::ShowEquipPurificationSaveConfirm() {
+    return !(m_module == Purification && m_hooks.askToSave && m_hooks.askToSave());
+}
+
+void EquipLayer::RunEffectAction(AnimationUtil::Effect effect) {
+    if (childByTag(kEffect))
+        return;
+    const auto sprite =
+        place(make<Sprite>(), toLocal({kDesignSize.width * 3 / 4, kDesignSize.height * 2 / 3}), kEffect, kEffect);
+    sprite->runAction(action::sequence(
+        {AnimationUtil::CreateEffectAnimate(effect, 1), action::call([this] { removeChildByTag(kEffect); })}));
+}
+
+void EquipLayer::UpdateBagStateForMosaic(PropsBagLayer& bag) {
+    for (int position = 0; position < PropsBagLayer::kSlotsPerPage; ++position) {
+        const SlotNode* slot = bag.GetBagSlotNodeByIndex(position);
+        const auto* node = slot ? dynamic_cast<const PropsDataNode*>(slot->GetBindedDataNode()) : nullptr;
+        if (Node* icon = node ? node->childByTag(PropsDataNode::kIconTag) : nullptr)
+            icon->setColor(node->GetDataObjectAs<PropsGemStoneAdapter>() ? kWhite : kGreyedItem);
+    }
+}
+
+// Tutorial pointers.
+
+void EquipLayer::RegisterNotification() {
+    listenOnStage(notify::kUpdateSpecialMissionState,
+                  [this](const Payload* payload) { GuideUpdate_Mission_Strengthen(payload); });
+    listenOnStage(notify::kGuideEquipPurification,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
+    listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
+        if (effect.effectId == 1)
+            RunEffectAction(AnimationUtil::Effect::Strengthen);
+        else if (effect.effectId == 2)
+            RunEffectAction(AnimationUtil::Effect::Upgrade);
+    });
+}
+
+void EquipLayer::UpdateGuideBeforeSwitchModule(SubFunctionId id) {
+    guides().removeAllChildren();
+    if (missionController().featureGuides.strengthen && id != Strengthen)
+        pointAt(kGuideStrengthenTab, tab(Strengthen), GuidePointer::TouchLeft);
+}
+
+void EquipLayer::pointAt(int id, const Node* target, GuidePointer kind) {
+    if (target)
+        GuideMaker::MakeGuideByTargetNode(guides(), *target, id, {.pointer = kind});
+}
+
+void EquipLayer::dragBetween(int id, const Node* from, const Node* to, GuidePointer kind) {
+    if (!from || !to)
+        return;
+    const GuideMaker::Marks::Drag hand{UIUtil::getNodePositionInWorld(*from), UIUtil::getNodePositionInWorld(*to)};
+    GuideMaker::MakeGuideByTargetNode(guides(), *from, id, {.pointer = kind, .hand = hand});
+}
+
+void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
+    const MissionController& missions = missionController();
+    if (m_module != Strengthen || !missions.featureGuides.strengthen)
+        return;
+    switch (missions.newPlayerStage) {
+    case NewPlayerStage::None:
+        for (const int id : {kGuideStrengthenTab, kGuideStrengthenDrag, kGuideStrengthenButton, kGuideClose})
+            RemoveGuideByID(id);
+        return;
+    case NewPlayerStage::Underway: {
+        const auto* step = dynamic_cast<const NotifyGuideOperateObject*>(payload);
+        const Node* panel = modulePanel();
+        if (!step || !panel)
+            return;
+        if (step->operateId == kGuideStrengthenDrag) {
+            RemoveGuideByID(kGuideStrengthenDrag);
+            RemoveGuideByID(kGuideStrengthenButton);
+            dragBetween(kGuideStrengthenDrag, m_character->GetFirstAvailableEquipSlotNode(),
+                        panel->childByTag(kStrengthenSlot), GuidePointer::DragLeft);
+        } else if (step->operateId == kGuideStrengthenButton) {
+            RemoveGuideByID(kGuideStrengthenDrag);
+            const Node* menu = panel->childByTag(kStrengthenMenu);
+            if (!isGuideShown(kGuideStrengthenButton) && menu)
+                pointAt(kGuideStrengthenButton, menu->childByTag(kStrengthenItem), GuidePointer::TouchRight);
+        }
+        return;
+    }
+    case NewPlayerStage::Done:
+        RemoveGuideByID(kGuideStrengthenButton);
+        pointAt(kGuideClose, childByTag(kControls)->childByTag(kCloseMenu)->childByTag(kCloseItem),
+                GuidePointer::TouchRight);
+        return;
+    }
+}
+
+void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step) {
+    if (m_module != Purification)
+        return;
+    if (step.value != 0) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        RemoveGuideByID(kGuidePurifyButton);
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::Purification, true);
+    }
+    const Node* panel = modulePanel();
+    if (!panel)
+        return;
+    if (step.operateId == kGuidePurifyDrag) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        RemoveGuideByID(kGuidePurifyButton);
+        dragBetween(kGuidePurifyDrag, m_character->GetFirstAvailableEquipSlotNode(),
+                    panel->childByTag(EquipPurificationNode::kEquipSlot), GuidePointer::DragLeft);
+    } else if (step.operateId == kGuidePurifyButton) {
+        RemoveGuideByID(kGuidePurifyDrag);
+        const Node* menu = panel->childByTag(EquipPurificationNode::kMenu);
+        if (!isGuideShown(kGuidePurifyButton) && menu)
+            pointAt(kGuidePurifyButton, menu->childByTag(EquipPurificationNode::kByMoney), GuidePointer::TouchRight);
+    }
+}
+
+// The character panel.
+
+Ptr<PropsEquipAdapter> EquipLayer::equipmentOf(const SlotNode& slot) {
+    const auto* node = dynamic_cast<const PropsEquipDataNode*>(slot.GetBindedDataNode());
+    auto* equipment = node ? node->GetDataObjectAs<PropsEquipAdapter>() : nullptr;
+    return equipment && equipment->isAnyDataAvailable() ? equipment : nullptr;
+}
+
+void EquipLayer::raiseModulePanel(Node* below) {
+    m_character->CloseCharacterJueJiDescription();
+    (below ? below : m_character.get())->setZOrder(0);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(1);
+}
+
+void EquipLayer::CharacterMode_CharacterSwitch(CharacterModeLayer&) {
+    if (!modulePanel())
+        return;
+    if (m_hooks.clean)
+        m_hooks.clean();
+    switch (m_module) {
+    case Strengthen: return postStep(notify::kUpdateSpecialMissionState, kGuideStrengthenDrag);
+    case Upgrade:
+        for (const int id : {kGuideUpgradeDrag, kGuideUpgradeButton, kGuideMaterialDrag, kGuideMaterialSlot})
+            RemoveGuideByID(id);
+        if (!isGuided(GuidedOperation::FindUpgradeMaterial))
+            postStep(notify::kGuideEquipUpgradeGoToMission, kGuideMaterialDrag);
+        else if (!isGuided(GuidedOperation::EquipUpgrade))
+            postStep(notify::kGuideEquipUpgrade, kGuideUpgradeDrag);
+        return;
+    case Purification:
+        if (!isGuided(GuidedOperation::Purification))
+            postStep(notify::kGuideEquipPurification, kGuidePurifyDrag);
+        return;
+    case GemMosaic:
+        if (!isGuided(GuidedOperation::GemMosaic))
+            postStep(notify::kGuideGemStoneMosaic, kGuideMosaicDrag);
+        return;
+    default: return;
+    }
+}
+
+bool EquipLayer::CharacterMode_CharacterTouchBegin(CharacterModeLayer&, SingleDisplayView&, const Touch&) {
+    return !ShowEquipPurificationSaveConfirm();
+}
+
+bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchBegin(CharacterModeNormalLayer&, SlotNode&, const Touch&) {
+    // The dragged equipment draws above the module.
+    m_character->setZOrder(1);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(0);
+    return false;
+}
+
+bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchDouble(CharacterModeNormalLayer&, SlotNode& slot,
+                                                                const Touch&) {
+    if (const auto equipment = equipmentOf(slot); equipment && takesEquipment())
+        m_hooks.take(equipment);
+    return false;
+}
+
+bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchMoved(CharacterModeNormalLayer&, SlotNode& slot,
+                                                               const Touch&) {
+    if (equipmentOf(slot) && takesEquipment())
+        m_hooks.highlight(m_hooks.collides(*slot.GetBindedDataNode()));
+    return false;
+}
+
+bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNormalLayer&, SlotNode& slot,
+                                                               const Touch&) {
+    const auto equipment = equipmentOf(slot);
+    if (equipment && takesEquipment() && m_hooks.collides(*slot.GetBindedDataNode()))
+        m_hooks.take(equipment);
+    return false;
+}
+
+// The bags.
+
+void EquipLayer::PropsBagListener_SwitchBag(PropsBagLayer& bag, int) {
+    if (m_module == GemCompose || m_module == GemMosaic)
+        UpdateBagStateForMosaic(bag);
+    if (m_module == GemCompose && !isGuided(GuidedOperation::GemCompose))
+        postStep(notify::kGuideGemStoneCompose, kGuideComposeDrag);
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNode& slot, const Touch&) {
+    const PropsAdapter* item = itemOf(slot);
+    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()))
+        return false;
+    m_character->CloseCharacterJueJiDescription();
+    bag.setZOrder(1);
+    if (Node* panel = modulePanel(); panel && (m_module == GemCompose || m_module == GemMosaic))
+        panel->setZOrder(0);
+    // Only gem stones may be picked up here.
+    if (m_module == GemCompose)
+        return !dynamic_cast<const PropsGemStoneAdapter*>(item);
+    if (m_module == GemMosaic)
+        return !dynamic_cast<const PropsGemStoneMosaicAdapter*>(item);
+    return false;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode&, const Touch&) {
+    return false;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode&, const Touch&) {
+    return false;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode&, const Touch&) {
+    return false;
+}
+
+Node* EquipLayer::PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int) {
+    return &guides();
+}
+
+int EquipLayer::PropsBagGuide_GetItemTag(PropsBagLayer&, int item) {
+    return item == PropsBagGuide::kUnlockGridPointer ? kGuideBagUnlock : kNoTag;
+}
+
+void EquipLayer::PropsBagGuide_RemoveItem(PropsBagLayer&, int item) {
+    if (item == PropsBagGuide::kUnlockGridPointer)
+        RemoveGuideByID(kGuideBagUnlock);
+}
+
+} // namespace game

@@ -1,0 +1,137 @@
+// The equipment workshop: the character panel with the worn equipment on the left, one of five module panels on the
+// right, and the routing of every drag and double touch between them.
+#pragma once
+
+#include "features/city/FunctionHelper.h"
+#include "screens/character/panel/CharacterModeNormalLayer.h"
+#include "screens/items/bag/PropsBagLayer.h"
+#include "screens/items/workshop/EquipPurificationNode.h"
+#include "ui/images/Effects.h"
+
+#include <functional>
+
+namespace game {
+
+class PropsEquipAdapter;
+struct NotifyGuideOperateObject;
+
+class EquipLayer final : public Layer,
+                         private CharacterModeListener,
+                         private CharacterModeNormalListener,
+                         private PropsBagListener,
+                         private PropsBagGuide,
+                         private EquipPurificationNodeListener {
+public:
+    static constexpr int kSceneTag = 10003;
+
+    // Children of the layer, by tag; each also its z order.
+    enum Child { kBackground = 0, kControls = 1, kContent = 2, kGuides = 1000, kEffect = 2000 };
+    // Children of kControls and kContent.
+    enum Control { kTabMenu = 0, kCloseMenu = 1, kCloseItem = 1 };
+    enum Content { kCharacterPanel = 0, kModulePanel = 1, kBagPanel = 2 };
+    /// The gem bag within the mosaic module's overlay.
+    static constexpr int kMosaicBagTag = 100;
+
+    static constexpr Size kPanelSize{390, 400}, kComposeSize{370, 400}, kCharacterSize{370, 400};
+    static constexpr float kMargin = 15;
+
+    /// Opens on that module when the player's level has reached it; an id that is not a module's opens strengthening.
+    explicit EquipLayer(SubFunctionId module = SubFunctionId::Strengthen);
+
+    static bool isValidModuleType(SubFunctionId id) {
+        return id >= SubFunctionId::Strengthen && id <= SubFunctionId::GemCompose;
+    }
+
+    SubFunctionId module() const { return m_module; }
+    void switchModule(SubFunctionId id);
+    /// Plays the success animation over the module panel, unless one is playing.
+    void RunEffectAction(AnimationUtil::Effect effect);
+
+private:
+    /// What the routing asks of the module's panel, whichever module it serves; each is empty when it does not apply.
+    struct ModuleHooks {
+        /// For the panels that take worn equipment: whether a dragged node lies over the panel, the light of its
+        /// equipment slot, and taking an equipment.
+        std::function<bool(const Node&)> collides;
+        std::function<void(bool)> highlight;
+        std::function<void(const Ptr<PropsEquipAdapter>&)> take;
+        /// Empties the panel when the character changes.
+        std::function<void()> clean;
+        /// True when a roll waits to be saved: the panel has now asked whether to save it.
+        std::function<bool()> askToSave;
+    };
+
+    void initUIBase();
+    void addTabs();
+    void onEnter() override;
+    void onEnterTransitionFinished() override;
+    bool onTouchBegan(const Touch& touch) override;
+
+    Node& content() const { return *childByTag(kContent); }
+    Node& guides() const { return *childByTag(kGuides); }
+    Node* modulePanel() const { return content().childByTag(kModulePanel); }
+    Node* bagOverlay() const { return content().childByTag(kBagPanel); }
+    MenuToggle* tab(SubFunctionId id) const;
+    /// The light and the drop test of a panel that takes worn equipment.
+    template <class Panel>
+    static ModuleHooks equipmentHooks(Panel& panel);
+    /// Makes the module's panel and its hooks; null for a module that has none.
+    Ptr<Node> createModulePanel(SubFunctionId id);
+    void setCharacterInforVisible(bool visible);
+
+    void menu_module(MenuToggle& toggle);
+    void menu_close();
+    /// False when a purification roll waits to be saved and the question is now asked.
+    bool ShowEquipPurificationSaveConfirm();
+    void UpdateBagStateForMosaic(PropsBagLayer& bag);
+
+    // Tutorial pointers.
+    void RegisterNotification();
+    void UpdateGuideBeforeSwitchModule(SubFunctionId id);
+    void RemoveGuideByID(int id) { guides().removeChildByTag(id); }
+    bool isGuideShown(int id) const { return guides().childByTag(id) != nullptr; }
+    void pointAt(int id, const Node* target, GuidePointer kind);
+    void dragBetween(int id, const Node* from, const Node* to, GuidePointer kind);
+    void GuideUpdate_Mission_Strengthen(const Payload* payload);
+    void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
+
+    // The character panel.
+    void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
+    bool CharacterMode_CharacterTouchBegin(CharacterModeLayer& panel, SingleDisplayView& view,
+                                           const Touch& touch) override;
+    bool CharacterModeNormal_SlotNode_Equip_TouchBegin(CharacterModeNormalLayer&, SlotNode&, const Touch&) override;
+    bool CharacterModeNormal_SlotNode_Equip_TouchDouble(CharacterModeNormalLayer&, SlotNode& slot,
+                                                        const Touch&) override;
+    bool CharacterModeNormal_SlotNode_Equip_TouchMoved(CharacterModeNormalLayer&, SlotNode& slot,
+                                                       const Touch&) override;
+    bool CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNormalLayer&, SlotNode& slot,
+                                                       const Touch&) override;
+
+    // The compose module's bag and the mosaic module's gem bag.
+    void PropsBagListener_SwitchBag(PropsBagLayer& bag, int page) override;
+    bool PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    bool PropsBagListener_SlotNode_TouchDouble(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    bool PropsBagListener_SlotNode_TouchMoved(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    bool PropsBagListener_SlotNode_TouchEnded(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    // The module panels.
+    /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
+    void raiseModulePanel(Node* below = nullptr);
+    void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+
+    Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
+    int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;
+    void PropsBagGuide_RemoveItem(PropsBagLayer&, int item) override;
+
+    /// The equipment that a slot of the character panel holds, or null.
+    static Ptr<PropsEquipAdapter> equipmentOf(const SlotNode& slot);
+    /// The panels of modules 3 to 6 take worn equipment.
+    bool takesEquipment() const { return static_cast<bool>(m_hooks.take); }
+
+    SubFunctionId m_module;
+    Ptr<CharacterModeNormalLayer> m_character;
+    ModuleHooks m_hooks;
+};
+
+} // namespace game
