@@ -2,6 +2,7 @@
 #include "data/rules/EquipRules.h"
 #include "data/rules/PlayerRules.h"
 #include "data/rules/QualityColors.h"
+#include "data/rules/WorkshopTables.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,23 @@ TEST(EquipRules, PurificationColoursAValueByItsGrade) {
 TEST(EquipRules, GemChainsEndAtTheirFinestStone) {
     expectValues(EquipRules::composedMosaicGem, {{545, -1}, {546, 547}, {549, -1}, {550, 551}, {596, 597}, {597, -1}});
     expectValues(EquipRules::composedMeltingGem, {{529, -1}, {530, 531}, {533, 529}, {534, -1}});
+}
+
+TEST(WorkshopTables, HolesOpenOnlyAtTheirLevelsAndCostMoreEachTime) {
+    using namespace WorkshopTables;
+    expectValues(openableHoles, {{1, 0}, {19, 0}, {20, 2}, {30, 0}, {40, 3}, {60, 3}, {70, 0}, {80, 4}, {90, 4}});
+    expectValues(holePrice, {{0, 0}, {1, 50}, {2, 80}, {3, 120}, {4, 0}});
+}
+
+TEST(WorkshopTables, GoldStandsInForAPlanAtTwentyTimesTheRest) {
+    using namespace WorkshopTables;
+    EXPECT_EQ(goldForMissingMaterials({2, 3, 0, 0}), 124);
+    EXPECT_EQ(goldForMissingMaterials({0, 0, 1, 4}), 10);
+    // A melting stone by what it makes, a mosaic gem by its own quality.
+    EXPECT_EQ(sureComposeGold(529, 4), 20);
+    EXPECT_EQ(sureComposeGold(533, 3), 10);
+    EXPECT_EQ(sureComposeGold(548, 2), 100);
+    EXPECT_EQ(sureComposeGold(549, 3), 200);
 }
 
 TEST(CharmRules, ExperienceDoublesWithQualityAndLevel) {

@@ -221,4 +221,10 @@ void removeItems(std::vector<Grid>& bag, protocol::ItemStack items) {
     }
 }
 
+void takeItems(std::vector<Grid>& bag, std::vector<Grid>& warehouse, protocol::ItemStack items) {
+    const uint32_t fromBag = std::min(items.count, countItems(bag, items.itemId));
+    removeItems(bag, {items.itemId, fromBag});
+    removeItems(warehouse, {items.itemId, items.count - fromBag});
+}
+
 } // namespace devserver

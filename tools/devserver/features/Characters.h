@@ -51,6 +51,8 @@ uint32_t countItems(const std::vector<Grid>& bag, int itemId);
 [[nodiscard]] bool addItems(const World& world, std::vector<Grid>& bag, protocol::ItemStack items);
 /// As many of them as there are.
 void removeItems(std::vector<Grid>& bag, protocol::ItemStack items);
+/// From the bag first, then from the warehouse: as many of them as the two hold.
+void takeItems(std::vector<Grid>& bag, std::vector<Grid>& warehouse, protocol::ItemStack items);
 /// Fills up a stack of the same item, or swaps. False when nothing could move: `to` is a full stack of it.
 bool placeOnto(const World& world, Grid& from, Grid& to);
 /// Equipment first, then by kind and id, with stacks filled up and the empty grids last.

@@ -191,6 +191,14 @@ void sendAttackValue(Session& session) {
     session.send(InitiativeValueNotice{attackValue(troopOf(session.realm.world, session.player()))});
 }
 
+void sendWearer(Session& session, const Pet* pet) {
+    if (pet)
+        sendPetAttrib(session, *pet);
+    else
+        sendHeroAttrib(session);
+    sendAttackValue(session);
+}
+
 void sendCounters(Session& session) {
     session.send(AvailableCountNotice{.openedCity = session.player().openedCity});
 }
@@ -200,6 +208,19 @@ void changeBag(Session& session, std::vector<Grid> bag) {
     for (size_t i = 0; i < bag.size(); ++i)
         if (i >= before.size() || bag[i] != before[i])
             session.send(BagGridNotice{{static_cast<int32_t>(i), bag[i]}});
+}
+
+void changeWarehouse(Session& session, std::vector<Grid> warehouse) {
+    const std::vector<Grid> before = std::exchange(session.player().warehouse, warehouse);
+    for (size_t i = 0; i < warehouse.size(); ++i)
+        if (i >= before.size() || warehouse[i] != before[i])
+            session.send(WarehouseGridNotice{{static_cast<int32_t>(i), warehouse[i]}});
+}
+
+void finishGuidedMission(Session& session, int32_t missionId) {
+    for (SPlayerMissionData& mission : session.player().missions)
+        if (mission.missionId == missionId && !std::exchange(mission.state, 1))
+            session.send(MissionUpdateNotice{.progress = mission});
 }
 
 void grantExperience(Session& session, uint32_t amount) {

@@ -22,8 +22,14 @@ void sendAttackValue(Session& session);
 /// The activities' counters and the opened city.
 void sendCounters(Session& session);
 
-/// Replaces the bag and sends the grids that differ.
+/// The attributes of the hero, or of the pet, and the fight power.
+void sendWearer(Session& session, const Pet* pet);
+
+/// Replace the container and send the grids that differ.
 void changeBag(Session& session, std::vector<Grid> bag);
+void changeWarehouse(Session& session, std::vector<Grid> warehouse);
+/// Marks a mission that is done by using a screen, when the player has it, and tells the client so.
+void finishGuidedMission(Session& session, int32_t missionId);
 /// The hero and every pet gain it. Sends the level-ups and the totals.
 void grantExperience(Session& session, uint32_t amount);
 

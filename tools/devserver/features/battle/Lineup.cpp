@@ -4,7 +4,6 @@
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Troops.h"
 #include "protocol/community/CharacterMessages.h"
-#include "protocol/community/MissionMessages.h"
 
 #include <set>
 
@@ -51,12 +50,6 @@ void refuseArrangement(Session& session, const BattleLineupRequest&, int32_t res
     answer(session, static_cast<LineupReply::Kind>(result));
 }
 
-void finishFormationMission(Session& session) {
-    for (SPlayerMissionData& mission : session.player().missions)
-        if (mission.missionId == kFormationMission && !std::exchange(mission.state, 1))
-            session.send(MissionUpdateNotice{.progress = mission});
-}
-
 void arrange(Session& session, const BattleLineupRequest& request) {
     if (!isRearrangement(session.player(), request.lineup))
         return answer(session, LineupReply::Kind::Restored);
@@ -65,7 +58,7 @@ void arrange(Session& session, const BattleLineupRequest& request) {
     session.player().lineup = request.lineup;
     answer(session, LineupReply::Kind::Changed);
     if (fighterCount(request.lineup) > 1)
-        finishFormationMission(session);
+        finishGuidedMission(session, kFormationMission);
 }
 
 void openSeat(Session& session, size_t seat) {

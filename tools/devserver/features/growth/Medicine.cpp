@@ -37,14 +37,9 @@ uint32_t missingUnits(const Player& player, const std::vector<ItemStack>& needs)
 void consume(Session& session, const std::vector<ItemStack>& needs) {
     Player& player = session.player();
     std::vector<Grid> bag = player.bag, warehouse = player.warehouse;
-    for (const auto& [itemId, count] : needs) {
-        const uint32_t fromBag = std::min(count, countItems(bag, itemId));
-        removeItems(bag, {itemId, fromBag});
-        removeItems(warehouse, {itemId, count - fromBag});
-    }
-    for (size_t i = 0; i < warehouse.size(); ++i)
-        if (warehouse[i] != std::exchange(player.warehouse[i], warehouse[i]))
-            session.send(WarehouseGridNotice{{static_cast<int32_t>(i), warehouse[i]}});
+    for (const ItemStack items : needs)
+        takeItems(bag, warehouse, items);
+    changeWarehouse(session, warehouse);
     for (size_t i = 0; i < bag.size(); ++i)
         if (bag[i] != std::exchange(player.bag[i], bag[i]))
             session.send(ItemBrewGridChangedNotice{static_cast<int32_t>(i), bag[i].itemId, bag[i].count});
@@ -80,11 +75,7 @@ void refine(Session& session, const ItemBrewRequest& request) {
     taken += request.count;
     session.send(
         ItemBrewReply{kSuccess, request.dbId, request.type, request.level, static_cast<int32_t>(taken), player.gold});
-    if (character == &player)
-        sendHeroAttrib(session);
-    else
-        sendPetAttrib(session, *findPet(player, request.dbId));
-    sendAttackValue(session);
+    sendWearer(session, character == &player ? nullptr : findPet(player, request.dbId));
 }
 
 void refuseRefining(Session& session, const ItemBrewRequest& request, int32_t result) {

@@ -82,15 +82,6 @@ int32_t takeOff(const Wearer& wearer, int32_t slot, std::vector<Grid>& bag, int3
     return bagIndex;
 }
 
-/// What the wearer now is, and so the fight power.
-void sendChange(Session& session, const Pet* pet) {
-    if (pet)
-        sendPetAttrib(session, *pet);
-    else
-        sendHeroAttrib(session);
-    sendAttackValue(session);
-}
-
 void heroPutOn(Session& session, const EquipOnRequest& request) {
     Player& player = session.player();
     const World& world = session.realm.world;
@@ -110,7 +101,7 @@ void heroPutOn(Session& session, const EquipOnRequest& request) {
     }
     session.send(reply);
     if (reply.result == kSuccess)
-        sendChange(session, nullptr);
+        sendWearer(session, nullptr);
 }
 
 void heroTakeOff(Session& session, const EquipOffRequest& request) {
@@ -119,7 +110,7 @@ void heroTakeOff(Session& session, const EquipOffRequest& request) {
     if (bagIndex == kServerChooses)
         return session.send(EquipOffReply{kRefused, request.slot, request.bagIndex});
     session.send(EquipOffReply{kSuccess, request.slot, bagIndex});
-    sendChange(session, nullptr);
+    sendWearer(session, nullptr);
 }
 
 PetEquipChange changeOf(Pet& pet, int32_t slot, const std::vector<Grid>& bag, int32_t bagIndex) {
@@ -148,7 +139,7 @@ void petPutOn(Session& session, const PetEquipOnRequest& request) {
     }
     session.send(reply);
     if (reply.result == kSuccess)
-        sendChange(session, pet);
+        sendWearer(session, pet);
 }
 
 void petTakeOff(Session& session, const PetEquipOffRequest& request) {
@@ -160,7 +151,7 @@ void petTakeOff(Session& session, const PetEquipOffRequest& request) {
     if (bagIndex == kServerChooses)
         return session.send(PetEquipOffReply{{kRefused, request.petDbId, request.slot, request.bagIndex}});
     session.send(PetEquipOffReply{changeOf(*pet, request.slot, player.bag, bagIndex)});
-    sendChange(session, pet);
+    sendWearer(session, pet);
 }
 
 void refuseHeroPutOn(Session& session, const EquipOnRequest& request, int32_t result) {
