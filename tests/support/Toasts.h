@@ -34,6 +34,17 @@ inline void collectTexts(const engine::Node& node, std::vector<ShownText>& texts
         collectTexts(*child, texts);
 }
 
+/// The first shown label under the node with exactly these words, or null.
+inline const game::TextViewFT* findLabel(const engine::Node& node, std::string_view words) {
+    if (const auto* label = dynamic_cast<const game::TextViewFT*>(&node);
+        label && label->GetText() == words && label->isShown())
+        return label;
+    for (const auto& child : node.children())
+        if (const auto* found = findLabel(*child, words))
+            return found;
+    return nullptr;
+}
+
 /// The words of every label under the node.
 inline std::vector<std::string> wordsOn(const engine::Node& node) {
     std::vector<ShownText> texts;

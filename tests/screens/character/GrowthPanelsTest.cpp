@@ -22,6 +22,7 @@ namespace {
 
 using namespace protocol;
 using testing::ElementsAre;
+using support::findLabel;
 using testing::IsEmpty;
 
 constexpr int kPetDbId = 501, kReed = 10, kHide = 11;
@@ -31,16 +32,6 @@ support::ShownText failure(std::string words) {
 
 /// Where the window puts its module, by its centre.
 constexpr Vec2 kModulePlace{585, 215};
-
-const TextViewFT* findLabel(const Node& node, std::string_view words) {
-    if (const auto* label = dynamic_cast<const TextViewFT*>(&node);
-        label && label->GetText() == words && label->isShown())
-        return label;
-    for (const auto& child : node.children())
-        if (const auto* found = findLabel(*child, words))
-            return found;
-    return nullptr;
-}
 
 /// The centre of a node on the screen.
 Vec2 centreOf(const Node& node) {

@@ -20,6 +20,7 @@ namespace {
 
 using namespace protocol;
 using testing::ElementsAre;
+using support::findLabel;
 using testing::IsEmpty;
 
 /// A grade-3 cap, which costs 2000 silver or 10 gold and five Rain Meltstones a roll.
@@ -30,16 +31,6 @@ constexpr Vec2 kModulePlace{590, 215};
 /// Attack, Defence and Hit, with values of quality 3.
 const SCommunityEquipInfo kWorn{.quality = 3, .addedValues = {120, 30, 80}, .addedTypes = {1, 2, 7}};
 const SCommunityEquipInfo kRolled{.quality = 3, .addedValues = {176, 30, 100}, .addedTypes = {3, 2, 8}};
-
-const TextViewFT* findLabel(const Node& node, std::string_view words) {
-    if (const auto* label = dynamic_cast<const TextViewFT*>(&node);
-        label && label->GetText() == words && label->isShown())
-        return label;
-    for (const auto& child : node.children())
-        if (const auto* found = findLabel(*child, words))
-            return found;
-    return nullptr;
-}
 
 /// What the workshop hears of the panel's slots.
 struct Workshop final : EquipPurificationNodeListener {

@@ -329,12 +329,7 @@ std::string CharacterMedicNingLianNode::getDiJiKeText(int nth) const {
 
 void CharacterMedicNingLianNode::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
     playerState().idle.noteInput();
-    DataNode* item = slot.GetBindedDataNode();
-    if (!holdsItem(item))
-        return;
-    slot.SwitchHighLight(true);
-    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
-    item->ShowDetailInfor();
+    showSlotItemDetails(slot);
 }
 
 void CharacterMedicNingLianNode::SlotNode_TouchEnded(SlotNode& slot, const Touch&) {

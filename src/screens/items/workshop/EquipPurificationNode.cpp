@@ -61,11 +61,6 @@ void writeText(TextViewFT& label, std::string_view words, bool blink) {
         label.ChangeText(words);
 }
 
-bool holdsItem(const DataNode* item) {
-    const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
-    return adapter && adapter->isAnyDataAvailable();
-}
-
 /// "Attack +120 (97-214)" in the colour of how good the value is, cut down to `width` if need be.
 Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
     const auto range = item.getPurificationAddPropertyRangeValue(line);
@@ -457,12 +452,7 @@ void EquipPurificationNode::postGuide(int operation, bool done) const {
 void EquipPurificationNode::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchBegin(*this, slot, touch);
-    DataNode* item = slot.GetBindedDataNode();
-    if (!holdsItem(item))
-        return;
-    slot.SwitchHighLight(true);
-    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
-    item->ShowDetailInfor();
+    showSlotItemDetails(slot);
 }
 
 void EquipPurificationNode::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
