@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 using namespace protocol;
-using testing::ElementsAre;
 using support::findLabel;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kPetDbId = 501, kReed = 10, kHide = 11;

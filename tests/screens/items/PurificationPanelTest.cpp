@@ -19,8 +19,8 @@ namespace game {
 namespace {
 
 using namespace protocol;
-using testing::ElementsAre;
 using support::findLabel;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A grade-3 cap, which costs 2000 silver or 10 gold and five Rain Meltstones a roll.
