@@ -219,6 +219,17 @@ TEST_F(PurificationPanel, ARefusedSaveLeavesThePieceAsItWas) {
     EXPECT_FALSE(sees("Magic Attack"));
 }
 
+TEST_F(PurificationPanel, ARollThatComesAfterAnotherPieceWasPutInIsNotThatPiecesRoll) {
+    constexpr int kAmuletPosition = 2, kAmuletGrid = 16;
+    state.getCharacterPlayer()->SetEquip(kAmuletGrid, {kCap, 1, kWorn});
+    panel->SetPurificationEquip(wornCap());
+    tapWords("By Silver");
+    panel->SetPurificationEquip(CharacterSlots::equipmentAdapters(state)[kAmuletPosition]);
+    answerRoll();
+    EXPECT_FALSE(panel->IsRollPending());
+    EXPECT_FALSE(sees("Magic Attack"));
+}
+
 TEST_F(PurificationPanel, NothingIsSentThatThePlayerCannotPayFor) {
     panel->SetPurificationEquip(wornCap());
     struct Case {

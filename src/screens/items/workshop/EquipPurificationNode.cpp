@@ -380,8 +380,10 @@ void EquipPurificationNode::DoPurificationEquip(Payment payment) {
     case Answer::Send: break;
     }
     const PurifyOp op = payment == Payment::Money ? PurifyOp::ByMoney : PurifyOp::ByGold;
-    if (NetHub::EquipBiptize_OnRequest(op, *equip, m_locks.words()) == 0)
-        m_lock.sent();
+    if (NetHub::EquipBiptize_OnRequest(op, *equip, m_locks.words()) != 0)
+        return;
+    m_lock.sent();
+    m_rolledPiece = equip->getDataInfor();
 }
 
 void EquipPurificationNode::menu_purification_save() {
@@ -426,7 +428,7 @@ void EquipPurificationNode::notify_svr_rsp_msg_equip_biptize_result(const MsgRsp
     if (const PropsEquipAdapter* equip = GetCurrentPurificationEquip()) {
         if (reply.op == PurifyOp::Save)
             m_pending.reset();
-        else
+        else if (equip->getDataInfor() == m_rolledPiece)
             m_pending = SCommunityEquipGridInfo{equip->getID(), 1, reply.roll};
     }
     UpdateCurrentPurificationEquip();

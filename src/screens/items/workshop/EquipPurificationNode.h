@@ -112,6 +112,9 @@ private:
     PurificationRules::Locks m_locks;
     /// The roll that the server has made and not yet kept, as a grid of the current piece.
     std::optional<SCommunityEquipGridInfo> m_pending;
+    /// The piece of the last roll asked for, so that a roll that comes after another piece was put in is not shown
+    /// as that piece's.
+    ItemGridRef m_rolledPiece;
     PurificationRules::Payment m_lockDialogPayment = PurificationRules::Payment::Money;
     RequestLock m_lock;
 };
