@@ -1,7 +1,10 @@
+#include "data/adapters/PropsEquipAdapter.h"
 #include "journeys/HudSteps.h"
+#include "journeys/QuestSteps.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagModes.h"
 #include "screens/workshop/EquipLayer.h"
+#include "ui/dialogs/CustomDialog.h"
 
 namespace support {
 namespace {
@@ -22,11 +25,29 @@ Finder wornSlot(int position) {
     });
 }
 
+/// A tutorial overlay of the workshop.
+Finder guide(int id) {
+    return node<Node>([id](const Node& overlay) {
+        const Node* guides = overlay.parent();
+        return overlay.tag() == id && guides && guides->tag() == EquipLayer::kGuides &&
+               dynamic_cast<const EquipLayer*>(guides->parent());
+    });
+}
+
+Finder successEffect() {
+    return node<Sprite>([](const Sprite& sprite) {
+        return sprite.tag() == EquipLayer::kEffect && dynamic_cast<const EquipLayer*>(sprite.parent());
+    });
+}
+
 void doubleTap(Journey& journey, const Finder& finder) {
     const Vec2 point = journey.locate(finder);
     journey.tap(point);
     journey.tap(point);
 }
+
+constexpr int kWeapon = 1, kHat = 3;
+constexpr int kMission = 120630;
 
 EquipLayer& openWorkshop(Journey& journey) {
     journey.tap(hudIcon(FunctionId::Workshop));
@@ -55,7 +76,14 @@ TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInP
         }
     }
     EXPECT_TRUE(waitFor<CharacterModeNormalLayer>().isShown());
+    doubleTap(*this, wornSlot(kWeapon));
+    EXPECT_NE(waitFor<EquipStrengthenNode>().GetStrengthenEquip(), nullptr);
     screenshot("workshop-strengthen");
+
+    tap(tab(SubFunctionId::Upgrade));
+    drag(wornSlot(kWeapon), node<EquipUpgradeNode>());
+    EXPECT_NE(waitFor<EquipUpgradeNode>().GetCurrentUpgradeEquipAdapter(), nullptr);
+    screenshot("workshop-upgrade");
 
     tap(tab(SubFunctionId::GemCompose));
     run(0.3f);
@@ -74,7 +102,6 @@ TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInP
 }
 
 TEST_F(WorkshopJourney, WornEquipmentReachesTheModuleByADropOnItOrADoubleTouch) {
-    constexpr int kWeapon = 1, kHat = 3;
     logIn("veteran");
     openWorkshop(*this);
     tap(tab(SubFunctionId::Purification));
@@ -91,6 +118,46 @@ TEST_F(WorkshopJourney, WornEquipmentReachesTheModuleByADropOnItOrADoubleTouch) 
     doubleTap(*this, wornSlot(kWeapon));
     EXPECT_EQ(panel.GetCurrentPurificationEquip(), hero.GetEquipDataItem(kWeapon));
     screenshot("workshop-purification-weapon");
+}
+
+TEST_F(WorkshopJourney, TheStrengthenMissionIsLedStepByStepAndHandedIn) {
+    constexpr int kDrag = 1, kButton = 2, kClose = 3, kTab = 0;
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        std::erase(player.completedMissions, kMission);
+        player.missions.push_back({.missionId = kMission});
+    });
+    logIn("veteran");
+    EquipLayer& workshop = openWorkshop(*this);
+
+    // Away from strengthening, the tab is pointed at.
+    tap(tab(SubFunctionId::Upgrade));
+    waitFor(guide(kTab));
+    tap(tab(SubFunctionId::Strengthen));
+    waitGone(guide(kTab));
+    EXPECT_EQ(workshop.module(), SubFunctionId::Strengthen);
+
+    waitFor(guide(kDrag));
+    screenshot("workshop-mission-drag");
+    const SlotNode* first = waitFor<CharacterModeNormalLayer>().GetFirstAvailableEquipSlotNode();
+    ASSERT_NE(first, nullptr);
+    const int level = server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Soul)).equip.strengthenLevel;
+    drag(node(const_cast<SlotNode&>(*first)), node<EquipStrengthenNode>());
+    waitFor(guide(kButton));
+    EXPECT_FALSE(sees(guide(kDrag)));
+    screenshot("workshop-mission-button");
+
+    tap(caption("Cmn_Strengthen"_key).in(node<EquipStrengthenNode>()));
+    waitFor(guide(kClose));
+    EXPECT_FALSE(sees(guide(kButton)));
+    EXPECT_EQ(server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Soul)).equip.strengthenLevel,
+              level + 1);
+    screenshot("workshop-mission-close");
+
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<EquipLayer>());
+    tap(tracker());
+    handInMission(*this, "A Keener Edge");
+    waitUntil([&] { return server.player("veteran").hasCompleted(kMission); }, "the hand-in");
 }
 
 TEST_F(WorkshopJourney, EachModuleBelowItsLevelTellsTheLevelAndKeepsTheModuleShown) {
@@ -114,6 +181,50 @@ TEST_F(WorkshopJourney, EachModuleBelowItsLevelTellsTheLevelAndKeepsTheModuleSho
     }
     EXPECT_FALSE(sees(picture("main_lock_off.png").in(tab(SubFunctionId::Strengthen))));
     EXPECT_FALSE(static_cast<MenuToggle&>(*tab(SubFunctionId::Strengthen).find()).isEnabled());
+}
+
+TEST_F(WorkshopJourney, EveryRefusalLeavesTheScreenUsable) {
+    server.editPlayer("veteran", [](devserver::Player& player) { player.vip = {}; });
+    logIn("veteran");
+    openWorkshop(*this);
+    doubleTap(*this, wornSlot(kWeapon));
+    const auto weaponLevel = [this] {
+        return server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Weapon)).equip.strengthenLevel;
+    };
+    const auto setMoney = [this](uint32_t money) {
+        server.editPlayer("veteran", [money](devserver::Player& player) { player.money = money; });
+    };
+    const int level = weaponLevel();
+    const Finder strengthen = caption("Cmn_Strengthen"_key).in(node<EquipStrengthenNode>());
+
+    // Without VIP the client refuses; when the money has gone, the server does, and no effect plays.
+    tap(caption("VIP_OneStepStrengthFull"_key));
+    waitForToast(formatText("VIP_NoPowerTip"_key, 1));
+    setMoney(0);
+    tap(strengthen);
+    run(1.5f);
+    EXPECT_EQ(weaponLevel(), level);
+    EXPECT_FALSE(sees(successEffect()));
+    setMoney(5'000'000);
+    tap(strengthen);
+    waitFor(successEffect());
+    EXPECT_EQ(weaponLevel(), level + 1);
+
+    // A refused upgrade is told, and the tabs and the next module answer.
+    tap(tab(SubFunctionId::Upgrade));
+    drag(wornSlot(kWeapon), node<EquipUpgradeNode>());
+    setMoney(0);
+    tap(caption("Cmn_Upgrade"_key).in(node<EquipUpgradeNode>()));
+    tap(caption("Cmn_EquipeUpgrages_ButtonTip"_key).in(node<CustomDialog>()));
+    waitForToast("Item Make");
+    screenshot("workshop-upgrade-refused");
+    EXPECT_EQ(server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Weapon)).itemId,
+              waitFor<CharacterModeNormalLayer>().GetEquipDataItem(kWeapon)->getID());
+    tap(tab(SubFunctionId::Purification));
+    drag(wornSlot(kHat), node<EquipPurificationNode>());
+    EXPECT_NE(waitFor<EquipPurificationNode>().GetCurrentPurificationEquip(), nullptr);
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<EquipLayer>());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "features/city/guide/GuideFunctionConfig.h"
+#include "features/city/guide/GuideMissionController.h"
 #include "features/city/missions/MissionController.h"
 #include "features/hub/NotifyObjects.h"
 #include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
@@ -43,9 +44,6 @@ enum Guide {
     kGuideGemDrag = 14,
     kGuideBagUnlock = 15,
 };
-
-// The strengthen panel's children that the tutorial points at.
-constexpr int kStrengthenSlot = 19, kStrengthenMenu = 18, kStrengthenItem = 18;
 
 constexpr SubFunctionId kModules[] = {Strengthen, Upgrade, Purification, GemMosaic, GemCompose};
 constexpr float kTabGap = 5;
@@ -141,6 +139,8 @@ MenuToggle* EquipLayer::tab(SubFunctionId id) const {
 
 void EquipLayer::switchModule(SubFunctionId id) {
     m_hooks = {};
+    // A success celebrates the module that has gone.
+    removeChildByTag(kEffect);
     content().removeChildByTag(kModulePanel);
     content().removeChildByTag(kBagPanel);
     m_character->SetTouchEnable_All(true);
@@ -160,9 +160,14 @@ void EquipLayer::switchModule(SubFunctionId id) {
         content().place(bag, bottomCorner(kPanelSize, true), kBagPanel, kBagPanel);
     }
     setCharacterInforVisible(!composing);
-    if (const auto panel = createModulePanel(m_module))
-        content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true),
-                        kModulePanel, kModulePanel);
+    const auto panel = createModulePanel(m_module);
+    if (!panel)
+        return;
+    content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true), kModulePanel,
+                    kModulePanel);
+    // Back on the strengthen tab, the mission's pointers start again from the drag.
+    if (m_module == Strengthen)
+        postStep(notify::kUpdateSpecialMissionState, kGuideStrengthenDrag);
 }
 
 // The panel is a child of the workshop's, which drops these hooks before it drops the panel.
@@ -174,6 +179,26 @@ EquipLayer::ModuleHooks EquipLayer::equipmentHooks(Panel& panel) {
 
 Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
     switch (id) {
+    case Strengthen: {
+        const auto panel = make<EquipStrengthenNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipStrengthenNodeListener(this);
+        EquipStrengthenNode& strengthen = *panel;
+        m_hooks = equipmentHooks(strengthen);
+        m_hooks.take = [&strengthen](const Ptr<PropsEquipAdapter>& piece) {
+            strengthen.SetStrengthenEquip(piece.get());
+        };
+        m_hooks.clean = [&strengthen] { strengthen.CleanCurrentStrengthenEquip(); };
+        return panel;
+    }
+    case Upgrade: {
+        const auto panel = make<EquipUpgradeNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipUpgradeNodeListener(this);
+        EquipUpgradeNode& upgrade = *panel;
+        m_hooks = equipmentHooks(upgrade);
+        m_hooks.take = [&upgrade](const Ptr<PropsEquipAdapter>& piece) { upgrade.SetUpgradeEquip(piece.get()); };
+        m_hooks.clean = [&upgrade] { upgrade.CleanCurrentUpgradeEquip(); };
+        return panel;
+    }
     case Purification: {
         const auto panel = make<EquipPurificationNode>(kPanelSize, TouchPriority::kWorkshopPanels);
         panel->SetEquipPurificationNodeListener(this);
@@ -255,6 +280,10 @@ void EquipLayer::UpdateBagStateForMosaic(PropsBagLayer& bag) {
 void EquipLayer::RegisterNotification() {
     listenOnStage(notify::kUpdateSpecialMissionState,
                   [this](const Payload* payload) { GuideUpdate_Mission_Strengthen(payload); });
+    listenOnStage(notify::kGuideEquipUpgrade,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade(step); });
+    listenOnStage(notify::kGuideEquipUpgradeGoToMission,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade_GoToMission(step); });
     listenOnStage(notify::kGuideEquipPurification,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
     listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
@@ -301,12 +330,13 @@ void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
             RemoveGuideByID(kGuideStrengthenDrag);
             RemoveGuideByID(kGuideStrengthenButton);
             dragBetween(kGuideStrengthenDrag, m_character->GetFirstAvailableEquipSlotNode(),
-                        panel->childByTag(kStrengthenSlot), GuidePointer::DragLeft);
+                        panel->childByTag(EquipStrengthenNode::kEquipSlot), GuidePointer::DragLeft);
         } else if (step->operateId == kGuideStrengthenButton) {
             RemoveGuideByID(kGuideStrengthenDrag);
-            const Node* menu = panel->childByTag(kStrengthenMenu);
+            const Node* menu = panel->childByTag(EquipStrengthenNode::kMenu);
             if (!isGuideShown(kGuideStrengthenButton) && menu)
-                pointAt(kGuideStrengthenButton, menu->childByTag(kStrengthenItem), GuidePointer::TouchRight);
+                pointAt(kGuideStrengthenButton, menu->childByTag(EquipStrengthenNode::kStrengthenButton),
+                        GuidePointer::TouchRight);
         }
         return;
     }
@@ -316,6 +346,50 @@ void EquipLayer::GuideUpdate_Mission_Strengthen(const Payload* payload) {
                 GuidePointer::TouchRight);
         return;
     }
+}
+
+void EquipLayer::GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step) {
+    if (m_module != Upgrade)
+        return;
+    if (step.value != 0) {
+        RemoveGuideByID(kGuideUpgradeDrag);
+        RemoveGuideByID(kGuideUpgradeButton);
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::EquipUpgrade, true);
+    }
+    const auto* panel = dynamic_cast<const EquipUpgradeNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideUpgradeDrag) {
+        RemoveGuideByID(kGuideUpgradeDrag);
+        RemoveGuideByID(kGuideUpgradeButton);
+        dragBetween(kGuideUpgradeDrag, m_character->GetFirstCanUpgradeEquipSlotNode(),
+                    panel->childByTag(EquipUpgradeNode::kEquipSlot), GuidePointer::DragLeft);
+    } else if (step.operateId == kGuideUpgradeButton) {
+        RemoveGuideByID(kGuideUpgradeDrag);
+        const PropsEquipAdapter* piece = panel->GetCurrentUpgradeEquipAdapter();
+        const Node* menu = panel->childByTag(EquipUpgradeNode::kMenu);
+        if (!piece || !piece->isAnyDataAvailable() || piece->checkUpgrade() != 0)
+            RemoveGuideByID(kGuideUpgradeButton);
+        else if (!isGuideShown(kGuideUpgradeButton) && menu)
+            pointAt(kGuideUpgradeButton, menu->childByTag(EquipUpgradeNode::kUpgradeButton), GuidePointer::TouchRight);
+    }
+}
+
+void EquipLayer::GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step) {
+    if (m_module != Upgrade)
+        return;
+    RemoveGuideByID(kGuideMaterialDrag);
+    RemoveGuideByID(kGuideMaterialSlot);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::FindUpgradeMaterial, true);
+    const auto* panel = dynamic_cast<const EquipUpgradeNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideMaterialDrag)
+        dragBetween(kGuideMaterialDrag, m_character->GetFirstMaterialNotEnoughEquipSlotNode(),
+                    panel->childByTag(EquipUpgradeNode::kEquipSlot), GuidePointer::DragLeft);
+    else if (step.operateId == kGuideMaterialSlot)
+        pointAt(kGuideMaterialSlot, panel->GetFirstMaterialSlotOfCurrentEquip(), GuidePointer::DoubleTouchRight);
 }
 
 void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step) {
@@ -416,6 +490,19 @@ bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchEnded(CharacterModeNorm
     if (equipment && takesEquipment() && m_hooks.collides(*slot.GetBindedDataNode()))
         m_hooks.take(equipment);
     return false;
+}
+
+// The module panels.
+
+void EquipLayer::EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) {
+    if (slot.GetSlotType() != EquipUpgradeNode::kMaterialSlotType)
+        return;
+    if (!isGuided(GuidedOperation::FindUpgradeMaterial))
+        post(notify::kGuideEquipUpgradeGoToMission, NotifyGuideOperateObject(kNoTag, 1));
+    const PropsAdapter* material = itemOf(slot);
+    if (material && material->isAnyDataAvailable() &&
+        GuideMissionController::sharedGuideMissionController().GoToMissionByMaterialID(material->getID()))
+        Director::instance().SafePopScene();
 }
 
 // The bags.

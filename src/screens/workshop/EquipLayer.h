@@ -6,6 +6,8 @@
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
 #include "screens/items/workshop/EquipPurificationNode.h"
+#include "screens/items/workshop/EquipStrengthenNode.h"
+#include "screens/items/workshop/EquipUpgradeNode.h"
 #include "ui/images/Effects.h"
 
 #include <functional>
@@ -20,6 +22,8 @@ class EquipLayer final : public Layer,
                          private CharacterModeNormalListener,
                          private PropsBagListener,
                          private PropsBagGuide,
+                         private EquipStrengthenNodeListener,
+                         private EquipUpgradeNodeListener,
                          private EquipPurificationNodeListener {
 public:
     static constexpr int kSceneTag = 10003;
@@ -93,6 +97,8 @@ private:
     void pointAt(int id, const Node* target, GuidePointer kind);
     void dragBetween(int id, const Node* from, const Node* to, GuidePointer kind);
     void GuideUpdate_Mission_Strengthen(const Payload* payload);
+    void GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
 
     // The character panel.
@@ -116,6 +122,14 @@ private:
     // The module panels.
     /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
     void raiseModulePanel(Node* below = nullptr);
+    void EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+    void EquipUpgradeNode_SlotNode_TouchBegin(EquipUpgradeNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel();
+    }
+    /// A double touch on a material leads to the stage that drops it.
+    void EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNode& slot, const Touch&) override;
     void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
         raiseModulePanel();
     }
