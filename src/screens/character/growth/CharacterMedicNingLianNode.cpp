@@ -329,7 +329,12 @@ std::string CharacterMedicNingLianNode::getDiJiKeText(int nth) const {
 
 void CharacterMedicNingLianNode::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
     playerState().idle.noteInput();
-    showSlotItemDetails(slot);
+    DataNode* item = slot.GetBindedDataNode();
+    if (!holdsItem(item))
+        return;
+    slot.SwitchHighLight(true);
+    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
+    item->ShowDetailInfor();
 }
 
 void CharacterMedicNingLianNode::SlotNode_TouchEnded(SlotNode& slot, const Touch&) {

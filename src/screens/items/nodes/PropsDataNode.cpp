@@ -8,7 +8,6 @@
 #include "ui/Builders.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
-#include "ui/widgets/SlotNode.h"
 
 namespace game {
 
@@ -43,17 +42,6 @@ void addLines(DetailPopup& popup, int tag, const std::vector<std::string>& texts
 }
 
 } // namespace
-
-bool showSlotItemDetails(SlotNode& slot) {
-    DataNode* item = slot.GetBindedDataNode();
-    const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
-    if (!adapter || !adapter->isAnyDataAvailable())
-        return false;
-    slot.SwitchHighLight(true);
-    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
-    item->ShowDetailInfor();
-    return true;
-}
 
 int PropsDataNode::Update_UI(const DataNodeUpdateDefine& define) {
     if (!redrawCommonParts(define))

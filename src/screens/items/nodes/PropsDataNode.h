@@ -7,7 +7,6 @@
 namespace game {
 
 class DetailPopup;
-class SlotNode;
 
 /// The picture of an item in a slot: its icon, stack count, name and how many of it the player has of those needed.
 /// Its data object is a props adapter. A node of this base class opens no popup.
@@ -117,9 +116,6 @@ public:
 protected:
     bool ShowDetailInfor_Doing(const DataDetailDefine& define, Node& backgrounds, Node& content) override;
 };
-
-/// Lights the slot and opens the usual popup of the item in it; false, with nothing done, when it shows no item.
-bool showSlotItemDetails(SlotNode& slot);
 
 namespace PropsDataNodeFactory {
 

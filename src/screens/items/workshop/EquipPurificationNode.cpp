@@ -2,7 +2,6 @@
 
 #include "app/Notify.h"
 #include "app/text/Text.h"
-#include "app/util/MathUtil.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/widgets/Menu.h"
@@ -13,10 +12,10 @@
 #include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/items/workshop/WorkshopParts.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
-#include "ui/images/ImageResource.h"
 #include "ui/widgets/UIUtil.h"
 
 namespace game {
@@ -54,13 +53,6 @@ void toast(TextKey key) {
     globalUi().showSimpleTextToastByConfigTxt(key, kRed);
 }
 
-void writeText(TextViewFT& label, std::string_view words, bool blink) {
-    if (blink)
-        label.ChangeTextWithBlinkIfDiff(words, 0.6f, 2);
-    else
-        label.ChangeText(words);
-}
-
 /// "Attack +120 (97-214)" in the colour of how good the value is, cut down to `width` if need be.
 Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
     const auto range = item.getPurificationAddPropertyRangeValue(line);
@@ -83,8 +75,7 @@ Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
 
 EquipPurificationNode::EquipPurificationNode(Size size, int touchPriority) : m_touchPriority(touchPriority) {
     setContentSize(size);
-    addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size), 0, 0);
-    addChild(ui::nineSlice("texture/background/background_13.png", {13, 13}, {size.width - 6, size.height - 6}), 1, 1);
+    WorkshopParts::addFrame(*this, size);
     buildBalances();
     buildSlots();
     buildTable();
@@ -110,16 +101,7 @@ void EquipPurificationNode::buildBalances() {
 void EquipPurificationNode::buildSlots() {
     const float top = contentSize().height / 2;
     const auto slotAt = [this](float x, float y, int tag) {
-        const auto slot = place(make<SlotNode>(), {x, y}, tag, tag);
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotType(0);
-        slot->SetSlotIndex(0);
-        slot->UnLock(true);
-        slot->SetTouchPrioritySwallow(m_touchPriority, true);
-        slot->SetSlotNodeListener(this);
-        return slot;
+        return place(WorkshopParts::makeSlot(*this, m_touchPriority, 0, 0), {x, y}, tag, tag);
     };
     slotAt(-kColumnX, top - 98, kEquipSlot)->BindDataNode(make<PropsEquipDataNode>());
     const auto stone = make<PropsGemStoneMeltingDataNode>();
@@ -437,11 +419,11 @@ void EquipPurificationNode::notify_svr_rsp_msg_equip_biptize_result(const MsgRsp
 }
 
 void EquipPurificationNode::SetMoney(uint32_t amount, bool blink) {
-    writeText(*childByTag<TextViewFT>(kMoneyLabel), MathUtil::getNumWithSymbolWanLimit(amount), blink);
+    WorkshopParts::writeText(*childByTag<TextViewFT>(kMoneyLabel), WorkshopParts::moneyText(amount), blink);
 }
 
 void EquipPurificationNode::SetGold(uint32_t amount, bool blink) {
-    writeText(*childByTag<TextViewFT>(kGoldLabel), format("%lu", amount), blink);
+    WorkshopParts::writeText(*childByTag<TextViewFT>(kGoldLabel), WorkshopParts::goldText(amount), blink);
 }
 
 void EquipPurificationNode::postGuide(int operation, bool done) const {
@@ -454,13 +436,13 @@ void EquipPurificationNode::postGuide(int operation, bool done) const {
 void EquipPurificationNode::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchBegin(*this, slot, touch);
-    showSlotItemDetails(slot);
+    WorkshopParts::showDetails(slot);
 }
 
 void EquipPurificationNode::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchDouble(*this, slot, touch);
-    putBack(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipPurificationNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
@@ -471,20 +453,13 @@ void EquipPurificationNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& tou
 void EquipPurificationNode::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchEnded(*this, slot, touch);
-    putBack(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipPurificationNode::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchCancelled(*this, slot, touch);
-    putBack(slot);
-}
-
-void EquipPurificationNode::putBack(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    WorkshopParts::putBack(slot, false);
 }
 
 } // namespace game

@@ -86,8 +86,6 @@ private:
     void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
     void TouchDelegateSingle_TouchEnded(TouchDelegateSingle& area, const Touch& touch) override;
-    /// Highlight off, item in place, popup closed.
-    static void putBack(SlotNode& slot);
 
     PurificationRules::Lines linesOf(const PropsEquipAdapter& equip) const;
     void rebuildLines(const PropsEquipAdapter& equip);
