@@ -2,7 +2,9 @@
 #include "journeys/HudSteps.h"
 #include "journeys/QuestSteps.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
+#include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
 #include "screens/items/bag/PropsBagModes.h"
+#include "screens/items/nodes/PropsDataNode.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/dialogs/CustomDialog.h"
 
@@ -22,6 +24,17 @@ Finder tab(SubFunctionId id) {
 Finder wornSlot(int position) {
     return node<SlotNode>([position](const SlotNode& slot) {
         return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
+    });
+}
+
+/// The slot of a bag panel of that kind that shows the item.
+template <class Bag>
+Finder bagSlotOf(int itemId) {
+    return node<SlotNode>([itemId](const SlotNode& slot) {
+        const auto* item = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
+        const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
+        return adapter && adapter->isAnyDataAvailable() && adapter->getID() == itemId &&
+               dynamic_cast<const Bag*>(slot.parent()->parent());
     });
 }
 
@@ -158,6 +171,52 @@ TEST_F(WorkshopJourney, TheStrengthenMissionIsLedStepByStepAndHandedIn) {
     tap(tracker());
     handInMission(*this, "A Keener Edge");
     waitUntil([&] { return server.player("veteran").hasCompleted(kMission); }, "the hand-in");
+}
+
+TEST_F(WorkshopJourney, GemsGoFromTheBagsIntoTheHolesAndTheComposePanelAndOutAgain) {
+    constexpr int kAmulet = 2, kCutTopaz = 551, kChippedRuby = 546, kBrightRuby = 548;
+    const auto amuletGems = [this] {
+        const auto& gems = server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Amulet)).equip.gemIds;
+        return std::vector<int32_t>(gems.begin(), gems.begin() + 2);
+    };
+    logIn("veteran");
+    openWorkshop(*this);
+    tap(tab(SubFunctionId::GemMosaic));
+    auto& mosaic = waitFor<EquipGemStoneMosaicNode>();
+    doubleTap(*this, wornSlot(kAmulet));
+    ASSERT_NE(mosaic.GetCurrentMosaicEquipAdapter(), nullptr);
+    EXPECT_EQ(amuletGems(), (std::vector<int32_t>{kBrightRuby, -1}));
+
+    // A touch on the open hole brings the gem bag over the character panel, which then takes no touch.
+    tap(node(*mosaic.GetHoleSlotNode(1)));
+    waitFor<PropsBagModeGemStoneMosaic>();
+    screenshot("workshop-gem-bag");
+    drag(bagSlotOf<PropsBagModeGemStoneMosaic>(kCutTopaz), node(mosaic.GetEquipSlotNode()));
+    waitUntil([&] { return amuletGems() == std::vector<int32_t>{kBrightRuby, kCutTopaz}; }, "the topaz set");
+
+    // A double touch on a filled hole, and OK, take its gem out.
+    doubleTap(*this, node(*mosaic.GetHoleSlotNode(0)));
+    tap(caption("Cmn_OK"_key));
+    waitUntil([&] { return amuletGems() == std::vector<int32_t>{-1, kCutTopaz}; }, "the ruby out");
+    tap(picture("main_close_0_normal.png").in(node<EquipLayer>()).nearest(node(mosaic)));
+    waitGone(node<PropsBagModeGemStoneMosaic>());
+
+    // In the compose module, only gems can be picked up from the bag.
+    tap(tab(SubFunctionId::GemCompose));
+    auto& compose = waitFor<EquipGemStoneComposeNode>();
+    constexpr Vec2 kSecondPageButton{755, 232};
+    tap(kSecondPageButton);
+    const auto iconColour = [this](int itemId) {
+        const auto& slot = static_cast<const SlotNode&>(waitFor(bagSlotOf<PropsBagModeBag>(itemId)));
+        return slot.GetBindedDataNode()->childByTag(PropsDataNode::kIconTag)->color();
+    };
+    constexpr int kIronOre = 46;
+    EXPECT_EQ(iconColour(kChippedRuby), kWhite);
+    EXPECT_NE(iconColour(kIronOre), kWhite);
+    drag(bagSlotOf<PropsBagModeBag>(kChippedRuby), node(compose));
+    ASSERT_NE(compose.GetCurrentGemStoneAdapter(), nullptr);
+    EXPECT_EQ(compose.GetCurrentGemStoneAdapter()->getID(), kChippedRuby);
+    screenshot("workshop-compose-ruby");
 }
 
 TEST_F(WorkshopJourney, EachModuleBelowItsLevelTellsTheLevelAndKeepsTheModuleShown) {

@@ -49,6 +49,10 @@ constexpr SubFunctionId kModules[] = {Strengthen, Upgrade, Purification, GemMosa
 constexpr float kTabGap = 5;
 constexpr Color kGreyedItem{166, 166, 166};
 
+bool isHole(int index) {
+    return index >= 0 && index < 4;
+}
+
 bool isGuided(GuidedOperation operation) {
     return GuideFunctionConfig::isGuidedFunctionOperateByID(operation);
 }
@@ -216,6 +220,20 @@ Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
         };
         return panel;
     }
+    case GemMosaic: {
+        const auto panel = make<EquipGemStoneMosaicNode>(TouchPriority::kWorkshopPanels, kPanelSize);
+        panel->SetEquipGemStoneMosaicNodeListener(this);
+        EquipGemStoneMosaicNode& mosaic = *panel;
+        m_hooks = equipmentHooks(mosaic);
+        m_hooks.take = [&mosaic](const Ptr<PropsEquipAdapter>& piece) { mosaic.SetMosaicEquip(piece); };
+        m_hooks.clean = [&mosaic] { mosaic.CleanCurrentMosaicEquip(); };
+        return panel;
+    }
+    case GemCompose: {
+        const auto panel = make<EquipGemStoneComposeNode>(TouchPriority::kWorkshopPanels, kComposeSize);
+        panel->SetEquipGemStoneComposeNodeListener(this);
+        return panel;
+    }
     default: return nullptr;
     }
 }
@@ -275,6 +293,36 @@ void EquipLayer::UpdateBagStateForMosaic(PropsBagLayer& bag) {
     }
 }
 
+PropsBagModeGemStoneMosaic* EquipLayer::gemBag() const {
+    const Node* overlay = m_module == GemMosaic ? bagOverlay() : nullptr;
+    return overlay ? overlay->childByTag<PropsBagModeGemStoneMosaic>(kMosaicBagTag) : nullptr;
+}
+
+void EquipLayer::ShowPropsBagForMosaic() {
+    if (bagOverlay())
+        return;
+    const auto overlay = content().addChild(make<Node>(), kBagPanel, kBagPanel);
+    const Vec2 centre{kGemFrameSize.width / 2, kGemFrameSize.height / 2 + kMargin};
+    const auto bag = make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kGemBagSize);
+    bag->SetPropsBagListener(this);
+    overlay->place(ImageResource::createScale9Sprite(19), centre, -100)->setContentSize(kGemFrameSize);
+    overlay->place(bag, centre, {}, kMosaicBagTag);
+    const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
+    const Vec2 corner = centre + Vec2(kGemFrameSize.width, kGemFrameSize.height) / 2;
+    overlay->addChild(make<Menu>(TouchPriority::kWorkshopPanels))->place(close, corner - close->contentSize().centre());
+    m_character->SetTouchEnable_All(false);
+    if (!isGuided(GuidedOperation::GemMosaic))
+        postStep(notify::kGuideGemStoneMosaic, kGuideGemDrag);
+}
+
+void EquipLayer::menu_close_bag_for_mosaic() {
+    playerState().idle.noteInput();
+    content().removeChildByTag(kBagPanel);
+    m_character->SetTouchEnable_All(true);
+    if (m_module == GemMosaic && !isGuided(GuidedOperation::GemMosaic))
+        postStep(notify::kGuideGemStoneMosaic, kGuideMosaicDrag);
+}
+
 // Tutorial pointers.
 
 void EquipLayer::RegisterNotification() {
@@ -284,6 +332,10 @@ void EquipLayer::RegisterNotification() {
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade(step); });
     listenOnStage(notify::kGuideEquipUpgradeGoToMission,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade_GoToMission(step); });
+    listenOnStage(notify::kGuideGemStoneCompose,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_GemStoneCompose(step); });
+    listenOnStage(notify::kGuideGemStoneMosaic,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_GemStoneMosaic(step); });
     listenOnStage(notify::kGuideEquipPurification,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
     listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
@@ -416,12 +468,76 @@ void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateO
     }
 }
 
+void EquipLayer::GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step) {
+    if (m_module != GemMosaic)
+        return;
+    for (const int id : {kGuideMosaicDrag, kGuideMosaicHole, kGuideGemDrag})
+        RemoveGuideByID(id);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemMosaic, true);
+    const auto* panel = dynamic_cast<const EquipGemStoneMosaicNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideMosaicDrag)
+        dragBetween(kGuideMosaicDrag, m_character->GetFirstHaveAEmptyHoleEquipSlotNode(), &panel->GetEquipSlotNode(),
+                    GuidePointer::DragLeft);
+    else if (step.operateId == kGuideMosaicHole)
+        pointAt(kGuideMosaicHole, panel->GetFirstEmptyAndUnlockSlotOfCurrentEquip(), GuidePointer::TouchRight);
+    else if (step.operateId == kGuideGemDrag)
+        guideGemIntoHole(*panel);
+}
+
+void EquipLayer::guideGemIntoHole(const EquipGemStoneMosaicNode& panel) {
+    const PropsEquipAdapter* piece = panel.GetCurrentMosaicEquipAdapter();
+    PropsBagModeGemStoneMosaic* bag = gemBag();
+    if (!piece || !piece->isAnyDataAvailable() || !bag)
+        return;
+    // The piece itself, with its holes and gems: its item id alone would let every gem fit.
+    const std::optional<int> first = bag->getGemStoneMosaicFirstIndexCanMosaicOn(*piece);
+    if (!first || *first / PropsBagLayer::kSlotsPerPage >= PropsBagLayer::kPageCount)
+        return;
+    const int page = *first / PropsBagLayer::kSlotsPerPage;
+    if (bag->GetPageIndex() != page)
+        bag->SwitchBag(page);
+    dragBetween(kGuideGemDrag, bag->GetBagSlotNodeByIndex(*first % PropsBagLayer::kSlotsPerPage),
+                panel.GetFirstEmptyAndUnlockSlotOfCurrentEquip(), GuidePointer::DragLeft);
+}
+
+void EquipLayer::GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step) {
+    if (m_module != GemCompose)
+        return;
+    RemoveGuideByID(kGuideComposeButton);
+    RemoveGuideByID(kGuideComposeDrag);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemCompose, true);
+    const auto* panel = dynamic_cast<const EquipGemStoneComposeNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideComposeDrag) {
+        if (const auto* bag = dynamic_cast<const PropsBagLayer*>(bagOverlay()))
+            dragBetween(kGuideComposeDrag, bag->GetFirstSlotNodeOfGemStoneCanComposeInCurrentPage(),
+                        &panel->GetStoneSlotNode(), GuidePointer::DragRight);
+    } else if (step.operateId == kGuideComposeButton) {
+        const PropsGemStoneAdapter* stone = panel->GetCurrentGemStoneAdapter();
+        const Node* menu = panel->childByTag(EquipGemStoneComposeNode::kMenu);
+        if (stone && stone->isAnyDataAvailable() && stone->isCanCompose() && menu)
+            pointAt(kGuideComposeButton, menu->childByTag(EquipGemStoneComposeNode::kCompose), GuidePointer::TouchLeft);
+    }
+}
+
 // The character panel.
 
 Ptr<PropsEquipAdapter> EquipLayer::equipmentOf(const SlotNode& slot) {
     const auto* node = dynamic_cast<const PropsEquipDataNode*>(slot.GetBindedDataNode());
     auto* equipment = node ? node->GetDataObjectAs<PropsEquipAdapter>() : nullptr;
     return equipment && equipment->isAnyDataAvailable() ? equipment : nullptr;
+}
+
+void EquipLayer::raiseOverModule(Node* above) {
+    if (above)
+        above->setZOrder(1);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(0);
 }
 
 void EquipLayer::raiseModulePanel(Node* below) {
@@ -464,9 +580,7 @@ bool EquipLayer::CharacterMode_CharacterTouchBegin(CharacterModeLayer&, SingleDi
 
 bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchBegin(CharacterModeNormalLayer&, SlotNode&, const Touch&) {
     // The dragged equipment draws above the module.
-    m_character->setZOrder(1);
-    if (Node* panel = modulePanel())
-        panel->setZOrder(0);
+    raiseOverModule(m_character.get());
     return false;
 }
 
@@ -505,6 +619,42 @@ void EquipLayer::EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNo
         Director::instance().SafePopScene();
 }
 
+void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) {
+    raiseModulePanel();
+    if (Node* panel = modulePanel())
+        panel->setZOrder(2);
+    if (Node* overlay = bagOverlay())
+        overlay->setZOrder(1);
+    if (slot.GetSlotType() != EquipGemStoneMosaicNode::kEquipSlotType && !slot.IsLocked() && !bagOverlay())
+        ShowPropsBagForMosaic();
+}
+
+bool EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchMoved(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) {
+    if (slot.GetSlotType() == EquipGemStoneMosaicNode::kEquipSlotType || slot.IsLocked())
+        return false;
+    return !gemBag();
+}
+
+void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchEnded(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                             const Touch&) {
+    takeGemOut(panel, slot, true);
+}
+
+void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                              const Touch&) {
+    takeGemOut(panel, slot, false);
+}
+
+void EquipLayer::takeGemOut(EquipGemStoneMosaicNode& panel, const SlotNode& hole, bool dropTest) {
+    const auto* gem = dynamic_cast<const PropsGemStoneMosaicDataNode*>(hole.GetBindedDataNode());
+    const PropsBagModeGemStoneMosaic* bag = gemBag();
+    if (hole.GetSlotType() == EquipGemStoneMosaicNode::kEquipSlotType || hole.IsLocked() || !bag || !gem ||
+        !gem->HoldsItemOf<PropsGemStoneMosaicAdapter>())
+        return;
+    if (!dropTest || bag->IsCollidedWithMe(*gem))
+        panel.MosaicOffStoneFromHole_OnRequest(hole.GetSlotIndex());
+}
+
 // The bags.
 
 void EquipLayer::PropsBagListener_SwitchBag(PropsBagLayer& bag, int) {
@@ -514,32 +664,83 @@ void EquipLayer::PropsBagListener_SwitchBag(PropsBagLayer& bag, int) {
         postStep(notify::kGuideGemStoneCompose, kGuideComposeDrag);
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNode& slot, const Touch&) {
-    const PropsAdapter* item = itemOf(slot);
-    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()))
+PropsGemStoneAdapter* EquipLayer::gemOf(const SlotNode& slot) const {
+    const auto* node = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
+    auto* gem = node ? node->GetDataObjectAs<PropsGemStoneAdapter>() : nullptr;
+    if (m_module == GemCompose)
+        return gem;
+    return m_module == GemMosaic ? dynamic_cast<PropsGemStoneMosaicAdapter*>(gem) : nullptr;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()) ||
+        (m_module != GemCompose && m_module != GemMosaic))
         return false;
     m_character->CloseCharacterJueJiDescription();
-    bag.setZOrder(1);
-    if (Node* panel = modulePanel(); panel && (m_module == GemCompose || m_module == GemMosaic))
-        panel->setZOrder(0);
-    // Only gem stones may be picked up here.
-    if (m_module == GemCompose)
-        return !dynamic_cast<const PropsGemStoneAdapter*>(item);
-    if (m_module == GemMosaic)
-        return !dynamic_cast<const PropsGemStoneMosaicAdapter*>(item);
+    // The gem that is picked up draws above the module; nothing but a gem is picked up here.
+    raiseOverModule(bagOverlay());
+    return !gemOf(slot);
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    const Node* dragged = slot.GetBindedDataNode();
+    if (!dynamic_cast<const PropsDataNode*>(dragged) || (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    if (!gemOf(slot))
+        return true;
+    if (auto* compose = dynamic_cast<EquipGemStoneComposeNode*>(modulePanel()))
+        compose->SwitchStoneSlotHighlight(compose->IsCollidedWithMe(*dragged));
+    else if (auto* mosaic = dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel());
+             mosaic && mosaic->IsCollidedWithMe(*dragged))
+        mosaic->CheckCollidWithHoleSlotFromBag(*dragged);
     return false;
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode&, const Touch&) {
+bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    const Node* dragged = slot.GetBindedDataNode();
+    if (!dynamic_cast<const PropsDataNode*>(dragged) || slot.IsLocked() ||
+        (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    PropsGemStoneAdapter* gem = gemOf(slot);
+    if (!gem || !gem->isAnyDataAvailable())
+        return true;
+    if (auto* compose = dynamic_cast<EquipGemStoneComposeNode*>(modulePanel())) {
+        const bool dropped = compose->IsCollidedWithMe(*dragged);
+        compose->SwitchStoneSlotHighlight(false);
+        if (dropped)
+            compose->SetComposeStone(gem);
+    } else if (auto* mosaic = dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel());
+               mosaic && mosaic->IsCollidedWithMe(*dragged)) {
+        // Dropped beside every hole, the gem goes into the first empty one.
+        int hole = mosaic->CheckCollidWithHoleSlotFromBag(*dragged);
+        if (!isHole(hole))
+            hole = mosaic->GetIndexOfFirstEmptyAndUnlockSlotOfCurrentEquip();
+        setGem(*mosaic, slot, hole);
+    }
     return false;
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode&, const Touch&) {
+bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()) ||
+        (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    PropsGemStoneAdapter* gem = gemOf(slot);
+    if (!gem || !gem->isAnyDataAvailable())
+        return true;
+    if (auto* compose = dynamic_cast<EquipGemStoneComposeNode*>(modulePanel())) {
+        compose->SwitchStoneSlotHighlight(false);
+        compose->SetComposeStone(gem);
+    } else if (auto* mosaic = dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel())) {
+        setGem(*mosaic, slot, mosaic->GetIndexOfFirstEmptyAndUnlockSlotOfCurrentEquip());
+    }
     return false;
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode&, const Touch&) {
-    return false;
+void EquipLayer::setGem(EquipGemStoneMosaicNode& mosaic, SlotNode& gemSlot, int hole) {
+    if (!isHole(hole))
+        return;
+    mosaic.SwitchEquipHoleSlotHighlight(false, hole);
+    mosaic.MosaicOnStoneOnHole_OnRequest(gemSlot, hole);
 }
 
 Node* EquipLayer::PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int) {

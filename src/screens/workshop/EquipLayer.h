@@ -5,6 +5,8 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
+#include "screens/items/workshop/EquipGemStoneComposeNode.h"
+#include "screens/items/workshop/EquipGemStoneMosaicNode.h"
 #include "screens/items/workshop/EquipPurificationNode.h"
 #include "screens/items/workshop/EquipStrengthenNode.h"
 #include "screens/items/workshop/EquipUpgradeNode.h"
@@ -14,6 +16,8 @@
 
 namespace game {
 
+class PropsBagModeGemStoneMosaic;
+class PropsGemStoneAdapter;
 class PropsEquipAdapter;
 struct NotifyGuideOperateObject;
 
@@ -24,7 +28,9 @@ class EquipLayer final : public Layer,
                          private PropsBagGuide,
                          private EquipStrengthenNodeListener,
                          private EquipUpgradeNodeListener,
-                         private EquipPurificationNodeListener {
+                         private EquipPurificationNodeListener,
+                         private EquipGemStoneMosaicNodeListener,
+                         private EquipGemStoneComposeNodeListener {
 public:
     static constexpr int kSceneTag = 10003;
 
@@ -37,6 +43,8 @@ public:
     static constexpr int kMosaicBagTag = 100;
 
     static constexpr Size kPanelSize{390, 400}, kComposeSize{370, 400}, kCharacterSize{370, 400};
+    /// The mosaic module's gem bag lies over the character panel, in a frame.
+    static constexpr Size kGemFrameSize{400, 400}, kGemBagSize{340, 350};
     static constexpr float kMargin = 15;
 
     /// Opens on that module when the player's level has reached it; an id that is not a module's opens strengthening.
@@ -88,6 +96,10 @@ private:
     /// False when a purification roll waits to be saved and the question is now asked.
     bool ShowEquipPurificationSaveConfirm();
     void UpdateBagStateForMosaic(PropsBagLayer& bag);
+    void ShowPropsBagForMosaic();
+    void menu_close_bag_for_mosaic();
+    /// The mosaic module's gem bag, while it is shown.
+    PropsBagModeGemStoneMosaic* gemBag() const;
 
     // Tutorial pointers.
     void RegisterNotification();
@@ -100,6 +112,10 @@ private:
     void GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step);
+    /// A hand from the gem bag's first gem that fits the piece to the first empty open hole.
+    void guideGemIntoHole(const EquipGemStoneMosaicNode& panel);
 
     // The character panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
@@ -115,13 +131,19 @@ private:
 
     // The compose module's bag and the mosaic module's gem bag.
     void PropsBagListener_SwitchBag(PropsBagLayer& bag, int page) override;
-    bool PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    bool PropsBagListener_SlotNode_TouchBegin(PropsBagLayer&, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchDouble(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchMoved(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchEnded(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    /// The gem of a bag's slot that the module takes: any gem to compose, a mosaic gem to set; null for others.
+    PropsGemStoneAdapter* gemOf(const SlotNode& slot) const;
+    /// Asks to set the bag slot's gem into a hole 0 to 3; nothing for another.
+    static void setGem(EquipGemStoneMosaicNode& mosaic, SlotNode& gemSlot, int hole);
     // The module panels.
     /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
     void raiseModulePanel(Node* below = nullptr);
+    /// A touch on a slot of another panel, whose item is dragged over the module's.
+    void raiseOverModule(Node* above);
     void EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) override {
         raiseModulePanel();
     }
@@ -133,6 +155,20 @@ private:
     void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
         raiseModulePanel();
     }
+    /// A touch on an open hole shows the gem bag.
+    void EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) override;
+    /// A hole's gem follows the finger only while the gem bag is there to take it.
+    bool EquipGemStoneMosaicNode_SlotNode_TouchMoved(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) override;
+    /// A gem dropped on the gem bag, or double-touched, leaves its hole.
+    void EquipGemStoneMosaicNode_SlotNode_TouchEnded(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                     const Touch&) override;
+    void EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                      const Touch&) override;
+    void EquipGemStoneComposeNode_SlotNode_TouchBegin(EquipGemStoneComposeNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel(bagOverlay());
+    }
+    /// Takes the gem out of an open hole while the gem bag is shown; with `dropTest`, only when it lies on the bag.
+    void takeGemOut(EquipGemStoneMosaicNode& panel, const SlotNode& hole, bool dropTest);
 
     Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
     int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;
