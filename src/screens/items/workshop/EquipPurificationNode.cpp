@@ -2,7 +2,6 @@
 
 #include "app/Notify.h"
 #include "app/text/Text.h"
-#include "app/util/MathUtil.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/widgets/Menu.h"
@@ -13,10 +12,10 @@
 #include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/items/workshop/WorkshopParts.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
-#include "ui/images/ImageResource.h"
 #include "ui/widgets/UIUtil.h"
 
 namespace game {
@@ -32,9 +31,10 @@ constexpr int kFontSize = 14, kRangeFontSize = 12, kTitleFontSize = 16, kButtonF
 constexpr Color kTitle{247, 149, 0};
 constexpr Color kBlack{0, 0, 0};
 
-// The table: a column of current properties on the left, the roll on the right.
+// The table: a column of current properties on the left, the roll on the right, with the lock marks left of it and
+// the check boxes right of it, so that both columns have their whole width for the words.
 constexpr Size kRowSize{168, 26}, kTitleSize{70, 25};
-constexpr float kColumnX = 88, kRowGap = 5, kTextMargin = 6, kCheckBoxScale = 0.7f;
+constexpr float kColumnX = 86, kRowGap = 5, kTextMargin = 6, kCheckBoxScale = 0.55f;
 
 float columnX(bool roll) {
     return roll ? kColumnX : -kColumnX;
@@ -53,18 +53,6 @@ void toast(TextKey key) {
     globalUi().showSimpleTextToastByConfigTxt(key, kRed);
 }
 
-void writeText(TextViewFT& label, std::string_view words, bool blink) {
-    if (blink)
-        label.ChangeTextWithBlinkIfDiff(words, 0.6f, 2);
-    else
-        label.ChangeText(words);
-}
-
-bool holdsItem(const DataNode* item) {
-    const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
-    return adapter && adapter->isAnyDataAvailable();
-}
-
 /// "Attack +120 (97-214)" in the colour of how good the value is, cut down to `width` if need be.
 Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
     const auto range = item.getPurificationAddPropertyRangeValue(line);
@@ -72,12 +60,12 @@ Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
     auto row = make<Node>();
     const auto name = ui::caption(item.getAddPropertyItemName(line), kFontSize, color);
     const auto value = ui::caption(format("+%lu", item.getAddPropertyItemValue(line)), kFontSize, color);
-    const auto limits = range ? ui::caption(format("(%lu-%lu)", range->low, range->high), kRangeFontSize, color)
-                              : Ptr<TextViewFT>();
+    const auto limits =
+        range ? ui::caption(format("(%lu-%lu)", range->low, range->high), kRangeFontSize, color) : Ptr<TextViewFT>();
     ui::placeInRow(*row, {0, 0}, 0, {name});
     ui::placeInRow(*row, {name->boundingBox().width + 3, 0}, 5, {value, limits});
-    const float used = name->boundingBox().width + 3 + value->boundingBox().width +
-                       (limits ? 5 + limits->boundingBox().width : 0);
+    const float used =
+        name->boundingBox().width + 3 + value->boundingBox().width + (limits ? 5 + limits->boundingBox().width : 0);
     if (used > width)
         row->setScale(width / used);
     return row;
@@ -87,8 +75,7 @@ Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
 
 EquipPurificationNode::EquipPurificationNode(Size size, int touchPriority) : m_touchPriority(touchPriority) {
     setContentSize(size);
-    addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size), 0, 0);
-    addChild(ui::nineSlice("texture/background/background_13.png", {13, 13}, {size.width - 6, size.height - 6}), 1, 1);
+    WorkshopParts::addFrame(*this, size);
     buildBalances();
     buildSlots();
     buildTable();
@@ -114,16 +101,7 @@ void EquipPurificationNode::buildBalances() {
 void EquipPurificationNode::buildSlots() {
     const float top = contentSize().height / 2;
     const auto slotAt = [this](float x, float y, int tag) {
-        const auto slot = place(make<SlotNode>(), {x, y}, tag, tag);
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotType(0);
-        slot->SetSlotIndex(0);
-        slot->UnLock(true);
-        slot->SetTouchPrioritySwallow(m_touchPriority, true);
-        slot->SetSlotNodeListener(this);
-        return slot;
+        return place(WorkshopParts::makeSlot(*this, m_touchPriority, 0, 0), {x, y}, tag, tag);
     };
     slotAt(-kColumnX, top - 98, kEquipSlot)->BindDataNode(make<PropsEquipDataNode>());
     const auto stone = make<PropsGemStoneMeltingDataNode>();
@@ -143,21 +121,23 @@ void EquipPurificationNode::buildTable() {
         const auto& [key, fallback] = kTitles[roll];
         place(ui::caption(text(key, fallback), kTitleFontSize, kTitle), at, 11 + roll, 11 + roll);
         for (int row = 0; row < kShownLines; ++row)
-            place(ui::nineSlice("equip_property_item_bg.png", {6, 6}, kRowSize), {columnX(roll), rowY(top, row)});
+            place(ui::nineSlice("equip_property_item_bg.png", {6, 6}, kRowSize), {columnX(roll), rowY(top, row)}, 2);
     }
 }
 
 void EquipPurificationNode::buildButtons() {
     const float bottom = -contentSize().height / 2;
     const auto menu = make<Menu>(m_touchPriority);
-    menu->addChild(ui::standardButton(text("Cmn_PurificationByMoney"_key, "PurificationByMoney"),
-                                      [this] { menu_purification(Payment::Money); }, kButtonFontSize),
+    menu->addChild(ui::standardButton(
+                       text("Cmn_PurificationByMoney"_key, "PurificationByMoney"),
+                       [this] { menu_purification(Payment::Money); }, kButtonFontSize),
                    kByMoney, kByMoney);
-    menu->addChild(ui::standardButton(text("Cmn_PurificationByGold"_key, "PurificationByGold"),
-                                      [this] { menu_purification(Payment::Gold); }, kButtonFontSize),
+    menu->addChild(ui::standardButton(
+                       text("Cmn_PurificationByGold"_key, "PurificationByGold"),
+                       [this] { menu_purification(Payment::Gold); }, kButtonFontSize),
                    kByGold, kByGold);
-    const auto save = menu->addChild(ui::button("equip_menu_0_normal.png", [this] { menu_purification_save(); }),
-                                     kSave, kSave);
+    const auto save =
+        menu->addChild(ui::button("equip_menu_0_normal.png", [this] { menu_purification_save(); }), kSave, kSave);
     menu->alignItemsHorizontally(12);
     const float y = bottom + 8 + save->contentSize().height / 2;
     place(menu, {0, y}, kMenu, kMenu);
@@ -285,26 +265,24 @@ void EquipPurificationNode::buildLine(Node& lines, const PropsEquipAdapter& equi
     area->SetListener(this);
 
     const bool locked = m_locks.isLocked(line);
-    const float left = columnX(false) - kRowSize.width / 2, right = columnX(true) + kRowSize.width / 2;
+    const float left = columnX(false) - kRowSize.width / 2, inner = contentSize().width / 2 - 4;
     lines.childByTag(kLockIcons)
         ->place(ui::anchored(ui::sprite("equip_purification_lock.png"), anchor::kRight), {left - 2, y}, {}, line)
         ->setVisible(locked);
     lines.childByTag(kCheckBoxes)
-        ->place(ui::anchored(ui::sprite(checkBoxFrame(locked)), anchor::kRight), {right - 1, y}, {}, line)
+        ->place(ui::anchored(ui::sprite(checkBoxFrame(locked)), anchor::kRight), {inner, y}, {}, line)
         ->setScale(kCheckBoxScale);
 
-    lines.childByTag(kCurrentLabels)
-        ->place(propertyLine(equip, line, kRowSize.width - 2 * kTextMargin), {left + kTextMargin, y}, {}, line);
+    const float width = kRowSize.width - 2 * kTextMargin;
+    lines.childByTag(kCurrentLabels)->place(propertyLine(equip, line, width), {left + kTextMargin, y}, {}, line);
     if (!m_pending)
         return;
     const auto rolled = PropsEquipAdapter::create();
     rolled->setSnapshot(*m_pending);
-    if (rolled->isAddPropertyItemAvailable(line)) {
-        const float boxWidth = 36 * kCheckBoxScale;
+    if (rolled->isAddPropertyItemAvailable(line))
         lines.childByTag(kNewLabels)
-            ->place(propertyLine(*rolled, line, kRowSize.width - 2 * kTextMargin - boxWidth),
-                    {columnX(true) - kRowSize.width / 2 + kTextMargin, y}, {}, line);
-    }
+            ->place(propertyLine(*rolled, line, width), {columnX(true) - kRowSize.width / 2 + kTextMargin, y}, {},
+                    line);
 }
 
 void EquipPurificationNode::TouchDelegateSingle_TouchEnded(TouchDelegateSingle& area, const Touch& touch) {
@@ -354,9 +332,9 @@ void EquipPurificationNode::menu_purification(Payment payment) {
     if (lockGold == 0)
         return DoPurificationEquip(payment);
     m_lockDialogPayment = payment;
-    const std::string words = formatTextOr("EquipPurificationLockConfirm"_key,
-                                           "it will cost %lu gold for lock selected items, are you sure?",
-                                           static_cast<uint32_t>(lockGold));
+    const std::string words =
+        formatTextOr("EquipPurificationLockConfirm"_key, "it will cost %lu gold for lock selected items, are you sure?",
+                     static_cast<uint32_t>(lockGold));
     DialogUtil::ShowDialogOKCancel(kLockConfirm, DialogContent(words), globalUi().getGlobalDialogNode(),
                                    onOk([self = Weak<EquipPurificationNode>(this)] {
                                        if (auto panel = self.lock())
@@ -384,8 +362,10 @@ void EquipPurificationNode::DoPurificationEquip(Payment payment) {
     case Answer::Send: break;
     }
     const PurifyOp op = payment == Payment::Money ? PurifyOp::ByMoney : PurifyOp::ByGold;
-    if (NetHub::EquipBiptize_OnRequest(op, *equip, m_locks.words()) == 0)
-        m_lock.sent();
+    if (NetHub::EquipBiptize_OnRequest(op, *equip, m_locks.words()) != 0)
+        return;
+    m_lock.sent();
+    m_rolledPiece = equip->getDataInfor();
 }
 
 void EquipPurificationNode::menu_purification_save() {
@@ -394,18 +374,18 @@ void EquipPurificationNode::menu_purification_save() {
 }
 
 void EquipPurificationNode::ShowDialogSaveConfirm() {
-    DialogUtil::ShowDialogOKCancel(
-        kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key), globalUi().getGlobalDialogNode(),
-        [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
-            if (auto panel = self.lock()) {
-                if (button == DialogButton::Ok)
-                    panel->DoSavePurification();
-                else if (button == DialogButton::Cancel)
-                    panel->discardRoll();
-            }
-            return DialogReply::Close;
-        },
-        {400, 200});
+    DialogUtil::ShowDialogOKCancel(kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key),
+                                   globalUi().getGlobalDialogNode(),
+                                   [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
+                                       if (auto panel = self.lock()) {
+                                           if (button == DialogButton::Ok)
+                                               panel->DoSavePurification();
+                                           else if (button == DialogButton::Cancel)
+                                               panel->discardRoll();
+                                       }
+                                       return DialogReply::Close;
+                                   },
+                                   {400, 200});
 }
 
 void EquipPurificationNode::DoSavePurification() {
@@ -430,7 +410,7 @@ void EquipPurificationNode::notify_svr_rsp_msg_equip_biptize_result(const MsgRsp
     if (const PropsEquipAdapter* equip = GetCurrentPurificationEquip()) {
         if (reply.op == PurifyOp::Save)
             m_pending.reset();
-        else
+        else if (equip->getDataInfor() == m_rolledPiece)
             m_pending = SCommunityEquipGridInfo{equip->getID(), 1, reply.roll};
     }
     UpdateCurrentPurificationEquip();
@@ -439,11 +419,11 @@ void EquipPurificationNode::notify_svr_rsp_msg_equip_biptize_result(const MsgRsp
 }
 
 void EquipPurificationNode::SetMoney(uint32_t amount, bool blink) {
-    writeText(*childByTag<TextViewFT>(kMoneyLabel), MathUtil::getNumWithSymbolWanLimit(amount), blink);
+    WorkshopParts::writeText(*childByTag<TextViewFT>(kMoneyLabel), WorkshopParts::moneyText(amount), blink);
 }
 
 void EquipPurificationNode::SetGold(uint32_t amount, bool blink) {
-    writeText(*childByTag<TextViewFT>(kGoldLabel), format("%lu", amount), blink);
+    WorkshopParts::writeText(*childByTag<TextViewFT>(kGoldLabel), WorkshopParts::goldText(amount), blink);
 }
 
 void EquipPurificationNode::postGuide(int operation, bool done) const {
@@ -456,18 +436,13 @@ void EquipPurificationNode::postGuide(int operation, bool done) const {
 void EquipPurificationNode::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchBegin(*this, slot, touch);
-    DataNode* item = slot.GetBindedDataNode();
-    if (!holdsItem(item))
-        return;
-    slot.SwitchHighLight(true);
-    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
-    item->ShowDetailInfor();
+    WorkshopParts::showDetails(slot);
 }
 
 void EquipPurificationNode::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchDouble(*this, slot, touch);
-    putBack(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipPurificationNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
@@ -478,20 +453,13 @@ void EquipPurificationNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& tou
 void EquipPurificationNode::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchEnded(*this, slot, touch);
-    putBack(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipPurificationNode::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipPurificationNode_SlotNode_TouchCancelled(*this, slot, touch);
-    putBack(slot);
-}
-
-void EquipPurificationNode::putBack(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    WorkshopParts::putBack(slot, false);
 }
 
 } // namespace game

@@ -86,8 +86,6 @@ private:
     void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
     void TouchDelegateSingle_TouchEnded(TouchDelegateSingle& area, const Touch& touch) override;
-    /// Highlight off, item in place, popup closed.
-    static void putBack(SlotNode& slot);
 
     PurificationRules::Lines linesOf(const PropsEquipAdapter& equip) const;
     void rebuildLines(const PropsEquipAdapter& equip);
@@ -112,6 +110,9 @@ private:
     PurificationRules::Locks m_locks;
     /// The roll that the server has made and not yet kept, as a grid of the current piece.
     std::optional<SCommunityEquipGridInfo> m_pending;
+    /// The piece of the last roll asked for, so that a roll that comes after another piece was put in is not shown
+    /// as that piece's.
+    ItemGridRef m_rolledPiece;
     PurificationRules::Payment m_lockDialogPayment = PurificationRules::Payment::Money;
     RequestLock m_lock;
 };
