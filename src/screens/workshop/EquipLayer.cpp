@@ -64,6 +64,11 @@ Vec2 bottomCorner(Size size, bool right) {
     return {x, size.height / 2 + EquipLayer::kMargin};
 }
 
+bool holdsGem(const SlotNode& hole) {
+    const auto* node = dynamic_cast<const PropsGemStoneMosaicDataNode*>(hole.GetBindedDataNode());
+    return node && node->IsDataObjectAvailable();
+}
+
 const PropsAdapter* itemOf(const SlotNode& slot) {
     const auto* node = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
     return node ? node->GetDataObjectAs<PropsAdapter>() : nullptr;
@@ -209,8 +214,30 @@ Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
         };
         return panel;
     }
+    case GemMosaic: {
+        const auto panel = make<EquipGemStoneMosaicNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipGemStoneMosaicNodeListener(this);
+        EquipGemStoneMosaicNode& mosaic = *panel;
+        m_hooks = equipmentHooks(mosaic);
+        m_hooks.take = [&mosaic](const Ptr<PropsEquipAdapter>& piece) { mosaic.SetMosaicEquip(piece); };
+        m_hooks.clean = [&mosaic] { mosaic.CleanCurrentMosaicEquip(); };
+        return panel;
+    }
+    case GemCompose: {
+        const auto panel = make<EquipGemStoneComposeNode>(kComposeSize, TouchPriority::kWorkshopPanels);
+        panel->SetEquipGemStoneComposeNodeListener(this);
+        return panel;
+    }
     default: return nullptr;
     }
+}
+
+EquipGemStoneMosaicNode* EquipLayer::mosaicPanel() const {
+    return m_module == GemMosaic ? dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel()) : nullptr;
+}
+
+EquipGemStoneComposeNode* EquipLayer::composePanel() const {
+    return m_module == GemCompose ? dynamic_cast<EquipGemStoneComposeNode*>(modulePanel()) : nullptr;
 }
 
 void EquipLayer::setCharacterInforVisible(bool visible) {
@@ -279,6 +306,10 @@ void EquipLayer::RegisterNotification() {
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade_GoToMission(step); });
     listenOnStage(notify::kGuideEquipPurification,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
+    listenOnStage(notify::kGuideGemStoneCompose,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_GemStoneCompose(step); });
+    listenOnStage(notify::kGuideGemStoneMosaic,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_GemStoneMosaic(step); });
     listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
         if (effect.effectId == 1)
             RunEffectAction(AnimationUtil::Effect::Strengthen);
@@ -409,6 +440,95 @@ void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateO
     }
 }
 
+void EquipLayer::GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step) {
+    if (m_module != GemCompose)
+        return;
+    RemoveGuideByID(kGuideComposeButton);
+    RemoveGuideByID(kGuideComposeDrag);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemCompose, true);
+    const EquipGemStoneComposeNode* panel = composePanel();
+    if (!panel)
+        return;
+    if (step.operateId == kGuideComposeDrag) {
+        if (const auto* bag = dynamic_cast<const PropsBagLayer*>(bagOverlay()))
+            dragBetween(kGuideComposeDrag, bag->GetFirstSlotNodeOfGemStoneCanComposeInCurrentPage(),
+                        &panel->GetStoneSlotNode(), GuidePointer::DragRight);
+    } else if (step.operateId == kGuideComposeButton) {
+        const PropsGemStoneAdapter* gem = panel->GetCurrentGemStoneAdapter();
+        if (gem && gem->isAnyDataAvailable() && gem->isCanCompose())
+            pointAt(kGuideComposeButton,
+                    panel->childByTag(EquipGemStoneComposeNode::kMenu)->childByTag(EquipGemStoneComposeNode::kCompose),
+                    GuidePointer::TouchLeft);
+    }
+}
+
+void EquipLayer::GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step) {
+    if (m_module != GemMosaic)
+        return;
+    for (const int id : {kGuideMosaicDrag, kGuideMosaicHole, kGuideGemDrag})
+        RemoveGuideByID(id);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemMosaic, true);
+    const EquipGemStoneMosaicNode* panel = mosaicPanel();
+    if (!panel)
+        return;
+    if (step.operateId == kGuideMosaicDrag)
+        dragBetween(kGuideMosaicDrag, m_character->GetFirstHaveAEmptyHoleEquipSlotNode(), &panel->GetEquipSlotNode(),
+                    GuidePointer::DragLeft);
+    else if (step.operateId == kGuideMosaicHole)
+        pointAt(kGuideMosaicHole, panel->GetFirstEmptyAndUnlockSlotOfCurrentEquip(), GuidePointer::TouchRight);
+    else if (step.operateId == kGuideGemDrag)
+        pointFromFittingGem(*panel);
+}
+
+void EquipLayer::pointFromFittingGem(const EquipGemStoneMosaicNode& panel) {
+    const PropsEquipAdapter* piece = panel.GetCurrentMosaicEquipAdapter();
+    auto* gems = dynamic_cast<PropsBagModeGemStoneMosaic*>(mosaicBag());
+    if (!piece || !gems)
+        return;
+    const std::optional<int> first = gems->getGemStoneMosaicFirstIndexCanMosaicOn(*piece);
+    if (!first || *first / PropsBagLayer::kSlotsPerPage >= PropsBagLayer::kPageCount)
+        return;
+    const int page = *first / PropsBagLayer::kSlotsPerPage;
+    if (gems->GetPageIndex() != page)
+        gems->SwitchBag(page);
+    dragBetween(kGuideGemDrag, gems->GetBagSlotNodeByIndex(*first % PropsBagLayer::kSlotsPerPage),
+                panel.GetFirstEmptyAndUnlockSlotOfCurrentEquip(), GuidePointer::DragLeft);
+}
+
+// The gem bag of the mosaic module.
+
+PropsBagLayer* EquipLayer::mosaicBag() const {
+    const Node* overlay = m_module == GemMosaic ? bagOverlay() : nullptr;
+    return overlay ? overlay->childByTag<PropsBagLayer>(kMosaicBagTag) : nullptr;
+}
+
+void EquipLayer::ShowPropsBagForMosaic() {
+    if (bagOverlay())
+        return;
+    const auto overlay = content().addChild(make<Node>(), 2, kBagPanel);
+    const Vec2 centre{kMosaicFrameSize.width / 2, kMosaicFrameSize.height / 2 + kMargin};
+    overlay->place(ui::background(19, kMosaicFrameSize), centre, -100);
+    const auto bag = overlay->place(make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kMosaicBagSize),
+                                    centre, {}, kMosaicBagTag);
+    bag->SetPropsBagListener(this);
+    const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
+    overlay->addChild(make<Menu>(TouchPriority::kWorkshopPanels))
+        ->place(close, centre + kMosaicFrameSize.centre() - close->contentSize().centre());
+    m_character->SetTouchEnable_All(false);
+    if (!isGuided(GuidedOperation::GemMosaic))
+        postStep(notify::kGuideGemStoneMosaic, kGuideGemDrag);
+}
+
+void EquipLayer::menu_close_bag_for_mosaic() {
+    playerState().idle.noteInput();
+    content().removeChildByTag(kBagPanel);
+    m_character->SetTouchEnable_All(true);
+    if (m_module == GemMosaic && !isGuided(GuidedOperation::GemMosaic))
+        postStep(notify::kGuideGemStoneMosaic, kGuideMosaicDrag);
+}
+
 // The character panel.
 
 Ptr<PropsEquipAdapter> EquipLayer::equipmentOf(const SlotNode& slot) {
@@ -512,7 +632,8 @@ bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNo
     if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()))
         return false;
     m_character->CloseCharacterJueJiDescription();
-    bag.setZOrder(1);
+    // The gem bag draws within its overlay, which is what lies beside the module.
+    (bag.parent() == &content() ? static_cast<Node&>(bag) : *bag.parent()).setZOrder(1);
     if (Node* panel = modulePanel(); panel && (m_module == GemCompose || m_module == GemMosaic))
         panel->setZOrder(0);
     // Only gem stones may be picked up here.
@@ -523,16 +644,92 @@ bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNo
     return false;
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode&, const Touch&) {
+bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    return routeGemFromBag(slot, false);
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    const DataNode* dragged = slot.GetBindedDataNode();
+    if (EquipGemStoneComposeNode* compose = composePanel()) {
+        if (!dragged || !dragged->GetDataObjectAs<PropsGemStoneAdapter>())
+            return true;
+        compose->SwitchStoneSlotHighlight(compose->IsCollidedWithMe(*dragged));
+    } else if (EquipGemStoneMosaicNode* mosaic = mosaicPanel()) {
+        if (!dragged || !dragged->GetDataObjectAs<PropsGemStoneMosaicAdapter>())
+            return true;
+        if (mosaic->IsCollidedWithMe(*dragged))
+            mosaic->CheckCollidWithHoleSlotFromBag(*dragged);
+    }
     return false;
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode&, const Touch&) {
+bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    return !slot.IsLocked() && routeGemFromBag(slot, true);
+}
+
+bool EquipLayer::routeGemFromBag(SlotNode& slot, bool dropped) {
+    DataNode* dragged = slot.GetBindedDataNode();
+    if (EquipGemStoneComposeNode* compose = composePanel()) {
+        auto* gem = dragged ? dragged->GetDataObjectAs<PropsGemStoneAdapter>() : nullptr;
+        if (!gem || !gem->isAnyDataAvailable())
+            return true;
+        const bool taken = !dropped || compose->IsCollidedWithMe(*dragged);
+        compose->SwitchStoneSlotHighlight(false);
+        if (taken)
+            compose->SetComposeStone(Ptr<PropsGemStoneAdapter>(gem));
+        return false;
+    }
+    EquipGemStoneMosaicNode* mosaic = mosaicPanel();
+    if (!mosaic)
+        return false;
+    if (!dragged || !dragged->GetDataObjectAs<PropsGemStoneMosaicAdapter>())
+        return true;
+    if (dropped && !mosaic->IsCollidedWithMe(*dragged))
+        return false;
+    // Dropped beside every hole, or double-touched, the gem goes into the first empty one.
+    int hole = dropped ? mosaic->CheckCollidWithHoleSlotFromBag(*dragged) : -1;
+    if (!mosaic->GetHoleSlotNode(hole))
+        hole = mosaic->GetIndexOfFirstEmptyAndUnlockSlotOfCurrentEquip();
+    if (!mosaic->GetHoleSlotNode(hole))
+        return false;
+    mosaic->SwitchEquipHoleSlotHighlight(false, hole);
+    mosaic->MosaicOnStoneOnHole_OnRequest(slot, hole);
     return false;
 }
 
-bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode&, const Touch&) {
-    return false;
+// The mosaic panel's touches.
+
+void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) {
+    m_character->CloseCharacterJueJiDescription();
+    m_character->setZOrder(0);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(2);
+    if (Node* overlay = bagOverlay())
+        overlay->setZOrder(1);
+    if (slot.GetSlotType() != EquipGemStoneMosaicNode::kEquipSlotType && !slot.IsLocked() && !bagOverlay())
+        ShowPropsBagForMosaic();
+}
+
+bool EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchMoved(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) {
+    if (slot.GetSlotType() == EquipGemStoneMosaicNode::kEquipSlotType || slot.IsLocked())
+        return false;
+    // Without the gem bag there is nowhere to drop the gem, so it stays in its hole.
+    return !mosaicBag();
+}
+
+void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchEnded(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                             const Touch&) {
+    const PropsBagLayer* gems = mosaicBag();
+    if (slot.GetSlotType() != EquipGemStoneMosaicNode::kEquipSlotType && !slot.IsLocked() && gems && holdsGem(slot) &&
+        gems->IsCollidedWithMe(*slot.GetBindedDataNode()))
+        panel.MosaicOffStoneFromHole_OnRequest(slot.GetSlotIndex());
+}
+
+void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                              const Touch&) {
+    if (slot.GetSlotType() != EquipGemStoneMosaicNode::kEquipSlotType && !slot.IsLocked() && mosaicBag() &&
+        holdsGem(slot))
+        panel.MosaicOffStoneFromHole_OnRequest(slot.GetSlotIndex());
 }
 
 Node* EquipLayer::PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int) {

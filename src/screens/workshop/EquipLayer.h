@@ -5,6 +5,8 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/items/bag/PropsBagLayer.h"
+#include "screens/items/workshop/EquipGemStoneComposeNode.h"
+#include "screens/items/workshop/EquipGemStoneMosaicNode.h"
 #include "screens/items/workshop/EquipPurificationNode.h"
 #include "screens/items/workshop/EquipStrengthenNode.h"
 #include "screens/items/workshop/EquipUpgradeNode.h"
@@ -24,7 +26,9 @@ class EquipLayer final : public Layer,
                          private PropsBagGuide,
                          private EquipStrengthenNodeListener,
                          private EquipUpgradeNodeListener,
-                         private EquipPurificationNodeListener {
+                         private EquipPurificationNodeListener,
+                         private EquipGemStoneMosaicNodeListener,
+                         private EquipGemStoneComposeNodeListener {
 public:
     static constexpr int kSceneTag = 10003;
 
@@ -35,6 +39,7 @@ public:
     enum Content { kCharacterPanel = 0, kModulePanel = 1, kBagPanel = 2 };
     /// The gem bag within the mosaic module's overlay.
     static constexpr int kMosaicBagTag = 100;
+    static constexpr Size kMosaicFrameSize{400, 400}, kMosaicBagSize{340, 350};
 
     static constexpr Size kPanelSize{390, 400}, kComposeSize{370, 400}, kCharacterSize{370, 400};
     static constexpr float kMargin = 15;
@@ -75,6 +80,9 @@ private:
     Node& guides() const { return *childByTag(kGuides); }
     Node* modulePanel() const { return content().childByTag(kModulePanel); }
     Node* bagOverlay() const { return content().childByTag(kBagPanel); }
+    /// The module's panel, while the module is the gem one or the compose one.
+    EquipGemStoneMosaicNode* mosaicPanel() const;
+    EquipGemStoneComposeNode* composePanel() const;
     MenuToggle* tab(SubFunctionId id) const;
     /// The light and the drop test of a panel that takes worn equipment.
     template <class Panel>
@@ -88,6 +96,10 @@ private:
     /// False when a purification roll waits to be saved and the question is now asked.
     bool ShowEquipPurificationSaveConfirm();
     void UpdateBagStateForMosaic(PropsBagLayer& bag);
+    /// The gem bag over the character panel, from which gems are set in the mosaic panel's holes.
+    void ShowPropsBagForMosaic();
+    void menu_close_bag_for_mosaic();
+    PropsBagLayer* mosaicBag() const;
 
     // Tutorial pointers.
     void RegisterNotification();
@@ -100,6 +112,9 @@ private:
     void GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step);
+    void GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step);
+    void pointFromFittingGem(const EquipGemStoneMosaicNode& panel);
 
     // The character panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
@@ -133,6 +148,19 @@ private:
     void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
         raiseModulePanel();
     }
+    /// A touch on an open hole brings the gem bag; a hole's gem dropped on it, or double-touched, comes out.
+    void EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) override;
+    void EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                      const Touch&) override;
+    bool EquipGemStoneMosaicNode_SlotNode_TouchMoved(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) override;
+    void EquipGemStoneMosaicNode_SlotNode_TouchEnded(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                     const Touch&) override;
+    void EquipGemStoneComposeNode_SlotNode_TouchBegin(EquipGemStoneComposeNode&, SlotNode&, const Touch&) override {
+        raiseModulePanel(bagOverlay());
+    }
+    /// The gem bag of a routed touch in the mosaic module, or the item bag in the compose module; what the
+    /// routing does with a gem of the bag that is not refused.
+    bool routeGemFromBag(SlotNode& slot, bool dropped);
 
     Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
     int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;
