@@ -1,41 +1,12 @@
-#include "journeys/HudSteps.h"
-#include "screens/character/panel/CharacterModeNormalLayer.h"
+#include "journeys/WorkshopSteps.h"
 #include "screens/items/bag/PropsBagModes.h"
-#include "screens/workshop/EquipLayer.h"
 
 namespace support {
 namespace {
 
 using WorkshopJourney = Journey;
 
-Finder tab(SubFunctionId id) {
-    return node<MenuToggle>([id](const MenuToggle& toggle) {
-        return toggle.tag() == static_cast<int>(id) && dynamic_cast<const Menu*>(toggle.parent()) &&
-               toggle.parent()->tag() == EquipLayer::kTabMenu;
-    });
-}
-
-/// A slot of the character panel, by its position 0 to 5.
-Finder wornSlot(int position) {
-    return node<SlotNode>([position](const SlotNode& slot) {
-        return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
-    });
-}
-
-void doubleTap(Journey& journey, const Finder& finder) {
-    const Vec2 point = journey.locate(finder);
-    journey.tap(point);
-    journey.tap(point);
-}
-
 constexpr int kWeapon = 1, kHat = 3;
-
-EquipLayer& openWorkshop(Journey& journey) {
-    journey.tap(hudIcon(FunctionId::Workshop));
-    auto& workshop = journey.waitFor<EquipLayer>();
-    journey.run(0.5f);
-    return workshop;
-}
 
 TEST_F(WorkshopJourney, TheForgeOpensTheTabsInOneRowAndCompositionTakesTheBagInPlaceOfTheCharacter) {
     logIn("veteran");

@@ -510,8 +510,10 @@ void EquipLayer::ShowPropsBagForMosaic() {
     const auto overlay = content().addChild(make<Node>(), 2, kBagPanel);
     const Vec2 centre{kMosaicFrameSize.width / 2, kMosaicFrameSize.height / 2 + kMargin};
     overlay->place(ui::background(19, kMosaicFrameSize), centre, -100);
+    // Low in the frame, so that the close button in its corner leaves the bag's count readable.
+    const Vec2 low = centre - Vec2(0, (kMosaicFrameSize.height - kMosaicBagSize.height) / 2 - 3);
     const auto bag = overlay->place(make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kMosaicBagSize),
-                                    centre, {}, kMosaicBagTag);
+                                    low, {}, kMosaicBagTag);
     bag->SetPropsBagListener(this);
     const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
     overlay->addChild(make<Menu>(TouchPriority::kWorkshopPanels))

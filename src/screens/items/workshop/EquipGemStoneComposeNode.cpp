@@ -23,7 +23,7 @@ constexpr int kTitleFontSize = 22, kNameFontSize = 14;
 using WorkshopParts::kPropertyGreen;
 constexpr Color kAmountYellow{255, 255, 0};
 constexpr float kSlotsAboveCentre = 90, kNamesAboveCentre = 40, kPropertiesAboveCentre = 12;
-constexpr float kSuccessAboveCentre = 55, kTrackBelowCentre = 50, kComposeAboveBottom = 35, kPriceAboveCompose = 40;
+constexpr float kSuccessY = -18, kTrackBelowCentre = 50, kComposeAboveBottom = 35, kPriceAboveCompose = 40;
 
 enum GuideStep { kDone = -1, kDragStone = 10, kPressCompose = 11 };
 
@@ -65,7 +65,7 @@ void EquipGemStoneComposeNode::initUI() {
     place(ui::label(" ", kNameFontSize, ui::kInk), {quarter, kNamesAboveCentre}, kResultName, kResultName);
     place(make<Node>(), {-quarter, kPropertiesAboveCentre}, kStoneProperty, kStoneProperty);
     place(make<Node>(), {quarter, kPropertiesAboveCentre}, kResultProperty, kResultProperty);
-    place(ui::caption(" ", 16, ui::kGold), {0, kSuccessAboveCentre}, kSuccess, kSuccess)->setVisible(false);
+    place(ui::caption(" ", 16, ui::kGold), {0, kSuccessY}, kSuccess, kSuccess)->setVisible(false);
     place(ui::caption(text("Cmn_MaxedLevel"_key, "Maxed Level"), kTitleFontSize, kRed), {quarter, slotsY}, kMaxedLevel,
           kMaxedLevel)
         ->setVisible(false);

@@ -100,7 +100,7 @@ void EquipGemStoneMosaicNode::buildEquipment() {
     WorkshopParts::addTotem(*this, kEquipPlace);
     place(ui::nineSlice("equip_name_level_bg.png", {8, 8}, {160, 50}), {kEquipPlace.x, 36}, kNameBackground,
           kNameBackground);
-    place(ui::label(" ", 20), {kEquipPlace.x, 47}, kName, kName);
+    place(ui::caption(" ", 20), {kEquipPlace.x, 47}, kName, kName);
     place(ui::caption(" ", 16, ui::kGold), {kEquipPlace.x, 24}, kLevel, kLevel);
 
     m_equipSlot = WorkshopParts::makeSlot(*this, m_touchPriority, kEquipSlotType, 0);
@@ -240,8 +240,9 @@ void EquipGemStoneMosaicNode::redrawHole(int hole, const PropsEquipAdapter& equi
     } else if (hole < WorkshopTables::openableHoles(equipment.getLevelNeed())) {
         addHoleButtons(hole, at);
     } else if (const auto rank = GemRules::holeRank(hole)) {
-        holes.place(ui::caption(formatText("Cmn_GemStoneHoleOpenDesc"_key, *rank), kHoleFontSize, ui::kGold), at,
-                    kHoleTextZ, kHoleTextTag + hole);
+        // Where an openable hole has its button, so that the lock stays readable.
+        holes.place(ui::caption(formatText("Cmn_GemStoneHoleOpenDesc"_key, *rank), kHoleFontSize, ui::kGold),
+                    at - Vec2(0, kHoleButtonDrop), kHoleTextZ, kHoleTextTag + hole);
     }
     gemOf(slot).setDataID(equipment.getHoleItemID(hole));
     slot.GetBindedDataNode()->Update_UI(iconOnly());

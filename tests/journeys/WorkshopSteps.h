@@ -1,0 +1,38 @@
+// What a player does in the equipment workshop: open it from the HUD, pick a module, touch the worn pieces.
+#pragma once
+
+#include "journeys/HudSteps.h"
+#include "screens/character/panel/CharacterModeNormalLayer.h"
+#include "screens/workshop/EquipLayer.h"
+
+namespace support {
+
+inline Finder tab(SubFunctionId id) {
+    return node<MenuToggle>([id](const MenuToggle& toggle) {
+        return toggle.tag() == static_cast<int>(id) && dynamic_cast<const Menu*>(toggle.parent()) &&
+               toggle.parent()->tag() == EquipLayer::kTabMenu;
+    });
+}
+
+/// A slot of the character panel, by its position 0 to 5.
+inline Finder wornSlot(int position) {
+    return node<SlotNode>([position](const SlotNode& slot) {
+               return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
+           })
+        .in(node<CharacterModeNormalLayer>());
+}
+
+inline void doubleTap(Journey& journey, const Finder& finder) {
+    const Vec2 point = journey.locate(finder);
+    journey.tap(point);
+    journey.tap(point);
+}
+
+inline EquipLayer& openWorkshop(Journey& journey) {
+    journey.tap(hudIcon(FunctionId::Workshop));
+    auto& workshop = journey.waitFor<EquipLayer>();
+    journey.run(0.5f);
+    return workshop;
+}
+
+} // namespace support
