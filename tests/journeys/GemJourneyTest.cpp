@@ -20,17 +20,6 @@ Finder hole(int index) {
         .in(node<EquipGemStoneMosaicNode>());
 }
 
-/// The shown slot of a bag panel that holds the item.
-template <class Bag>
-Finder itemIn(int itemId) {
-    return node<SlotNode>([itemId](const SlotNode& slot) {
-               const DataNode* item = slot.GetBindedDataNode();
-               const auto* props = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
-               return props && props->getID() == itemId && item->isVisible();
-           })
-        .in(node<Bag>());
-}
-
 Finder bagPage(int page) {
     return node<MenuToggle>([page](const MenuToggle& toggle) { return toggle.tag() == page; })
         .in(node<PropsBagModeBag>());
@@ -70,14 +59,14 @@ TEST_F(GemJourney, AHoleIsOpenedAGemSetAnotherOfItsKindRefusedHereAndTheGemTaken
     waitFor<PropsBagModeGemStoneMosaic>();
     run(0.5f);
     screenshot("workshop-mosaic-gem-bag");
-    drag(itemIn<PropsBagModeGemStoneMosaic>(kChippedRuby), hole(1));
+    drag(bagSlotOf<PropsBagModeGemStoneMosaic>(kChippedRuby), hole(1));
     waitForToast("EquipMosaic_Fail_AlreadyHaveSameType"_key);
     EXPECT_EQ(gemOfAmulet(server.player("veteran"), 1), protocol::kNoItem);
 
-    drag(itemIn<PropsBagModeGemStoneMosaic>(kCutTopaz), hole(1));
+    drag(bagSlotOf<PropsBagModeGemStoneMosaic>(kCutTopaz), hole(1));
     waitForToast("Cmn_MosaicOn_Success"_key);
     EXPECT_EQ(gemOfAmulet(server.player("veteran"), 1), kCutTopaz);
-    waitFor(itemIn<EquipGemStoneMosaicNode>(kCutTopaz));
+    waitFor(bagSlotOf<EquipGemStoneMosaicNode>(kCutTopaz));
     EXPECT_EQ(countOf(server.player("veteran").bag, kCutTopaz), 1u);
     run(0.5f);
     screenshot("workshop-mosaic-set");
@@ -89,7 +78,7 @@ TEST_F(GemJourney, AHoleIsOpenedAGemSetAnotherOfItsKindRefusedHereAndTheGemTaken
     waitForToast("Cmn_MosaicOff_Success"_key);
     EXPECT_EQ(gemOfAmulet(server.player("veteran"), 1), protocol::kNoItem);
     EXPECT_EQ(countOf(server.player("veteran").bag, kCutTopaz), 2u);
-    waitGone(itemIn<EquipGemStoneMosaicNode>(kCutTopaz));
+    waitGone(bagSlotOf<EquipGemStoneMosaicNode>(kCutTopaz));
     EXPECT_EQ(gemOfAmulet(server.player("veteran"), 0), 548) << "the other gem stays";
 }
 
@@ -99,7 +88,7 @@ TEST_F(GemJourney, SevenRubiesInTheBagAndThreeInTheWarehouseFuseTwiceWithTheSlid
     tap(tab(SubFunctionId::GemCompose));
     auto& panel = waitFor<EquipGemStoneComposeNode>();
     tap(bagPage(1));
-    drag(itemIn<PropsBagModeBag>(kChippedRuby), node(panel));
+    drag(bagSlotOf<PropsBagModeBag>(kChippedRuby), node(panel));
     waitUntil([&] { return panel.GetCurrentGemStoneAdapter() != nullptr; }, "the rubies in the panel");
     EXPECT_EQ(panel.GetMaxAmount(), 2);
 
@@ -123,7 +112,7 @@ TEST_F(GemJourney, SevenRubiesInTheBagAndThreeInTheWarehouseFuseTwiceWithTheSlid
     EXPECT_EQ(server.player("veteran").gold, gold - 2 * sure);
     waitUntil([&] { return panel.GetCurrentGemStoneAdapter() == nullptr; }, "the panel emptied");
     tap(bagPage(0));
-    waitFor(itemIn<PropsBagModeBag>(kCutRuby));
+    waitFor(bagSlotOf<PropsBagModeBag>(kCutRuby));
     screenshot("workshop-compose-done");
 }
 

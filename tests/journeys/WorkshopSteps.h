@@ -3,6 +3,7 @@
 
 #include "journeys/HudSteps.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
+#include "screens/items/nodes/PropsDataNode.h"
 #include "screens/workshop/EquipLayer.h"
 
 namespace support {
@@ -20,6 +21,17 @@ inline Finder wornSlot(int position) {
                return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
            })
         .in(node<CharacterModeNormalLayer>());
+}
+
+/// The slot of a bag panel of that kind that shows the item; a slot of a panel's container in the same way.
+template <class Bag>
+Finder bagSlotOf(int itemId) {
+    return node<SlotNode>([itemId](const SlotNode& slot) {
+        const auto* item = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
+        const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
+        return adapter && adapter->isAnyDataAvailable() && adapter->getID() == itemId &&
+               dynamic_cast<const Bag*>(slot.parent()->parent());
+    });
 }
 
 inline void doubleTap(Journey& journey, const Finder& finder) {

@@ -49,6 +49,10 @@ constexpr SubFunctionId kModules[] = {Strengthen, Upgrade, Purification, GemMosa
 constexpr float kTabGap = 5;
 constexpr Color kGreyedItem{166, 166, 166};
 
+bool isHole(int index) {
+    return index >= 0 && index < 4;
+}
+
 bool isGuided(GuidedOperation operation) {
     return GuideFunctionConfig::isGuidedFunctionOperateByID(operation);
 }
@@ -62,11 +66,6 @@ Vec2 bottomCorner(Size size, bool right) {
     const float x =
         right ? kDesignSize.width - size.width / 2 - EquipLayer::kMargin : size.width / 2 + EquipLayer::kMargin;
     return {x, size.height / 2 + EquipLayer::kMargin};
-}
-
-bool holdsGem(const SlotNode& hole) {
-    const auto* node = dynamic_cast<const PropsGemStoneMosaicDataNode*>(hole.GetBindedDataNode());
-    return node && node->IsDataObjectAvailable();
 }
 
 const PropsAdapter* itemOf(const SlotNode& slot) {
@@ -144,6 +143,8 @@ MenuToggle* EquipLayer::tab(SubFunctionId id) const {
 
 void EquipLayer::switchModule(SubFunctionId id) {
     m_hooks = {};
+    // A success celebrates the module that has gone.
+    removeChildByTag(kEffect);
     content().removeChildByTag(kModulePanel);
     content().removeChildByTag(kBagPanel);
     m_character->SetTouchEnable_All(true);
@@ -163,9 +164,14 @@ void EquipLayer::switchModule(SubFunctionId id) {
         content().place(bag, bottomCorner(kPanelSize, true), kBagPanel, kBagPanel);
     }
     setCharacterInforVisible(!composing);
-    if (const auto panel = createModulePanel(m_module))
-        content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true),
-                        kModulePanel, kModulePanel);
+    const auto panel = createModulePanel(m_module);
+    if (!panel)
+        return;
+    content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true), kModulePanel,
+                    kModulePanel);
+    // Back on the strengthen tab, the mission's pointers start again from the drag.
+    if (m_module == Strengthen)
+        postStep(notify::kUpdateSpecialMissionState, kGuideStrengthenDrag);
 }
 
 // The panel is a child of the workshop's, which drops these hooks before it drops the panel.
@@ -215,7 +221,7 @@ Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
         return panel;
     }
     case GemMosaic: {
-        const auto panel = make<EquipGemStoneMosaicNode>(kPanelSize, TouchPriority::kWorkshopPanels);
+        const auto panel = make<EquipGemStoneMosaicNode>(TouchPriority::kWorkshopPanels, kPanelSize);
         panel->SetEquipGemStoneMosaicNodeListener(this);
         EquipGemStoneMosaicNode& mosaic = *panel;
         m_hooks = equipmentHooks(mosaic);
@@ -224,20 +230,12 @@ Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
         return panel;
     }
     case GemCompose: {
-        const auto panel = make<EquipGemStoneComposeNode>(kComposeSize, TouchPriority::kWorkshopPanels);
+        const auto panel = make<EquipGemStoneComposeNode>(TouchPriority::kWorkshopPanels, kComposeSize);
         panel->SetEquipGemStoneComposeNodeListener(this);
         return panel;
     }
     default: return nullptr;
     }
-}
-
-EquipGemStoneMosaicNode* EquipLayer::mosaicPanel() const {
-    return m_module == GemMosaic ? dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel()) : nullptr;
-}
-
-EquipGemStoneComposeNode* EquipLayer::composePanel() const {
-    return m_module == GemCompose ? dynamic_cast<EquipGemStoneComposeNode*>(modulePanel()) : nullptr;
 }
 
 void EquipLayer::setCharacterInforVisible(bool visible) {
@@ -295,6 +293,37 @@ void EquipLayer::UpdateBagStateForMosaic(PropsBagLayer& bag) {
     }
 }
 
+PropsBagModeGemStoneMosaic* EquipLayer::gemBag() const {
+    const Node* overlay = m_module == GemMosaic ? bagOverlay() : nullptr;
+    return overlay ? overlay->childByTag<PropsBagModeGemStoneMosaic>(kMosaicBagTag) : nullptr;
+}
+
+void EquipLayer::ShowPropsBagForMosaic() {
+    if (bagOverlay())
+        return;
+    const auto overlay = content().addChild(make<Node>(), kBagPanel, kBagPanel);
+    const Vec2 centre{kGemFrameSize.width / 2, kGemFrameSize.height / 2 + kMargin};
+    const auto bag = make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kGemBagSize);
+    bag->SetPropsBagListener(this);
+    overlay->place(ImageResource::createScale9Sprite(19), centre, -100)->setContentSize(kGemFrameSize);
+    // Low in the frame, so that the close button in its corner leaves the bag's count readable.
+    overlay->place(bag, centre - Vec2(0, (kGemFrameSize.height - kGemBagSize.height) / 2 - 3), {}, kMosaicBagTag);
+    const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
+    const Vec2 corner = centre + Vec2(kGemFrameSize.width, kGemFrameSize.height) / 2;
+    overlay->addChild(make<Menu>(TouchPriority::kWorkshopPanels))->place(close, corner - close->contentSize().centre());
+    m_character->SetTouchEnable_All(false);
+    if (!isGuided(GuidedOperation::GemMosaic))
+        postStep(notify::kGuideGemStoneMosaic, kGuideGemDrag);
+}
+
+void EquipLayer::menu_close_bag_for_mosaic() {
+    playerState().idle.noteInput();
+    content().removeChildByTag(kBagPanel);
+    m_character->SetTouchEnable_All(true);
+    if (m_module == GemMosaic && !isGuided(GuidedOperation::GemMosaic))
+        postStep(notify::kGuideGemStoneMosaic, kGuideMosaicDrag);
+}
+
 // Tutorial pointers.
 
 void EquipLayer::RegisterNotification() {
@@ -304,12 +333,12 @@ void EquipLayer::RegisterNotification() {
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade(step); });
     listenOnStage(notify::kGuideEquipUpgradeGoToMission,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipUpgrade_GoToMission(step); });
-    listenOnStage(notify::kGuideEquipPurification,
-                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
     listenOnStage(notify::kGuideGemStoneCompose,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_GemStoneCompose(step); });
     listenOnStage(notify::kGuideGemStoneMosaic,
                   [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_GemStoneMosaic(step); });
+    listenOnStage(notify::kGuideEquipPurification,
+                  [this](const NotifyGuideOperateObject& step) { GuideUpdate_Operate_EquipPurification(step); });
     listenOnStage(notify::kRunEffectAnimation, [this](const NotifyEffectAnimationObject& effect) {
         if (effect.effectId == 1)
             RunEffectAction(AnimationUtil::Effect::Strengthen);
@@ -440,29 +469,6 @@ void EquipLayer::GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateO
     }
 }
 
-void EquipLayer::GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step) {
-    if (m_module != GemCompose)
-        return;
-    RemoveGuideByID(kGuideComposeButton);
-    RemoveGuideByID(kGuideComposeDrag);
-    if (step.value != 0)
-        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemCompose, true);
-    const EquipGemStoneComposeNode* panel = composePanel();
-    if (!panel)
-        return;
-    if (step.operateId == kGuideComposeDrag) {
-        if (const auto* bag = dynamic_cast<const PropsBagLayer*>(bagOverlay()))
-            dragBetween(kGuideComposeDrag, bag->GetFirstSlotNodeOfGemStoneCanComposeInCurrentPage(),
-                        &panel->GetStoneSlotNode(), GuidePointer::DragRight);
-    } else if (step.operateId == kGuideComposeButton) {
-        const PropsGemStoneAdapter* gem = panel->GetCurrentGemStoneAdapter();
-        if (gem && gem->isAnyDataAvailable() && gem->isCanCompose())
-            pointAt(kGuideComposeButton,
-                    panel->childByTag(EquipGemStoneComposeNode::kMenu)->childByTag(EquipGemStoneComposeNode::kCompose),
-                    GuidePointer::TouchLeft);
-    }
-}
-
 void EquipLayer::GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step) {
     if (m_module != GemMosaic)
         return;
@@ -470,7 +476,7 @@ void EquipLayer::GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObje
         RemoveGuideByID(id);
     if (step.value != 0)
         return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemMosaic, true);
-    const EquipGemStoneMosaicNode* panel = mosaicPanel();
+    const auto* panel = dynamic_cast<const EquipGemStoneMosaicNode*>(modulePanel());
     if (!panel)
         return;
     if (step.operateId == kGuideMosaicDrag)
@@ -479,56 +485,45 @@ void EquipLayer::GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObje
     else if (step.operateId == kGuideMosaicHole)
         pointAt(kGuideMosaicHole, panel->GetFirstEmptyAndUnlockSlotOfCurrentEquip(), GuidePointer::TouchRight);
     else if (step.operateId == kGuideGemDrag)
-        pointFromFittingGem(*panel);
+        guideGemIntoHole(*panel);
 }
 
-void EquipLayer::pointFromFittingGem(const EquipGemStoneMosaicNode& panel) {
+void EquipLayer::guideGemIntoHole(const EquipGemStoneMosaicNode& panel) {
     const PropsEquipAdapter* piece = panel.GetCurrentMosaicEquipAdapter();
-    auto* gems = dynamic_cast<PropsBagModeGemStoneMosaic*>(mosaicBag());
-    if (!piece || !gems)
+    PropsBagModeGemStoneMosaic* bag = gemBag();
+    if (!piece || !piece->isAnyDataAvailable() || !bag)
         return;
-    const std::optional<int> first = gems->getGemStoneMosaicFirstIndexCanMosaicOn(*piece);
+    // The piece itself, with its holes and gems: its item id alone would let every gem fit.
+    const std::optional<int> first = bag->getGemStoneMosaicFirstIndexCanMosaicOn(*piece);
     if (!first || *first / PropsBagLayer::kSlotsPerPage >= PropsBagLayer::kPageCount)
         return;
     const int page = *first / PropsBagLayer::kSlotsPerPage;
-    if (gems->GetPageIndex() != page)
-        gems->SwitchBag(page);
-    dragBetween(kGuideGemDrag, gems->GetBagSlotNodeByIndex(*first % PropsBagLayer::kSlotsPerPage),
+    if (bag->GetPageIndex() != page)
+        bag->SwitchBag(page);
+    dragBetween(kGuideGemDrag, bag->GetBagSlotNodeByIndex(*first % PropsBagLayer::kSlotsPerPage),
                 panel.GetFirstEmptyAndUnlockSlotOfCurrentEquip(), GuidePointer::DragLeft);
 }
 
-// The gem bag of the mosaic module.
-
-PropsBagLayer* EquipLayer::mosaicBag() const {
-    const Node* overlay = m_module == GemMosaic ? bagOverlay() : nullptr;
-    return overlay ? overlay->childByTag<PropsBagLayer>(kMosaicBagTag) : nullptr;
-}
-
-void EquipLayer::ShowPropsBagForMosaic() {
-    if (bagOverlay())
+void EquipLayer::GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step) {
+    if (m_module != GemCompose)
         return;
-    const auto overlay = content().addChild(make<Node>(), 2, kBagPanel);
-    const Vec2 centre{kMosaicFrameSize.width / 2, kMosaicFrameSize.height / 2 + kMargin};
-    overlay->place(ui::background(19, kMosaicFrameSize), centre, -100);
-    // Low in the frame, so that the close button in its corner leaves the bag's count readable.
-    const Vec2 low = centre - Vec2(0, (kMosaicFrameSize.height - kMosaicBagSize.height) / 2 - 3);
-    const auto bag = overlay->place(make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kMosaicBagSize),
-                                    low, {}, kMosaicBagTag);
-    bag->SetPropsBagListener(this);
-    const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
-    overlay->addChild(make<Menu>(TouchPriority::kWorkshopPanels))
-        ->place(close, centre + kMosaicFrameSize.centre() - close->contentSize().centre());
-    m_character->SetTouchEnable_All(false);
-    if (!isGuided(GuidedOperation::GemMosaic))
-        postStep(notify::kGuideGemStoneMosaic, kGuideGemDrag);
-}
-
-void EquipLayer::menu_close_bag_for_mosaic() {
-    playerState().idle.noteInput();
-    content().removeChildByTag(kBagPanel);
-    m_character->SetTouchEnable_All(true);
-    if (m_module == GemMosaic && !isGuided(GuidedOperation::GemMosaic))
-        postStep(notify::kGuideGemStoneMosaic, kGuideMosaicDrag);
+    RemoveGuideByID(kGuideComposeButton);
+    RemoveGuideByID(kGuideComposeDrag);
+    if (step.value != 0)
+        return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::GemCompose, true);
+    const auto* panel = dynamic_cast<const EquipGemStoneComposeNode*>(modulePanel());
+    if (!panel)
+        return;
+    if (step.operateId == kGuideComposeDrag) {
+        if (const auto* bag = dynamic_cast<const PropsBagLayer*>(bagOverlay()))
+            dragBetween(kGuideComposeDrag, bag->GetFirstSlotNodeOfGemStoneCanComposeInCurrentPage(),
+                        &panel->GetStoneSlotNode(), GuidePointer::DragRight);
+    } else if (step.operateId == kGuideComposeButton) {
+        const PropsGemStoneAdapter* stone = panel->GetCurrentGemStoneAdapter();
+        const Node* menu = panel->childByTag(EquipGemStoneComposeNode::kMenu);
+        if (stone && stone->isAnyDataAvailable() && stone->isCanCompose() && menu)
+            pointAt(kGuideComposeButton, menu->childByTag(EquipGemStoneComposeNode::kCompose), GuidePointer::TouchLeft);
+    }
 }
 
 // The character panel.
@@ -537,6 +532,13 @@ Ptr<PropsEquipAdapter> EquipLayer::equipmentOf(const SlotNode& slot) {
     const auto* node = dynamic_cast<const PropsEquipDataNode*>(slot.GetBindedDataNode());
     auto* equipment = node ? node->GetDataObjectAs<PropsEquipAdapter>() : nullptr;
     return equipment && equipment->isAnyDataAvailable() ? equipment : nullptr;
+}
+
+void EquipLayer::raiseOverModule(Node* above) {
+    if (above)
+        above->setZOrder(1);
+    if (Node* panel = modulePanel())
+        panel->setZOrder(0);
 }
 
 void EquipLayer::raiseModulePanel(Node* below) {
@@ -579,9 +581,7 @@ bool EquipLayer::CharacterMode_CharacterTouchBegin(CharacterModeLayer&, SingleDi
 
 bool EquipLayer::CharacterModeNormal_SlotNode_Equip_TouchBegin(CharacterModeNormalLayer&, SlotNode&, const Touch&) {
     // The dragged equipment draws above the module.
-    m_character->setZOrder(1);
-    if (Node* panel = modulePanel())
-        panel->setZOrder(0);
+    raiseOverModule(m_character.get());
     return false;
 }
 
@@ -620,90 +620,8 @@ void EquipLayer::EquipUpgradeNode_SlotNode_TouchDouble(EquipUpgradeNode&, SlotNo
         Director::instance().SafePopScene();
 }
 
-// The bags.
-
-void EquipLayer::PropsBagListener_SwitchBag(PropsBagLayer& bag, int) {
-    if (m_module == GemCompose || m_module == GemMosaic)
-        UpdateBagStateForMosaic(bag);
-    if (m_module == GemCompose && !isGuided(GuidedOperation::GemCompose))
-        postStep(notify::kGuideGemStoneCompose, kGuideComposeDrag);
-}
-
-bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNode& slot, const Touch&) {
-    const PropsAdapter* item = itemOf(slot);
-    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()))
-        return false;
-    m_character->CloseCharacterJueJiDescription();
-    // The gem bag draws within its overlay, which is what lies beside the module.
-    (bag.parent() == &content() ? static_cast<Node&>(bag) : *bag.parent()).setZOrder(1);
-    if (Node* panel = modulePanel(); panel && (m_module == GemCompose || m_module == GemMosaic))
-        panel->setZOrder(0);
-    // Only gem stones may be picked up here.
-    if (m_module == GemCompose)
-        return !dynamic_cast<const PropsGemStoneAdapter*>(item);
-    if (m_module == GemMosaic)
-        return !dynamic_cast<const PropsGemStoneMosaicAdapter*>(item);
-    return false;
-}
-
-bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode& slot, const Touch&) {
-    return routeGemFromBag(slot, false);
-}
-
-bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode& slot, const Touch&) {
-    const DataNode* dragged = slot.GetBindedDataNode();
-    if (EquipGemStoneComposeNode* compose = composePanel()) {
-        if (!dragged || !dragged->GetDataObjectAs<PropsGemStoneAdapter>())
-            return true;
-        compose->SwitchStoneSlotHighlight(compose->IsCollidedWithMe(*dragged));
-    } else if (EquipGemStoneMosaicNode* mosaic = mosaicPanel()) {
-        if (!dragged || !dragged->GetDataObjectAs<PropsGemStoneMosaicAdapter>())
-            return true;
-        if (mosaic->IsCollidedWithMe(*dragged))
-            mosaic->CheckCollidWithHoleSlotFromBag(*dragged);
-    }
-    return false;
-}
-
-bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode& slot, const Touch&) {
-    return !slot.IsLocked() && routeGemFromBag(slot, true);
-}
-
-bool EquipLayer::routeGemFromBag(SlotNode& slot, bool dropped) {
-    DataNode* dragged = slot.GetBindedDataNode();
-    if (EquipGemStoneComposeNode* compose = composePanel()) {
-        auto* gem = dragged ? dragged->GetDataObjectAs<PropsGemStoneAdapter>() : nullptr;
-        if (!gem || !gem->isAnyDataAvailable())
-            return true;
-        const bool taken = !dropped || compose->IsCollidedWithMe(*dragged);
-        compose->SwitchStoneSlotHighlight(false);
-        if (taken)
-            compose->SetComposeStone(Ptr<PropsGemStoneAdapter>(gem));
-        return false;
-    }
-    EquipGemStoneMosaicNode* mosaic = mosaicPanel();
-    if (!mosaic)
-        return false;
-    if (!dragged || !dragged->GetDataObjectAs<PropsGemStoneMosaicAdapter>())
-        return true;
-    if (dropped && !mosaic->IsCollidedWithMe(*dragged))
-        return false;
-    // Dropped beside every hole, or double-touched, the gem goes into the first empty one.
-    int hole = dropped ? mosaic->CheckCollidWithHoleSlotFromBag(*dragged) : -1;
-    if (!mosaic->GetHoleSlotNode(hole))
-        hole = mosaic->GetIndexOfFirstEmptyAndUnlockSlotOfCurrentEquip();
-    if (!mosaic->GetHoleSlotNode(hole))
-        return false;
-    mosaic->SwitchEquipHoleSlotHighlight(false, hole);
-    mosaic->MosaicOnStoneOnHole_OnRequest(slot, hole);
-    return false;
-}
-
-// The mosaic panel's touches.
-
 void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) {
-    m_character->CloseCharacterJueJiDescription();
-    m_character->setZOrder(0);
+    raiseModulePanel();
     if (Node* panel = modulePanel())
         panel->setZOrder(2);
     if (Node* overlay = bagOverlay())
@@ -715,23 +633,115 @@ void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaic
 bool EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchMoved(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) {
     if (slot.GetSlotType() == EquipGemStoneMosaicNode::kEquipSlotType || slot.IsLocked())
         return false;
-    // Without the gem bag there is nowhere to drop the gem, so it stays in its hole.
-    return !mosaicBag();
+    return !gemBag();
 }
 
 void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchEnded(EquipGemStoneMosaicNode& panel, SlotNode& slot,
                                                              const Touch&) {
-    const PropsBagLayer* gems = mosaicBag();
-    if (slot.GetSlotType() != EquipGemStoneMosaicNode::kEquipSlotType && !slot.IsLocked() && gems && holdsGem(slot) &&
-        gems->IsCollidedWithMe(*slot.GetBindedDataNode()))
-        panel.MosaicOffStoneFromHole_OnRequest(slot.GetSlotIndex());
+    takeGemOut(panel, slot, true);
 }
 
 void EquipLayer::EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
                                                               const Touch&) {
-    if (slot.GetSlotType() != EquipGemStoneMosaicNode::kEquipSlotType && !slot.IsLocked() && mosaicBag() &&
-        holdsGem(slot))
-        panel.MosaicOffStoneFromHole_OnRequest(slot.GetSlotIndex());
+    takeGemOut(panel, slot, false);
+}
+
+void EquipLayer::takeGemOut(EquipGemStoneMosaicNode& panel, const SlotNode& hole, bool dropTest) {
+    const auto* gem = dynamic_cast<const PropsGemStoneMosaicDataNode*>(hole.GetBindedDataNode());
+    const PropsBagModeGemStoneMosaic* bag = gemBag();
+    if (hole.GetSlotType() == EquipGemStoneMosaicNode::kEquipSlotType || hole.IsLocked() || !bag || !gem ||
+        !gem->HoldsItemOf<PropsGemStoneMosaicAdapter>())
+        return;
+    if (!dropTest || bag->IsCollidedWithMe(*gem))
+        panel.MosaicOffStoneFromHole_OnRequest(hole.GetSlotIndex());
+}
+
+// The bags.
+
+void EquipLayer::PropsBagListener_SwitchBag(PropsBagLayer& bag, int) {
+    if (m_module == GemCompose || m_module == GemMosaic)
+        UpdateBagStateForMosaic(bag);
+    if (m_module == GemCompose && !isGuided(GuidedOperation::GemCompose))
+        postStep(notify::kGuideGemStoneCompose, kGuideComposeDrag);
+}
+
+PropsGemStoneAdapter* EquipLayer::gemOf(const SlotNode& slot) const {
+    const auto* node = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
+    auto* gem = node ? node->GetDataObjectAs<PropsGemStoneAdapter>() : nullptr;
+    if (m_module == GemCompose)
+        return gem;
+    return m_module == GemMosaic ? dynamic_cast<PropsGemStoneMosaicAdapter*>(gem) : nullptr;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchBegin(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()) ||
+        (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    m_character->CloseCharacterJueJiDescription();
+    // The gem that is picked up draws above the module; nothing but a gem is picked up here.
+    raiseOverModule(bagOverlay());
+    return !gemOf(slot);
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchMoved(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    const Node* dragged = slot.GetBindedDataNode();
+    if (!dynamic_cast<const PropsDataNode*>(dragged) || (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    if (!gemOf(slot))
+        return true;
+    if (auto* compose = dynamic_cast<EquipGemStoneComposeNode*>(modulePanel()))
+        compose->SwitchStoneSlotHighlight(compose->IsCollidedWithMe(*dragged));
+    else if (auto* mosaic = dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel());
+             mosaic && mosaic->IsCollidedWithMe(*dragged))
+        mosaic->CheckCollidWithHoleSlotFromBag(*dragged);
+    return false;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchEnded(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    const Node* dragged = slot.GetBindedDataNode();
+    if (!dynamic_cast<const PropsDataNode*>(dragged) || slot.IsLocked() ||
+        (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    PropsGemStoneAdapter* gem = gemOf(slot);
+    if (!gem || !gem->isAnyDataAvailable())
+        return true;
+    if (auto* compose = dynamic_cast<EquipGemStoneComposeNode*>(modulePanel())) {
+        const bool dropped = compose->IsCollidedWithMe(*dragged);
+        compose->SwitchStoneSlotHighlight(false);
+        if (dropped)
+            compose->SetComposeStone(gem);
+    } else if (auto* mosaic = dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel());
+               mosaic && mosaic->IsCollidedWithMe(*dragged)) {
+        // Dropped beside every hole, the gem goes into the first empty one.
+        int hole = mosaic->CheckCollidWithHoleSlotFromBag(*dragged);
+        if (!isHole(hole))
+            hole = mosaic->GetIndexOfFirstEmptyAndUnlockSlotOfCurrentEquip();
+        setGem(*mosaic, slot, hole);
+    }
+    return false;
+}
+
+bool EquipLayer::PropsBagListener_SlotNode_TouchDouble(PropsBagLayer&, SlotNode& slot, const Touch&) {
+    if (!dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode()) ||
+        (m_module != GemCompose && m_module != GemMosaic))
+        return false;
+    PropsGemStoneAdapter* gem = gemOf(slot);
+    if (!gem || !gem->isAnyDataAvailable())
+        return true;
+    if (auto* compose = dynamic_cast<EquipGemStoneComposeNode*>(modulePanel())) {
+        compose->SwitchStoneSlotHighlight(false);
+        compose->SetComposeStone(gem);
+    } else if (auto* mosaic = dynamic_cast<EquipGemStoneMosaicNode*>(modulePanel())) {
+        setGem(*mosaic, slot, mosaic->GetIndexOfFirstEmptyAndUnlockSlotOfCurrentEquip());
+    }
+    return false;
+}
+
+void EquipLayer::setGem(EquipGemStoneMosaicNode& mosaic, SlotNode& gemSlot, int hole) {
+    if (!isHole(hole))
+        return;
+    mosaic.SwitchEquipHoleSlotHighlight(false, hole);
+    mosaic.MosaicOnStoneOnHole_OnRequest(gemSlot, hole);
 }
 
 Node* EquipLayer::PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int) {

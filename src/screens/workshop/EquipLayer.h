@@ -16,6 +16,8 @@
 
 namespace game {
 
+class PropsBagModeGemStoneMosaic;
+class PropsGemStoneAdapter;
 class PropsEquipAdapter;
 struct NotifyGuideOperateObject;
 
@@ -39,9 +41,10 @@ public:
     enum Content { kCharacterPanel = 0, kModulePanel = 1, kBagPanel = 2 };
     /// The gem bag within the mosaic module's overlay.
     static constexpr int kMosaicBagTag = 100;
-    static constexpr Size kMosaicFrameSize{400, 400}, kMosaicBagSize{340, 350};
 
     static constexpr Size kPanelSize{390, 400}, kComposeSize{370, 400}, kCharacterSize{370, 400};
+    /// The mosaic module's gem bag lies over the character panel, in a frame.
+    static constexpr Size kGemFrameSize{400, 400}, kGemBagSize{340, 350};
     static constexpr float kMargin = 15;
 
     /// Opens on that module when the player's level has reached it; an id that is not a module's opens strengthening.
@@ -80,9 +83,6 @@ private:
     Node& guides() const { return *childByTag(kGuides); }
     Node* modulePanel() const { return content().childByTag(kModulePanel); }
     Node* bagOverlay() const { return content().childByTag(kBagPanel); }
-    /// The module's panel, while the module is the gem one or the compose one.
-    EquipGemStoneMosaicNode* mosaicPanel() const;
-    EquipGemStoneComposeNode* composePanel() const;
     MenuToggle* tab(SubFunctionId id) const;
     /// The light and the drop test of a panel that takes worn equipment.
     template <class Panel>
@@ -96,10 +96,10 @@ private:
     /// False when a purification roll waits to be saved and the question is now asked.
     bool ShowEquipPurificationSaveConfirm();
     void UpdateBagStateForMosaic(PropsBagLayer& bag);
-    /// The gem bag over the character panel, from which gems are set in the mosaic panel's holes.
     void ShowPropsBagForMosaic();
     void menu_close_bag_for_mosaic();
-    PropsBagLayer* mosaicBag() const;
+    /// The mosaic module's gem bag, while it is shown.
+    PropsBagModeGemStoneMosaic* gemBag() const;
 
     // Tutorial pointers.
     void RegisterNotification();
@@ -112,9 +112,10 @@ private:
     void GuideUpdate_Operate_EquipUpgrade(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipUpgrade_GoToMission(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_EquipPurification(const NotifyGuideOperateObject& step);
-    void GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step);
     void GuideUpdate_Operate_GemStoneMosaic(const NotifyGuideOperateObject& step);
-    void pointFromFittingGem(const EquipGemStoneMosaicNode& panel);
+    void GuideUpdate_Operate_GemStoneCompose(const NotifyGuideOperateObject& step);
+    /// A hand from the gem bag's first gem that fits the piece to the first empty open hole.
+    void guideGemIntoHole(const EquipGemStoneMosaicNode& panel);
 
     // The character panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
@@ -130,13 +131,19 @@ private:
 
     // The compose module's bag and the mosaic module's gem bag.
     void PropsBagListener_SwitchBag(PropsBagLayer& bag, int page) override;
-    bool PropsBagListener_SlotNode_TouchBegin(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    bool PropsBagListener_SlotNode_TouchBegin(PropsBagLayer&, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchDouble(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchMoved(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
     bool PropsBagListener_SlotNode_TouchEnded(PropsBagLayer& bag, SlotNode& slot, const Touch&) override;
+    /// The gem of a bag's slot that the module takes: any gem to compose, a mosaic gem to set; null for others.
+    PropsGemStoneAdapter* gemOf(const SlotNode& slot) const;
+    /// Asks to set the bag slot's gem into a hole 0 to 3; nothing for another.
+    static void setGem(EquipGemStoneMosaicNode& mosaic, SlotNode& gemSlot, int hole);
     // The module panels.
     /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
     void raiseModulePanel(Node* below = nullptr);
+    /// A touch on a slot of another panel, whose item is dragged over the module's.
+    void raiseOverModule(Node* above);
     void EquipStrengthenNode_SlotNode_TouchBegin(EquipStrengthenNode&, SlotNode&, const Touch&) override {
         raiseModulePanel();
     }
@@ -148,19 +155,20 @@ private:
     void EquipPurificationNode_SlotNode_TouchBegin(EquipPurificationNode&, SlotNode&, const Touch&) override {
         raiseModulePanel();
     }
-    /// A touch on an open hole brings the gem bag; a hole's gem dropped on it, or double-touched, comes out.
+    /// A touch on an open hole shows the gem bag.
     void EquipGemStoneMosaicNode_SlotNode_TouchBegin(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) override;
-    void EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
-                                                      const Touch&) override;
+    /// A hole's gem follows the finger only while the gem bag is there to take it.
     bool EquipGemStoneMosaicNode_SlotNode_TouchMoved(EquipGemStoneMosaicNode&, SlotNode& slot, const Touch&) override;
+    /// A gem dropped on the gem bag, or double-touched, leaves its hole.
     void EquipGemStoneMosaicNode_SlotNode_TouchEnded(EquipGemStoneMosaicNode& panel, SlotNode& slot,
                                                      const Touch&) override;
+    void EquipGemStoneMosaicNode_SlotNode_TouchDouble(EquipGemStoneMosaicNode& panel, SlotNode& slot,
+                                                      const Touch&) override;
     void EquipGemStoneComposeNode_SlotNode_TouchBegin(EquipGemStoneComposeNode&, SlotNode&, const Touch&) override {
         raiseModulePanel(bagOverlay());
     }
-    /// The gem bag of a routed touch in the mosaic module, or the item bag in the compose module; what the
-    /// routing does with a gem of the bag that is not refused.
-    bool routeGemFromBag(SlotNode& slot, bool dropped);
+    /// Takes the gem out of an open hole while the gem bag is shown; with `dropTest`, only when it lies on the bag.
+    void takeGemOut(EquipGemStoneMosaicNode& panel, const SlotNode& hole, bool dropTest);
 
     Node* PropsBagGuide_GetItemContainerNode(PropsBagLayer&, int item) override;
     int PropsBagGuide_GetItemTag(PropsBagLayer&, int item) override;

@@ -39,7 +39,7 @@ uint32_t stonesOf(int id, bool withWarehouse) {
 
 } // namespace
 
-EquipGemStoneComposeNode::EquipGemStoneComposeNode(Size size, int touchPriority) {
+EquipGemStoneComposeNode::EquipGemStoneComposeNode(int touchPriority, Size size) {
     takeTouches(touchPriority);
     setContentSize(size);
     initUI();

@@ -57,7 +57,7 @@ public:
     /// The items of the menu.
     enum Item { kCompose = 0, kCheckBox = 16 };
 
-    EquipGemStoneComposeNode(Size size, int touchPriority);
+    EquipGemStoneComposeNode(int touchPriority, Size size);
 
     void SetEquipGemStoneComposeNodeListener(EquipGemStoneComposeNodeListener* listener) { m_listener = listener; }
     EquipGemStoneComposeNodeListener* GetEquipGemStoneComposeNodeListener() const { return m_listener; }

@@ -67,7 +67,7 @@ DataNodeUpdateDefine iconOnly() {
 
 } // namespace
 
-EquipGemStoneMosaicNode::EquipGemStoneMosaicNode(Size size, int touchPriority) : m_touchPriority(touchPriority) {
+EquipGemStoneMosaicNode::EquipGemStoneMosaicNode(int touchPriority, Size size) : m_touchPriority(touchPriority) {
     setContentSize(size);
     initUI();
     const auto redraw = [this] { refreshAfterReply(); };
