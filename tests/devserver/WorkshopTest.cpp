@@ -61,6 +61,10 @@ TEST_F(Workshop, StrengtheningCostsTheTablesMoneyStopsAtTheHerosLevelAndFinishes
     EXPECT_EQ(reply.grid.equip.strengthenLevel, weapon.equip.strengthenLevel + 1);
     EXPECT_EQ(player().equipment[kWeapon], reply.grid);
     EXPECT_EQ(veteran.last<MissionUpdateNotice>().progress.state, 1);
+    // A level shows in the hero's attack.
+    const auto attack = veteran.last<ActorAttribNotice>().attrib.physicalAttack;
+    veteran.send(EquipStrengthenRequest{0, EquipStrengthenRequest::kWorn, kWeapon});
+    EXPECT_GT(veteran.last<ActorAttribNotice>().attrib.physicalAttack, attack);
     EXPECT_EQ(veteran.send(MissionCompleteRequest{kStrengthenMission}).last<MissionCompleteReply>().result, kSuccess);
 
     // The pet's weapon, two levels below the hero's, goes as far as that at once; then no further.
@@ -224,8 +228,8 @@ TEST_F(Workshop, HolesOpenUpToTheLevelsLimitAndTakeOneGemOfEachPropertyAnswering
     EXPECT_EQ(mosaic(MosaicOp::SetGem, {0, kBagRubies, -1, -1}), 0);
     veteran.send(MosaicRequest{MosaicOp::SetGem, worn(kAmulet), -1, {0, kBagTopazes, -1, -1}});
     EXPECT_THAT(veteran.ids(),
-                ElementsAre(SetEquipByIndexNotice::kId, SetItemByIndexNotice::kId, UpdateMoneyNotice::kId,
-                            MosaicReply::kId, ActorAttribNotice::kId, InitiativeValueNotice::kId));
+                ElementsAre(SetEquipByIndexNotice::kId, SetItemByIndexNotice::kId, ActorAttribNotice::kId,
+                            InitiativeValueNotice::kId, UpdateMoneyNotice::kId, MosaicReply::kId));
     const auto set = veteran.last<SetEquipByIndexNotice>();
     EXPECT_EQ(set.grid.equip.gemIds, (std::array{kBrightRuby, before.bag[kBagTopazes].itemId, -1, -1}));
     EXPECT_EQ(veteran.last<SetItemByIndexNotice>().grid.count, before.bag[kBagTopazes].count - 1);

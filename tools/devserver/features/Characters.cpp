@@ -1,6 +1,7 @@
 #include "devserver/features/Characters.h"
 
 #include "data/items/ItemBags.h"
+#include "data/rules/EquipRules.h"
 #include "data/rules/PlayerRules.h"
 
 namespace devserver {
@@ -22,12 +23,23 @@ Stats grown(const World& world, Stats base, uint32_t level) {
     return {std::round(base.hp * factor), std::round(base.attack * factor), std::round(base.defence * factor)};
 }
 
-void addProperties(Stats& stats, const game::SItemData& item) {
-    for (const auto& group : item.properties)
+/// A piece counts as strengthened, with the gems in its open holes.
+void addWorn(Stats& stats, const World& world, const Grid& worn) {
+    const game::SItemData* item = world.tables.items.find(worn.itemId);
+    if (!item)
+        return;
+    for (const auto& group : item->properties)
         for (const game::SBufferData& property : group)
             for (const auto& [type, stat] : kProperties)
                 if (property.type == type)
-                    stats.*stat += property.values[0];
+                    stats.*stat += static_cast<float>(game::EquipRules::propertyValue(
+                        property, 0, worn.equip.strengthenLevel, worn.equip.quality, item->equipType));
+    for (int hole = 0; hole < game::EquipRules::openHoles(worn.equip); ++hole)
+        if (const game::SItemData* gem = world.tables.items.find(worn.equip.gemIds[static_cast<size_t>(hole)]))
+            for (const game::SBufferData& property : gem->properties[0])
+                for (const auto& [type, stat] : kProperties)
+                    if (property.type == type)
+                        stats.*stat += property.values[0];
 }
 
 } // namespace
@@ -38,8 +50,7 @@ Stats heroStats(const World& world, const Player& player) {
         return {};
     Stats stats = grown(world, {hero->hp, hero->attack, hero->defence}, player.level);
     for (const Grid& worn : player.equipment)
-        if (const game::SItemData* item = world.tables.items.find(worn.itemId))
-            addProperties(stats, *item);
+        addWorn(stats, world, worn);
     return stats;
 }
 
@@ -50,8 +61,7 @@ Stats petStats(const World& world, const Pet& pet) {
     const game::SActorData& actor = world.tables.actors.GetActorAttrib(pet.libId);
     Stats stats = grown(world, {actor.hp, static_cast<float>(actor.force), fighter->defence}, pet.level);
     for (const Grid& worn : pet.equipment)
-        if (const game::SItemData* item = world.tables.items.find(worn.itemId))
-            addProperties(stats, *item);
+        addWorn(stats, world, worn);
     return stats;
 }
 

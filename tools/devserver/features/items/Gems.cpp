@@ -122,11 +122,12 @@ void mosaic(Session& session, const MosaicRequest& request) {
             SetEquipByIndexNotice{SetEquipByIndexNotice::Kind::Worn, request.index, ownerInReply(piece), *piece.grid});
         for (const Body& body : answer.changedGrids)
             session.sendBody(body);
+        if (request.op != MosaicOp::OpenHole)
+            sendWearer(session, piece.pet);
         sendTotals(session);
     }
+    // Last: the client reloads the gems on it.
     session.send(MosaicReply{answer.result, request.op});
-    if (answer.result == kSuccess && request.op != MosaicOp::OpenHole)
-        sendWearer(session, piece.pet);
 }
 
 void refuseMosaic(Session& session, const MosaicRequest& request, int32_t result) {
