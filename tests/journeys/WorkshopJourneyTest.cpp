@@ -1,6 +1,8 @@
 #include "data/adapters/PropsEquipAdapter.h"
+#include "journeys/CampaignSteps.h"
 #include "journeys/QuestSteps.h"
 #include "journeys/WorkshopSteps.h"
+#include "screens/battle/results/StagePanels.h"
 #include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
 #include "screens/items/bag/PropsBagModes.h"
 #include "screens/items/nodes/PropsDataNode.h"
@@ -177,6 +179,21 @@ TEST_F(WorkshopJourney, GemsGoFromTheBagsIntoTheHolesAndTheComposePanelAndOutAga
     ASSERT_NE(compose.GetCurrentGemStoneAdapter(), nullptr);
     EXPECT_EQ(compose.GetCurrentGemStoneAdapter()->getID(), kChippedRuby);
     screenshot("workshop-compose-ruby");
+}
+
+TEST_F(WorkshopJourney, TheLosePanelsSuggestionOpensTheWorkshop) {
+    logIn("newcomer");
+    openChapterMap(*this);
+    enterDungeon(*this, kHeroMapId);
+    tap(enemy(3));
+    waitFor<LosePanel>(kBattlePatience);
+    tap(picture("main_function_equip.png").in(node<LosePanel>()));
+    EXPECT_EQ(waitFor<EquipLayer>().module(), SubFunctionId::Strengthen);
+    run(0.5f);
+    // Below the level of strengthening, every tab is locked and no module is shown.
+    EXPECT_TRUE(sees(picture("main_lock_off.png").in(tab(SubFunctionId::Strengthen))));
+    EXPECT_FALSE(sees(node<EquipStrengthenNode>()));
+    screenshot("workshop-from-lose-panel");
 }
 
 TEST_F(WorkshopJourney, EachModuleBelowItsLevelTellsTheLevelAndKeepsTheModuleShown) {

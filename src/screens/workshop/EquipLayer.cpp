@@ -112,9 +112,9 @@ void EquipLayer::addTabs() {
             toggle->setSelectedIndex(1);
             toggle->setEnabled(false);
         }
+        FunctionHelper::set_text_on_2nd_function_menu(*toggle, id);
         if (!open)
             FunctionHelper::set_lock_on_2nd_function_menu(*toggle);
-        FunctionHelper::set_text_on_2nd_function_menu(*toggle, id);
         row = {row.width + toggle->contentSize().width + kTabGap, std::max(row.height, toggle->contentSize().height)};
     }
     menu->alignItemsHorizontally(kTabGap);
