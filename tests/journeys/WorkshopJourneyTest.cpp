@@ -13,17 +13,6 @@ namespace {
 
 using WorkshopJourney = Journey;
 
-/// The slot of a bag panel of that kind that shows the item.
-template <class Bag>
-Finder bagSlotOf(int itemId) {
-    return node<SlotNode>([itemId](const SlotNode& slot) {
-        const auto* item = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
-        const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
-        return adapter && adapter->isAnyDataAvailable() && adapter->getID() == itemId &&
-               dynamic_cast<const Bag*>(slot.parent()->parent());
-    });
-}
-
 /// A tutorial overlay of the workshop.
 Finder guide(int id) {
     return node<Node>([id](const Node& overlay) {

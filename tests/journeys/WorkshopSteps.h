@@ -1,9 +1,10 @@
-// What journeys do in the equipment workshop.
+// What a player does in the equipment workshop: open it from the HUD, pick a module, touch the worn pieces.
 #pragma once
 
 #include "engine/scene/Sprite.h"
 #include "journeys/HudSteps.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
+#include "screens/items/nodes/PropsDataNode.h"
 #include "screens/workshop/EquipLayer.h"
 
 namespace support {
@@ -21,7 +22,19 @@ inline Finder tab(SubFunctionId id) {
 /// A slot of the character panel, by its position 0 to 5.
 inline Finder wornSlot(int position) {
     return node<SlotNode>([position](const SlotNode& slot) {
-        return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
+               return slot.GetSlotType() == CharacterModeNormalLayer::kEquipSlotType && slot.GetSlotIndex() == position;
+           })
+        .in(node<CharacterModeNormalLayer>());
+}
+
+/// The slot of a bag panel of that kind that shows the item; a slot of a panel's container in the same way.
+template <class Bag>
+Finder bagSlotOf(int itemId) {
+    return node<SlotNode>([itemId](const SlotNode& slot) {
+        const auto* item = dynamic_cast<const PropsDataNode*>(slot.GetBindedDataNode());
+        const auto* adapter = item ? item->GetDataObjectAs<PropsAdapter>() : nullptr;
+        return adapter && adapter->isAnyDataAvailable() && adapter->getID() == itemId &&
+               dynamic_cast<const Bag*>(slot.parent()->parent());
     });
 }
 

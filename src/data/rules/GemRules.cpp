@@ -8,38 +8,10 @@
 
 namespace game::GemRules {
 
-namespace {
-
-constexpr int kLevelsPerRank = 20;
-
-} // namespace
-
-int openableHoles(int levelNeed) {
-    if (levelNeed >= 80)
-        return 4;
-    if (levelNeed == 40 || levelNeed == 60)
-        return 3;
-    return levelNeed == kLevelsPerRank ? 2 : 0;
-}
-
-int holeOpenPrice(int openHoles) {
-    return valueAt(std::array{0, 50, 80, 120}, openHoles, 0);
-}
-
 std::optional<int> holeRank(int hole) {
     // A piece of level 20 has two holes, of level 40 three, of level 80 four.
     const int rank = valueAt(std::array{0, 1, 2, 4}, hole, 0);
     return rank > 0 ? std::optional(rank) : std::nullopt;
-}
-
-int composeGoldPerGem(int resultId, int stoneQuality) {
-    switch (resultId) {
-    case 529: return 20;
-    case 531: return 2;
-    case 532: return 5;
-    case 533: return 10;
-    default: return valueForLevel(std::array{30, 100, 200}, stoneQuality, 0);
-    }
 }
 
 int composeMaxAmount(int stonesInBag, int stonesInWarehouse) {

@@ -303,7 +303,8 @@ void EquipLayer::ShowPropsBagForMosaic() {
     const auto bag = make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kGemBagSize);
     bag->SetPropsBagListener(this);
     overlay->place(ImageResource::createScale9Sprite(19), centre, -100)->setContentSize(kGemFrameSize);
-    overlay->place(bag, centre, {}, kMosaicBagTag);
+    // Low in the frame, so that the close button in its corner leaves the bag's count readable.
+    overlay->place(bag, centre - Vec2(0, (kGemFrameSize.height - kGemBagSize.height) / 2 - 3), {}, kMosaicBagTag);
     const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
     const Vec2 corner = centre + Vec2(kGemFrameSize.width, kGemFrameSize.height) / 2;
     overlay->addChild(make<Menu>(TouchPriority::kWorkshopPanels))->place(close, corner - close->contentSize().centre());

@@ -5,24 +5,25 @@
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/GemRules.h"
+#include "data/rules/WorkshopTables.h"
 #include "engine/widgets/Menu.h"
 #include "features/city/guide/GuideFunctionConfig.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/NotifyObjects.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/items/workshop/WorkshopParts.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
-#include "ui/images/ImageResource.h"
 #include "ui/widgets/UIUtil.h"
 
 namespace game {
 namespace {
 
-constexpr int kTitleFontSize = 22, kNameFontSize = 14, kPropertyFontSize = 18;
-constexpr Size kPropertyRow{135, 26};
-constexpr Color kPropertyGreen{0, 204, 0}, kAmountYellow{255, 255, 0};
+constexpr int kTitleFontSize = 22, kNameFontSize = 14;
+using WorkshopParts::kPropertyGreen;
+constexpr Color kAmountYellow{255, 255, 0};
 constexpr float kSlotsAboveCentre = 90, kNamesAboveCentre = 40, kPropertiesAboveCentre = 12;
-constexpr float kSuccessAboveCentre = 55, kTrackBelowCentre = 50, kComposeAboveBottom = 35, kPriceAboveCompose = 40;
+constexpr float kSuccessY = -18, kTrackBelowCentre = 50, kComposeAboveBottom = 35, kPriceAboveCompose = 40;
 
 enum GuideStep { kDone = -1, kDragStone = 10, kPressCompose = 11 };
 
@@ -34,19 +35,6 @@ void postGuide(NotifyGuideOperateObject step) {
 uint32_t stonesOf(int id, bool withWarehouse) {
     const uint32_t inBag = PropsBag::sharedPropsBag().getPropsCountById(id);
     return withWarehouse ? inBag + Warehouse::sharedWarehouse().getDataCountById(id) : inBag;
-}
-
-const PropsAdapter* itemOf(const SlotNode& slot) {
-    const DataNode* item = slot.GetBindedDataNode();
-    const auto* props = item ? item->GetDataObjectAs<const PropsAdapter>() : nullptr;
-    return props && props->isAnyDataAvailable() ? props : nullptr;
-}
-
-void settle(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
 }
 
 } // namespace
@@ -77,7 +65,7 @@ void EquipGemStoneComposeNode::initUI() {
     place(ui::label(" ", kNameFontSize, ui::kInk), {quarter, kNamesAboveCentre}, kResultName, kResultName);
     place(make<Node>(), {-quarter, kPropertiesAboveCentre}, kStoneProperty, kStoneProperty);
     place(make<Node>(), {quarter, kPropertiesAboveCentre}, kResultProperty, kResultProperty);
-    place(ui::caption(" ", 16, ui::kGold), {0, kSuccessAboveCentre}, kSuccess, kSuccess)->setVisible(false);
+    place(ui::caption(" ", 16, ui::kGold), {0, kSuccessY}, kSuccess, kSuccess)->setVisible(false);
     place(ui::caption(text("Cmn_MaxedLevel"_key, "Maxed Level"), kTitleFontSize, kRed), {quarter, slotsY}, kMaxedLevel,
           kMaxedLevel)
         ->setVisible(false);
@@ -89,22 +77,12 @@ void EquipGemStoneComposeNode::initUI() {
     refreshPalyersAmount();
 }
 
-Ptr<SlotNode> EquipGemStoneComposeNode::makeSlot(int type) {
-    auto slot = make<SlotNode>();
-    slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-    slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-    slot->SwitchHighLight(false);
-    slot->SetSlotType(type);
-    slot->SetSlotIndex(0);
-    slot->SetSlotNodeListener(this);
-    slot->SetTouchPrioritySwallow(touchPriority() - 1, true);
-    return slot;
-}
-
 void EquipGemStoneComposeNode::buildSlots() {
     const float quarter = contentSize().width / 4;
-    m_stoneSlot = place(makeSlot(0), {-quarter, kSlotsAboveCentre}, kStoneSlot, kStoneSlot);
-    m_resultSlot = place(makeSlot(1), {quarter, kSlotsAboveCentre}, kResultSlot, kResultSlot);
+    m_stoneSlot = place(WorkshopParts::makeSlot(*this, touchPriority() - 1, 0, 0), {-quarter, kSlotsAboveCentre},
+                        kStoneSlot, kStoneSlot);
+    m_resultSlot = place(WorkshopParts::makeSlot(*this, touchPriority() - 1, 1, 0), {quarter, kSlotsAboveCentre},
+                         kResultSlot, kResultSlot);
 }
 
 void EquipGemStoneComposeNode::buildMenu() {
@@ -193,13 +171,8 @@ void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Current() {
 void EquipGemStoneComposeNode::fillProperty(Tag container, const PropsGemStoneAdapter& gem, Color valueColor) {
     Node& rows = *childByTag(container);
     rows.removeAllChildren();
-    rows.addChild(ui::nineSlice("equip_property_item_bg.png", {6, 6}, kPropertyRow));
-    const float inside = kPropertyRow.width / 2 - 2;
-    rows.place(ui::anchored(ui::label(gem.getPropertyItemName(0, 0), kPropertyFontSize, kPropertyGreen), anchor::kLeft),
-               {-inside, 0});
-    rows.place(ui::anchored(ui::label(format("+%lu", gem.getPropertyItemValue(0, 0, 0)), kPropertyFontSize, valueColor),
-                            anchor::kRight),
-               {inside, 0});
+    const Node& tile = WorkshopParts::addPropertyRow(rows, {}, gem.getPropertyItemName(0, 0), kPropertyGreen, false);
+    WorkshopParts::addRowValue(rows, tile, format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor, false);
 }
 
 void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Preview() {
@@ -245,7 +218,7 @@ void EquipGemStoneComposeNode::updateGold() {
     const PropsGemStoneAdapter* stone = GetCurrentGemStoneAdapter();
     if (!stone)
         return;
-    const int unit = GemRules::composeGoldPerGem(stone->getMakeGemStoneID(), stone->getQualityLevel());
+    const int unit = WorkshopTables::sureComposeGold(stone->getMakeGemStoneID(), stone->getQualityLevel());
     auto& price = *childByTag<TextViewFT>(kPrice);
     price.ChangeText(formatText("Cmn_GemStoneComposeCheckBoxText"_key, unit * m_amount));
     price.setVisible(true);
@@ -345,18 +318,13 @@ void EquipGemStoneComposeNode::toggleGoldOption() {
 void EquipGemStoneComposeNode::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneComposeNode_SlotNode_TouchBegin(*this, slot, touch);
-    if (!itemOf(slot))
-        return;
-    DataNode& item = *slot.GetBindedDataNode();
-    slot.SwitchHighLight(true);
-    item.SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
-    item.ShowDetailInfor();
+    WorkshopParts::showDetails(slot);
 }
 
 void EquipGemStoneComposeNode::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneComposeNode_SlotNode_TouchDouble(*this, slot, touch);
-    settle(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipGemStoneComposeNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
@@ -367,13 +335,13 @@ void EquipGemStoneComposeNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& 
 void EquipGemStoneComposeNode::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneComposeNode_SlotNode_TouchEnded(*this, slot, touch);
-    settle(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipGemStoneComposeNode::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneComposeNode_SlotNode_TouchCancelled(*this, slot, touch);
-    settle(slot);
+    WorkshopParts::putBack(slot, false);
 }
 
 } // namespace game

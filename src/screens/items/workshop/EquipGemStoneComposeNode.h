@@ -57,7 +57,7 @@ public:
     /// The items of the menu.
     enum Item { kCompose = 0, kCheckBox = 16 };
 
-    EquipGemStoneComposeNode(int touchPriority, Size size = {370, 400});
+    EquipGemStoneComposeNode(int touchPriority, Size size);
 
     void SetEquipGemStoneComposeNodeListener(EquipGemStoneComposeNodeListener* listener) { m_listener = listener; }
     EquipGemStoneComposeNodeListener* GetEquipGemStoneComposeNodeListener() const { return m_listener; }
@@ -82,7 +82,6 @@ private:
     void initUI();
     void buildSlots();
     void buildMenu();
-    Ptr<SlotNode> makeSlot(int type);
 
     void UpdateComposeStoneInfor();
     void UpdateComposeStoneInfor_Current();

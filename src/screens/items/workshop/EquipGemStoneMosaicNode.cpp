@@ -1,11 +1,11 @@
 #include "screens/items/workshop/EquipGemStoneMosaicNode.h"
 
 #include "app/Notify.h"
-#include "app/util/MathUtil.h"
 #include "data/adapters/PropsKinds.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/GemRules.h"
+#include "data/rules/WorkshopTables.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Menu.h"
 #include "features/city/guide/GuideFunctionConfig.h"
@@ -13,10 +13,10 @@
 #include "features/hub/NotifyObjects.h"
 #include "protocol/community/WorkshopMessages.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/items/workshop/WorkshopParts.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
-#include "ui/images/ImageResource.h"
 #include "ui/widgets/UIUtil.h"
 
 namespace game {
@@ -26,11 +26,10 @@ using protocol::MosaicOp;
 
 constexpr int kHoleTextTag = 17, kHoleButtonTag = 100, kHoleTextZ = 10;
 constexpr int kEffectFontSize = 18, kHoleFontSize = 14;
-constexpr Size kRowSize{155, 30};
+constexpr Size kRowSize = WorkshopParts::kPropertyRowSize;
 constexpr float kRowGap = 5;
 constexpr Vec2 kEquipPlace{-95, 105}, kFirstRow{92, 140};
 constexpr float kHolesBelowCentre = 65, kHoleButtonDrop = 55, kHoleMargin = 60;
-constexpr Color kEffectGreen{0, 204, 0};
 /// Where the gem to set lies, as the request says.
 constexpr int32_t kGemInBag = 0, kGemElsewhere = 1, kUnused = -1;
 
@@ -46,12 +45,6 @@ void postGuide(NotifyGuideOperateObject step) {
 }
 
 enum GuideStep { kDone = -1, kDragEquipment = 12, kTouchHole = 13 };
-
-const PropsAdapter* itemOf(const SlotNode& slot) {
-    const DataNode* item = slot.GetBindedDataNode();
-    const auto* props = item ? item->GetDataObjectAs<const PropsAdapter>() : nullptr;
-    return props && props->isAnyDataAvailable() ? props : nullptr;
-}
 
 PropsGemStoneMosaicAdapter& gemOf(const SlotNode& hole) {
     return *hole.GetBindedDataNode()->GetDataObjectAs<PropsGemStoneMosaicAdapter>();
@@ -84,8 +77,7 @@ EquipGemStoneMosaicNode::EquipGemStoneMosaicNode(int touchPriority, Size size) :
 
 void EquipGemStoneMosaicNode::initUI() {
     const Size size = contentSize();
-    place(ui::background(11, size), {}, kBackground, kBackground);
-    place(ui::background(13, {size.width - 6, size.height - 6}), {}, kInnerBackground, kInnerBackground);
+    WorkshopParts::addFrame(*this, size);
     buildBalances();
     buildEquipment();
     buildHoles();
@@ -105,26 +97,19 @@ void EquipGemStoneMosaicNode::buildEquipment() {
     const float width = contentSize().width;
     place(ui::nineSlice("equip_property_bg.png", {8, 8}, {width - 30, 150}), {0, 87}, kPropertyBackground,
           kPropertyBackground);
-    place(ui::shrunkToWidth(ui::sprite("equip_totem.png"), 146), kEquipPlace, kTotem, kTotem);
+    WorkshopParts::addTotem(*this, kEquipPlace);
     place(ui::nineSlice("equip_name_level_bg.png", {8, 8}, {160, 50}), {kEquipPlace.x, 36}, kNameBackground,
           kNameBackground);
-    place(ui::label(" ", 20), {kEquipPlace.x, 47}, kName, kName);
+    place(ui::caption(" ", 20), {kEquipPlace.x, 47}, kName, kName);
     place(ui::caption(" ", 16, ui::kGold), {kEquipPlace.x, 24}, kLevel, kLevel);
 
-    m_equipSlot = make<SlotNode>();
-    m_equipSlot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-    m_equipSlot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-    m_equipSlot->SwitchHighLight(false);
-    m_equipSlot->SetSlotType(kEquipSlotType);
-    m_equipSlot->SetSlotIndex(0);
-    m_equipSlot->SetSlotNodeListener(this);
-    m_equipSlot->SetTouchPrioritySwallow(m_touchPriority, true);
+    m_equipSlot = WorkshopParts::makeSlot(*this, m_touchPriority, kEquipSlotType, 0);
     m_equipSlot->BindDataNode(make<PropsEquipDataNode>());
     place(m_equipSlot, kEquipPlace, kEquipSlot, kEquipSlot);
 
     const auto rows = place(make<Node>(), {}, kEffectLines - 1);
     for (int row = 0; row < GemRules::kHoles; ++row)
-        rows->place(ui::nineSlice("equip_property_item_bg.png", {6, 6}, kRowSize),
+        rows->place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, kRowSize),
                     kFirstRow - Vec2(0, row * (kRowSize.height + kRowGap)));
     addChild(make<Node>(), kEffectLines, kEffectLines);
 }
@@ -133,14 +118,7 @@ void EquipGemStoneMosaicNode::buildHoles() {
     const auto holes = addChild(make<Node>(), kHoles, kHoles);
     const float spread = contentSize().width - kHoleMargin;
     for (int hole = 0; hole < GemRules::kHoles; ++hole) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotType(kHoleSlotType);
-        slot->SetSlotIndex(hole);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(m_touchPriority, true);
+        auto slot = WorkshopParts::makeSlot(*this, m_touchPriority, kHoleSlotType, hole);
         slot->Lock(ui::sprite("main_slot_0_lock.png"));
         auto gem = make<PropsGemStoneMosaicDataNode>();
         gem->SetDataObject(PropsGemStoneMosaicAdapter::create());
@@ -242,7 +220,7 @@ void EquipGemStoneMosaicNode::UpdateCurrentMosaicEquip() {
     lines.removeAllChildren();
     int row = 0;
     for (const std::string& line : equipment->getBufferEffectTxt())
-        lines.place(ui::anchored(ui::label(line, kEffectFontSize, kEffectGreen), anchor::kLeft),
+        lines.place(ui::anchored(ui::label(line, kEffectFontSize, WorkshopParts::kPropertyGreen), anchor::kLeft),
                     kFirstRow + Vec2(-kRowSize.width / 2 + 6, -(row++) * (kRowSize.height + kRowGap)));
 
     removeChildByTag(kHoleMenu);
@@ -259,11 +237,12 @@ void EquipGemStoneMosaicNode::redrawHole(int hole, const PropsEquipAdapter& equi
     const Vec2 at = m_holePlaces[hole];
     if (hole < equipment.getHoleCount()) {
         slot.UnLock(false);
-    } else if (hole < GemRules::openableHoles(equipment.getLevelNeed())) {
+    } else if (hole < WorkshopTables::openableHoles(equipment.getLevelNeed())) {
         addHoleButtons(hole, at);
     } else if (const auto rank = GemRules::holeRank(hole)) {
-        holes.place(ui::caption(formatText("Cmn_GemStoneHoleOpenDesc"_key, *rank), kHoleFontSize, ui::kGold), at,
-                    kHoleTextZ, kHoleTextTag + hole);
+        // Where an openable hole has its button, so that the lock stays readable.
+        holes.place(ui::caption(formatText("Cmn_GemStoneHoleOpenDesc"_key, *rank), kHoleFontSize, ui::kGold),
+                    at - Vec2(0, kHoleButtonDrop), kHoleTextZ, kHoleTextTag + hole);
     }
     gemOf(slot).setDataID(equipment.getHoleItemID(hole));
     slot.GetBindedDataNode()->Update_UI(iconOnly());
@@ -285,7 +264,7 @@ void EquipGemStoneMosaicNode::makeHoleCallBack(int tag) {
     const PropsEquipAdapter* equipment = GetCurrentMosaicEquipAdapter();
     if (!equipment)
         return;
-    const int price = GemRules::holeOpenPrice(equipment->getHoleCount());
+    const int price = WorkshopTables::holePrice(equipment->getHoleCount());
     askFor(kOpenHoleDialog, DialogContent(formatText("Cmn_GemStoneMakeHoleDesc"_key, price)), MosaicOp::OpenHole,
            equipment->location(), {hole, kUnused, kUnused, kUnused});
 }
@@ -326,15 +305,11 @@ void EquipGemStoneMosaicNode::refreshAfterReply() {
 }
 
 void EquipGemStoneMosaicNode::SetMoney(uint32_t money, bool blink) {
-    auto& label = *childByTag<TextViewFT>(kMoney);
-    const std::string words = MathUtil::getNumWithSymbolWanLimit(money);
-    blink ? label.ChangeTextWithBlinkIfDiff(words, 0.6f, 2) : void(label.ChangeText(words));
+    WorkshopParts::writeText(*childByTag<TextViewFT>(kMoney), WorkshopParts::moneyText(money), blink);
 }
 
 void EquipGemStoneMosaicNode::SetGold(uint32_t gold, bool blink) {
-    auto& label = *childByTag<TextViewFT>(kGold);
-    const std::string words = std::to_string(gold);
-    blink ? label.ChangeTextWithBlinkIfDiff(words, 0.6f, 2) : void(label.ChangeText(words));
+    WorkshopParts::writeText(*childByTag<TextViewFT>(kGold), WorkshopParts::goldText(gold), blink);
 }
 
 void EquipGemStoneMosaicNode::SetName(std::string_view name, Color color) {
@@ -355,14 +330,11 @@ void EquipGemStoneMosaicNode::SetLevel(std::string_view level) {
 void EquipGemStoneMosaicNode::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneMosaicNode_SlotNode_TouchBegin(*this, slot, touch);
-    DataNode* item = slot.GetBindedDataNode();
-    if (!itemOf(slot))
+    if (!WorkshopParts::itemIn(slot))
         return;
     if (slot.GetSlotType() == kHoleSlotType)
         slot.ResetZorderToTopInParent();
-    slot.SwitchHighLight(true);
-    item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
-    item->ShowDetailInfor();
+    WorkshopParts::showDetails(slot);
 }
 
 void EquipGemStoneMosaicNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
@@ -372,34 +344,26 @@ void EquipGemStoneMosaicNode::SlotNode_TouchMoved(SlotNode& slot, const Touch& t
         return;
     slot.SwitchHighLight(false);
     slot.GetBindedDataNode()->CloseDetailInfor();
-    if (itemOf(slot))
+    if (WorkshopParts::itemIn(slot))
         slot.MoveDataNodeByTouch(touch);
 }
 
 void EquipGemStoneMosaicNode::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneMosaicNode_SlotNode_TouchEnded(*this, slot, touch);
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    if (slot.GetSlotType() == kHoleSlotType)
-        slot.ResetZorderToBottomInParent();
-    slot.GetBindedDataNode()->CloseDetailInfor();
+    WorkshopParts::putBack(slot, slot.GetSlotType() == kHoleSlotType);
 }
 
 void EquipGemStoneMosaicNode::SlotNode_TouchDouble(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneMosaicNode_SlotNode_TouchDouble(*this, slot, touch);
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    slot.GetBindedDataNode()->CloseDetailInfor();
+    WorkshopParts::putBack(slot, false);
 }
 
 void EquipGemStoneMosaicNode::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {
     if (m_listener)
         m_listener->EquipGemStoneMosaicNode_SlotNode_TouchCancelled(*this, slot, touch);
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    slot.GetBindedDataNode()->CloseDetailInfor();
+    WorkshopParts::putBack(slot, false);
 }
 
 } // namespace game

@@ -55,7 +55,7 @@ public:
     /// A hole's slot has its hole as index and tag.
     static constexpr int kEquipSlotType = 0, kHoleSlotType = 1;
 
-    EquipGemStoneMosaicNode(int touchPriority, Size size = {390, 400});
+    EquipGemStoneMosaicNode(int touchPriority, Size size);
 
     void SetEquipGemStoneMosaicNodeListener(EquipGemStoneMosaicNodeListener* listener) { m_listener = listener; }
     EquipGemStoneMosaicNodeListener* GetEquipGemStoneMosaicNodeListener() const { return m_listener; }

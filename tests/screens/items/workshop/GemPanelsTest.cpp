@@ -58,7 +58,7 @@ struct GemPanels : BagFixture {
     }
 
     Ptr<EquipGemStoneMosaicNode> openMosaic(const Ptr<PropsEquipAdapter>& piece) {
-        auto panel = scene().place(make<EquipGemStoneMosaicNode>(-52), kCentre);
+        auto panel = scene().place(make<EquipGemStoneMosaicNode>(-52, Size{390, 400}), kCentre);
         step();
         panel->SetMosaicEquip(piece);
         return panel;
@@ -233,7 +233,7 @@ TEST_F(GemPanels, TheRepliesToASetGemRedrawThePieceTheBalancesAndTheGemList) {
 
 struct Compose : GemPanels {
     Ptr<EquipGemStoneComposeNode> openCompose() {
-        auto panel = scene().place(make<EquipGemStoneComposeNode>(-52), Vec2(200, 215));
+        auto panel = scene().place(make<EquipGemStoneComposeNode>(-52, Size{370, 400}), Vec2(200, 215));
         step();
         return panel;
     }
