@@ -171,8 +171,8 @@ void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Current() {
 void EquipGemStoneComposeNode::fillProperty(Tag container, const PropsGemStoneAdapter& gem, Color valueColor) {
     Node& rows = *childByTag(container);
     rows.removeAllChildren();
-    const Node& tile = WorkshopParts::addPropertyRow(rows, {}, gem.getPropertyItemName(0, 0), kPropertyGreen, false);
-    WorkshopParts::addRowValue(rows, tile, format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor, false);
+    WorkshopParts::addPropertyRow(rows, {}, {gem.getPropertyItemName(0, 0), kPropertyGreen, false},
+                                  {format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor, false});
 }
 
 void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Preview() {
