@@ -95,6 +95,8 @@ TEST_F(WorkshopJourney, TheStrengthenMissionIsLedStepByStepAndHandedIn) {
         player.missions.push_back({.missionId = kMission});
     });
     logIn("veteran");
+    // The HUD points at the Forge first.
+    waitFor(picture("main_guide_arrow.png").in(hudIcon(FunctionId::Workshop)));
     EquipLayer& workshop = openWorkshop(*this);
 
     // Away from strengthening, the tab is pointed at.
