@@ -159,6 +159,7 @@ private:
     PropsGemStoneAdapter* gemOf(const SlotNode& slot) const;
     /// Asks to set the bag slot's gem into a hole 0 to 3; nothing for another.
     static void setGem(EquipGemStoneMosaicNode& mosaic, SlotNode& gemSlot, int hole);
+
     // The module panels.
     /// A touch on a slot of the module's panel: it draws above the character panel, or above `below`.
     void raiseModulePanel(Node* below = nullptr);
