@@ -148,6 +148,14 @@ TEST_F(WorkshopJourney, GemsGoFromTheBagsIntoTheHolesAndTheComposePanelAndOutAga
     tap(node(*mosaic.GetHoleSlotNode(1)));
     waitFor<PropsBagModeGemStoneMosaic>();
     screenshot("workshop-gem-bag");
+    // The tutorial points at the topaz, right of it: a ruby fits no piece that holds a ruby already.
+    constexpr int kGemDragGuide = 14;
+    constexpr float kSlotHalfWidth = 39;
+    const Rect arrow = waitFor(picture("main_guide_arrow.png").in(guide(kGemDragGuide))).worldBox();
+    EXPECT_NEAR(arrow.x, locate(bagSlotOf<PropsBagModeGemStoneMosaic>(kCutTopaz)).x + kSlotHalfWidth, 15);
+    // Meanwhile the character panel takes no touch.
+    doubleTap(*this, wornSlot(kWeapon));
+    EXPECT_EQ(mosaic.GetCurrentMosaicEquipAdapter()->location().serverIndex, static_cast<int>(EquipType::Amulet));
     drag(bagSlotOf<PropsBagModeGemStoneMosaic>(kCutTopaz), node(mosaic.GetEquipSlotNode()));
     waitUntil([&] { return amuletGems() == std::vector<int32_t>{kBrightRuby, kCutTopaz}; }, "the topaz set");
 
