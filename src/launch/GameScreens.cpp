@@ -9,6 +9,7 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/workshop/EquipLayer.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Formation: return make<Embattle>();
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();
+    case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);
     default: return nullptr;
     }
 }

@@ -15,6 +15,11 @@ inline constexpr int kGuide = -20000;
 // What covers the city or the start screen whole.
 inline constexpr int kBossResult = -100;
 inline constexpr int kReplay = -51;
+// The equipment workshop: its tabs and close button first, then its panels, bags and slots, then the screen, which
+// swallows what they leave.
+inline constexpr int kWorkshopMenus = -100;
+inline constexpr int kWorkshopPanels = -52;
+inline constexpr int kWorkshop = -51;
 inline constexpr int kServerList = -51;
 inline constexpr int kCharacterWindow = -51;
 

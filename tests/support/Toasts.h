@@ -44,6 +44,17 @@ inline std::vector<std::string> wordsOn(const engine::Node& node) {
     return words;
 }
 
+/// The first label under the node that is shown with exactly these words, or null.
+inline const game::TextViewFT* findShownLabel(const engine::Node& node, std::string_view words) {
+    if (const auto* label = dynamic_cast<const game::TextViewFT*>(&node);
+        label && label->GetText() == words && label->isShown())
+        return label;
+    for (const auto& child : node.children())
+        if (const auto* found = findShownLabel(*child, words))
+            return found;
+    return nullptr;
+}
+
 /// Gives the texts on a global layer, oldest first, and empties it.
 inline std::vector<ShownText> takeTexts(engine::Node& layer) {
     std::vector<ShownText> texts;

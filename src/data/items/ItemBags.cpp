@@ -75,6 +75,10 @@ Warehouse& Warehouse::sharedWarehouse() {
     return instance;
 }
 
+uint32_t heldInBagAndWarehouse(int itemId) {
+    return PropsBag::sharedPropsBag().getPropsCountById(itemId) + Warehouse::sharedWarehouse().getDataCountById(itemId);
+}
+
 BuyBack& BuyBack::sharedBuyBack() {
     static BuyBack instance;
     return instance;

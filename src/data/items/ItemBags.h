@@ -69,6 +69,9 @@ public:
     int getUnlockWarehouseCostGold(int lastIndex) const { return unlockGold(lastIndex); }
 };
 
+/// What the player has of an item, the warehouse included, as the workshop and the growth modules count it.
+uint32_t heldInBagAndWarehouse(int itemId);
+
 /// Items sold to shops, the oldest first.
 class BuyBack {
 public:

@@ -96,12 +96,22 @@ std::string get_2nd_function_active_text(SubFunctionId id) {
 
 void set_text_on_2nd_function_menu(Node& tab, SubFunctionId id) {
     if (const SubFunction* function = find(id))
-        tab.place(ui::anchored(ui::caption(text(function->caption), 24), anchor::kCentre), tab.contentSize().centre(),
-                  100, kCaptionTag);
+        tab.place(ui::shrunkToWidth(ui::anchored(ui::caption(text(function->caption), 24), anchor::kCentre),
+                                    tab.contentSize().width - 12),
+                  tab.contentSize().centre(), 100, kCaptionTag);
 }
 
 void set_lock_on_2nd_function_menu(Node& tab) {
     tab.place(ui::sprite("main_lock_off.png"), tab.contentSize().centre(), 200, kLockTag);
+    // The picture draws the lock in the tab's top right corner; the caption keeps to the room left of it.
+    constexpr float kLockCorner = 26, kPadding = 4;
+    Node* caption = tab.childByTag(kCaptionTag);
+    if (!caption)
+        return;
+    const Size size = tab.contentSize();
+    const float room = size.width - kLockCorner - kPadding;
+    caption->setScale(std::min(caption->scale().x, room / std::max(caption->contentSize().width, 1.f)));
+    caption->setPosition({kPadding + room / 2, size.height / 2});
 }
 
 void show_toast_for_2nd_function_active_waring(SubFunctionId id) {

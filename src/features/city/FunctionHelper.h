@@ -78,6 +78,7 @@ std::string get_2nd_function_active_text(SubFunctionId id);
 inline constexpr int kCaptionTag = -20000, kLockTag = -19999;
 
 void set_text_on_2nd_function_menu(Node& tab, SubFunctionId id);
+/// After the caption, which it moves aside.
 void set_lock_on_2nd_function_menu(Node& tab);
 void show_toast_for_2nd_function_active_waring(SubFunctionId id);
 

@@ -171,6 +171,10 @@ int ItemMake_OnRequest(const EquipLocation& piece, int productId, uint32_t count
     return request(&Server::Msg_CTOS_EquipUpgrade, place.owner, productId, count, place.grid, flags);
 }
 
+int GemStoneCompose_OnRequest(int productId, uint32_t count, bool goldOption) {
+    return request(&Server::Msg_CTOS_Talisman_MeltingGemStone, productId, count, goldOption ? 1 : 0);
+}
+
 int ItemMakeAllStone_OnRequest() {
     return request(&Server::Msg_CTOS_Talisman_MeltingAutoGemStone);
 }

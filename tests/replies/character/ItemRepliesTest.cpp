@@ -114,5 +114,38 @@ TEST_F(ItemReplies, TheWorkshopWritesBackToTheRightOwner) {
     EXPECT_EQ(inBag(3), kSword);
 }
 
+TEST_F(ItemReplies, AStrengthenOrUpgradeResultRidesInTheCodeAndOnlyASuccessChangesThePiece) {
+    player().SetEquip(12, {kSword, 1});
+    pet().SetEquip(1, {kAxe, 1});
+    const auto worn = player().GetEquipItemGridInfoByIndex(12), wornByPet = pet().GetEquipItemGridInfoByIndex(1);
+    base.money = 900;
+    base.gold = 90;
+    const auto& forged = payloadOf<MsgRspObject_ITEM_FORGE_RESULT>(notify::kItemForge);
+    const auto& made = payloadOf<MsgRspObject>(notify::kItemMakeResult);
+
+    const SCommunityEquipGridInfo stronger{kAxe, 1, {.strengthenLevel = 9}};
+    receive(EquipStrengthenReply{.result = 3, .kind = 1, .slot = 1, .money = 1, .grid = stronger, .petDbId = kPetId});
+    EXPECT_EQ(forged->result, 3);
+    EXPECT_EQ(wornByPet->equip.strengthenLevel, 0) << "a refusal writes nothing";
+    EXPECT_EQ(base.money, 900u);
+    receive(EquipStrengthenReply{
+        .result = kSuccess, .kind = 2, .slot = 1, .money = 1, .grid = stronger, .petDbId = kPetId});
+    EXPECT_EQ(wornByPet->equip.strengthenLevel, 0) << "only kind 1 names a worn piece";
+    receive(EquipStrengthenReply{
+        .result = kSuccess, .kind = 1, .slot = 1, .money = 800, .grid = stronger, .gold = 80, .petDbId = kPetId});
+    EXPECT_TRUE(forged->succeeded());
+    EXPECT_EQ(wornByPet->equip.strengthenLevel, 9);
+    EXPECT_EQ(worn->itemId, kSword) << "the player's grid 12 is not the pet's grid 1";
+    EXPECT_EQ(std::pair(base.money, base.gold), std::pair(800u, 80u));
+    EXPECT_THAT(takeToasts(), testing::IsEmpty());
+
+    receive(ItemMakeReply{.result = 10, .money = 1, .gold = 70});
+    EXPECT_EQ(made->result, 10);
+    EXPECT_EQ(std::pair(base.money, base.gold), std::pair(800u, 70u)) << "the gold whatever the result";
+    receive(ItemMakeReply{.result = kSuccess, .money = 700, .gold = 70});
+    EXPECT_TRUE(made->succeeded());
+    EXPECT_EQ(base.money, 700u);
+}
+
 } // namespace
 } // namespace game

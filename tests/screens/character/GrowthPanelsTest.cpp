@@ -32,15 +32,7 @@ support::ShownText failure(std::string words) {
 /// Where the window puts its module, by its centre.
 constexpr Vec2 kModulePlace{585, 215};
 
-const TextViewFT* findLabel(const Node& node, std::string_view words) {
-    if (const auto* label = dynamic_cast<const TextViewFT*>(&node);
-        label && label->GetText() == words && label->isShown())
-        return label;
-    for (const auto& child : node.children())
-        if (const auto* found = findLabel(*child, words))
-            return found;
-    return nullptr;
-}
+using support::findShownLabel;
 
 /// The centre of a node on the screen.
 Vec2 centreOf(const Node& node) {
@@ -98,7 +90,7 @@ protected:
     static const TextViewFT* findShown(const Node& screen, std::string_view words) {
         for (const Node* layer : {&screen, static_cast<const Node*>(&globalUi().getGlobalDialogNode()),
                                   static_cast<const Node*>(&globalUi().getGlobalToastNode())})
-            if (const auto* label = findLabel(*layer, words))
+            if (const auto* label = findShownLabel(*layer, words))
                 return label;
         return nullptr;
     }
@@ -109,7 +101,7 @@ protected:
         tap(label->GetRenderSprite()->worldBox().centre());
         run(0.25f);
     }
-    bool sees(std::string_view words) { return findLabel(scene(), words) != nullptr; }
+    bool sees(std::string_view words) { return findShownLabel(scene(), words) != nullptr; }
 
     /// The dots of a level's ring on the medicine module, lit or not.
     static std::vector<bool> litDots(const Node& medicine, int level) {
@@ -293,7 +285,7 @@ TEST_F(GrowthPanels, AMaterialShowsItsPopupWhileItIsHeld) {
     const auto panel = show(make<CharacterMedicNode>(0));
     tap(centreOf(*panel->childByTag(2)->childByTag(0)));
     run(0.25f);
-    const Vec2 reed = centreOf(*findLabel(scene(), "Reed Bundle")->parent());
+    const Vec2 reed = centreOf(*findShownLabel(scene(), "Reed Bundle")->parent());
     press(reed);
     run(0.3f);
     EXPECT_TRUE(findShown(scene(), "Tough stems for binding."));
@@ -307,7 +299,7 @@ TEST_F(GrowthPanels, ADoubleTappedMaterialWhoseStageIsNotOpenKeepsTheWindowOpen)
     const auto panel = show(make<CharacterMedicNode>(0));
     tap(centreOf(*panel->childByTag(2)->childByTag(0)));
     run(0.25f);
-    const Vec2 reed = centreOf(*findLabel(scene(), "Reed Bundle")->parent());
+    const Vec2 reed = centreOf(*findShownLabel(scene(), "Reed Bundle")->parent());
     tap(reed);
     tap(reed);
     EXPECT_THAT(takeToasts(), ElementsAre(red("missionCityClosed"_key)));

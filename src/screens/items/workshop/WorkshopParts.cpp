@@ -1,0 +1,111 @@
+#include "screens/items/workshop/WorkshopParts.h"
+
+#include "app/text/Format.h"
+#include "app/util/MathUtil.h"
+#include "data/adapters/PropsAdapter.h"
+#include "screens/items/nodes/PropsDataNode.h"
+#include "ui/Builders.h"
+#include "ui/images/ImageResource.h"
+#include "ui/widgets/DataNode.h"
+
+namespace game::WorkshopParts {
+namespace {
+
+/// How far a row's words stand inside the ends of its tile.
+constexpr float kRowInset = 3;
+
+Ptr<TextViewFT> rowLabel(std::string_view words, Color color, bool outlined) {
+    return outlined ? ui::caption(words, kFontSize, color) : ui::label(words, kFontSize, color);
+}
+
+} // namespace
+
+void addFrame(Node& panel, Size size) {
+    panel.addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size), 0, 0);
+    panel.addChild(ui::nineSlice("texture/background/background_13.png", {13, 13}, {size.width - 6, size.height - 6}),
+                   1, 1);
+}
+
+void addTotem(Node& panel, Vec2 centre) {
+    constexpr float kTotemWidth = 146;
+    const auto totem = panel.place(ui::sprite("equip_totem.png"), centre, 2, 2);
+    totem->setScale(kTotemWidth / std::max(totem->contentSize().width, 1.f));
+}
+
+Ptr<SlotNode> makeSlot(SlotNodeListener& listener, int touchPriority, int type, int index) {
+    auto slot = make<SlotNode>();
+    slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
+    slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
+    slot->SwitchHighLight(false);
+    slot->SetSlotNodeListener(&listener);
+    slot->SetTouchPrioritySwallow(touchPriority, true);
+    slot->SetSlotType(type);
+    slot->SetSlotIndex(index);
+    slot->UnLock(true);
+    return slot;
+}
+
+PropsAdapter* itemIn(const SlotNode& slot) {
+    const DataNode* item = slot.GetBindedDataNode();
+    auto* adapter = item ? dynamic_cast<PropsAdapter*>(item->GetDataObject().get()) : nullptr;
+    return adapter && adapter->isAnyDataAvailable() ? adapter : nullptr;
+}
+
+void showDetails(SlotNode& slot) {
+    if (!itemIn(slot))
+        return;
+    slot.SwitchHighLight(true);
+    DataNode& item = *slot.GetBindedDataNode();
+    item.SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine());
+    item.ShowDetailInfor();
+}
+
+void putBack(SlotNode& slot, bool lower) {
+    slot.SwitchHighLight(false);
+    slot.ResetDataNodeToOriginPosition();
+    if (lower)
+        slot.ResetZorderToBottomInParent();
+    if (DataNode* item = slot.GetBindedDataNode())
+        item->CloseDetailInfor();
+}
+
+Ptr<MenuItem> panelButton(std::string_view words, MenuItem::Callback callback) {
+    constexpr float kMargin = 12;
+    auto item = ui::standardButton(words, std::move(callback), kFontSize);
+    if (TextViewFT* caption = ui::captionOf(*item)) {
+        const float room = item->contentSize().width - kMargin;
+        if (caption->contentSize().width > room)
+            caption->setScale(room / caption->contentSize().width);
+    }
+    return item;
+}
+
+void writeText(TextViewFT& label, std::string_view words, bool blink) {
+    if (blink)
+        label.ChangeTextWithBlinkIfDiff(words, 0.6f, 2);
+    else
+        label.ChangeText(words);
+}
+
+std::string moneyText(uint32_t money) {
+    return MathUtil::getNumWithSymbolWanLimit(money);
+}
+
+std::string goldText(uint32_t gold) {
+    return format("%lu", gold);
+}
+
+void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value) {
+    constexpr float kGap = 6;
+    const float half = kPropertyRowSize.width / 2 - kRowInset;
+    container.place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, kPropertyRowSize), centre);
+    const auto right = container.place(ui::anchored(rowLabel(value.words, value.color, value.outlined), anchor::kRight),
+                                       {centre.x + half, centre.y}, 1);
+    const auto left = container.place(ui::anchored(rowLabel(name.words, name.color, name.outlined), anchor::kLeft),
+                                      {centre.x - half, centre.y}, 1);
+    const float room = 2 * half - right->contentSize().width - kGap;
+    if (left->contentSize().width > room && room > 0)
+        left->setScale(room / left->contentSize().width);
+}
+
+} // namespace game::WorkshopParts
