@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
@@ -21,6 +22,7 @@ bool GameScreens::openCity(int cityId) {
 Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     switch (id) {
     case FunctionId::Formation: return make<Embattle>();
+    case FunctionId::Horoscope: return make<HoroscopeLayer>();
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     default: return nullptr;

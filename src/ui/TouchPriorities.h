@@ -12,10 +12,12 @@ inline constexpr int kStory = -20010;
 inline constexpr int kDialog = -20000;
 inline constexpr int kGuide = -20000;
 
-// What covers the city or the start screen whole.
+// What covers the city or the start screen whole. The worship panel lies over the horoscope screen.
 inline constexpr int kBossResult = -100;
+inline constexpr int kHoroscopeWorship = -62;
 inline constexpr int kReplay = -51;
 inline constexpr int kServerList = -51;
+inline constexpr int kHoroscope = -51;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
