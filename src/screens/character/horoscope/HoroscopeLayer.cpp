@@ -22,6 +22,8 @@ namespace {
 using protocol::HoroscopeOp;
 
 constexpr int kGrids = HoroscopeBag::kGridCount;
+/// The slot's picture is the panel's, which is larger.
+constexpr float kSlotSide = 63;
 constexpr Size kScreen = kDesignSize;
 constexpr Size kDialogSize{400, 200};
 constexpr int kDialogFontSize = 22;
@@ -105,6 +107,7 @@ void HoroscopeLayer::buildBag() {
         slot->SetTouchPrioritySwallow(TouchPriority::kHoroscope - 2, true);
         slot->SetSlotType(0);
         slot->SetSlotIndex(grid);
+        slot->setScale(kSlotSide / slot->GetSlotIconNode()->contentSize().width);
         m_bag->place(slot, {kScreen.width - 355 + 93.f * (grid % 4), 375 - 88.f * (grid / 4)}, 0, grid);
     }
 }

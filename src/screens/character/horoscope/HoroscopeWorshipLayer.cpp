@@ -25,6 +25,8 @@ namespace {
 using protocol::HoroscopeOp;
 
 constexpr int kGrids = HoroscopeBag::kGridCount;
+/// The slot's picture is the panel's, which is larger.
+constexpr float kSlotSide = 63;
 constexpr int kTopImmortal = 4, kGoldShortcutVipLevel = 5;
 constexpr Size kScreen = kDesignSize;
 constexpr float kTop = kDesignSize.height;
@@ -129,6 +131,7 @@ void HoroscopeWorshipLayer::buildObtained() {
         slot->SetTouchPrioritySwallow(kPriority - 2, true);
         slot->SetSlotType(0);
         slot->SetSlotIndex(grid);
+        slot->setScale(kSlotSide / slot->GetSlotIconNode()->contentSize().width);
         m_obtained->place(slot, {70 + 93.f * (grid % 8), kTop - 100 - 93.f * (grid / 8)}, 0, grid);
     }
 }
