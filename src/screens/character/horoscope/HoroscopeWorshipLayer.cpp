@@ -339,7 +339,9 @@ void HoroscopeWorshipLayer::PickUpAllAnimation() {
         auto flier = make<Node>();
         flier->addChild(ui::sprite(horoscope->getQualityLevelIcon()));
         flier->addChild(ui::sprite(horoscope->getIcon()));
-        animations.place(flier, UIUtil::getNodePositionInWorld(*obtainedSlot(grid)));
+        const SlotNode& slot = *obtainedSlot(grid);
+        flier->setScale(slot.scale().x);
+        animations.place(flier, UIUtil::getNodePositionInWorld(slot));
         using namespace action;
         flier->runAction(sequence({blink(kBlinkSeconds, 2), moveTo(kFlightSeconds, target), removeSelf()}));
     }
