@@ -6,14 +6,19 @@
 #include "engine/scene/Director.h"
 #include "features/character/GrowthReplyObjects.h"
 #include "features/character/HoroscopeRules.h"
+#include "features/city/guide/GuideFunctionConfig.h"
+#include "features/hub/NotifyObjects.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/ReplyObjects.h"
+#include "screens/character/growth/GrowthGuide.h"
 #include "screens/character/horoscope/HoroscopeWorshipLayer.h"
 #include "screens/items/nodes/HoroscopeDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/ImageResource.h"
+#include "ui/widgets/GuideMaker.h"
+#include "ui/widgets/UIUtil.h"
 
 namespace game {
 
@@ -27,6 +32,12 @@ constexpr float kSlotSide = 63;
 constexpr Size kScreen = kDesignSize;
 constexpr Size kDialogSize{400, 200};
 constexpr int kDialogFontSize = 22;
+
+constexpr int kEquipGuideTag = 11, kWorshipButton = 2;
+
+bool isDone(GuidedOperation operation) {
+    return GuideFunctionConfig::isGuidedFunctionOperateByID(operation);
+}
 
 HoroscopeBag& horoscopes() {
     return HoroscopeBag::sharedHoroscopeBag();
@@ -89,10 +100,11 @@ HoroscopeLayer::HoroscopeLayer() : Panel(TouchPriority::kHoroscope, TouchPriorit
 
     addCloseButton(kDesignSize.at(anchor::kTopRight))->setAnchorPoint(anchor::kTopRight);
     addButton(text("Cmn_Compose_Auto"_key, "Auto Compose"), {500, 35}, [this] { ShowDialog_ComposeAll(); });
-    addButton(text("Cmn_Worship"_key, "Worship"), {680, 35}, [this] { menu_worship(); });
+    addButton(text("Cmn_Worship"_key, "Worship"), {680, 35}, [this] { menu_worship(); })->setTag(kWorshipButton);
 
     buildBag();
     listenToReplies();
+    listenToGuides();
 }
 
 void HoroscopeLayer::buildBag() {
@@ -128,18 +140,23 @@ void HoroscopeLayer::listenToReplies() {
         else
             UpdataBagAll();
     };
-    listenOnStage(notify::kHoroscopePickUp, [redrawOne](const MsgRspObject_HOROSCOPE_PICKUP& reply) {
+    listenOnStage(notify::kHoroscopePickUp, [this, redrawOne](const MsgRspObject_HOROSCOPE_PICKUP& reply) {
         redrawOne(reply.bagIndex, reply.succeeded());
+        postEquipGuide(false);
     });
     listenOnStage(notify::kHoroscopePickAll, [this](const MsgRspObject_HOROSCOPE_PICKALL& reply) {
         if (reply.succeeded() && reply.kind == protocol::HoroscopePickAllReply::Kind::Bag)
             UpdataBagAll();
+        postEquipGuide(false);
     });
     listenOnStage(notify::kHoroscopeMove, [this](const MsgRspObject_HOROSCOPE_MOVE& reply) {
-        if (!reply.succeeded())
-            return UpdataBagAll();
-        UpdataBagItem(reply.first);
-        UpdataBagItem(reply.second);
+        if (reply.succeeded()) {
+            UpdataBagItem(reply.first);
+            UpdataBagItem(reply.second);
+        } else {
+            UpdataBagAll();
+        }
+        postEquipGuide(false);
     });
     listenOnStage(notify::kHoroscopeOpenBagGrid, [this](const MsgRspObject& reply) {
         if (reply.succeeded())
@@ -149,19 +166,71 @@ void HoroscopeLayer::listenToReplies() {
     listenOnStage(notify::kHoroscopeComposeAll, [this](const MsgRspObject& reply) {
         if (reply.succeeded())
             UpdataBagAll();
+        postEquipGuide(false);
     });
     // Between a slot and the bag, the bag's grid is the second.
-    for (const notify::Name name : {notify::kHoroscopeEquipOn, notify::kHoroscopePetEquipOn, notify::kHoroscopeEquipOff,
-                                    notify::kHoroscopePetEquipOff})
+    for (const notify::Name name : {notify::kHoroscopeEquipOn, notify::kHoroscopePetEquipOn})
+        listenOnStage(name, [this, redrawOne](const MsgRspObject_HOROSCOPE_MOVE& reply) {
+            redrawOne(reply.second, reply.succeeded());
+            if (reply.succeeded())
+                postEquipGuide(true);
+        });
+    for (const notify::Name name : {notify::kHoroscopeEquipOff, notify::kHoroscopePetEquipOff})
         listenOnStage(name, [redrawOne](const MsgRspObject_HOROSCOPE_MOVE& reply) {
             redrawOne(reply.second, reply.succeeded());
         });
+}
+
+void HoroscopeLayer::listenToGuides() {
+    listenOnStage(notify::kGuideHoroscopeWorship, [this](const NotifyGuideOperateObject& step) {
+        Node& guides = *childByTag(kGuide);
+        stepOperationGuide(guides, GuidedOperation::HoroscopeWorship, step.value == 1,
+                           *menu().childByTag(kWorshipButton), 0, GuidePointer::TouchRight);
+    });
+    listenOnStage(notify::kGuideHoroscopeEquip, [this](const NotifyGuideOperateObject& step) {
+        childByTag(kGuide)->removeAllChildren();
+        if (step.value == 1)
+            GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::HoroscopeEquip, true);
+        else
+            guideEquip();
+    });
+}
+
+/// From the first horoscope in the bag that the character shown may wear, to its first free slot.
+void HoroscopeLayer::guideEquip() {
+    const SlotNode* into = m_panel->GetFirstEmptyAndUnlockedSlot();
+    if (!into)
+        return;
+    for (int grid = 0; grid < kGrids; ++grid) {
+        const SlotNode& slot = *bagSlot(grid);
+        const HoroscopeAdapter* horoscope = horoscopeIn(slot);
+        if (slot.IsLocked() || !dynamic_cast<const HoroscopeNormalAdapter*>(horoscope) ||
+            !horoscope->isAnyDataAvailable() || m_panel->IsEquipedHoroscopeSameType(horoscope))
+            continue;
+        const GuideMaker::Marks::Drag hand{UIUtil::getNodePositionInWorld(slot), UIUtil::getNodePositionInWorld(*into)};
+        return GuideMaker::MakeGuideByTargetNode(*childByTag(kGuide), slot, kEquipGuideTag,
+                                                 {.pointer = GuidePointer::TouchRight, .hand = hand});
+    }
+}
+
+void HoroscopeLayer::postEquipGuide(bool done) {
+    if (!isDone(GuidedOperation::HoroscopeEquip))
+        post(notify::kGuideHoroscopeEquip,
+             NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeEquip), done ? 1 : 0));
+}
+
+void HoroscopeLayer::postGuidesAfterEntering() {
+    if (!isDone(GuidedOperation::HoroscopeWorship))
+        post(notify::kGuideHoroscopeWorship, NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeWorship)));
+    else
+        postEquipGuide(false);
 }
 
 void HoroscopeLayer::onEnterTransitionFinished() {
     Panel::onEnterTransitionFinished();
     m_panel->ReloadCharacterList();
     UpdataBagAll();
+    postGuidesAfterEntering();
 }
 
 void HoroscopeLayer::close() {
@@ -384,13 +453,21 @@ void HoroscopeLayer::ShowDialog_ComposeAll() {
 
 void HoroscopeLayer::menu_worship() {
     playerState().idle.noteInput();
-    if (!childByTag(kWorship))
-        addChild(make<HoroscopeWorshipLayer>(), kWorship, kWorship);
+    if (childByTag(kWorship))
+        return;
+    addChild(make<HoroscopeWorshipLayer>(), kWorship, kWorship);
+    if (isDone(GuidedOperation::HoroscopeWorship))
+        return;
+    post(notify::kGuideHoroscopeWorship, NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeWorship), 1));
+    postEquipGuide(false);
 }
 
 // The panel's slots.
 
-void HoroscopeLayer::CharacterMode_CharacterSwitch(CharacterModeLayer&) {}
+void HoroscopeLayer::CharacterMode_CharacterSwitch(CharacterModeLayer&) {
+    if (isDone(GuidedOperation::HoroscopeWorship))
+        postEquipGuide(false);
+}
 
 bool HoroscopeLayer::CharacterModeNormal_SlotNode_Horoscope_TouchBegin(CharacterModeHoroscopeLayer&, SlotNode&,
                                                                        const Touch&) {

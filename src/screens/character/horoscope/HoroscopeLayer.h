@@ -59,6 +59,12 @@ private:
 
     void menu_worship();
 
+    // The tutorial: first to the worship, then to wearing a horoscope.
+    void listenToGuides();
+    void guideEquip();
+    void postEquipGuide(bool done);
+    void postGuidesAfterEntering();
+
     // The panel.
     void CharacterMode_CharacterSwitch(CharacterModeLayer& panel) override;
     bool CharacterModeNormal_SlotNode_Horoscope_TouchBegin(CharacterModeHoroscopeLayer&, SlotNode&,

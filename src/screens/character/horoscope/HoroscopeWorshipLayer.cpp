@@ -7,7 +7,9 @@
 #include "data/items/HoroscopeBag.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/GrowthReplyObjects.h"
+#include "features/city/guide/GuideFunctionConfig.h"
 #include "features/hub/NetHub.h"
+#include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
 #include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
@@ -16,6 +18,7 @@
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/ImageResource.h"
+#include "ui/widgets/GuideMaker.h"
 #include "ui/widgets/UIUtil.h"
 
 namespace game {
@@ -34,6 +37,21 @@ constexpr Vec2 kIconPlace{kDesignSize.width - 90, 70};
 constexpr Color kDimmed{50, 50, 50};
 constexpr int kPriority = TouchPriority::kHoroscopeWorship;
 constexpr float kBlinkSeconds = 0.6f, kFlightSeconds = 0.6f;
+
+using enum GuidedOperation;
+
+struct Guide {
+    GuidedOperation operation;
+    notify::Name name;
+};
+constexpr Guide kGuides[] = {{HoroscopeImmortals, notify::kGuideHoroscopeLundao},
+                             {HoroscopeDragPickUp, notify::kGuideHoroscopeDragPickUp},
+                             {HoroscopeAutoPickUp, notify::kGuideHoroscopeAutoPickUp}};
+enum GuideStep { kWorshipStep, kDragStep, kPickAllStep };
+
+bool isDone(int step) {
+    return GuideFunctionConfig::isGuidedFunctionOperateByID(kGuides[step].operation);
+}
 
 HoroscopeBag& horoscopes() {
     return HoroscopeBag::sharedHoroscopeBag();
@@ -76,6 +94,7 @@ HoroscopeWorshipLayer::HoroscopeWorshipLayer() : Panel(kPriority, kPriority - 1)
     SetGold(playerState().getGold(), false);
     SetBubbleOnImmortal(horoscopes().getImmortalID());
     listenToReplies();
+    listenToGuides();
 }
 
 void HoroscopeWorshipLayer::buildTotals() {
@@ -92,7 +111,8 @@ void HoroscopeWorshipLayer::buildButtons() {
     const float middle = kScreen.width / 2;
     addButton(ui::button("horoscope_yi_jian_mian_sheng.png", [this] { menu_gold_shortcut(); }), {middle - 165, 182});
     addButton(ui::button("horoscope_yi_jian_lun_dao.png", [this] { menu_auto_worship(); }), {middle, 182});
-    addButton(ui::button("horoscope_yi_jian_shi_qu.png", [this] { menu_pick_up_all(); }), {middle + 165, 188});
+    m_pickUpAll =
+        addButton(ui::button("horoscope_yi_jian_shi_qu.png", [this] { menu_pick_up_all(); }), {middle + 165, 188});
 }
 
 void HoroscopeWorshipLayer::buildImmortals() {
@@ -162,6 +182,7 @@ void HoroscopeWorshipLayer::listenToReplies() {
         SetBubbleOnImmortal(horoscopes().getImmortalID());
         if (reply.succeeded())
             UpdateObainItem(reply.index);
+        postPickUpGuide();
     });
     listenOnStage(notify::kHoroscopePickUp, [this](const MsgRspObject_HOROSCOPE_PICKUP& reply) {
         if (reply.succeeded())
@@ -178,9 +199,48 @@ void HoroscopeWorshipLayer::listenToReplies() {
     });
 }
 
+void HoroscopeWorshipLayer::listenToGuides() {
+    for (int step = kWorshipStep; step <= kPickAllStep; ++step)
+        listenOnStage(kGuides[step].name, [this, step](const NotifyGuideOperateObject& guide) {
+            Node& guides = *childByTag(kGuide);
+            guides.removeAllChildren();
+            if (guide.value == 1)
+                return GuideFunctionConfig::saveGuideFunctionOperateConfigByID(kGuides[step].operation, true);
+            if (step == kWorshipStep)
+                return GuideMaker::MakeGuideByTargetNode(guides, immortal(horoscopes().getImmortalID()), 0,
+                                                         {.pointer = GuidePointer::TouchLeft});
+            if (horoscopes().isObainEmpty())
+                return;
+            if (step == kPickAllStep)
+                return GuideMaker::MakeGuideByTargetNode(guides, *m_pickUpAll, 0, {.pointer = GuidePointer::TouchLeft});
+            for (int grid = 0; grid < kGrids; ++grid)
+                if (const SlotNode& slot = *obtainedSlot(grid); holdsHoroscope(slot)) {
+                    const GuideMaker::Marks::Drag hand{UIUtil::getNodePositionInWorld(slot),
+                                                       UIUtil::getNodePositionInWorld(*m_icon)};
+                    return GuideMaker::MakeGuideByTargetNode(guides, slot, 0,
+                                                             {.pointer = GuidePointer::TouchLeft, .hand = hand});
+                }
+        });
+}
+
+void HoroscopeWorshipLayer::postGuide(int step, bool done) {
+    post(kGuides[step].name, NotifyGuideOperateObject(static_cast<int>(kGuides[step].operation), done ? 1 : 0));
+}
+
+/// After each worship: to dragging one item until that is done, and then to picking up all.
+void HoroscopeWorshipLayer::postPickUpGuide() {
+    if (!isDone(kDragStep))
+        postGuide(kDragStep, false);
+    else if (!isDone(kPickAllStep))
+        postGuide(kPickAllStep, false);
+}
+
 void HoroscopeWorshipLayer::onEnterTransitionFinished() {
     Panel::onEnterTransitionFinished();
     UpdateObainAll();
+    for (int step = kWorshipStep; step <= kPickAllStep; ++step)
+        if (!isDone(step))
+            return postGuide(step, false);
 }
 
 // Totals and the current immortal.
@@ -252,6 +312,8 @@ void HoroscopeWorshipLayer::menu_immortal(int index) {
     const int current = horoscopes().getImmortalID();
     if (index != current)
         return;
+    if (!isDone(kWorshipStep))
+        postGuide(kWorshipStep, true);
     if (playerState().getMoney() < static_cast<uint32_t>(HoroscopeAdapter::get_lun_dao_cost_money(current)))
         return refuse("XianJue_LunDaoStartFail1"_key);
     if (horoscopes().isObainFull())
@@ -289,6 +351,8 @@ void HoroscopeWorshipLayer::menu_pick_up_all() {
         m_pickedIds[static_cast<size_t>(grid)] = record ? record->itemId : kNoId;
     }
     NetHub::Horoscope_OnRequest(HoroscopeOp::PickAll, 0, 0, 0);
+    if (!isDone(kPickAllStep) && !horoscopes().isObainEmpty())
+        postGuide(kPickAllStep, true);
 }
 
 void HoroscopeWorshipLayer::DoYiJianMianSheng() {
@@ -320,8 +384,11 @@ void HoroscopeWorshipLayer::ShowDialog_YiJianMianSheng(int cost) {
 
 void HoroscopeWorshipLayer::pickUp(const SlotNode& slot) {
     if (horoscopes().isBagFull())
-        return refuse("Cmn_BagFull"_key);
-    NetHub::Horoscope_OnRequest(HoroscopeOp::PickUp, slot.GetSlotIndex(), 0, 0);
+        refuse("Cmn_BagFull"_key);
+    else
+        NetHub::Horoscope_OnRequest(HoroscopeOp::PickUp, slot.GetSlotIndex(), 0, 0);
+    if (!isDone(kDragStep))
+        postGuide(kDragStep, true);
 }
 
 void HoroscopeWorshipLayer::PickUpAllAnimation() {

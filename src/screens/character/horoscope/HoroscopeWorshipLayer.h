@@ -61,6 +61,11 @@ private:
     void pickUp(const SlotNode& slot);
     void PickUpAllAnimation();
 
+    // The tutorial: worship an immortal, drag one item to the bag, then pick up all.
+    void listenToGuides();
+    void postGuide(int feature, bool done);
+    void postPickUpGuide();
+
     void SlotNode_TouchBegin(SlotNode& slot, const Touch&) override;
     void SlotNode_TouchDouble(SlotNode& slot, const Touch&) override;
     void SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) override;
@@ -69,7 +74,7 @@ private:
 
     DataNodeUpdateDefine m_define{0x4B, 0x4B, 1, DataNodeUpdateDefine::kNoNeedCount};
     Ptr<TextViewFT> m_gold, m_money;
-    Ptr<MenuItem> m_icon;
+    Ptr<MenuItem> m_icon, m_pickUpAll;
     Ptr<Menu> m_immortals;
     Ptr<Sprite> m_bubble;
     Ptr<Node> m_obtained;
