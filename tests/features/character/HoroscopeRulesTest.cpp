@@ -1,6 +1,7 @@
+#include "features/character/HoroscopeRules.h"
+
 #include "data/SmallGame.h"
 #include "data/adapters/HoroscopeAdapter.h"
-#include "features/character/HoroscopeRules.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,8 @@ TEST_F(HoroscopeRulesTest, TheSwallowDialogPromisesALevelOnlyPastTheThresholdAnd
         std::optional<int> level;
     };
     const Case cases[] = {
-        {0, 100, std::nullopt}, {20, 100, std::nullopt}, {0, 121, 2}, {0, 300, 2},
-        {0, 500, 3},            {100, 400, 3},          {0, 10'000'000, 10},
+        {0, 100, std::nullopt}, {20, 100, std::nullopt}, {0, 121, 2}, {0, 300, 2}, {0, 500, 3},
+        {100, 400, 3},          {0, 10'000'000, 10},
     };
     for (const auto& [experience, gain, level] : cases)
         EXPECT_EQ(HoroscopeRules::swallowLevel(*horoscope(kStar, experience), gain), level)

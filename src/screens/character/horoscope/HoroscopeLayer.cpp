@@ -7,8 +7,8 @@
 #include "features/character/GrowthReplyObjects.h"
 #include "features/character/HoroscopeRules.h"
 #include "features/city/guide/GuideFunctionConfig.h"
-#include "features/hub/NotifyObjects.h"
 #include "features/hub/NetHub.h"
+#include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
 #include "screens/character/growth/GrowthGuide.h"
 #include "screens/character/horoscope/HoroscopeWorshipLayer.h"
@@ -221,7 +221,8 @@ void HoroscopeLayer::postEquipGuide(bool done) {
 
 void HoroscopeLayer::postGuidesAfterEntering() {
     if (!isDone(GuidedOperation::HoroscopeWorship))
-        post(notify::kGuideHoroscopeWorship, NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeWorship)));
+        post(notify::kGuideHoroscopeWorship,
+             NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeWorship)));
     else
         postEquipGuide(false);
 }
@@ -377,17 +378,18 @@ void HoroscopeLayer::ShowDialog_Swallow(SlotNode& from, SlotNode& to) {
 
     const int64_t gain = HoroscopeRules::swallowGain(*eaten);
     const std::optional<int> level = HoroscopeRules::swallowLevel(*eater, gain);
-    const std::string preview = level ? formatText("Cmn_SwallowGetExpLevelup"_key, gain, *level)
-                                      : formatText("Cmn_SwallowGetExp"_key, gain);
+    const std::string preview =
+        level ? formatText("Cmn_SwallowGetExpLevelup"_key, gain, *level) : formatText("Cmn_SwallowGetExp"_key, gain);
     const auto line = dialogText(preview, kWhite);
     content->place(line, {0, -line->contentSize().height / 2 - 5});
 
-    DialogUtil::ShowDialogOKCancel(kSwallowDialog, content, *childByTag(kDialogs),
-                                   [this](DialogLayer&, DialogButton button) {
-                                       answerSwallow(button == DialogButton::Ok);
-                                       return DialogReply::Close;
-                                   },
-                                   kDialogSize);
+    DialogUtil::ShowDialogOKCancel(
+        kSwallowDialog, content, *childByTag(kDialogs),
+        [this](DialogLayer&, DialogButton button) {
+            answerSwallow(button == DialogButton::Ok);
+            return DialogReply::Close;
+        },
+        kDialogSize);
 }
 
 void HoroscopeLayer::answerSwallow(bool confirmed) {
@@ -428,18 +430,19 @@ void HoroscopeLayer::ShowDialog_UnlockBag(int grid, int cost) {
                             ? format("Unlock bag will cost gold %lu, Are you sure?", static_cast<unsigned long>(cost))
                             : format("%s%lu%s", before, static_cast<unsigned long>(cost), after);
     words.resize(std::min<size_t>(words.size(), 299));
-    DialogUtil::ShowDialogOKCancel(kUnlockDialog, DialogContent(words, ui::kInk), *childByTag(kDialogs),
-                                   [this, grid, cost](DialogLayer&, DialogButton button) {
-                                       if (button == DialogButton::Ok) {
-                                           if (playerState().getGold() < static_cast<uint32_t>(cost))
-                                               refuse("Cmn_NotEnough_Gold"_key);
-                                           else
-                                               NetHub::Horoscope_OnRequest(HoroscopeOp::OpenBagGrid, grid, 0, 0);
-                                       }
-                                       switchBagHighlights(false);
-                                       return DialogReply::Close;
-                                   },
-                                   kDialogSize);
+    DialogUtil::ShowDialogOKCancel(
+        kUnlockDialog, DialogContent(words, ui::kInk), *childByTag(kDialogs),
+        [this, grid, cost](DialogLayer&, DialogButton button) {
+            if (button == DialogButton::Ok) {
+                if (playerState().getGold() < static_cast<uint32_t>(cost))
+                    refuse("Cmn_NotEnough_Gold"_key);
+                else
+                    NetHub::Horoscope_OnRequest(HoroscopeOp::OpenBagGrid, grid, 0, 0);
+            }
+            switchBagHighlights(false);
+            return DialogReply::Close;
+        },
+        kDialogSize);
 }
 
 void HoroscopeLayer::ShowDialog_ComposeAll() {
@@ -458,7 +461,8 @@ void HoroscopeLayer::menu_worship() {
     addChild(make<HoroscopeWorshipLayer>(), kWorship, kWorship);
     if (isDone(GuidedOperation::HoroscopeWorship))
         return;
-    post(notify::kGuideHoroscopeWorship, NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeWorship), 1));
+    post(notify::kGuideHoroscopeWorship,
+         NotifyGuideOperateObject(static_cast<int>(GuidedOperation::HoroscopeWorship), 1));
     postEquipGuide(false);
 }
 

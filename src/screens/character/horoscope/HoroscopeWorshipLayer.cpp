@@ -85,7 +85,8 @@ HoroscopeWorshipLayer::HoroscopeWorshipLayer() : Panel(kPriority, kPriority - 1)
     m_pickedIds.fill(kNoId);
     addChild(make<Node>(), kAnimations, kAnimations);
     addChild(make<Node>(), kGuide, kGuide);
-    place(ui::sprite("texture/background/background_horoscope_worship.jpg"), kScreen.centre(), kBackground, kBackground);
+    place(ui::sprite("texture/background/background_horoscope_worship.jpg"), kScreen.centre(), kBackground,
+          kBackground);
     buildTotals();
     buildButtons();
     buildImmortals();
@@ -131,7 +132,8 @@ void HoroscopeWorshipLayer::buildImmortals() {
         names->place(ui::caption(text(TextKey(format("ImmortalName_%d", index))), 18), {x, 40}, 0, index);
         auto cost = make<Node>();
         const auto money = ui::sprite("main_money_icon.png");
-        const auto label = amount(format("%lu", static_cast<unsigned long>(HoroscopeAdapter::get_lun_dao_cost_money(index))), 18);
+        const auto label =
+            amount(format("%lu", static_cast<unsigned long>(HoroscopeAdapter::get_lun_dao_cost_money(index))), 18);
         const float width = money->contentSize().width + label->contentSize().width;
         ui::placeInRow(*cost, {-width / 2, 0}, 0, {money, label});
         costs->place(cost, {x, 17}, 0, index);
@@ -368,18 +370,17 @@ void HoroscopeWorshipLayer::DoYiJianMianSheng() {
 void HoroscopeWorshipLayer::ShowDialog_YiJianMianSheng(int cost) {
     const std::string words = text("Cmn_WillCost"_key, "Will Cost ") + format("%lu", static_cast<unsigned long>(cost)) +
                               text("XianJueYiJianMianShengEnd"_key, "Gold, Are you sure?");
-    DialogUtil::ShowDialogOKCancelCB(
-        kShortcutDialog, DialogContent(words, ui::kInk), *this,
-        [this](DialogLayer& dialog, DialogButton button) {
-            if (button == DialogButton::CheckBox) {
-                GlobalSettings::setShowDialog_ConfirmYiJianMianSheng(!dialog.isChecked());
-                return DialogReply::KeepOpen;
-            }
-            if (button == DialogButton::Ok)
-                DoYiJianMianSheng();
-            return DialogReply::Close;
-        },
-        text("Cmn_NotifyNoMore"_key), ui::kInk, {430, 220});
+    DialogUtil::ShowDialogOKCancelCB(kShortcutDialog, DialogContent(words, ui::kInk), *this,
+                                     [this](DialogLayer& dialog, DialogButton button) {
+                                         if (button == DialogButton::CheckBox) {
+                                             GlobalSettings::setShowDialog_ConfirmYiJianMianSheng(!dialog.isChecked());
+                                             return DialogReply::KeepOpen;
+                                         }
+                                         if (button == DialogButton::Ok)
+                                             DoYiJianMianSheng();
+                                         return DialogReply::Close;
+                                     },
+                                     text("Cmn_NotifyNoMore"_key), ui::kInk, {430, 220});
 }
 
 void HoroscopeWorshipLayer::pickUp(const SlotNode& slot) {
