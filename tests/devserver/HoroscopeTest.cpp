@@ -125,6 +125,7 @@ TEST_F(Horoscope, RefusedRequestsAreAnsweredAndChangeNothing) {
         {{Worship, 4, 0, 0}, HoroscopeAddReply::kId},
         {{PickUp, 0, 0, 0}, HoroscopePickUpReply::kId},
         {{PickAll, 0, 0, 0}, HoroscopePickAllReply::kId},
+        {{static_cast<HoroscopeOp>(99), 0, 2, 0}, HoroscopeAddReply::kId},
     };
     for (const auto& [request, reply] : refused) {
         SCOPED_TRACE(static_cast<int>(request.op));

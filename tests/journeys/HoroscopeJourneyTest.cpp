@@ -1,7 +1,6 @@
 // Horoscopes by touch: the veteran swallows, equips a pet, opens grids and worships; a newcomer meets the screen at
 // its level.
 #include "data/items/HoroscopeBag.h"
-#include "devserver/features/PlayerSync.h"
 #include "features/city/guide/GuideFunctionController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/HoroscopeMessages.h"
@@ -40,14 +39,7 @@ protected:
     size_t sent() const { return server.received<HoroscopeRequest>().size(); }
     devserver::Horoscopes horoscopes() const { return server.player("veteran").horoscopes; }
 
-    void levelUp() {
-        server.withRealm([](devserver::Realm& realm) {
-            devserver::Session& session = *realm.sessions(devserver::Service::Community).front();
-            const uint32_t level = session.player().level;
-            for (uint32_t amount = 1; session.player().level == level; amount += amount / 4 + 1)
-                devserver::grantExperience(session, amount);
-        });
-    }
+    void levelUp() { support::levelUp(server); }
 };
 
 TEST_F(HoroscopeJourney, TheVeteranSwallowsEquipsAPetOpensGridsAndWorships) {

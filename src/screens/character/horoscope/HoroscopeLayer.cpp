@@ -11,6 +11,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
 #include "screens/character/growth/GrowthGuide.h"
+#include "screens/character/horoscope/HoroscopeSlots.h"
 #include "screens/character/horoscope/HoroscopeWorshipLayer.h"
 #include "screens/items/nodes/HoroscopeDataNode.h"
 #include "ui/GlobalUIController.h"
@@ -24,11 +25,10 @@ namespace game {
 
 namespace {
 
+using namespace HoroscopeSlots;
 using protocol::HoroscopeOp;
 
 constexpr int kGrids = HoroscopeBag::kGridCount;
-/// The slot's picture is the panel's, which is larger.
-constexpr float kSlotSide = 63;
 constexpr Size kScreen = kDesignSize;
 constexpr Size kDialogSize{400, 200};
 constexpr int kDialogFontSize = 22;
@@ -41,29 +41,6 @@ bool isDone(GuidedOperation operation) {
 
 HoroscopeBag& horoscopes() {
     return HoroscopeBag::sharedHoroscopeBag();
-}
-
-void refuse(TextKey key) {
-    globalUi().showSimpleTextToastByConfigTxt(key, kRed);
-}
-
-const HoroscopeAdapter* horoscopeIn(const SlotNode& slot) {
-    const DataNode* item = slot.GetBindedDataNode();
-    return item ? item->GetDataObjectAs<HoroscopeAdapter>() : nullptr;
-}
-
-bool holdsHoroscope(const SlotNode& slot) {
-    const HoroscopeAdapter* horoscope = horoscopeIn(slot);
-    return horoscope && horoscope->isAnyDataAvailable();
-}
-
-/// The item back in its slot, without its light or popup.
-void settle(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    slot.ResetZorderToBottomInParent();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
 }
 
 /// The word also follows numbers elsewhere, so it may begin with a space.
@@ -109,19 +86,9 @@ HoroscopeLayer::HoroscopeLayer() : Panel(TouchPriority::kHoroscope, TouchPriorit
 
 void HoroscopeLayer::buildBag() {
     m_bag = addChild(make<Node>(), kBag, kBag);
-    for (int grid = 0; grid < kGrids; ++grid) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ui::sprite("horoscope_slot_icon.png"));
-        slot->Lock(ui::sprite("horoscope_feng.png"));
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(TouchPriority::kHoroscope - 2, true);
-        slot->SetSlotType(0);
-        slot->SetSlotIndex(grid);
-        slot->setScale(kSlotSide / slot->GetSlotIconNode()->contentSize().width);
-        m_bag->place(slot, {kScreen.width - 355 + 93.f * (grid % 4), 375 - 88.f * (grid / 4)}, 0, grid);
-    }
+    for (int grid = 0; grid < kGrids; ++grid)
+        m_bag->place(HoroscopeSlots::create(grid, *this, TouchPriority::kHoroscope - 2),
+                     {kScreen.width - 355 + 93.f * (grid % 4), 375 - 88.f * (grid / 4)}, 0, grid);
 }
 
 SlotNode* HoroscopeLayer::bagSlot(int grid) const {
@@ -242,23 +209,8 @@ void HoroscopeLayer::close() {
 // Drawing the bag.
 
 void HoroscopeLayer::UpdataBagItem(int grid) {
-    SlotNode* slot = bagSlot(grid);
-    if (!slot)
-        return;
-    slot->UnBindDataNode();
-    const HoroscopeGridRef record = horoscopes().getBagDataItemByIndex(grid);
-    const auto horoscope = HoroscopeAdapterFactory::createHoroscopeAdapterById(record ? record->itemId : kNoId);
-    horoscope->setDataInfor(record);
-    horoscope->setHoroscopeBelong(HoroscopeBelong::Bag);
-    horoscope->setBelongID(0);
-    if (horoscope->isOpened())
-        slot->UnLock(false);
-    else
-        slot->Lock();
-    auto item = HoroscopeDataNodeFactory::createHoroscopeDataNode(horoscope);
-    slot->BindDataNode(item);
-    item->SetDataObject(horoscope);
-    item->Update_UI(m_define);
+    if (SlotNode* slot = bagSlot(grid))
+        HoroscopeSlots::draw(*slot, horoscopes().getBagDataItemByIndex(grid), HoroscopeBelong::Bag, m_define);
 }
 
 void HoroscopeLayer::UpdataBagAll() {
@@ -509,13 +461,7 @@ void HoroscopeLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
     playerState().idle.noteInput();
     m_bag->setZOrder(2);
     m_panel->setZOrder(1);
-    DataNode* item = slot.GetBindedDataNode();
-    if (!item || !holdsHoroscope(slot))
-        return;
-    slot.SwitchHighLight(true);
-    slot.ResetZorderToTopInParent();
-    item->SetDataDetailDefine(HoroscopeDataNodeFactory::createHoroscopeDefaultDetailDefine());
-    item->ShowDetailInfor();
+    showDetails(slot);
 }
 
 void HoroscopeLayer::SlotNode_TouchDouble(SlotNode& slot, const Touch&) {

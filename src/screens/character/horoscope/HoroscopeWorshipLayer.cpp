@@ -13,6 +13,7 @@
 #include "features/hub/ReplyObjects.h"
 #include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
+#include "screens/character/horoscope/HoroscopeSlots.h"
 #include "screens/items/nodes/HoroscopeDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/TouchPriorities.h"
@@ -25,11 +26,10 @@ namespace game {
 
 namespace {
 
+using namespace HoroscopeSlots;
 using protocol::HoroscopeOp;
 
 constexpr int kGrids = HoroscopeBag::kGridCount;
-/// The slot's picture is the panel's, which is larger.
-constexpr float kSlotSide = 63;
 constexpr int kTopImmortal = 4, kGoldShortcutVipLevel = 5;
 constexpr Size kScreen = kDesignSize;
 constexpr float kTop = kDesignSize.height;
@@ -57,26 +57,8 @@ HoroscopeBag& horoscopes() {
     return HoroscopeBag::sharedHoroscopeBag();
 }
 
-void refuse(TextKey key) {
-    globalUi().showSimpleTextToastByConfigTxt(key, kRed);
-}
-
 Ptr<TextViewFT> amount(std::string_view words, int fontSize) {
     return ui::caption(words, fontSize, ui::kGold);
-}
-
-bool holdsHoroscope(const SlotNode& slot) {
-    const DataNode* item = slot.GetBindedDataNode();
-    const auto* horoscope = item ? item->GetDataObjectAs<HoroscopeAdapter>() : nullptr;
-    return horoscope && horoscope->isAnyDataAvailable();
-}
-
-void settle(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    slot.ResetDataNodeToOriginPosition();
-    slot.ResetZorderToBottomInParent();
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
 }
 
 } // namespace
@@ -143,19 +125,9 @@ void HoroscopeWorshipLayer::buildImmortals() {
 
 void HoroscopeWorshipLayer::buildObtained() {
     m_obtained = addChild(make<Node>(), kObtained, kObtained);
-    for (int grid = 0; grid < kGrids; ++grid) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ui::sprite("horoscope_slot_icon.png"));
-        slot->Lock(ui::sprite("horoscope_feng.png"));
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(kPriority - 2, true);
-        slot->SetSlotType(0);
-        slot->SetSlotIndex(grid);
-        slot->setScale(kSlotSide / slot->GetSlotIconNode()->contentSize().width);
-        m_obtained->place(slot, {70 + 93.f * (grid % 8), kTop - 100 - 93.f * (grid / 8)}, 0, grid);
-    }
+    for (int grid = 0; grid < kGrids; ++grid)
+        m_obtained->place(HoroscopeSlots::create(grid, *this, kPriority - 2),
+                          {70 + 93.f * (grid % 8), kTop - 100 - 93.f * (grid / 8)}, 0, grid);
 }
 
 SlotNode* HoroscopeWorshipLayer::obtainedSlot(int grid) const {
@@ -283,23 +255,8 @@ void HoroscopeWorshipLayer::SetBubbleOnImmortal(int id) {
 // The obtained grids.
 
 void HoroscopeWorshipLayer::UpdateObainItem(int grid) {
-    SlotNode* slot = obtainedSlot(grid);
-    if (!slot)
-        return;
-    slot->UnBindDataNode();
-    const HoroscopeGridRef record = horoscopes().getObtainDataItemByIndex(grid);
-    const auto horoscope = HoroscopeAdapterFactory::createHoroscopeAdapterById(record ? record->itemId : kNoId);
-    horoscope->setDataInfor(record);
-    horoscope->setHoroscopeBelong(HoroscopeBelong::Obtained);
-    horoscope->setBelongID(0);
-    if (horoscope->isOpened())
-        slot->UnLock(false);
-    else
-        slot->Lock();
-    auto item = HoroscopeDataNodeFactory::createHoroscopeDataNode(horoscope);
-    slot->BindDataNode(item);
-    item->SetDataObject(horoscope);
-    item->Update_UI(m_define);
+    if (SlotNode* slot = obtainedSlot(grid))
+        HoroscopeSlots::draw(*slot, horoscopes().getObtainDataItemByIndex(grid), HoroscopeBelong::Obtained, m_define);
 }
 
 void HoroscopeWorshipLayer::UpdateObainAll() {
@@ -419,13 +376,7 @@ void HoroscopeWorshipLayer::PickUpAllAnimation() {
 
 void HoroscopeWorshipLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
     playerState().idle.noteInput();
-    DataNode* item = slot.GetBindedDataNode();
-    if (!item || !holdsHoroscope(slot))
-        return;
-    slot.SwitchHighLight(true);
-    slot.ResetZorderToTopInParent();
-    item->SetDataDetailDefine(HoroscopeDataNodeFactory::createHoroscopeDefaultDetailDefine());
-    item->ShowDetailInfor();
+    showDetails(slot);
 }
 
 void HoroscopeWorshipLayer::SlotNode_TouchDouble(SlotNode& slot, const Touch&) {

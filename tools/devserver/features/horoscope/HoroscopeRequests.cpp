@@ -53,6 +53,11 @@ void answerMove(Session& session, const HoroscopeRequest& request, int32_t resul
     }
 }
 
+bool isMove(HoroscopeOp op) {
+    return op == MoveInBag || op == EquipOn || op == EquipOff || op == MoveEquipped || op == PetEquipOn ||
+           op == PetEquipOff || op == PetMoveEquipped;
+}
+
 bool isPetOp(HoroscopeOp op) {
     return op == PetEquipOn || op == PetEquipOff || op == PetMoveEquipped;
 }
@@ -217,6 +222,13 @@ void worshipRun(Session& session) {
 
 // Into the bag.
 
+/// An obtained grid's item goes into a bag grid, which stays as open as it was.
+void takeInto(HoroscopeGrid& obtained, HoroscopeGrid& into) {
+    into.itemId = obtained.itemId;
+    into.experience = obtained.experience;
+    obtained = {};
+}
+
 void pickUp(Session& session, int32_t index) {
     Horoscopes& horoscopes = session.player().horoscopes;
     auto& obtained = horoscopes.obtained;
@@ -224,11 +236,8 @@ void pickUp(Session& session, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= obtained.size() ||
         obtained[static_cast<size_t>(index)].itemId == kNoItem || bagIndex < 0)
         return session.send(HoroscopePickUpReply{kRefused, bagIndex, index});
-    HoroscopeGrid& grid = obtained[static_cast<size_t>(index)];
     HoroscopeGrid& into = horoscopes.bag[static_cast<size_t>(bagIndex)];
-    into.itemId = grid.itemId;
-    into.experience = grid.experience;
-    grid = {};
+    takeInto(obtained[static_cast<size_t>(index)], into);
     session.send(HoroscopePickUpReply{kSuccess, bagIndex, index, into.itemId, into.experience});
 }
 
@@ -239,10 +248,7 @@ void pickAll(Session& session) {
         const int bagIndex = firstFree(horoscopes.bag);
         if (grid.itemId == kNoItem || bagIndex < 0)
             continue;
-        HoroscopeGrid& into = horoscopes.bag[static_cast<size_t>(bagIndex)];
-        into.itemId = grid.itemId;
-        into.experience = grid.experience;
-        grid = {};
+        takeInto(grid, horoscopes.bag[static_cast<size_t>(bagIndex)]);
         moved = true;
     }
     if (!moved)
@@ -260,16 +266,12 @@ void refuse(Session& session, const HoroscopeRequest& request, int32_t result) {
     case PickAll: return session.send(HoroscopePickAllReply{result});
     case ComposeAll: return session.send(HoroscopeComposeAllReply{result});
     case OpenBagGrid: return session.send(HoroscopeOpenBagGridReply{result});
-    case MoveInBag:
-    case EquipOn:
-    case EquipOff:
-    case MoveEquipped:
-    case PetEquipOn:
-    case PetEquipOff:
-    case PetMoveEquipped: return answerMove(session, request, result);
+    default:
+        // An operation that the client never sends is still answered, as a refused worship.
+        if (!isMove(request.op))
+            return session.send(HoroscopeAddReply{result});
+        return answerMove(session, request, result);
     }
-    // An operation that the client never sends is still answered, as a refused worship.
-    session.send(HoroscopeAddReply{result});
 }
 
 void handle(Session& session, const HoroscopeRequest& request) {
@@ -282,15 +284,8 @@ void handle(Session& session, const HoroscopeRequest& request) {
     case PickAll: return pickAll(session);
     case ComposeAll: return composeAll(session);
     case OpenBagGrid: return openBagGrids(session, request.first);
-    case MoveInBag:
-    case EquipOn:
-    case EquipOff:
-    case MoveEquipped:
-    case PetEquipOn:
-    case PetEquipOff:
-    case PetMoveEquipped: return move(session, request);
+    default: return isMove(request.op) ? move(session, request) : refuse(session, request, kRefused);
     }
-    refuse(session, request, kRefused);
 }
 
 const Feature kFeature("horoscopes", [](Realm& realm) { realm.on(Service::Community, handle, refuse); });
