@@ -2,8 +2,10 @@
 // its level.
 #include "data/items/HoroscopeBag.h"
 #include "features/city/guide/GuideFunctionController.h"
+#include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/HoroscopeMessages.h"
+#include "screens/battle/results/StagePanels.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/horoscope/HoroscopeWorshipLayer.h"
 #include "ui/dialogs/DialogLayer.h"
@@ -168,6 +170,18 @@ TEST_F(HoroscopeJourney, TheStarsComeWithLevelTwentyFive) {
     tap(picture("horoscope_yi_jian_mian_sheng.png"));
     waitForToast(formatText("VIP_NoPowerTip"_key, 5));
     EXPECT_TRUE(server.received<HoroscopeRequest>().empty());
+}
+
+TEST_F(HoroscopeJourney, ALostBattleSuggestsTheStarsFromLevelTwentyFive) {
+    server.editPlayer("newcomer", [](devserver::Player& player) { player.level = 25; });
+    logIn("newcomer");
+    openChapterMap(*this);
+    enterDungeon(*this, kHeroMapId);
+    tap(enemy(3));
+    waitFor<LosePanel>(kBattlePatience);
+    screenshot("horoscope-lose-panel");
+    tap(picture("main_function_horoscope.png").in(node<LosePanel>()));
+    waitFor<HoroscopeLayer>();
 }
 
 } // namespace
