@@ -108,6 +108,14 @@ TEST_F(Horoscope, ASwallowGivesTheEatenExperienceAndStardustGivesThreeHundred) {
     veteran.send(HoroscopeRequest{MoveInBag, kStardustGrid, kSpearGrid, 0}).forget();
     EXPECT_EQ(horoscopes().bag[kSpearGrid].itemId, kSpear + 1);
     EXPECT_EQ(horoscopes().bag[kSpearGrid].experience, 210u);
+
+    // The spear, worn now, swallows the lion there: its 60 take the spear past the 240 of level 3.
+    veteran.send(HoroscopeRequest{EquipOn, kSpearGrid, 1, 0}).forget();
+    const auto swallowed = veteran.send(HoroscopeRequest{EquipOn, kLionGrid, 1, 0}).last<HoroscopeEquipOnReply>();
+    EXPECT_EQ(swallowed.result, kSuccess);
+    EXPECT_EQ(swallowed.grid1.itemId, kSpear + 2);
+    EXPECT_EQ(swallowed.grid1.experience, 210u + 60 - 240);
+    EXPECT_EQ(horoscopes().bag[kLionGrid].itemId, kNoItem);
 }
 
 TEST_F(Horoscope, RefusedRequestsAreAnsweredAndChangeNothing) {

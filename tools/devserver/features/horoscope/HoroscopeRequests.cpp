@@ -97,7 +97,8 @@ void move(Session& session, const HoroscopeRequest& request) {
     const bool intoSlot = request.op == EquipOn || request.op == PetEquipOn;
     if (!from || !to || from == to)
         return answerMove(session, request, kRefused);
-    if (intoSlot && (!isOrdinary(*from) || (to->itemId == kNoItem && wearsSameType(world, wearer, *from, *to))))
+    // Stardust is only swallowed, also by a worn horoscope.
+    if (intoSlot && to->itemId == kNoItem && (!isOrdinary(*from) || wearsSameType(world, wearer, *from, *to)))
         return answerMove(session, request, kRefused);
     if (!dropOnto(world, *from, *to))
         return answerMove(session, request, kRefused);
