@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
 #include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
@@ -25,6 +26,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     switch (id) {
     case FunctionId::Character: return make<CharacterGrowingLayer>();
     case FunctionId::Formation: return make<Embattle>();
+    case FunctionId::Horoscope: return make<HoroscopeLayer>();
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);

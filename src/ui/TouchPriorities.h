@@ -12,8 +12,9 @@ inline constexpr int kStory = -20010;
 inline constexpr int kDialog = -20000;
 inline constexpr int kGuide = -20000;
 
-// What covers the city or the start screen whole.
+// What covers the city or the start screen whole. The worship panel lies over the horoscope screen.
 inline constexpr int kBossResult = -100;
+inline constexpr int kHoroscopeWorship = -62;
 inline constexpr int kReplay = -51;
 // The equipment workshop: its tabs and close button first, then its panels, bags and slots, then the screen, which
 // swallows what they leave.
@@ -22,6 +23,7 @@ inline constexpr int kWorkshopPanels = -52;
 inline constexpr int kWorkshop = -51;
 inline constexpr int kServerList = -51;
 inline constexpr int kCharacterWindow = -51;
+inline constexpr int kHoroscope = -51;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;

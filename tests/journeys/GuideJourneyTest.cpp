@@ -25,14 +25,7 @@ protected:
         logIn("newcomer");
     }
 
-    void levelUp() {
-        server.withRealm([](devserver::Realm& realm) {
-            devserver::Session& session = *realm.sessions(devserver::Service::Community).front();
-            const uint32_t level = session.player().level;
-            for (uint32_t amount = 1; session.player().level == level; amount += amount / 4 + 1)
-                devserver::grantExperience(session, amount);
-        });
-    }
+    void levelUp() { support::levelUp(server); }
 
     bool isPointingAt(const Finder& target) {
         const Vec2 goal = locate(target);

@@ -72,8 +72,10 @@ int ToastUtil::createDefault_TitleWithContent(std::string_view title, std::strin
     const auto line = make<Node>();
     const auto left = line->addChild(ui::caption(title, kFontSize, titleColor));
     const auto right = line->addChild(ui::caption(content, kFontSize, contentColor));
-    left->setX(-right->contentSize().width / 2);
-    right->setX(left->contentSize().width / 2);
+    // The two are centred together, apart by the width of a space or so.
+    constexpr float kGap = 10;
+    left->setX(-(right->contentSize().width + kGap) / 2);
+    right->setX((left->contentSize().width + kGap) / 2);
     for (const auto& label : line->children())
         label->runAction(fadeOut(rise.duration()));
     ToastNode::Show({.content = line, .toastAction = rise, .duration = rise.duration()}, container);

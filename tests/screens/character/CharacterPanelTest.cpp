@@ -269,7 +269,7 @@ TEST_F(CharacterPanel, TheHoroscopeModeLocksTheSlotsNotYetOpen) {
     EXPECT_EQ(panel->GetHoroscopeSlotNode(1)->GetBindedDataNode()->GetDataObjectAs<HoroscopeAdapter>()->getID(),
               firstHoroscope);
     const int total = 2 * panel->GetHoroscopeDataItem(0)->getValue();
-    EXPECT_THAT(wordsOn(*panel), Contains(format("Aldric(horoscope:%d)", total)));
+    EXPECT_THAT(wordsOn(*panel), Contains(format("Aldric(Horoscope:%d)", total)));
 
     tapNode(*panel->GetHoroscopeSlotNode(5));
     EXPECT_THAT(takeToasts(),

@@ -7,6 +7,7 @@
 #include "protocol/community/GrowthMessages.h"
 #include "protocol/community/StageMessages.h"
 #include "protocol/records/CharacterRecords.h"
+#include "protocol/records/HoroscopeRecords.h"
 #include "protocol/records/ItemRecords.h"
 #include "protocol/records/MissionRecords.h"
 #include "protocol/records/PlayerRecords.h"
@@ -46,6 +47,40 @@ struct Pet : Character {
         io("libId", libId)("equipment", equipment);
     }
     bool operator==(const Pet&) const = default;
+};
+
+using HoroscopeGrid = protocol::SCommunityHoroscopeGridInfo;
+using WornHoroscopes = std::array<HoroscopeGrid, protocol::kEquippedHoroscopes>;
+
+struct PetHoroscopes {
+    int32_t petDbId = 0;
+    WornHoroscopes worn;
+
+    void stored(auto& io) { io("petDbId", petDbId)("worn", worn); }
+    bool operator==(const PetHoroscopes&) const = default;
+};
+
+/// The bag's last four grids start locked. Whether a worn grid is open follows its wearer's level.
+struct Horoscopes {
+    static constexpr size_t kGrids = 16, kOpenAtFirst = 12;
+
+    std::array<HoroscopeGrid, kGrids> bag = lockedFrom(kOpenAtFirst);
+    std::array<HoroscopeGrid, kGrids> obtained;
+    WornHoroscopes worn;
+    std::vector<PetHoroscopes> pets; ///< Only those that wear any.
+    int32_t immortal = 0;
+    int32_t pieces = 0;
+
+    static std::array<HoroscopeGrid, kGrids> lockedFrom(size_t first) {
+        std::array<HoroscopeGrid, kGrids> grids;
+        for (size_t i = first; i < kGrids; ++i)
+            grids[i].opened = 0;
+        return grids;
+    }
+    void stored(auto& io) {
+        io("bag", bag)("obtained", obtained)("worn", worn)("pets", pets)("immortal", immortal)("pieces", pieces);
+    }
+    bool operator==(const Horoscopes&) const = default;
 };
 
 /// Map pixels, with y downwards as on the wire.
@@ -93,6 +128,7 @@ struct Player : Character {
     int32_t followingPet = -1;   ///< Its library id.
     protocol::Lineup lineup{};
     int32_t talisman = protocol::kNoItem; ///< The one that is worn.
+    Horoscopes horoscopes;
 
     std::vector<protocol::SPlayerMissionData> missions;
     std::vector<int32_t> completedMissions;
@@ -111,6 +147,7 @@ struct Player : Character {
         io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
         io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup)("talisman",
                                                                                                    talisman);
+        io("horoscopes", horoscopes);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
     }
     bool operator==(const Player&) const = default;

@@ -4,6 +4,7 @@
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/battle/Troops.h"
+#include "devserver/features/horoscope/Horoscopes.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/CharacterMessages.h"
@@ -80,11 +81,7 @@ void sendContainers(Session& session) {
     sendWarehouse(session);
     sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, game::kItemGridCount);
 
-    using enum HoroscopeListNotice::Kind;
-    constexpr uint32_t kWorn = kEquippedHoroscopes, kInBag = std::tuple_size_v<HoroscopeGrids>;
-    for (const auto kind : {Obtained, Bag, Equipped})
-        session.send(HoroscopeListNotice{kind == Equipped ? kWorn : kInBag, kind});
-    session.send(HoroscopeStateNotice{});
+    sendHoroscopes(session);
     for (const auto container : {TalismanContainer::Bag, TalismanContainer::Smelting})
         session.send(UpdateTalismanInfoNotice{container});
     session.send(UpdateTalismanInfoNotice{TalismanContainer::Equipped, {{{session.player().talisman}}}});
@@ -167,7 +164,7 @@ void sendPet(Session& session, const Pet& pet) {
     sendPetAttrib(session, pet);
     sendPages(session, UpdatePetEquipNotice{.petDbId = pet.dbId}, &UpdatePetEquipNotice::grids, pet.equipment,
               kPetEquipSlots);
-    session.send(PetHoroscopeNotice{pet.dbId});
+    sendPetHoroscopes(session, pet);
 }
 
 void sendBag(Session& session) {
@@ -228,6 +225,7 @@ void grantExperience(Session& session, uint32_t amount) {
     if (addExperience(player, amount)) {
         sendHeroAttrib(session);
         session.send(LevelUpNotice{player.level});
+        sendWornHoroscopes(session);
     }
     for (Pet& pet : player.pets) {
         addExperience(pet, amount);

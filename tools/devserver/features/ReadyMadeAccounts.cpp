@@ -93,6 +93,20 @@ const std::vector<Belonging> kVeteranWarehouse{
     stack(kMossMeltstone, 12),
 };
 
+/// Two alike to swallow one another, one of the same kind for a pet that wears another, and stardust.
+constexpr int32_t kSpear = 1, kLion = 11, kCandle3 = 33, kWall = 61, kOak = 91, kHawk = 111, kStardust = 301;
+constexpr std::array kVeteranHoroscopes{kSpear, kSpear, kLion, kOak, kStardust, kWall, kHawk};
+
+void giveHoroscopes(Player& player) {
+    Horoscopes& horoscopes = player.horoscopes;
+    for (size_t i = 0; i < kVeteranHoroscopes.size(); ++i)
+        horoscopes.bag.at(i).itemId = kVeteranHoroscopes[i];
+    horoscopes.worn[0].itemId = kCandle3;
+    PetHoroscopes pet{player.pets.front().dbId};
+    pet.worn[0].itemId = kOak;
+    horoscopes.pets.push_back(pet);
+}
+
 Player* addReadyMade(Realm& realm, const std::string& name, const std::string& nickname, const Hero& hero, int sex) {
     Account* account = realm.accounts.add(name, realm.world.defaultPassword);
     if (!account)
@@ -197,6 +211,7 @@ void makeVeteran(const Realm& realm, Player& player) {
     player.bag = gridsOf(realm.world, player, kVeteranBag);
     player.warehouse = gridsOf(realm.world, player, kVeteranWarehouse);
     gatherPets(realm.world, player);
+    giveHoroscopes(player);
     clearFirstChapter(realm.world, player);
 }
 
