@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/talisman/TalismanLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
@@ -23,6 +24,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Formation: return make<Embattle>();
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();
+    case FunctionId::Talisman: return make<TalismanLayer>();
     default: return nullptr;
     }
 }

@@ -1,9 +1,12 @@
 #include "devserver/features/PlayerSync.h"
 
+#include "devserver/features/talisman/Talismans.h"
+
 #include "data/items/ItemBags.h"
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/battle/Troops.h"
+#include "devserver/features/talisman/Talismans.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/CharacterMessages.h"
@@ -16,7 +19,6 @@
 #include "protocol/community/RewardMessages.h"
 #include "protocol/community/ShopMessages.h"
 #include "protocol/community/StageMessages.h"
-#include "protocol/community/TalismanMessages.h"
 
 namespace devserver {
 namespace {
@@ -85,9 +87,7 @@ void sendContainers(Session& session) {
     for (const auto kind : {Obtained, Bag, Equipped})
         session.send(HoroscopeListNotice{kind == Equipped ? kWorn : kInBag, kind});
     session.send(HoroscopeStateNotice{});
-    for (const auto container : {TalismanContainer::Bag, TalismanContainer::Smelting})
-        session.send(UpdateTalismanInfoNotice{container});
-    session.send(UpdateTalismanInfoNotice{TalismanContainer::Equipped, {{{session.player().talisman}}}});
+    sendTalismans(session);
 }
 
 void sendMissions(Session& session) {
@@ -228,6 +228,7 @@ void grantExperience(Session& session, uint32_t amount) {
     if (addExperience(player, amount)) {
         sendHeroAttrib(session);
         session.send(LevelUpNotice{player.level});
+        sendEquippedTalismans(session);
     }
     for (Pet& pet : player.pets) {
         addExperience(pet, amount);
