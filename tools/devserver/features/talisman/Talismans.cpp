@@ -154,6 +154,8 @@ void pickUp(Session& session, int32_t from) {
 /// As many as the bag has room for, in the order of the smelting grids.
 void pickUpAll(Session& session) {
     TalismanGrids& grids = session.player().talismans;
+    if (std::ranges::none_of(grids.smelting, isFilled))
+        return answer(session, TalismanOp::PickAll, kBadIndex);
     int moved = 0;
     for (Grid& smelted : grids.smelting) {
         const int32_t to = firstFree(grids.bag);
@@ -218,8 +220,6 @@ void move(Session& session, const TalismanOpRequest& request) {
     moveOnto(session.realm.world, *from, *to);
     sendGrid(session, fromBag ? TalismanContainer::Bag : TalismanContainer::Equipped, request.from, *from);
     sendGrid(session, toBag ? TalismanContainer::Bag : TalismanContainer::Equipped, request.to, *to);
-    if (!fromBag || !toBag)
-        sendAttackValue(session);
     answer(session, request.op, kDone);
 }
 
