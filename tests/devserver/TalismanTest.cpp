@@ -49,12 +49,12 @@ TEST_F(Talismans, EveryRequestEndsWithTheResultAfterTheGridsAndThePurse) {
     for (const auto& [op, from, to, result, messages] : {
              Case{TalismanOp::MoveInBag, 2, 5, kSuccess, {kGrid, kGrid, kPurse, kResult}},
              Case{TalismanOp::EquipOn, 1, 1, kSuccess, {kGrid, kGrid, kPurse, kResult}},
-             Case{TalismanOp::EquipOn, 0, 2, 7, {kPurse, kResult}},  // a flask is worn already
-             Case{TalismanOp::EquipOn, 0, 4, 8, {kPurse, kResult}},  // the slot of level 70
+             Case{TalismanOp::EquipOn, 0, 2, 7, {kPurse, kResult}}, // a flask is worn already
+             Case{TalismanOp::EquipOn, 0, 4, 8, {kPurse, kResult}}, // the slot of level 70
              Case{TalismanOp::EquipOff, 1, 9, kSuccess, {kGrid, kGrid, kPurse, kResult}},
              Case{TalismanOp::MoveEquipped, 3, 1, 4, {kPurse, kResult}}, // nothing there
              Case{TalismanOp::OpenBagGrid, 13, -1, kSuccess, {kAll, kPurse, kResult}},
-             Case{TalismanOp::PickAll, -1, -1, 4, {kPurse, kResult}},    // nothing smelted yet
+             Case{TalismanOp::PickAll, -1, -1, 4, {kPurse, kResult}}, // nothing smelted yet
          }) {
         veteran.forget();
         veteran.send(TalismanOpRequest{op, from, to});

@@ -13,10 +13,9 @@ TEST(TalismanMoves, EachMoveNamesWhereItsTwoIndexesLie) {
         bool fromBag, toBag;
         TalismanOp op;
     };
-    for (const auto& [fromBag, toBag, op] : {Case{true, true, TalismanOp::MoveInBag},
-                                             Case{true, false, TalismanOp::EquipOn},
-                                             Case{false, true, TalismanOp::EquipOff},
-                                             Case{false, false, TalismanOp::MoveEquipped}}) {
+    for (const auto& [fromBag, toBag, op] :
+         {Case{true, true, TalismanOp::MoveInBag}, Case{true, false, TalismanOp::EquipOn},
+          Case{false, true, TalismanOp::EquipOff}, Case{false, false, TalismanOp::MoveEquipped}}) {
         EXPECT_EQ(moveOp(fromBag, toBag), op);
         EXPECT_EQ(sourceIsBag(op), fromBag);
         EXPECT_EQ(targetIsBag(op), toBag);
@@ -40,7 +39,8 @@ TEST(TalismanMoves, FullSmeltingGridsAreToldBeforeThePrice) {
              Case{TalismanOp::SmeltByGold, false, 0, 25, std::nullopt},
              Case{TalismanOp::SmeltByGold, false, 1000000, 24, noGold},
          })
-        EXPECT_EQ(smeltingRefusal(op, full, money, gold), refusal) << static_cast<int>(op) << " " << money << " " << gold;
+        EXPECT_EQ(smeltingRefusal(op, full, money, gold), refusal)
+            << static_cast<int>(op) << " " << money << " " << gold;
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "devserver/features/PlayerSync.h"
 
-#include "devserver/features/talisman/Talismans.h"
-
 #include "data/items/ItemBags.h"
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"

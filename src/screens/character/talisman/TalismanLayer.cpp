@@ -9,13 +9,13 @@
 #include "features/character/TalismanMoves.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/ReplyObjects.h"
+#include "screens/character/talisman/TalismanSlot.h"
 #include "screens/character/talisman/TalismanSmeltingLayer.h"
 #include "screens/items/nodes/TalismanDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Icons.h"
-#include "ui/images/ImageResource.h"
 
 namespace game {
 
@@ -53,20 +53,8 @@ void send(TalismanOp op, int from = -1, int to = -1) {
 }
 
 Ptr<SlotNode> makeSlot(int type, int index, int touchPriority, SlotNodeListener& listener) {
-    auto slot = make<SlotNode>();
-    slot->SetSlotIconNode(ui::sprite("talisman_slot_icon.png"));
+    auto slot = makeTalismanSlot("talisman_slot_icon.png", type, index, touchPriority, listener);
     slot->Lock(ui::sprite("talisman_lock.png"));
-    slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-    slot->SwitchHighLight(false);
-    slot->SetSlotNodeListener(&listener);
-    slot->SetTouchPrioritySwallow(touchPriority, true);
-    slot->SetSlotType(type);
-    slot->SetSlotIndex(index);
-    auto adapter = TalismanAdapter::create();
-    adapter->setIndex(index);
-    auto item = TalismanDataNodeFactory::createTalismanDataNode(adapter);
-    item->SetDataObject(adapter);
-    slot->BindDataNode(item);
     return slot;
 }
 
@@ -85,7 +73,8 @@ TalismanLayer::TalismanLayer() : Panel(-51, -52) {
     ui::addCaption(*title, text("Cmn_Talisman"_key, "Talisman"), 26, ui::kCream);
 
     BuildDetailPanel(centre);
-    addButton(ui::anchored(ui::closeButton([this] { close(); }), anchor::kTopRight), Vec2(kDesignSize.width, kDesignSize.height));
+    addButton(ui::anchored(ui::closeButton([this] { close(); }), anchor::kTopRight),
+              Vec2(kDesignSize.width, kDesignSize.height));
     addButton(text("Cmn_Compose_Auto"_key, "Auto Compose"), {500, 35}, [this] { ComposeAll(); });
     addButton(text("Cmn_Smelting"_key, "Smelting"), {680, 35}, [this] { OpenSmelting(); });
     BuildSlots(centre);
@@ -97,11 +86,11 @@ void TalismanLayer::BuildDetailPanel(Vec2 centre) {
     m_turn = place(ui::anchored(ui::label("", 18, kDetailYellow), anchor::kLeft), centre + Vec2(-180, 180), 4);
     m_name = place(ui::caption("", 16), centre + Vec2(0, 180), 5);
     m_experience = place(ui::caption("", 16), centre, 6);
-    m_effect = place(ui::anchored(ui::paragraph("", 16, kDetailYellow, 330, 4, 0), anchor::kTop),
-                     centre + Vec2(0, -10), 7);
-    m_particles = place(make<ParticleEmitter>(ui::picture("main_particle_fire.png"),
-                                              ParticleSettings::flower(3, 5, 100)),
-                        centre + Vec2(5, 100), 8);
+    m_effect =
+        place(ui::anchored(ui::paragraph("", 16, kDetailYellow, 330, 4, 0), anchor::kTop), centre + Vec2(0, -10), 7);
+    m_particles =
+        place(make<ParticleEmitter>(ui::picture("main_particle_fire.png"), ParticleSettings::flower(3, 5, 100)),
+              centre + Vec2(5, 100), 8);
     m_icon = place(make<Sprite>(), centre + Vec2(5, 100), 9);
     RefreshCurEquipItemDetail();
 }
@@ -114,7 +103,8 @@ void TalismanLayer::BuildSlots(Vec2 centre) {
         m_slots->place(makeSlot(kEquipSlotType, i, priority, *this), at, 0, kEquipTagBase + i);
     }
     for (int i = 0; i < TalismanBag::kBagGrids; ++i) {
-        const Vec2 at{kDesignSize.width - 345 + 93.f * static_cast<float>(i % 4), 375 - 88.f * static_cast<float>(i / 4)};
+        const Vec2 at{kDesignSize.width - 345 + 93.f * static_cast<float>(i % 4),
+                      375 - 88.f * static_cast<float>(i / 4)};
         m_slots->place(makeSlot(kBagSlotType, i, priority, *this), at, 0, kBagTagBase + i);
     }
 }
@@ -186,7 +176,8 @@ void TalismanLayer::RefreshCurEquipItemDetail() {
     m_turn->setVisible(shown && turn >= 1 && turn <= TalismanBag::kEquipGrids);
     if (m_turn->isVisible()) {
         const std::string numeral = text(TextKey(format("ChineseNum_%d", turn)));
-        if (const std::string words = formatText("Cmn_TalismanRoundUse"_key, numeral); !numeral.empty() && !words.empty())
+        if (const std::string words = formatText("Cmn_TalismanRoundUse"_key, numeral);
+            !numeral.empty() && !words.empty())
             m_turn->ChangeText(words);
     }
     m_name->setVisible(shown);
@@ -239,10 +230,10 @@ void TalismanLayer::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
     item->CloseDetailInfor();
     slot.MoveDataNodeByTouch(touch);
     SlotNode* target = CheckCollide(true, *item);
-    if (!target)
-        target = CheckCollide(false, *item);
+    if (target)
+        SwitchAllHighlights(false, false);
     else
-        CheckCollide(false, Node());
+        target = CheckCollide(false, *item);
     slot.SetCollidedSlotNode(target);
 }
 
@@ -250,12 +241,17 @@ SlotNode* TalismanLayer::CheckCollide(bool bag, const Node& node) const {
     SlotNode* last = nullptr;
     for (int i = 0; i < (bag ? TalismanBag::kBagGrids : TalismanBag::kEquipGrids); ++i) {
         SlotNode* slot = GetSlot(bag, i);
-        const bool over = !slot->IsLocked() && node.parent() && slot->IsCollidedWithMe(node);
+        const bool over = !slot->IsLocked() && slot->IsCollidedWithMe(node);
         slot->SwitchHighLight(over);
         if (over)
             last = slot;
     }
     return last;
+}
+
+void TalismanLayer::SwitchAllHighlights(bool bag, bool on) {
+    for (int i = 0; i < (bag ? TalismanBag::kBagGrids : TalismanBag::kEquipGrids); ++i)
+        GetSlot(bag, i)->SwitchHighLight(on);
 }
 
 void TalismanLayer::settle(SlotNode& slot) {
@@ -298,8 +294,8 @@ void TalismanLayer::drop(SlotNode& source, SlotNode& target) {
         target.SwitchHighLight(false);
     };
     const TalismanAdapter* dragged = talismanIn(source);
-    const auto* onto = target.GetBindedDataNode() ? target.GetBindedDataNode()->GetDataObjectAs<TalismanAdapter>()
-                                                  : nullptr;
+    const auto* onto =
+        target.GetBindedDataNode() ? target.GetBindedDataNode()->GetDataObjectAs<TalismanAdapter>() : nullptr;
     const TalismanOp op = TalismanMoves::moveOp(isBag(source), isBag(target));
     switch (TalismanAdapter::check_move(dragged, onto)) {
     case CharmMove::ToEmptyGrid: return TalismanMove(source, target, op);
@@ -362,8 +358,7 @@ void TalismanLayer::ShowDialog_Swallow(SlotNode& source, SlotNode& target) {
     auto first = ui::caption(eater->getName(), 22, eater->getQualityLevelColor());
     auto middle = ui::caption(text("Cmn_WillSwallow"_key, " will swallow "), 22);
     auto last = ui::caption(eaten->getName(), 22, eaten->getQualityLevelColor());
-    const float width =
-        first->contentSize().width + middle->contentSize().width + last->contentSize().width;
+    const float width = first->contentSize().width + middle->contentSize().width + last->contentSize().width;
     const float height = last->contentSize().height;
     auto content = make<Node>();
     content->setContentSize({width, height * 2});
@@ -376,12 +371,13 @@ void TalismanLayer::ShowDialog_Swallow(SlotNode& source, SlotNode& target) {
         if (SlotNode* onto = GetSlot(TalismanMoves::targetIsBag(operation.op), operation.target))
             onto->SwitchHighLight(false);
     };
-    DialogUtil::ShowDialogOKCancel(kSwallowDialog, content, *m_dialogs, [this, clearBoth](DialogLayer&, DialogButton button) {
-        if (button == DialogButton::Ok)
-            send(m_swallow.op, m_swallow.source, m_swallow.target);
-        clearBoth();
-        return DialogReply::Close;
-    });
+    DialogUtil::ShowDialogOKCancel(kSwallowDialog, content, *m_dialogs,
+                                   [this, clearBoth](DialogLayer&, DialogButton button) {
+                                       if (button == DialogButton::Ok)
+                                           send(m_swallow.op, m_swallow.source, m_swallow.target);
+                                       clearBoth();
+                                       return DialogReply::Close;
+                                   });
 }
 
 void TalismanLayer::ShowDialog_Unlock(int grid) {
@@ -393,19 +389,18 @@ void TalismanLayer::ShowDialog_Unlock(int grid) {
     const std::string words = before.empty() || after.empty()
                                   ? format("Unlock bag will cost gold %d, Are you sure?", cost)
                                   : format("%s%d%s", before, cost, after);
-    DialogUtil::ShowDialogOKCancel(
-        kUnlockDialog, DialogContent(words.substr(0, 299), ui::kInk), *m_dialogs,
-        [this, grid, cost](DialogLayer&, DialogButton button) {
-            if (button == DialogButton::Ok) {
-                if (playerState().getGold() < static_cast<uint32_t>(cost))
-                    globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Gold"_key, kRed);
-                else
-                    send(TalismanOp::OpenBagGrid, grid);
-            }
-            for (int i = 0; i < TalismanBag::kBagGrids; ++i)
-                GetSlot(true, i)->SwitchHighLight(false);
-            return DialogReply::Close;
-        });
+    DialogUtil::ShowDialogOKCancel(kUnlockDialog, DialogContent(words.substr(0, 299), ui::kInk), *m_dialogs,
+                                   [this, grid, cost](DialogLayer&, DialogButton button) {
+                                       if (button == DialogButton::Ok) {
+                                           if (playerState().getGold() < static_cast<uint32_t>(cost))
+                                               globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Gold"_key,
+                                                                                         kRed);
+                                           else
+                                               send(TalismanOp::OpenBagGrid, grid);
+                                       }
+                                       SwitchAllHighlights(true, false);
+                                       return DialogReply::Close;
+                                   });
 }
 
 void TalismanLayer::ComposeAll() {

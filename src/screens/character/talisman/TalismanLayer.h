@@ -42,7 +42,9 @@ private:
     void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
 
+    /// Lights the open slots that the node overlaps and gives the last of them.
     SlotNode* CheckCollide(bool bag, const Node& node) const;
+    void SwitchAllHighlights(bool bag, bool on);
     void drop(SlotNode& source, SlotNode& target);
     void TalismanMove(SlotNode& source, SlotNode& target, protocol::TalismanOp op);
     void DoubleTapBag(SlotNode& slot, const TalismanAdapter& talisman);

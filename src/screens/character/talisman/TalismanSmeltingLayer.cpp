@@ -9,10 +9,10 @@
 #include "features/character/TalismanMoves.h"
 #include "features/hub/NetHub.h"
 #include "features/hub/ReplyObjects.h"
+#include "screens/character/talisman/TalismanSlot.h"
 #include "screens/items/nodes/TalismanDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/images/Icons.h"
-#include "ui/images/ImageResource.h"
 #include "ui/widgets/UIUtil.h"
 
 namespace game {
@@ -96,19 +96,7 @@ void TalismanSmeltingLayer::BuildMenu() {
 void TalismanSmeltingLayer::BuildSlots() {
     m_slots = addChild(make<Node>(), 11, 11);
     for (int i = 0; i < kSlots; ++i) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ui::sprite(format("talisman_smelting_slot_%d.png", i)));
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(touchPriority() - 2, true);
-        slot->SetSlotType(0);
-        slot->SetSlotIndex(i);
-        auto adapter = TalismanAdapter::create();
-        adapter->setIndex(i);
-        auto item = TalismanDataNodeFactory::createTalismanDataNode(adapter);
-        item->SetDataObject(adapter);
-        slot->BindDataNode(item);
+        auto slot = makeTalismanSlot(format("talisman_smelting_slot_%d.png", i), 0, i, touchPriority() - 2, *this);
         const Vec2 at{kSlotPlaces[i].x * kDesignSize.width, kSlotPlaces[i].y * kDesignSize.height};
         m_slots->place(slot, at, 0, i);
     }
@@ -201,8 +189,8 @@ void TalismanSmeltingLayer::DoPickItem(const SlotNode& slot) {
 
 // Only the grids that the server has emptied fly; a talisman that found no room stays where it was.
 void TalismanSmeltingLayer::PlayPickUpAllAnimation() {
-    const Vec2 target = m_bagIcon ? m_bagIcon->position() + Vec2(-m_bagIcon->contentSize().width / 2,
-                                                                 m_bagIcon->contentSize().height / 2)
+    const Vec2 target = m_bagIcon ? m_bagIcon->position() +
+                                        Vec2(-m_bagIcon->contentSize().width / 2, m_bagIcon->contentSize().height / 2)
                                   : Vec2(kDesignSize.width - 90, 70);
     for (int i = 0; i < kSlots; ++i) {
         const SlotNode* slot = GetSlot(i);
@@ -213,7 +201,8 @@ void TalismanSmeltingLayer::PlayPickUpAllAnimation() {
             continue;
         auto flight = m_flights->place(make<Node>(), slot->position());
         flight->addChild(icon);
-        flight->runAction(sequence({delay(kFlightStep), moveTo(kFlightStep, target), delay(kFlightStep), removeSelf()}));
+        flight->runAction(
+            sequence({delay(kFlightStep), moveTo(kFlightStep, target), delay(kFlightStep), removeSelf()}));
         icon->runAction(sequence({blink(kFlightStep, 2), delay(kFlightStep), fadeOut(kFlightStep)}));
     }
 }

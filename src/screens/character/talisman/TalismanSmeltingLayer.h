@@ -1,4 +1,5 @@
-// Where talismans are made: a smelting for money or gold fills one of six grids, and the grids are emptied into the bag.
+// Where talismans are made: a smelting for money or gold fills one of six grids, and the grids are emptied into the
+// bag.
 #pragma once
 
 #include "ui/Panel.h"

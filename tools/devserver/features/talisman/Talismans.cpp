@@ -45,7 +45,7 @@ const game::STalismanData* dataOf(const World& world, const Grid& grid) {
 
 /// As the client has it, the first slot is always open.
 void openWornSlots(Player& player) {
-    for (int slot = 0; Grid& grid : player.talismans.equipped) {
+    for (int slot = 0; Grid & grid : player.talismans.equipped) {
         grid.opened = slot == 0 || player.level >= static_cast<uint32_t>(game::CharmRules::talismanSlotLevel(slot));
         ++slot;
     }
@@ -117,20 +117,22 @@ void smelt(Session& session, TalismanOp op) {
         return answer(session, op, kSmeltingFull);
     const bool byGold = op == TalismanOp::SmeltByGold;
     uint32_t& purse = byGold ? player.gold : player.money;
-    const auto price = static_cast<uint32_t>(byGold ? game::CharmRules::kSmeltingGold : game::CharmRules::kSmeltingMoney);
+    const auto price =
+        static_cast<uint32_t>(byGold ? game::CharmRules::kSmeltingGold : game::CharmRules::kSmeltingMoney);
     if (purse < price)
         return answer(session, op, byGold ? kNotEnoughGold : kNotEnoughMoney);
     purse -= price;
     if (session.realm.random(1, 100) <= kFailurePercent) {
         purse += static_cast<uint32_t>(byGold ? game::CharmRules::kSmeltingRefundGold
-                                               : game::CharmRules::kSmeltingRefundMoney);
+                                              : game::CharmRules::kSmeltingRefundMoney);
         return answer(session, op, kDone, 0);
     }
     std::vector<int> firstLevels;
     for (const auto& [id, talisman] : session.realm.world.tables.talismans)
         if (talisman.level == 1)
             firstLevels.push_back(id);
-    const int id = firstLevels.at(static_cast<size_t>(session.realm.random(0, static_cast<int>(firstLevels.size()) - 1)));
+    const int id =
+        firstLevels.at(static_cast<size_t>(session.realm.random(0, static_cast<int>(firstLevels.size()) - 1)));
     Grid& filled = player.talismans.smelting[static_cast<size_t>(grid)];
     filled = {id, 0, 1};
     sendGrid(session, TalismanContainer::Smelting, grid, filled);
