@@ -101,7 +101,7 @@ TEST_F(TalismanJourney, TheIconComesAtLevelFiftyAndARefusedMoveShowsTheTalismanA
 
     EXPECT_FALSE(screen.GetSlot(false, 0)->IsLocked());
     tap(slot(screen, false, 1));
-    waitForToast(text("XianJue_EquipSlotLockTipEnd"_key).insert(0, "55"));
+    waitForToast(text("XianJue_EquipSlotLockTipStart"_key) + "55" + text("XianJue_EquipSlotLockTipEnd"_key));
 
     server.refuseNext(TalismanOpRequest::kId, 5);
     drag(slot(screen, true, 2), slot(screen, true, 6));

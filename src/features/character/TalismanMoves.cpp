@@ -39,8 +39,9 @@ std::optional<Refusal> equipRefusal(const TalismanBag& bag, int typeId, bool nee
     return std::nullopt;
 }
 
+// The words before the level are those of the horoscope slots, so that the number does not stand alone.
 std::string lockedSlotText(int slot) {
-    return format("%d%s", TalismanBag::getEquipSlotOpenLevel(slot),
+    return format("%s%d%s", text("XianJue_EquipSlotLockTipStart"_key, ""), TalismanBag::getEquipSlotOpenLevel(slot),
                   text("XianJue_EquipSlotLockTipEnd"_key, " level, Equip slot will be opened"));
 }
 

@@ -30,7 +30,7 @@ std::optional<Refusal> smeltingRefusal(protocol::TalismanOp op, bool gridsFull, 
 /// A talisman of the type already worn, or, for a double tap, no free equip slot.
 std::optional<Refusal> equipRefusal(const TalismanBag& bag, int typeId, bool needsFreeSlot);
 
-/// The toast of a locked equip slot: its opening level and the text after it.
+/// The toast of a locked equip slot: its opening level between the texts of the horoscopes' locked slots.
 std::string lockedSlotText(int slot);
 
 } // namespace TalismanMoves
