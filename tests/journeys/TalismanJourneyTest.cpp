@@ -114,6 +114,31 @@ TEST_F(TalismanJourney, TheIconComesAtLevelFiftyAndARefusedMoveShowsTheTalismanA
     waitUntil([&] { return server.player("veteran").talismans.bag[6].itemId == 101; }, "the ring moved");
     EXPECT_TRUE(showsItem(screen, true, 6));
     EXPECT_FALSE(showsItem(screen, true, 2));
+
+    // A swallow is asked first; Cancel sends nothing and puts out both lights.
+    run(1);
+    const size_t sent = requestsSent();
+    drag(slot(screen, true, 0), slot(screen, true, 1));
+    waitFor(caption("Cmn_ContinueConfirm"_key));
+    screenshot("talisman-swallow");
+    tap(caption("Cmn_CANCEL"_key));
+    EXPECT_EQ(requestsSent(), sent);
+    for (const int grid : {0, 1})
+        EXPECT_FALSE(screen.GetSlot(true, grid)->GetHighLightNode()->isVisible()) << grid;
+    run(1);
+    drag(slot(screen, true, 0), slot(screen, true, 1));
+    tap(caption("Cmn_OK"_key));
+    waitUntil([&] { return server.player("veteran").talismans.bag[0].itemId == protocol::kNoItem; }, "the swallow");
+    EXPECT_FALSE(showsItem(screen, true, 0));
+
+    // A double tap takes the worn flask off into the first free grid.
+    run(1);
+    const Vec2 worn = locate(slot(screen, false, 0));
+    tap(worn, 0.05f);
+    tap(worn, 0.05f);
+    waitUntil([&] { return server.player("veteran").talismans.bag[0].itemId == 203; }, "the flask taken off");
+    EXPECT_TRUE(showsItem(screen, true, 0));
+    EXPECT_FALSE(showsItem(screen, false, 0));
 }
 
 } // namespace

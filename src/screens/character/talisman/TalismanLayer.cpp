@@ -360,7 +360,7 @@ void TalismanLayer::ShowDialog_Swallow(SlotNode& source, SlotNode& target) {
     auto last = ui::caption(eaten->getName(), 22, eaten->getQualityLevelColor());
     const float width = first->contentSize().width + middle->contentSize().width + last->contentSize().width;
     const float height = last->contentSize().height;
-    auto content = make<Node>();
+    auto content = ui::anchored(make<Node>(), anchor::kCentre);
     content->setContentSize({width, height * 2});
     ui::placeInRow(*content, {0, height * 1.5f}, 0, {first, middle, last});
     content->place(ui::anchored(ui::caption(text("Cmn_ContinueConfirm"_key, "Are you sure?"), 22), anchor::kTop),
