@@ -14,8 +14,11 @@ inline constexpr int kGuide = -20000;
 
 // What covers the city or the start screen whole.
 inline constexpr int kBossResult = -100;
+/// Its slots take two less, as the talisman screen's do.
+inline constexpr int kTalismanSmelting = -62;
 inline constexpr int kReplay = -51;
 inline constexpr int kServerList = -51;
+inline constexpr int kTalisman = -51;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;

@@ -60,7 +60,7 @@ Ptr<SlotNode> makeSlot(int type, int index, int touchPriority, SlotNodeListener&
 
 } // namespace
 
-TalismanLayer::TalismanLayer() : Panel(-51, -52) {
+TalismanLayer::TalismanLayer() : Panel(TouchPriority::kTalisman, TouchPriority::kTalisman - 1) {
     const Vec2 centre{205, 215};
     const float right = kDesignSize.width - 205;
     auto paper = place(ui::sprite("texture/background/background_17.jpg"), centre);

@@ -12,6 +12,7 @@
 #include "screens/character/talisman/TalismanSlot.h"
 #include "screens/items/nodes/TalismanDataNode.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Icons.h"
 #include "ui/widgets/UIUtil.h"
 
@@ -44,7 +45,8 @@ bool holdsTalisman(const SlotNode& slot) {
 
 } // namespace
 
-TalismanSmeltingLayer::TalismanSmeltingLayer() : Panel(-62, -63) {
+TalismanSmeltingLayer::TalismanSmeltingLayer()
+    : Panel(TouchPriority::kTalismanSmelting, TouchPriority::kTalismanSmelting - 1) {
     m_pickedTypes.fill(kNoId);
     place(ui::sprite("texture/background/background_talisman_smelting.jpg"), kDesignSize.centre(), 0);
     BuildPurse();
