@@ -2,6 +2,7 @@
 // bag.
 #pragma once
 
+#include "app/files/SheetHandle.h"
 #include "ui/Panel.h"
 #include "ui/widgets/DataNode.h"
 #include "ui/widgets/SlotNode.h"
@@ -40,6 +41,8 @@ private:
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
     void settle(SlotNode& slot);
 
+    /// Shared with the talisman screen, and kept here too so that the panel can be built alone.
+    SheetHandle m_sheet{"texture/package/talisman.plist"};
     DataNodeUpdateDefine m_define{0x02, 0x02, 1.f};
     /// What each grid held when all were picked up, so that the emptied ones fly to the bag.
     std::array<int, kSlots> m_pickedTypes;
