@@ -5,6 +5,7 @@
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
+#include "screens/character/talisman/TalismanLayer.h"
 #include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/missions/MissionList.h"
@@ -30,6 +31,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::QuestLog: return make<MissionList>();
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);
+    case FunctionId::Talisman: return make<TalismanLayer>();
     default: return nullptr;
     }
 }

@@ -15,6 +15,8 @@ inline constexpr int kGuide = -20000;
 // What covers the city or the start screen whole. The worship panel lies over the horoscope screen.
 inline constexpr int kBossResult = -100;
 inline constexpr int kHoroscopeWorship = -62;
+/// Its slots take two less, as the talisman screen's do.
+inline constexpr int kTalismanSmelting = -62;
 inline constexpr int kReplay = -51;
 // The equipment workshop: its tabs and close button first, then its panels, bags and slots, then the screen, which
 // swallows what they leave.
@@ -24,6 +26,7 @@ inline constexpr int kWorkshop = -51;
 inline constexpr int kServerList = -51;
 inline constexpr int kCharacterWindow = -51;
 inline constexpr int kHoroscope = -51;
+inline constexpr int kTalisman = -51;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;

@@ -66,7 +66,7 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
 
     const size_t requests = server.requests().size();
     for (const FunctionId id : {TopUp, Vip, Arena, StarChallenge, Peach, CrossServer, Wealth, MoneyTree, Settings,
-                                Talisman, TreasureHunt, VipWheel, SmashEggs, Vitality}) {
+                                TreasureHunt, VipWheel, SmashEggs, Vitality}) {
         tap(hudIcon(id));
         EXPECT_TRUE(waitFor<MainLayer>().isReadyForGuide());
         EXPECT_FALSE(battleController().requestLock);

@@ -8,6 +8,7 @@ namespace game::CharmRules {
 inline constexpr int kMaxLevel = 10;
 
 inline constexpr int kTopImmortalGold = 50;
+inline constexpr int kSmeltingMoney = 200000, kSmeltingGold = 25;
 inline constexpr int kSmeltingRefundMoney = 160000, kSmeltingRefundGold = 20;
 /// The player level that opens talismans, and their first equip grid with them.
 inline constexpr int kTalismanUnlockLevel = 50;

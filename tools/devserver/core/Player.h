@@ -92,6 +92,26 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+/// The talismans in the bag, worn in the five turn slots, and waiting in the smelting grids.
+struct TalismanGrids {
+    using Grid = protocol::SCommunityTalismanGridInfo;
+    static constexpr int kOpenAtFirst = 12;
+
+    std::array<Grid, 16> bag = lockedFrom<16>(kOpenAtFirst);
+    std::array<Grid, 5> equipped{};
+    std::array<Grid, 6> smelting{};
+
+    template <size_t kCount>
+    static std::array<Grid, kCount> lockedFrom(size_t first) {
+        std::array<Grid, kCount> grids{};
+        for (size_t i = first; i < kCount; ++i)
+            grids[i].opened = 0;
+        return grids;
+    }
+    void stored(auto& io) { io("bag", bag)("equipped", equipped)("smelting", smelting); }
+    bool operator==(const TalismanGrids&) const = default;
+};
+
 /// Starts afresh every day.
 struct DailyCounts {
     uint32_t date = 0;
@@ -127,8 +147,8 @@ struct Player : Character {
     std::vector<Pet> formerPets; ///< Dismissed, and kept as they left, so that they may rejoin.
     int32_t followingPet = -1;   ///< Its library id.
     protocol::Lineup lineup{};
-    int32_t talisman = protocol::kNoItem; ///< The one that is worn.
     Horoscopes horoscopes;
+    TalismanGrids talismans;
 
     std::vector<protocol::SPlayerMissionData> missions;
     std::vector<int32_t> completedMissions;
@@ -145,9 +165,8 @@ struct Player : Character {
         io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
         io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
         io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
-        io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup)("talisman",
-                                                                                                   talisman);
-        io("horoscopes", horoscopes);
+        io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup);
+        io("horoscopes", horoscopes)("talismans", talismans);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
     }
     bool operator==(const Player&) const = default;

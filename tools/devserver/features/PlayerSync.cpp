@@ -5,6 +5,7 @@
 #include "devserver/features/Characters.h"
 #include "devserver/features/battle/Troops.h"
 #include "devserver/features/horoscope/Horoscopes.h"
+#include "devserver/features/talisman/Talismans.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/CharacterMessages.h"
@@ -17,7 +18,6 @@
 #include "protocol/community/RewardMessages.h"
 #include "protocol/community/ShopMessages.h"
 #include "protocol/community/StageMessages.h"
-#include "protocol/community/TalismanMessages.h"
 
 namespace devserver {
 namespace {
@@ -82,9 +82,7 @@ void sendContainers(Session& session) {
     sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, game::kItemGridCount);
 
     sendHoroscopes(session);
-    for (const auto container : {TalismanContainer::Bag, TalismanContainer::Smelting})
-        session.send(UpdateTalismanInfoNotice{container});
-    session.send(UpdateTalismanInfoNotice{TalismanContainer::Equipped, {{{session.player().talisman}}}});
+    sendTalismans(session);
 }
 
 void sendMissions(Session& session) {
@@ -226,6 +224,7 @@ void grantExperience(Session& session, uint32_t amount) {
         sendHeroAttrib(session);
         session.send(LevelUpNotice{player.level});
         sendWornHoroscopes(session);
+        sendEquippedTalismans(session);
     }
     for (Pet& pet : player.pets) {
         addExperience(pet, amount);

@@ -7,7 +7,9 @@ namespace devserver {
 namespace {
 
 constexpr size_t kVeteranPets = 4, kVeteranPetsInLineup = 2, kVeteranSeats = 6;
+/// A level-3 flask worn in the first turn; in the bag a flask of the same type, a fan and a ring.
 constexpr int32_t kVeteranTalisman = 203;
+constexpr std::array kVeteranTalismanBag{201, 301, 101};
 /// The pets joined one after another, so that some are below the level of the gear that the hero carries.
 constexpr std::array<uint32_t, kVeteranPets> kVeteranPetLevels{60, 48, 36, 24};
 /// Some training is kept already, so that a roll can also lower it.
@@ -203,7 +205,9 @@ void makeVeteran(const Realm& realm, Player& player) {
     player.gold = 5000;
     player.prestige = 3000;
     player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
-    player.talisman = kVeteranTalisman;
+    player.talismans.equipped[0] = {kVeteranTalisman, 0, 1};
+    for (size_t i = 0; i < kVeteranTalismanBag.size(); ++i)
+        player.talismans.bag[i].itemId = kVeteranTalismanBag[i];
     player.trained = kVeteranTraining;
     wearTheBest(realm.world, player);
     for (const Belonging& worn : {kVeteranWeapon, kVeteranHat, kVeteranAmulet})

@@ -75,7 +75,10 @@ const Pet* petInSeat(const Player& player, int32_t seatValue) {
 }
 
 Troop troopOf(const World& world, const Player& player) {
-    Troop troop{.talisman = talismanOf(world, player.talisman)};
+    // The battle shows one talisman: the first that is worn.
+    const auto worn =
+        std::ranges::find_if(player.talismans.equipped, [](const auto& grid) { return grid.itemId != kNoItem; });
+    Troop troop{.talisman = worn == player.talismans.equipped.end() ? std::nullopt : talismanOf(world, worn->itemId)};
     for (uint16_t seat = 0; seat < kSeatsPerSide; ++seat) {
         if (player.lineup[seat] == player.dbId)
             troop.fighters.push_back(heroAt(world, seat, player));
