@@ -65,6 +65,12 @@ protected:
         run(0.1f);
     }
 
+    /// The veteran wears a weapon for the workshop; these journeys start with the hero's hand empty.
+    void disarmTheHero() {
+        server.editPlayer("veteran", [](devserver::Player& player) {
+            player.equipment[static_cast<size_t>(EquipType::Weapon)] = {};
+        });
+    }
     void logOutAndIn() {
         server.cutConnections();
         waitFor(caption("commonMessageReconnectCommonServer"_key));
@@ -182,6 +188,7 @@ TEST_F(CharacterWindowJourney, BagItemsShowTheirDetailsMoveBuyGridsOpenAndGoInto
 }
 
 TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesIt) {
+    disarmTheHero();
     logIn("veteran");
     openWindow();
     const devserver::Player before = server.player("veteran");
@@ -268,6 +275,7 @@ TEST_F(CharacterWindowJourney, WornPiecesGoBackToTheBagOnceItHasRoom) {
 }
 
 TEST_F(CharacterWindowJourney, AnEmptySlotOffersThePlainestPieceAndAPillIsOnlyForPets) {
+    disarmTheHero();
     logIn("veteran");
     openWindow();
     const devserver::Player before = server.player("veteran");
