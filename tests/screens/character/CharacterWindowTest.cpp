@@ -45,48 +45,29 @@ private:
     Ptr<CharacterGrowingLayer> m_window;
 };
 
-// Each move names the slot whose item it hides while its request is on its way; the target grids are empty.
-TEST_F(CharacterWindow, AMoveHidesItsItemsOnlyWhenItsRequestHasGone) {
+// The target grids are empty, so only the dragged item can be hidden.
+TEST_F(CharacterWindow, AMoveHidesItsItemOnlyWhenItsRequestHasGone) {
+    using Window = CharacterGrowingLayer;
     struct Move {
         const char* what;
-        std::function<std::vector<SlotNode*>(CharacterGrowingLayer&)> make;
+        bool withWarehouse;
+        std::function<SlotNode&(Window&)> from;
+        std::function<Vec2(Window&)> to;
         MessageId request;
     };
-    const auto dragged = [this](SlotNode& from, Vec2 to) {
-        drag(UIUtil::getNodePositionInWorld(from), to);
-        run(1);
+    const auto bagGrid = [](int position) {
+        return [position](Window& window) -> SlotNode& { return slotAt(*window.GetPropsBagInModuleEquip(), position); };
+    };
+    const auto bagCentre = [](int position) {
+        return [position](Window& window) { return centreOf(*window.GetPropsBagInModuleEquip(), position); };
     };
     const Move moves[] = {
-        {"wear",
-         [&](CharacterGrowingLayer& window) {
-             dragged(slotAt(*window.GetPropsBagInModuleEquip(), 0), kOverTheCharacter);
-             return std::vector{&slotAt(*window.GetPropsBagInModuleEquip(), 0)};
-         },
-         EquipOnRequest::kId},
-        {"take off",
-         [&](CharacterGrowingLayer& window) {
-             dragged(hat(window), centreOf(*window.GetPropsBagInModuleEquip(), 5));
-             return std::vector{&hat(window)};
-         },
-         EquipOffRequest::kId},
-        {"store",
-         [&](CharacterGrowingLayer& window) {
-             window.ShowWarehouse();
-             step();
-             dragged(slotAt(*window.GetPropsBagInModuleEquip(), 0),
-                     centreOf(*window.GetPropsWarehouseInModuleEquip(), 4));
-             return std::vector{&slotAt(*window.GetPropsBagInModuleEquip(), 0)};
-         },
-         WarehouseRequest::kId},
-        {"fetch",
-         [&](CharacterGrowingLayer& window) {
-             window.ShowWarehouse();
-             step();
-             dragged(slotAt(*window.GetPropsWarehouseInModuleEquip(), 0),
-                     centreOf(*window.GetPropsBagInModuleEquip(), 5));
-             return std::vector{&slotAt(*window.GetPropsWarehouseInModuleEquip(), 0)};
-         },
-         WarehouseRequest::kId},
+        {"wear", false, bagGrid(0), [](Window&) { return kOverTheCharacter; }, EquipOnRequest::kId},
+        {"take off", false, hat, bagCentre(5), EquipOffRequest::kId},
+        {"store", true, bagGrid(0),
+         [](Window& window) { return centreOf(*window.GetPropsWarehouseInModuleEquip(), 4); }, WarehouseRequest::kId},
+        {"fetch", true, [](Window& window) -> SlotNode& { return slotAt(*window.GetPropsWarehouseInModuleEquip(), 0); },
+         bagCentre(5), WarehouseRequest::kId},
     };
     for (const Move& move : moves) {
         for (const bool connected : {false, true}) {
@@ -95,10 +76,15 @@ TEST_F(CharacterWindow, AMoveHidesItsItemsOnlyWhenItsRequestHasGone) {
                 requests.emplace(net.community);
             else
                 net.community.divert(nullptr);
-            CharacterGrowingLayer& window = openWindow();
-            const std::vector<SlotNode*> touched = move.make(window);
-            for (const SlotNode* slot : touched)
-                EXPECT_NE(shows(*slot), connected) << move.what << (connected ? " sent" : " not sent");
+            Window& window = openWindow();
+            if (move.withWarehouse) {
+                window.ShowWarehouse();
+                step();
+            }
+            SlotNode& from = move.from(window);
+            drag(UIUtil::getNodePositionInWorld(from), move.to(window));
+            run(1);
+            EXPECT_NE(shows(from), connected) << move.what << (connected ? " sent" : " not sent");
             if (connected) {
                 EXPECT_THAT(requests->ids(), testing::Contains(move.request)) << move.what;
             }
