@@ -133,7 +133,8 @@ TEST_F(WorkshopJourney, TheStrengthenMissionIsLedStepByStepAndHandedIn) {
 TEST_F(WorkshopJourney, GemsGoFromTheBagsIntoTheHolesAndTheComposePanelAndOutAgain) {
     constexpr int kAmulet = 2, kCutTopaz = 551, kChippedRuby = 546, kBrightRuby = 548;
     const auto amuletGems = [this] {
-        const auto& gems = server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Amulet)).equip.gemIds;
+        const devserver::Player player = server.player("veteran");
+        const auto& gems = player.equipment.at(static_cast<size_t>(EquipType::Amulet)).equip.gemIds;
         return std::vector<int32_t>(gems.begin(), gems.begin() + 2);
     };
     logIn("veteran");
