@@ -1,9 +1,11 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/character/FighttingVimController.h"
-#include "features/hub/NetHub.h"
+#include "journeys/HudSteps.h"
 #include "journeys/QuestSteps.h"
 #include "screens/character/recruit/Recruit.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
+#include "screens/city/hud/PlayerInfo.h"
 #include "screens/city/map/MainMap.h"
 
 namespace support {
@@ -28,6 +30,29 @@ protected:
         run(0.5f);
     }
     static Finder card(const std::string& pet) { return caption(pet).in(node<Recruit>()); }
+
+    /// From the HUD's Hero, with the base bar unfolded first when it is folded.
+    CharacterModeNormalLayer& openCharacterWindow() {
+        if (!sees(hudIcon(FunctionId::Character)))
+            switchBaseBar(*this);
+        tap(hudIcon(FunctionId::Character));
+        waitFor<CharacterGrowingLayer>();
+        run(0.5f);
+        return waitFor<CharacterGrowingLayer>().characterPanel();
+    }
+    void closeCharacterWindow() {
+        tap(picture("main_close_0_normal.png").in(node<CharacterGrowingLayer>()));
+        waitGone(node<CharacterGrowingLayer>());
+        switchBaseBar(*this);
+    }
+    /// The carousel's dots, one for each page.
+    static size_t pagesOf(CharacterModeNormalLayer& panel) {
+        return picture("main_page_off.png").in(node(panel)).all().size();
+    }
+    void swipeToNextCharacter() {
+        drag(Vec2(245, 255), Vec2(125, 255));
+        run(0.5f);
+    }
 };
 
 TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
@@ -45,6 +70,9 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     run(1);
     const int petsBefore = playerState().getCharacterPetCount();
     const uint32_t powerBefore = FighttingVimController::calculateCurrentFightVim();
+    const size_t pagesBefore = pagesOf(openCharacterWindow());
+    ASSERT_EQ(pagesBefore, static_cast<size_t>(petsBefore) + 1);
+    closeCharacterWindow();
 
     openRecruiter();
     screenshot("recruit");
@@ -85,9 +113,7 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     waitGone(caption("recruitPetInfo"_key));
     screenshot("recruit-after");
 
-    // The character window is not built yet: its carousel shows the roster, which grows.
     EXPECT_EQ(playerState().getCharacterPetCount(), petsBefore + 1);
-    EXPECT_TRUE(playerState().getPetByLibId(kStormOwl));
     const uint32_t powerAfter = FighttingVimController::calculateCurrentFightVim();
     EXPECT_GT(powerAfter, powerBefore);
     const devserver::Player recruited = server.player("veteran");
@@ -95,14 +121,27 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     EXPECT_EQ(std::ranges::find(recruited.missions, kRecruitMission, &protocol::SPlayerMissionData::missionId)->state,
               1u);
     closeRecruiter();
-    waitFor(caption(std::to_string(powerAfter)));
+    waitFor(caption(std::to_string(powerAfter)).in(node<PlayerInfo>()));
 
-    // What the character panel's dismissal sends once it is confirmed.
-    const int dbId = playerState().getPetByLibId(kStormOwl)->attrib.dbId;
-    playerState().queuePetDismissal(dbId);
-    NetHub::PetAdopt_OnRequest(kStormOwl, protocol::PetAdoptMode::Dismiss);
-    waitUntil([&] { return !playerState().getPetByLibId(kStormOwl); });
+    // The newcomer has the last page of the carousel, and is dismissed from it.
+    CharacterModeNormalLayer& panel = openCharacterWindow();
+    EXPECT_EQ(pagesOf(panel), pagesBefore + 1);
+    for (int page = 1; page <= petsBefore + 1; ++page)
+        swipeToNextCharacter();
+    ASSERT_EQ(panel.GetCharacterListIndex(), petsBefore + 1);
+    EXPECT_TRUE(sees(caption("Storm Owl").in(node(panel))));
+    screenshot("recruit-new-page");
+    tap(picture("character_mode_normal_leave.png").in(node(panel)));
+    const std::string question = formatText("recruitDequeueDesc"_key, "Storm Owl");
+    waitFor(caption(question));
+    screenshot("recruit-dismiss-dialog");
+    tap(caption("Cmn_OK"_key));
+    waitUntil([&] { return !playerState().getPetByLibId(kStormOwl); }, "the dismissal");
+    run(0.5f);
+    EXPECT_EQ(pagesOf(panel), pagesBefore);
+    EXPECT_EQ(panel.GetCharacterListIndex(), 0);
     EXPECT_EQ(playerState().getCharacterPetCount(), petsBefore);
+    closeCharacterWindow();
 
     openRecruiter();
     waitFor(caption("recruitCanRejoin"_key).in(node<Recruit>()));

@@ -2,6 +2,7 @@
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
 #include "protocol/community/RewardMessages.h"
+#include "protocol/community/TalismanMessages.h"
 #include "protocol/community/WorkshopMessages.h"
 #include "replies/ReplyFixture.h"
 #include "ui/toasts/Toast.h"
@@ -50,6 +51,24 @@ TEST_F(ReplyToasts, TheOperationChoosesTheWords) {
                 ElementsAre(green("SvrMsgRspCode_MONEYTREE_Success_ClearCD"_key)));
     EXPECT_THAT(toastsOf(MosaicReply{0, MosaicOp::RemoveGem}), ElementsAre(red("Cmn_MosaicOff_Fail"_key)));
     EXPECT_THAT(toastsOf(MosaicReply{3, MosaicOp::RemoveGem}), ElementsAre(red("Cmn_NotEnough_Gold"_key)));
+}
+
+TEST_F(ReplyToasts, HoroscopeAndTalismanRefusalsSayWhyInTheirOwnWords) {
+    EXPECT_THAT(toastsOf(HoroscopeAddReply{0}), ElementsAre(red("XianJue_LunDaoResult0"_key)));
+    EXPECT_THAT(toastsOf(HoroscopeAddReply{HoroscopeAddReply::kAutoWorshipEnded}), IsEmpty());
+    EXPECT_THAT(toastsOf(HoroscopePickUpReply{0, 4, 2}), ElementsAre(red("Cmn_PutInBagFail"_key)));
+    EXPECT_THAT(toastsOf(HoroscopeOpenBagGridReply{0}), ElementsAre(red("Cmn_OpenBagFail"_key)));
+    // The moves and the pick-up of all have no words of their own.
+    EXPECT_THAT(toastsOf(HoroscopePickAllReply{0}), isErrorCode("XianJue PickAll, 0"));
+    EXPECT_THAT(toastsOf(HoroscopePetEquipOnReply{{0}}), isErrorCode("XianJue PetEquipOn, 0"));
+
+    const std::pair<int, TextKey> talismanRefusals[] = {
+        {2, "Cmn_NotEnough_Money"_key}, {3, "Cmn_NotEnough_Gold"_key}, {4, "Cmn_IndexInvalid"_key},
+        {5, "Cmn_BagFull"_key},         {6, "Cmn_SlotFull"_key},       {7, "Cmn_AlreadyEquipedSameTypeTalisman"_key},
+        {8, "Cmn_TalisLevelLimit"_key}, {9, "Cmn_IndexInvaild"_key}};
+    for (const auto& [result, key] : talismanRefusals)
+        EXPECT_THAT(toastsOf(TalismanOpReply{result, TalismanOp::EquipOn}), ElementsAre(red(key))) << result;
+    EXPECT_THAT(toastsOf(TalismanOpReply{0, TalismanOp::SmeltByGold}), isErrorCode("Talisman OP Result, 0"));
 }
 
 TEST_F(ReplyToasts, RewardsAppearOneAfterAnother) {
