@@ -52,6 +52,15 @@ void SlotNode::MoveDataNodeByTouch(const Touch& touch) {
         item->SetPositionByTouch(touch);
 }
 
+DataNode* SlotNode::DragDataNodeByTouch(const Touch& touch) {
+    SwitchHighLight(false);
+    MoveDataNodeByTouch(touch);
+    DataNode* item = GetBindedDataNode();
+    if (item)
+        item->CloseDetailInfor();
+    return item;
+}
+
 void SlotNode::ResetDataNodeToOriginPosition() {
     if (DataNode* item = GetBindedDataNode())
         item->setPosition({});

@@ -55,6 +55,9 @@ public:
     bool IsBindedDataNodeAvailable() const;
     void SetDataNodeVisible(bool visible) { showPart(kItem, visible); }
     void MoveDataNodeByTouch(const Touch& touch);
+    /// Carries the item node with the finger, with the slot's light off and the item's popup closed. Null when the
+    /// slot holds no item node.
+    DataNode* DragDataNodeByTouch(const Touch& touch);
     void ResetDataNodeToOriginPosition();
 
     bool IsCollidedWithMe(const Node& node) const;

@@ -488,12 +488,9 @@ void HoroscopeLayer::SlotNode_TouchCancelled(SlotNode& slot, const Touch&) {
 }
 
 void HoroscopeLayer::dragItem(SlotNode& slot, const Touch& touch) {
-    slot.SwitchHighLight(false);
-    slot.MoveDataNodeByTouch(touch);
-    DataNode* item = slot.GetBindedDataNode();
+    DataNode* item = slot.DragDataNodeByTouch(touch);
     if (!item)
         return;
-    item->CloseDetailInfor();
     if (!CheckCollideInBag(*item))
         m_panel->CheckCollideHoroscopeSlotNode(*item);
 }

@@ -386,12 +386,9 @@ void HoroscopeWorshipLayer::SlotNode_TouchDouble(SlotNode& slot, const Touch&) {
 }
 
 void HoroscopeWorshipLayer::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
-    slot.SwitchHighLight(false);
-    slot.MoveDataNodeByTouch(touch);
-    DataNode* item = slot.GetBindedDataNode();
+    DataNode* item = slot.DragDataNodeByTouch(touch);
     if (!item)
         return;
-    item->CloseDetailInfor();
     m_icon->setScale(UIUtil::isNodeInNode(*item, *m_icon) ? 1.2f : 1.f);
 }
 

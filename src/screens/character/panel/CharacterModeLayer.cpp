@@ -104,10 +104,7 @@ void CharacterModeLayer::ShowSlotDetails(SlotNode& slot, DataNode& item, DataDet
 }
 
 void CharacterModeLayer::DragSlotItem(SlotNode& slot, const Touch& touch) {
-    slot.SwitchHighLight(false);
-    slot.MoveDataNodeByTouch(touch);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.DragDataNodeByTouch(touch);
 }
 
 void CharacterModeLayer::ResetSlot(SlotNode& slot) {

@@ -224,12 +224,9 @@ void TalismanSmeltingLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
 }
 
 void TalismanSmeltingLayer::SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) {
-    slot.SwitchHighLight(false);
-    slot.MoveDataNodeByTouch(touch);
-    DataNode* item = slot.GetBindedDataNode();
+    DataNode* item = slot.DragDataNodeByTouch(touch);
     if (!item)
         return;
-    item->CloseDetailInfor();
     if (holdsTalisman(slot))
         m_bagIcon->setScale(UIUtil::isNodeInNode(*item, *m_bagIcon) ? 1.2f : 1.f);
 }
