@@ -16,6 +16,7 @@
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Icons.h"
+#include "ui/images/ImageResource.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ Ptr<SlotNode> makeSlot(int type, int index, int touchPriority, SlotNodeListener&
 TalismanLayer::TalismanLayer() : Panel(TouchPriority::kTalisman, TouchPriority::kTalisman - 1) {
     const Vec2 centre{205, 215};
     const float right = kDesignSize.width - 205;
+    addChild(ImageResource::createDefaultBGNode());
     auto paper = place(ui::sprite("texture/background/background_17.jpg"), centre);
     paper->setScale({kPanelSize.width / std::max(paper->contentSize().width, 1.f),
                      kPanelSize.height / std::max(paper->contentSize().height, 1.f)});
