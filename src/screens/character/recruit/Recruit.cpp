@@ -287,7 +287,7 @@ void Recruit::buildDetailRight(Node& panel, Menu& menu) {
     panel.place(ui::anchored(ui::background(11, {273, 295}), anchor::kLeft), {left, -15});
     const float barX = left + 273.f / 2;
     const std::string rows[] = {
-        format("%s %s", text("recruitOcc"_key), CharacterRoster::getOccName(m_shown.occupation)),
+        format("%s: %s", text("recruitOcc"_key), CharacterRoster::getOccName(m_shown.occupation)),
         format("%s %s", text("recruitSkillName"_key), m_shown.skillName),
         format("%s %d", text("recruitHp"_key), m_shown.hp),
         format("%s %d", text("recruitMp"_key), m_shown.mp),
