@@ -193,21 +193,21 @@ Ptr<Node> EquipLayer::createModulePanel(SubFunctionId id) {
     constexpr int kPriority = TouchPriority::kWorkshopPanels;
     switch (id) {
     case Strengthen: {
-        const auto panel = make<EquipStrengthenNode>(kPanelSize, kPriority);
+        const auto panel = make<EquipStrengthenNode>(kPriority, kPanelSize);
         panel->SetEquipStrengthenNodeListener(this);
         m_hooks = equipmentHooks(*panel, &EquipStrengthenNode::SetStrengthenEquip,
                                  &EquipStrengthenNode::CleanCurrentStrengthenEquip);
         return panel;
     }
     case Upgrade: {
-        const auto panel = make<EquipUpgradeNode>(kPanelSize, kPriority);
+        const auto panel = make<EquipUpgradeNode>(kPriority, kPanelSize);
         panel->SetEquipUpgradeNodeListener(this);
         m_hooks =
             equipmentHooks(*panel, &EquipUpgradeNode::SetUpgradeEquip, &EquipUpgradeNode::CleanCurrentUpgradeEquip);
         return panel;
     }
     case Purification: {
-        const auto panel = make<EquipPurificationNode>(kPanelSize, kPriority);
+        const auto panel = make<EquipPurificationNode>(kPriority, kPanelSize);
         panel->SetEquipPurificationNodeListener(this);
         m_hooks = equipmentHooks(*panel, &EquipPurificationNode::SetPurificationEquip,
                                  &EquipPurificationNode::CleanCurrentPurificationEquip);

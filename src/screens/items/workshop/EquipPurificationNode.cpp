@@ -73,7 +73,7 @@ Ptr<Node> propertyLine(const PropsEquipAdapter& item, int line, float width) {
 
 } // namespace
 
-EquipPurificationNode::EquipPurificationNode(Size size, int touchPriority) : m_touchPriority(touchPriority) {
+EquipPurificationNode::EquipPurificationNode(int touchPriority, Size size) : m_touchPriority(touchPriority) {
     setContentSize(size);
     WorkshopParts::addFrame(*this, size);
     buildBalances();

@@ -38,7 +38,7 @@ public:
     enum Button { kByMoney = 0, kByGold = 1, kSave = 2 };
     enum Dialog { kLockConfirm = 10000, kSaveConfirm = 10001 };
 
-    explicit EquipPurificationNode(Size size = {390, 400}, int touchPriority = -52);
+    explicit EquipPurificationNode(int touchPriority = -52, Size size = {390, 400});
 
     void SetEquipPurificationNodeListener(EquipPurificationNodeListener* listener) { m_listener = listener; }
     int GetTouchPriority() const { return m_touchPriority; }

@@ -35,7 +35,7 @@ std::optional<uint32_t> playerLevel() {
 
 } // namespace
 
-EquipStrengthenNode::EquipStrengthenNode(Size size, int touchPriority) : m_touchPriority(touchPriority) {
+EquipStrengthenNode::EquipStrengthenNode(int touchPriority, Size size) : m_touchPriority(touchPriority) {
     setContentSize(size);
     addFrame(*this, size);
     buildBalances();

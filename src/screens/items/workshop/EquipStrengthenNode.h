@@ -31,7 +31,7 @@ public:
     /// The tutorials point at these.
     enum Tag { kMenu = 18, kStrengthenButton = 18, kEquipSlot = 19, kFullMenu = 21, kFullButton = 21 };
 
-    EquipStrengthenNode(Size size, int touchPriority);
+    EquipStrengthenNode(int touchPriority, Size size);
 
     void SetEquipStrengthenNodeListener(EquipStrengthenNodeListener* listener) { m_listener = listener; }
 

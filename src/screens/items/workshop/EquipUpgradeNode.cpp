@@ -56,7 +56,7 @@ Ptr<Node> keepLevelLine(int keepGold) {
 
 } // namespace
 
-EquipUpgradeNode::EquipUpgradeNode(Size size, int touchPriority)
+EquipUpgradeNode::EquipUpgradeNode(int touchPriority, Size size)
     : m_touchPriority(touchPriority), m_preview(make<PropsEquipAdapter>()) {
     setContentSize(size);
     addFrame(*this, size);

@@ -38,7 +38,7 @@ public:
     /// The slot types: the piece's, and each material's, whose index is the recipe's material 0 to 3.
     static constexpr int kEquipSlotType = 0, kMaterialSlotType = 1;
 
-    EquipUpgradeNode(Size size, int touchPriority);
+    EquipUpgradeNode(int touchPriority, Size size);
 
     void SetEquipUpgradeNodeListener(EquipUpgradeNodeListener* listener) { m_listener = listener; }
 

@@ -81,7 +81,7 @@ protected:
 
     template <class T>
     Ptr<T> show() {
-        auto panel = scene().place(make<T>(kPanelSize, -52), kModulePlace);
+        auto panel = scene().place(make<T>(-52, kPanelSize), kModulePlace);
         step();
         return panel;
     }
