@@ -43,7 +43,8 @@ Ptr<MenuItem> closeButton(MenuItem::Callback callback);
 /// A menu at (0, 0) that holds the one item.
 Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority);
 
-/// Centres a caption on a button or a picture, in place of any that this call put there before.
+/// Centres a caption on a button or a picture, in place of any that this call put there before. A caption wider
+/// than its holder is shrunk to fit.
 Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color = kWhite);
 TextViewFT* captionOf(const Node& holder);
 

@@ -321,7 +321,7 @@ void HoroscopeLayer::ShowDialog_Swallow(SlotNode& from, SlotNode& to) {
         return;
     auto content = make<Node>();
     const auto first = dialogText(eater->getName(), eater->getQualityLevelColor());
-    const auto will = dialogText(text("Cmn_WillSwallow"_key, " will swallow "), kWhite);
+    const auto will = dialogText(text("Cmn_WillSwallow"_key, " will swallow "), ui::kInk);
     const auto second = dialogText(eaten->getName(), eaten->getQualityLevelColor());
     const float width = first->contentSize().width + will->contentSize().width + second->contentSize().width;
     const float height = second->contentSize().height;
@@ -332,8 +332,11 @@ void HoroscopeLayer::ShowDialog_Swallow(SlotNode& from, SlotNode& to) {
     const std::optional<int> level = HoroscopeRules::swallowLevel(*eater, gain);
     const std::string preview =
         level ? formatText("Cmn_SwallowGetExpLevelup"_key, gain, *level) : formatText("Cmn_SwallowGetExp"_key, gain);
-    const auto line = dialogText(preview, kWhite);
+    const auto line = dialogText(preview, ui::kInk);
     content->place(line, {0, -line->contentSize().height / 2 - 5});
+    // Two long names would run over the dialog's edges.
+    if (const float room = kDialogSize.width - 40; width > room)
+        content->setScale(room / width);
 
     DialogUtil::ShowDialogOKCancel(
         kSwallowDialog, content, *childByTag(kDialogs),
