@@ -118,6 +118,25 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     EXPECT_TRUE(sees(rankShown(rank - 1)));
 }
 
+TEST_F(ArenaJourney, TheLosePanelLeadsToTheLineUpAndBackToTheOpponents) {
+    logIn("veteran");
+    enterArena();
+    battleController().arena.result = {.money = 800, .experience = 300, .prestige = 5};
+    waitFor<Arena>().showResult();
+    waitFor(inArena(picture("ui_battle_lose.png")));
+    EXPECT_TRUE(sees(inArena(caption("300"))));
+    run(1);
+    screenshot("arena-lose");
+
+    tap(inArena(picture("main_function_battle_formation.png")));
+    waitFor<Embattle>();
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<Embattle>());
+    tap(inArena(caption("Cmn_OK"_key)));
+    waitForToast("battleArenaResultLose"_key);
+    waitFor(card(0));
+}
+
 TEST_F(ArenaJourney, ARefusedEntryLeavesTheIconsWorking) {
     logIn("veteran");
     server.refuseNext(protocol::ArenaEnterRequest::kId, 0);

@@ -89,6 +89,8 @@ private:
     void ask(int dialogId, TextKey key, bool confirm, Size size);
 
     SheetHandle m_sheet{"gamemap/battle/arena/arena.plist"};
+    /// The result panels' pictures, which outlive the replay's own hold on them.
+    SheetHandle m_resultSheet{"gamemap/battle/battle_public.plist"};
     Ptr<Node> m_content;
     Ptr<Menu> m_closeMenu;
     Ptr<Node> m_guides;

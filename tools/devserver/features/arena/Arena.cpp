@@ -24,8 +24,10 @@ constexpr uint32_t kBoardRows = 11;
 
 constexpr int32_t kLevelTooLow = 3, kCoolingDown = 4, kNotEnoughGold = 5;
 
-constexpr std::string_view kRivalNames[] = {"Ysolde", "Brannoc", "Mireille", "Hakon", "Teodric", "Lirael", "Osric",
-                                            "Anwen", "Corvin", "Seren"};
+constexpr std::string_view kRivalNames[ArenaLadder::kRivals] = {
+    "Ysolde", "Brannoc", "Mireille", "Hakon",  "Teodric", "Lirael", "Osric",  "Anwen",  "Corvin", "Seren",
+    "Rowan",  "Elsbeth", "Gareth",   "Ilse",   "Tamsin",  "Aldous", "Wynne",  "Perrin", "Maud",   "Cedric",
+    "Isolde", "Fenwick", "Blythe",   "Oswin",  "Marla",   "Dorian", "Gwenna", "Hollis", "Sabine", "Torvald"};
 constexpr std::string_view kGangs[] = {"Iron Oath", "Grey Wardens", "Jade Lanterns"};
 
 ArenaLadder& ladderOf(Realm& realm) {
@@ -33,9 +35,8 @@ ArenaLadder& ladderOf(Realm& realm) {
     if (!ladder.rungs.empty())
         return ladder;
     for (int i = 0; i < ArenaLadder::kRivals; ++i) {
-        const size_t name = size_t(i) % std::size(kRivalNames);
         ladder.rungs.push_back({.id = -(i + 1),
-                                .name = std::string(kRivalNames[name]) + (i < 10 ? "" : " " + std::to_string(i / 10 + 1)),
+                                .name = std::string(kRivalNames[size_t(i)]),
                                 .gang = std::string(kGangs[size_t(i) % std::size(kGangs)]),
                                 .level = kTopLevel - uint32_t(i) * 2,
                                 .occupation = i % 3,
