@@ -1,6 +1,7 @@
+#include "devserver/features/arena/Arena.h"
+
 #include "Fixture.h"
 #include "devserver/core/Realm.h"
-#include "devserver/features/arena/Arena.h"
 #include "protocol/battle/ArenaServerMessages.h"
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/BattleMessages.h"

@@ -28,9 +28,7 @@ struct ArenaJourney : Journey {
         return node<MenuItem>().holding(caption(name)).in(node<Arena>());
     }
     static Finder inArena(Finder finder) { return finder.in(node<Arena>()); }
-    static Finder rankShown(uint32_t rank) {
-        return caption(text("battleArenaCurrRank"_key) + std::to_string(rank));
-    }
+    static Finder rankShown(uint32_t rank) { return caption(text("battleArenaCurrRank"_key) + std::to_string(rank)); }
 
     /// Waits for the dialog that says it, and answers OK.
     void confirm(TextKey words) {
@@ -88,7 +86,9 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     waitFor(rankShown(rank - 1));
     EXPECT_NE(battleController().arena.opponents[0].name, rival) << "the one beaten now stands below";
     waitFor(caption("battleArenaFightTime"_key));
-    const auto cooldownShown = [] { return caption(ArenaRules::countdownText(int(battleController().arena.cooldown))); };
+    const auto cooldownShown = [] {
+        return caption(ArenaRules::countdownText(int(battleController().arena.cooldown)));
+    };
     const float cooldown = battleController().arena.cooldown;
     EXPECT_TRUE(sees(cooldownShown()));
     run(2);

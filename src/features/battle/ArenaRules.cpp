@@ -35,6 +35,19 @@ TextKey resultToast(uint32_t outcome, bool opponentAtOrBelow) {
     return opponentAtOrBelow ? "battleArenaResultWin2"_key : "battleArenaResultWin"_key;
 }
 
+LogWords logWords(uint32_t side, uint32_t outcome, uint32_t rank) {
+    const bool won = outcome == 1, ranked = rank != 0;
+    if (side == 0) {
+        if (won)
+            return {{}, "battleArenaPassivityWin"_key};
+        return {{}, ranked ? "battleArenaPassivityLose"_key : "battleArenaPassivityLose2"_key, ranked};
+    }
+    if (!won)
+        return {"battleArenaInitiativeFight"_key, "battleArenaInitiativeLose"_key};
+    return {"battleArenaInitiativeFight"_key, ranked ? "battleArenaInitiativeWin"_key : "battleArenaInitiativeWin2"_key,
+            ranked};
+}
+
 RankMove rankMove(uint32_t previousRank, uint32_t rank) {
     if (previousRank == 0 || previousRank > rank)
         return RankMove::Up;

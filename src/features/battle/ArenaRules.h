@@ -31,6 +31,18 @@ inline constexpr float kShortestClearedCooldown = 10;
 /// The toast that follows the OK of a result panel. Beating someone who stood no higher gives no rank.
 TextKey resultToast(uint32_t outcome, bool opponentAtOrBelow);
 
+/// The words around the other player's name on a line of the battle log.
+struct LogWords {
+    /// Empty when the name comes first.
+    TextKey before;
+    TextKey after;
+    /// The rank and "!" follow.
+    bool showsRank = false;
+};
+
+/// `side` 0 when the other challenged, `outcome` 1 when the player won, `rank` 0 when it moved no one.
+LogWords logWords(uint32_t side, uint32_t outcome, uint32_t rank);
+
 enum class RankMove { Up, Down, Same };
 
 /// A previous rank of 0 is none, which counts as a rise.

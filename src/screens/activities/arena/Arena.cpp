@@ -101,9 +101,9 @@ Arena::~Arena() {
 void Arena::initBackground() {
     place(ui::sprite("gamemap/battle/battlemap_boss.jpg"), kDesignSize.centre());
     m_closeMenu = addChild(make<Menu>(), kCloseZ);
-    m_closeMenu->place(ui::anchored(ui::button("main_back_0.png", [this] { buttonCallBack(int(Control::Close)); }),
-                                    anchor::kTopRight),
-                       {W, H});
+    m_closeMenu->place(
+        ui::anchored(ui::button("main_back_0.png", [this] { buttonCallBack(int(Control::Close)); }), anchor::kTopRight),
+        {W, H});
 }
 
 Node& Arena::emptyContent() {
@@ -134,9 +134,9 @@ void Arena::initMainFrame() {
     addAwardStrip();
     addPersonalStrip(frame->boundingBox().y + 48);
     addLogs();
-    menu->place(ui::anchored(ui::button("main_rank.png", [this] { buttonCallBack(int(Control::Rank)); }),
-                             anchor::kBottomRight),
-                {W, 0});
+    menu->place(
+        ui::anchored(ui::button("main_rank.png", [this] { buttonCallBack(int(Control::Rank)); }), anchor::kBottomRight),
+        {W, 0});
     // Built at 0.5 s left it still shows the count: the next tick shows the cool-down's "0".
     showCooling(int(arena().cooldown) != 0);
 }
@@ -216,21 +216,13 @@ void Arena::addLogs() {
         y -= 25;
         if (log.id <= 0)
             continue;
-        const auto words = [](TextKey key, std::string tail = {}) { return ui::caption(text(key) + tail, 18); };
+        const LogWords words = logWords(log.side, log.outcome, log.rank);
         const auto name = ui::caption(log.name, 18, kNameBlue);
-        const bool won = log.outcome == 1;
-        const std::string ranked = log.rank != 0 ? format("%u!", log.rank) : std::string();
-        if (log.side == 0)
-            addRun(*panel, start,
-                   {name, won ? words("battleArenaPassivityWin"_key)
-                              : log.rank != 0 ? words("battleArenaPassivityLose"_key, ranked)
-                                              : words("battleArenaPassivityLose2"_key)});
+        const auto after = ui::caption(text(words.after) + (words.showsRank ? format("%u!", log.rank) : ""), 18);
+        if (words.before.empty())
+            addRun(*panel, start, {name, after});
         else
-            addRun(*panel, start,
-                   {words("battleArenaInitiativeFight"_key), name,
-                    !won             ? words("battleArenaInitiativeLose"_key)
-                    : log.rank != 0  ? words("battleArenaInitiativeWin"_key, ranked)
-                                     : words("battleArenaInitiativeWin2"_key)});
+            addRun(*panel, start, {ui::caption(text(words.before), 18), name, after});
     }
 }
 
@@ -247,13 +239,13 @@ void Arena::initOpponent() {
 void Arena::addCard(Menu& cards, size_t index, float cardWidth) {
     const protocol::ArenaOpponent& opponent = arena().opponents[index];
     const float x = W / 2 + 2 * cardWidth + 20 - float(index) * (cardWidth + 10);
-    const auto card = cards.place(
-        ui::button("ui_function_arena_background_3.png", [this, index] { buttonCallBack(int(index)); }),
-        {x, H / 2 + 50}, {}, int(index));
+    const auto card =
+        cards.place(ui::button("ui_function_arena_background_3.png", [this, index] { buttonCallBack(int(index)); }),
+                    {x, H / 2 + 50}, {}, int(index));
     const Size size = card->contentSize();
 
-    const auto digits = card->place(ui::anchored(createWord(opponent.rank), anchor::kCentre),
-                                    {size.width / 2, size.height - 22});
+    const auto digits =
+        card->place(ui::anchored(createWord(opponent.rank), anchor::kCentre), {size.width / 2, size.height - 22});
     digits->setScale(0.8f);
     const Rect box = digits->boundingBox();
     card->place(ui::anchored(ui::sprite("ui_function_arena_rank_1.png"), anchor::kRight), {box.x, box.centre().y});

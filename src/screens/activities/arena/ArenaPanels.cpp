@@ -45,8 +45,8 @@ void Arena::showWin() {
     m_mainMenu = &panel->menu();
     const float boardTop = panel->addMembers(result.experience);
 
-    const auto strip = panel->place(ui::anchored(ui::sprite("ui_battle_trophybg.png"), anchor::kTop),
-                                    {W / 2, boardTop - 178 - 10});
+    const auto strip =
+        panel->place(ui::anchored(ui::sprite("ui_battle_trophybg.png"), anchor::kTop), {W / 2, boardTop - 178 - 10});
     const float middle = strip->contentSize().height / 2;
     strip->place(ui::anchored(ui::sprite("ui_battle_booty.png"), anchor::kRight), {125, middle});
     float x = 125;

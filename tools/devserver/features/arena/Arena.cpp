@@ -25,9 +25,9 @@ constexpr uint32_t kBoardRows = 11;
 constexpr int32_t kLevelTooLow = 3, kCoolingDown = 4, kNotEnoughGold = 5;
 
 constexpr std::string_view kRivalNames[ArenaLadder::kRivals] = {
-    "Ysolde", "Brannoc", "Mireille", "Hakon",  "Teodric", "Lirael", "Osric",  "Anwen",  "Corvin", "Seren",
-    "Rowan",  "Elsbeth", "Gareth",   "Ilse",   "Tamsin",  "Aldous", "Wynne",  "Perrin", "Maud",   "Cedric",
-    "Isolde", "Fenwick", "Blythe",   "Oswin",  "Marla",   "Dorian", "Gwenna", "Hollis", "Sabine", "Torvald"};
+    "Ysolde", "Brannoc", "Mireille", "Hakon", "Teodric", "Lirael", "Osric",  "Anwen",  "Corvin", "Seren",
+    "Rowan",  "Elsbeth", "Gareth",   "Ilse",  "Tamsin",  "Aldous", "Wynne",  "Perrin", "Maud",   "Cedric",
+    "Isolde", "Fenwick", "Blythe",   "Oswin", "Marla",   "Dorian", "Gwenna", "Hollis", "Sabine", "Torvald"};
 constexpr std::string_view kGangs[] = {"Iron Oath", "Grey Wardens", "Jade Lanterns"};
 
 ArenaLadder& ladderOf(Realm& realm) {
@@ -56,8 +56,11 @@ Standing& standingOf(Session& community) {
     const Player& player = community.player();
     ArenaLadder& ladder = ladderOf(community.realm);
     if (rankOf(ladder, player.dbId) == 0)
-        ladder.rungs.push_back({.id = player.dbId, .name = player.nickname, .level = player.level,
-                                .occupation = player.occupation, .sex = player.sex});
+        ladder.rungs.push_back({.id = player.dbId,
+                                .name = player.nickname,
+                                .level = player.level,
+                                .occupation = player.occupation,
+                                .sex = player.sex});
     Rung& rung = ladder.rungs[rankOf(ladder, player.dbId) - 1];
     rung.name = player.nickname;
     rung.level = player.level;
@@ -125,8 +128,8 @@ void sendOpponents(Session& arena, int32_t playerId) {
     const std::vector<uint32_t> ranks = offeredRanks(rank);
     for (uint32_t index = 0; index < ranks.size(); ++index) {
         const Rung& rung = ladder.rungs[ranks[index] - 1];
-        arena.send(ArenaOpponentReply{kSuccess, rank, index,
-                                      {rung.id, rung.level, rung.occupation, rung.sex, ranks[index], rung.name}});
+        arena.send(ArenaOpponentReply{
+            kSuccess, rank, index, {rung.id, rung.level, rung.occupation, rung.sex, ranks[index], rung.name}});
     }
 }
 
