@@ -35,6 +35,8 @@ inline constexpr int kFormation = 30;
 inline constexpr int kMissions = 30;
 inline constexpr int kRecruit = 30;
 inline constexpr int kWorldMap = 30;
+/// The arena swallows every touch that its menus leave.
+inline constexpr int kArena = 30;
 inline constexpr int kChatName = 48;
 inline constexpr int kChat = 50;
 inline constexpr int kStartScreen = 50;

@@ -10,19 +10,24 @@
 namespace game {
 
 struct ArenaState {
+    static constexpr int kPaidChallenges = 15;
+
     ScreenLink<ArenaView> screen;
     /// 0 for none.
     uint32_t rank = 0;
     uint32_t moneyAward = 0, prestigeAward = 0;
     /// Seconds until the rank's award may be claimed, and until the next challenge.
     float awardCountdown = 0, cooldown = 0;
+    /// The challenges left: above kPaidChallenges the rest are free, the last kPaidChallenges cost gold.
     int challengeCount = 0;
+    /// The copy that the screen and the HUD show, which the daily counts update too.
+    int shownCount = 0;
     std::vector<protocol::ArenaBattleLog> logs;
     std::array<protocol::ArenaOpponent, protocol::ArenaOpponentReply::kOpponentCount> opponents;
     std::array<protocol::SArenaRankInfo, protocol::RankReply::kArenaEntryCount> ranking;
     protocol::DuelResult result;
 
-    bool isArenaReady() const { return challengeCount > 0 && cooldown <= 0; }
+    bool isArenaReady() const { return shownCount > 0 && cooldown <= 0; }
 
     void arenaSendEnter();
     void arenaBattle(int opponentId);
@@ -38,7 +43,6 @@ struct ArenaState {
     void arenaClearTime();
     void arenaAwardResult() const { screen.call(&ArenaView::unlockAll); }
     void arenaWarning(TextKey key) const { screen.call(&ArenaView::showWarning, key); }
-    void arenaReplayBattle() const { screen.call(&ArenaView::replayAgain); }
     void arenaBattleEnd();
 };
 

@@ -52,7 +52,6 @@ protected:
 
 class ArenaView : public virtual ActivityView {
 public:
-    virtual void replayAgain() = 0;
     virtual void clearTime() = 0;
     /// The opponents' buttons too.
     virtual void unlockAll() = 0;

@@ -11,8 +11,6 @@ namespace game::HudRules {
 
 namespace {
 
-/// The arena's count includes the challenges that cost gold.
-constexpr int kPaidArenaChallenges = 15;
 constexpr int kMostFreeSpins = 12;
 
 struct Band {
@@ -58,7 +56,7 @@ IconState shownWhileAnyLeft(int number) {
 std::optional<IconState> stateOf(FunctionId id) {
     using enum FunctionId;
     switch (id) {
-    case Arena: return alwaysShown(countLeft(battleController().arena.challengeCount, kPaidArenaChallenges));
+    case Arena: return alwaysShown(countLeft(battleController().arena.shownCount, ArenaState::kPaidChallenges));
     case StarChallenge: return alwaysShown(starChallengesLeft());
     case Wealth: return shownWhileAnyLeft(playerState().getRemainWealthCount());
     case MoneyTree: return shownWhileAnyLeft(static_cast<int>(playerState().getRemainMoneyTreeNormalCount()));

@@ -20,8 +20,10 @@ struct ArenaEnterReply {
     uint32_t rank = 0; ///< 0 for none.
     uint32_t moneyAward = 0;
     uint32_t prestigeAward = 0;
-    int32_t awardSeconds = 0;
+    int32_t awardSeconds = 0; ///< -1 when the server gives none.
     int32_t challengeCount = 0;
+    /// The same count again, which the screen and the HUD show.
+    int32_t shownCount = 0;
     int32_t cooldown = 0; ///< Seconds.
     std::vector<ArenaBattleLog> logs;
 
@@ -31,7 +33,7 @@ struct ArenaEnterReply {
         io(result);
         if (!isAccepted())
             return;
-        io(rank, moneyAward, prestigeAward, awardSeconds, challengeCount, cooldown);
+        io(rank, moneyAward, prestigeAward, awardSeconds, challengeCount, shownCount, cooldown);
         io.countedList(logs, kMaxLogs);
     }
 };

@@ -29,6 +29,7 @@ void Msg_STOC_Arena_Enter(const ArenaEnterReply& reply) {
     state.prestigeAward = reply.prestigeAward;
     state.awardCountdown = static_cast<float>(reply.awardSeconds);
     state.challengeCount = reply.challengeCount;
+    state.shownCount = reply.shownCount;
     state.cooldown = static_cast<float>(reply.cooldown);
     state.logs = reply.logs;
     state.arenaEnter();
@@ -40,12 +41,11 @@ TextKey warningFor(int code, TextKey aboutCooldown) {
                      {{3, "commonMessageLevelIsNotEnough"_key}, {4, aboutCooldown}, {5, "Cmn_NotEnough_Gold"_key}});
 }
 
+// Only a refusal is answered so, and whatever its code the player may choose again.
 void Msg_STOC_Arena_Challenge(const ArenaChallengeReply& reply) {
-    const TextKey warning = warningFor(reply.result, "battleArenaHasClearTime"_key);
-    if (warning.empty())
-        return;
     post(notify::kArenaUnlockAll);
-    arena().arenaWarning(warning);
+    if (const TextKey warning = warningFor(reply.result, "battleArenaHasClearTime"_key); !warning.empty())
+        arena().arenaWarning(warning);
 }
 
 void Msg_STOC_Arena_ClearTime(const ArenaClearTimeReply& reply) {
@@ -56,8 +56,11 @@ void Msg_STOC_Arena_ClearTime(const ArenaClearTimeReply& reply) {
 }
 
 void Msg_STOC_Arena_GetAward_Result(const ArenaGetAwardReply& reply) {
-    if (reply.result != kSuccess)
+    if (reply.result != kSuccess) {
+        // The screen locked its buttons for the claim, and the player may try again later.
+        arena().arenaAwardResult();
         return showRefusal(reply.result, {{0, "bossTimeNot"_key}});
+    }
     arena().awardCountdown = kAwardPeriodSeconds;
     NetHubMsgToast::showRewards({.money = reply.money, .exploit = reply.exploit});
     post(notify::kUpdateArenaAwardTime);

@@ -114,7 +114,7 @@ void Msg_STOC_LevelUp(const LevelUpNotice& notice) {
 
 void Msg_STOC_Available_Count(const AvailableCountNotice& notice) {
     BattleController& battle = battleController();
-    battle.arena.challengeCount = notice.arenaChallengeCount;
+    battle.arena.shownCount = notice.arenaChallengeCount;
     battle.arena.cooldown = static_cast<float>(notice.arenaCooldown);
     battle.starChallenge.entriesUsed = notice.starChallengeEntriesUsed;
     post(notify::kUpdateArenaCount);

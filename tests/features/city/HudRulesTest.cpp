@@ -13,7 +13,7 @@ TEST(HudRules, TheArenaBadgeCountsOnlyFreeChallenges) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     for (const auto& [count, number] :
          {std::pair{0, 0}, {15, 0}, {16, 1}, {30, 15}, {kLeast, 0}, {kMost, kMost - 15}}) {
-        battleController().arena.challengeCount = count;
+        battleController().arena.shownCount = count;
         EXPECT_EQ(HudRules::stateOf(FunctionId::Arena), (IconState{true, number})) << count;
     }
     EXPECT_FALSE(HudRules::stateOf(FunctionId::Settings));

@@ -64,7 +64,8 @@ TEST_F(ActivityReplies, ABattleStartsExactlyOnceOnTheScreenOfItsMode) {
 TEST_F(ActivityReplies, TheArenaOpensOnItsFifthOpponentAndRefreshesAfterThat) {
     watch({notify::kArenaRefresh});
     battle.requestLock = true;
-    receive(with(&ArenaEnterReply::result, kSuccess));
+    receive(with(&ArenaEnterReply::shownCount, 20, with(&ArenaEnterReply::result, kSuccess)));
+    EXPECT_EQ(battle.arena.shownCount, 20);
     receiveOpponents(4);
     EXPECT_THAT(takeCalls(), IsEmpty());
     receiveOpponents(6);
@@ -87,10 +88,18 @@ TEST_F(ActivityReplies, TheArenaScreenHearsOfWarningsAndAwards) {
     receive(ArenaClearTimeReply{2});
     receive(ArenaClearTimeReply{kSuccess});
     receive(ArenaGetAwardReply{kSuccess, 5, 600});
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("battleArenaHasClearTime", "clear time", "battleArenaClearTimeSucceed", "unlock all"));
+    receive(ArenaGetAwardReply{0});
+    EXPECT_THAT(takeCalls(), ElementsAre("battleArenaHasClearTime", "clear time", "battleArenaClearTimeSucceed",
+                                         "unlock all", "unlock all"));
     EXPECT_EQ(battle.arena.cooldown, 0);
     EXPECT_EQ(battle.arena.awardCountdown, 259200);
+}
+
+TEST_F(ActivityReplies, EveryRefusedChallengeUnlocksTheArena) {
+    watch({notify::kArenaUnlockAll});
+    for (const int32_t code : {0, 3, 4, 5, 9})
+        receive(ArenaChallengeReply{code});
+    EXPECT_EQ(takePosts().size(), 5u);
 }
 
 TEST_F(ActivityReplies, ARankingShowsOnItsLastEntry) {

@@ -22,7 +22,6 @@ struct NotingScreen final : Object, ChapterMapView, StageMapView, ArenaView, Sta
     void clearTime() override { calls.emplace_back("clear time"); }
     void initRank() override { calls.emplace_back("rank"); }
     void showResult() override {}
-    void replayAgain() override {}
     void showStory() override {}
     void showButton(bool) override {}
     void unLockButton() override {}

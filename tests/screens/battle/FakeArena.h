@@ -15,7 +15,6 @@ struct FakeArena final : Object, ArenaView {
         Battle::push(battle = Battle::createArena("Bea", 31));
     }
     void showResult() override { ++results; }
-    void replayAgain() override {}
     void clearTime() override {}
     void unlockAll() override {}
     void showWarning(TextKey) override {}

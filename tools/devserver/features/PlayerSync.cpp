@@ -3,6 +3,7 @@
 #include "data/items/ItemBags.h"
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
+#include "devserver/features/arena/Arena.h"
 #include "devserver/features/battle/Troops.h"
 #include "devserver/features/horoscope/Horoscopes.h"
 #include "devserver/features/talisman/Talismans.h"
@@ -195,7 +196,10 @@ void sendWearer(Session& session, const Pet* pet) {
 }
 
 void sendCounters(Session& session) {
-    session.send(AvailableCountNotice{.openedCity = session.player().openedCity});
+    const ArenaCounts arena = arenaCountsOf(session);
+    session.send(AvailableCountNotice{.arenaChallengeCount = arena.challenges,
+                                      .arenaCooldown = arena.cooldownSeconds,
+                                      .openedCity = session.player().openedCity});
 }
 
 void changeBag(Session& session, std::vector<Grid> bag) {

@@ -75,16 +75,16 @@ void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom
 
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
     : ResultScroll(365, "ui_battle_win.png") {
-    const float boardTop = contentTop() - 15;
-    place(ui::anchored(ui::background(11, kMemberBoard), anchor::kTop), {kMiddle, boardTop});
-    buildMembers(result.experience);
+    const float boardTop = addMembers(result.experience);
     buildTrophies(result, boardTop - kMemberBoard.height - 10);
     if (result.bagFull == 1)
         place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
     addButtons(actions, contentTop() - 310, anchor::kBottomRight);
 }
 
-void WinPanel::buildMembers(uint32_t experience) {
+float ResultScroll::addMembers(uint32_t experience) {
+    const float boardTop = contentTop() - 15;
+    place(ui::anchored(ui::background(11, kMemberBoard), anchor::kTop), {kMiddle, boardTop});
     const Vec2 first{kMiddle - 280, std::floor(contentTop() - 20)};
     int pets = 0;
     for (const int id : playerState().lineup) {
@@ -93,9 +93,10 @@ void WinPanel::buildMembers(uint32_t experience) {
         const int cell = id > protocol::kLineupPetOffset ? ++pets : 0;
         addMember(id, first + Vec2(cell % 3 * 190, -(cell / 3) * 90), experience);
     }
+    return boardTop;
 }
 
-void WinPanel::addMember(int lineupId, Vec2 corner, uint32_t experience) {
+void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
     const GamePlayNetController& player = playerState();
     const GameCharacterPet* pet =
         lineupId > protocol::kLineupPetOffset ? player.getCharacterPetByDBID(lineupId) : nullptr;
@@ -143,19 +144,19 @@ LosePanel::LosePanel(const ResultPanels::Actions& actions) : ResultScroll(345, "
         place(ui::anchored(ui::caption("0", 18, ui::kGold), anchor::kLeft), {x, top - 50});
     }
     place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
-    buildSuggestions(actions, std::floor(top - 150));
+    addSuggestions(actions.leaveForScreen, std::floor(top - 150));
     addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
                anchor::kBottomLeft);
 }
 
-void LosePanel::buildSuggestions(const ResultPanels::Actions& actions, float y) {
+void ResultScroll::addSuggestions(const std::function<void(int screenId)>& follow, float y) {
     const int level = playerState().getMainPlayerLevel();
     const auto count = std::ranges::count_if(kSuggestions, [level](const Suggestion& s) { return level >= s.level; });
     constexpr float kPitch = 120;
     float x = count > 2 ? kMiddle - kPitch * (count - 1) / 2 : kMiddle;
     for (const Suggestion& suggestion : std::span(kSuggestions).first(count)) {
-        const auto follow = std::bind_front(actions.leaveForScreen, static_cast<int>(suggestion.screen));
-        menu().place(ui::button(suggestion.picture, follow), {x, y});
+        menu().place(ui::button(suggestion.picture, std::bind_front(follow, static_cast<int>(suggestion.screen))),
+                     {x, y});
         place(ui::label(text(suggestion.caption), 18, kBlack), {x, y - 45});
         x += kPitch;
     }

@@ -15,8 +15,14 @@ protected:
     Menu& menu() const { return *m_menu; }
     /// The replay button stands 150 right of OK, by its anchor.
     void addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor);
+    /// The line-up on a board under the title, each with the experience gained. Gives the board's top.
+    float addMembers(uint32_t experience);
+    /// The shortcuts to what makes the team stronger, as many as the player's level opens, in a row.
+    void addSuggestions(const std::function<void(int screenId)>& follow, float y);
 
 private:
+    void addMember(int lineupId, Vec2 corner, uint32_t experience);
+
     Ptr<Menu> m_menu;
     float m_contentTop;
 };
@@ -26,17 +32,12 @@ public:
     WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions);
 
 private:
-    void buildMembers(uint32_t experience);
-    void addMember(int lineupId, Vec2 corner, uint32_t experience);
     void buildTrophies(const protocol::StageResult& result, float top);
 };
 
 class LosePanel : public ResultScroll {
 public:
     explicit LosePanel(const ResultPanels::Actions& actions);
-
-private:
-    void buildSuggestions(const ResultPanels::Actions& actions, float y);
 };
 
 } // namespace game

@@ -1,0 +1,171 @@
+#include "data/player/GamePlayNetController.h"
+#include "features/battle/ArenaRules.h"
+#include "features/battle/BattleController.h"
+#include "journeys/HudSteps.h"
+#include "protocol/battle/ArenaServerMessages.h"
+#include "protocol/community/ArenaMessages.h"
+#include "screens/activities/arena/Arena.h"
+#include "screens/battle/formation/Embattle.h"
+#include "screens/battle/replay/Battle.h"
+#include "ui/dialogs/DialogLayer.h"
+
+namespace support {
+namespace {
+
+using game::Arena;
+namespace ArenaRules = game::ArenaRules;
+
+struct ArenaJourney : Journey {
+    void enterArena() {
+        tap(hudIcon(FunctionId::Arena));
+        waitFor<Arena>();
+        waitFor(card(0));
+    }
+
+    /// Card 0 stands right, and offers the opponent just above the player.
+    static Finder card(size_t index) {
+        const std::string name = battleController().arena.opponents[index].name;
+        return node<MenuItem>().holding(caption(name)).in(node<Arena>());
+    }
+    static Finder inArena(Finder finder) { return finder.in(node<Arena>()); }
+    static Finder rankShown(uint32_t rank) { return caption(text("battleArenaCurrRank"_key) + std::to_string(rank)); }
+
+    /// Waits for the dialog that says it, and answers OK.
+    void confirm(TextKey words) {
+        waitFor(caption(words));
+        tap(caption("Cmn_OK"_key).in(node<DialogLayer>()));
+        waitGone(caption(words));
+    }
+
+    /// Opens the board, finds the player's own row on it, and goes back to the main view.
+    void lookAtTheBoard(const std::string& shot = {}) {
+        tap(inArena(picture("main_rank.png")));
+        waitFor(picture("ui_function_arena_toptitle.png"));
+        EXPECT_TRUE(sees(inArena(picture("gamemap/battle/ui_function_rank_sp.png"))));
+        EXPECT_TRUE(sees(inArena(caption("Aldric"))));
+        if (!shot.empty())
+            screenshot(shot);
+        tap(inArena(picture("main_close_0_normal.png")));
+        waitFor(card(0));
+    }
+
+    void leaveArena() {
+        tap(inArena(picture("main_back_0.png")));
+        waitGone(node<Arena>());
+        waitForCity();
+    }
+};
+
+TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
+    logIn("veteran");
+    waitFor(caption("5").in(hudIcon(FunctionId::Arena)));
+    enterArena();
+    const uint32_t rank = battleController().arena.rank;
+    EXPECT_TRUE(sees(rankShown(rank)));
+    run(1);
+    screenshot("arena");
+
+    // The award is due on the first visit.
+    tap(caption("battleArenaGetAward"_key));
+    waitFor(captionWith(text("battleArenaNextTime"_key) + "72:0"));
+
+    const std::string rival = battleController().arena.opponents[0].name;
+    tap(card(0));
+    waitFor<Battle>();
+    run(2);
+    screenshot("arena-battle");
+    ASSERT_TRUE(server.lastBattle("veteran").won) << "a rival of level 22 cannot stand against the veteran's team";
+    tap(picture("ui_battle_skip.png"));
+    waitGone(node<Battle>());
+    waitFor(inArena(picture("ui_battle_win.png")));
+    run(1);
+    screenshot("arena-win");
+
+    tap(inArena(caption("Cmn_OK"_key)));
+    waitForToast("battleArenaResultWin"_key);
+    waitFor(rankShown(rank - 1));
+    EXPECT_NE(battleController().arena.opponents[0].name, rival) << "the one beaten now stands below";
+    waitFor(caption("battleArenaFightTime"_key));
+    const auto cooldownShown = [] {
+        return caption(ArenaRules::countdownText(int(battleController().arena.cooldown)));
+    };
+    const float cooldown = battleController().arena.cooldown;
+    EXPECT_TRUE(sees(cooldownShown()));
+    run(2);
+    EXPECT_LT(battleController().arena.cooldown, cooldown - 1);
+    EXPECT_TRUE(sees(cooldownShown()));
+    screenshot("arena-cooling-down");
+
+    const uint32_t gold = server.player("veteran").gold;
+    tap(inArena(picture("main_accelerate.png")));
+    confirm("battleArenaClearTime"_key);
+    confirm("battleArenaClearTimeSucceed"_key);
+    EXPECT_EQ(server.player("veteran").gold, gold - 10);
+    waitFor(caption("battleArenaFightCount"_key));
+    EXPECT_FALSE(sees(caption("battleArenaFightTime"_key)));
+
+    lookAtTheBoard("arena-ranks");
+
+    tap(caption("battleArenaEmbattle"_key));
+    waitFor<Embattle>();
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<Embattle>());
+    lookAtTheBoard();
+
+    leaveArena();
+    waitFor(caption("4").in(hudIcon(FunctionId::Arena)));
+    enterArena();
+    EXPECT_TRUE(sees(rankShown(rank - 1)));
+}
+
+TEST_F(ArenaJourney, TheLosePanelLeadsToTheLineUpAndBackToTheOpponents) {
+    logIn("veteran");
+    enterArena();
+    battleController().arena.result = {.money = 800, .experience = 300, .prestige = 5};
+    waitFor<Arena>().showResult();
+    waitFor(inArena(picture("ui_battle_lose.png")));
+    EXPECT_TRUE(sees(inArena(caption("300"))));
+    run(1);
+    screenshot("arena-lose");
+
+    tap(inArena(picture("main_function_battle_formation.png")));
+    waitFor<Embattle>();
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<Embattle>());
+    tap(inArena(caption("Cmn_OK"_key)));
+    waitForToast("battleArenaResultLose"_key);
+    waitFor(card(0));
+}
+
+TEST_F(ArenaJourney, ARefusedEntryLeavesTheIconsWorking) {
+    logIn("veteran");
+    server.refuseNext(protocol::ArenaEnterRequest::kId, 0);
+    tap(hudIcon(FunctionId::Arena));
+    waitForToast("warningUnknow"_key);
+    EXPECT_FALSE(battleController().requestLock);
+
+    server.refuseNext(protocol::ArenaFirstOpponentsRequest::kId, 0);
+    tap(hudIcon(FunctionId::Arena));
+    waitUntil([&] { return server.received<protocol::ArenaFirstOpponentsRequest>().size() == 1; }, "the opponents");
+    run(1);
+    EXPECT_FALSE(battleController().requestLock);
+    EXPECT_FALSE(sees(node<Arena>()));
+
+    enterArena();
+    leaveArena();
+}
+
+TEST_F(ArenaJourney, ACutConnectionInTheArenaLeadsToANewLoginAndBackIn) {
+    logIn("veteran");
+    enterArena();
+    server.cutConnections();
+    waitFor(caption("commonMessageReconnectCommonServer"_key));
+    screenshot("arena-reconnect");
+    tap(caption("Cmn_OK"_key));
+    waitFor(startButton());
+    logIn("veteran");
+    enterArena();
+}
+
+} // namespace
+} // namespace support
