@@ -155,7 +155,13 @@ TEST_F(SettingsJourney, FeedbackIsSentAndLeadsBackToTheSettingsAndAFailureIsTold
     tap(caption("SystemSetting_Feedback"_key));
     tap(caption("comeback"_key));
     waitFor<SystemSetting>();
+    // A fresh form, which takes no more than its limit.
     tap(caption("SystemSetting_Feedback"_key));
+    tapField(1);
+    type(std::string(130, 'a'));
+    waitFor(caption("120/120"));
+    screenshot("settings-feedback-full");
+    EXPECT_TRUE(sees(caption(std::string(120, 'a'))));
     tap(picture("main_close_0_normal.png"));
     waitForCity();
     EXPECT_FALSE(sees(node<Advice>()));
@@ -190,6 +196,13 @@ TEST_F(SettingsJourney, HelpAndAboutScrollOverTheSettingsAndCloseBackToThem) {
 
     tap(caption("exitGame"_key));
     waitFor(caption("Cmn_QuitDialog"_key));
+    tap(caption("Cmn_CANCEL"_key));
+    waitGone(caption("Cmn_QuitDialog"_key));
+
+    // The channel's logout leads to the first scene, whose channel here logs the same account in again.
+    tap(caption("logout"_key));
+    waitFor(startButton());
+    EXPECT_FALSE(sees(node<SystemSetting>()));
 }
 
 } // namespace
