@@ -8,17 +8,16 @@
 #include "screens/social/settings/Advice.h"
 #include "screens/social/settings/GameHelp.h"
 #include "screens/social/settings/SystemSetting.h"
-#include "ui/GlobalUIController.h"
 #include "ui/text/EditTextFT.h"
 
 namespace support {
 namespace {
 
 using Music = Audio::MusicState;
+using testing::HasSubstr;
 
 /// Where the help and about pages show their text.
 constexpr Rect kList{27, 20, 750, 380};
-using testing::HasSubstr;
 
 class SettingsJourney : public Journey {
 protected:
@@ -71,6 +70,8 @@ TEST_F(SettingsJourney, TheSwitchesAndTheSliderOutlastARestartAndTheSliderIsEach
     // The first scene's question about sound was answered No.
     expectSwitches(false, false);
     waitFor(shown(20));
+    // The group text, fetched from the update host when the settings first open.
+    waitFor(caption("Players' group: Vale Wanderers, number 4417 2093. Come and say hello!"));
     screenshot("settings");
 
     tap(box("music"_key));
@@ -155,6 +156,8 @@ TEST_F(SettingsJourney, FeedbackIsSentAndLeadsBackToTheSettingsAndAFailureIsTold
     tap(caption("SystemSetting_Feedback"_key));
     tap(caption("comeback"_key));
     waitFor<SystemSetting>();
+    waitGone(caption("SystemSetting_AdviceSubmit_Fialure"_key));
+    waitGone(caption("SystemSetting_AdviceSubmit_Succecc"_key));
     // A fresh form, which takes no more than its limit.
     tap(caption("SystemSetting_Feedback"_key));
     tapField(1);

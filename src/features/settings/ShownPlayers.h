@@ -16,7 +16,7 @@ struct Track {
 std::optional<float> knobFor(const Track& track, float x);
 /// 0 with the knob at the left end, kMost at the right, rounded in between.
 int countAt(const Track& track, float knobX);
-/// Where the knob shows a count. One that was stored out of range is shown at the nearer end.
+/// Where the knob shows a count; one out of range at the nearer end.
 float knobAt(const Track& track, int count);
 
 } // namespace game::ShownPlayers

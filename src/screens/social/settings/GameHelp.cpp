@@ -20,8 +20,12 @@ GameHelp::GameHelp(bool help) : Panel(TouchPriority::kHelp, TouchPriority::kHelp
 
 void GameHelp::initBackground(TextKey heading) {
     addChild(ImageResource::createDefaultBGNode());
-    ui::addCaption(*place(ui::sprite("main_button_5_selected.png"), {80, 450}), text(heading), 24);
-    place(ui::anchored(ui::background(11, kFrame), anchor::kBottom), {kDesignSize.width / 2, kFrameBottom});
+    // Without a heading the page has no frame either, but it keeps its close button, or nothing would let go of it.
+    auto plate = place(ui::sprite("main_button_5_selected.png"), {80, 450});
+    if (const std::string words = text(heading); !words.empty()) {
+        ui::addCaption(*plate, words, 24);
+        place(ui::anchored(ui::background(11, kFrame), anchor::kBottom), {kDesignSize.width / 2, kFrameBottom});
+    }
     addButton(ui::anchored(ui::closeButton([this] { close(); }), anchor::kTopRight), kDesignSize.at(anchor::kTopRight));
 }
 

@@ -65,7 +65,8 @@ void SystemSetting::Switch::show(bool isOn) const {
 
 SystemSetting::SystemSetting()
     : Panel(TouchPriority::kSettings, TouchPriority::kSettingsButtons), m_musicOn(GlobalSettings::isBGMOn()),
-      m_soundOn(GlobalSettings::isSoundEffectOn()), m_shownPlayers(SafeAccountInfor::getCurrenPalyersAmount()) {
+      m_soundOn(GlobalSettings::isSoundEffectOn()),
+      m_shownPlayers(std::clamp(SafeAccountInfor::getCurrenPalyersAmount(), 0, ShownPlayers::kMost)) {
     initBackGround();
     initLeftContent(kLeftCentre + Vec2(0.5f, 0));
     initRightContent();
@@ -108,7 +109,6 @@ SystemSetting::Switch SystemSetting::addSwitch(TextKey caption, Vec2 box, bool i
 }
 
 void SystemSetting::initRightContent() {
-    menu().setZOrder(kButtonsZ);
     const float row = ui::sprite("SystemSetting/ui_option_button_1.png")->contentSize().height;
     const auto at = [row](float column, float rows) { return kButtonBase + Vec2(column * kButtonColumn, rows * row); };
     addButton(optionButton(text("accountManage"_key, "Account"), [this] { accountManagement(); }), at(-1, 1.5f));
