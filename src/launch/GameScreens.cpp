@@ -12,6 +12,7 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/social/settings/SystemSetting.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/Panel.h"
 
@@ -34,6 +35,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);
     case FunctionId::Talisman: return make<TalismanLayer>();
+    case FunctionId::Settings: return make<SystemSetting>();
     default: return nullptr;
     }
 }

@@ -27,6 +27,14 @@ inline constexpr int kServerList = -51;
 inline constexpr int kCharacterWindow = -51;
 inline constexpr int kHoroscope = -51;
 inline constexpr int kTalisman = -51;
+// The settings. Its screen and buttons lie among the HUD's windows, but its close button comes first, and the help
+// page's before it, since the page lies over the screen. The feedback form takes the screen's place, and its fields
+// take the keyboard before its buttons.
+inline constexpr int kHelpClose = -53;
+inline constexpr int kSettingsClose = -52;
+inline constexpr int kFeedbackFields = -61;
+inline constexpr int kFeedbackButtons = -52;
+inline constexpr int kFeedback = -51;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
@@ -35,8 +43,12 @@ inline constexpr int kFormation = 30;
 inline constexpr int kMissions = 30;
 inline constexpr int kRecruit = 30;
 inline constexpr int kWorldMap = 30;
+/// The help page shares the number of the settings' buttons, and wins over them as the later one.
+inline constexpr int kHelp = 29;
+inline constexpr int kSettingsButtons = 29;
 /// The arena swallows every touch that its menus leave.
 inline constexpr int kArena = 30;
+inline constexpr int kSettings = 30;
 inline constexpr int kChatName = 48;
 inline constexpr int kChat = 50;
 inline constexpr int kStartScreen = 50;

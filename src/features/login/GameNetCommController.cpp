@@ -179,6 +179,12 @@ void GameNetCommController::reportPlayer(int level) const {
                                           .serverName = m_serverName});
 }
 
+void GameNetCommController::leaveToFirstScene() {
+    GlobalTick::sharedGlobalTick().backToHome();
+    loggedInElsewhere = false;
+    network().clearAll();
+}
+
 void GameNetCommController::clear() {
     requestLocked = loggedInElsewhere = newCharacter = false;
 }

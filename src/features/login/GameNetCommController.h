@@ -52,6 +52,9 @@ public:
     void abandonLogon(TextKey message);
     /// Tells the channel's SDK who plays on which server.
     void reportPlayer(int level) const;
+    /// Drops every connection and all that the servers told, and returns to the first scene, where the stored
+    /// account, or another, logs in again.
+    void leaveToFirstScene();
 
     /// The logout reset. The chosen server stays.
     void clear();

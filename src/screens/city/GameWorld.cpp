@@ -1,6 +1,5 @@
 #include "screens/city/GameWorld.h"
 
-#include "app/GlobalTick.h"
 #include "app/Notify.h"
 #include "app/sdk/ThirdPartySdk.h"
 #include "app/util/Sound.h"
@@ -11,7 +10,6 @@
 #include "features/city/missions/MissionController.h"
 #include "features/hub/NetHub.h"
 #include "features/login/GameNetCommController.h"
-#include "net/NetWorkGloble.h"
 #include "protocol/community/AccountMessages.h"
 #include "screens/city/LoadingScreen.h"
 #include "screens/city/MainLayer.h"
@@ -75,11 +73,8 @@ void greetPlayer() {
 }
 
 void followSdkLogout() {
-    if (!ThirdPartySdk::getInstance().takeLoggedOut())
-        return;
-    GlobalTick::sharedGlobalTick().backToHome();
-    accountFlow().loggedInElsewhere = false;
-    CNetWorkGloble::sharedNetWork().clearAll();
+    if (ThirdPartySdk::getInstance().takeLoggedOut())
+        accountFlow().leaveToFirstScene();
 }
 
 } // namespace

@@ -13,7 +13,9 @@ HttpPort::HttpPort(int port, std::function<HttpReply(const HttpHit&)> answer)
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     };
-    m_server->Get(".*", handler).Post(".*", handler);
+    // Matched against the unescaped path, in which "." would stop at an escaped line break.
+    constexpr const char* kAnyPath = R"([\s\S]*)";
+    m_server->Get(kAnyPath, handler).Post(kAnyPath, handler);
     m_server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(4).release(); };
     m_server->set_payload_max_length(1 << 16);
     m_server->set_tcp_nodelay(true);

@@ -10,6 +10,9 @@ using std::to_string;
 constexpr size_t kPackagedVersion = 100010;
 constexpr int kClosedPort = 1;
 
+/// What the settings show of the players' group.
+constexpr const char* kGroupText = "Players' group: Vale Wanderers, number 4417 2093. Come and say hello!";
+
 constexpr const char* kDailyNotice = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>VersionCode</key><string>0</string>
@@ -74,7 +77,7 @@ HttpReply configFile(Realm& realm, Segments segments) {
     if (file == "daily_announcement.plist")
         return {200, kDailyNotice, "text/xml"};
     if (file == "qq.txt")
-        return {200, "Meet other travellers in the world channel."};
+        return {200, kGroupText};
     return {404};
 }
 
@@ -92,8 +95,7 @@ const Feature kFeature("update host", [](Realm& realm) {
     realm.onHttp("/config/", configFile);
     realm.onHttp("/data/android/self/", dataFile);
     // Reports are only acknowledged.
-    for (const char* prefix : {"/statistics/", "/advice/"})
-        realm.onHttp(prefix, [](Realm&, Segments) { return HttpReply{200, "ok"}; });
+    realm.onHttp("/statistics/", [](Realm&, Segments) { return HttpReply{200, "ok"}; });
 });
 
 } // namespace
