@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
+#include "screens/activities/star/Fulong.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
@@ -41,7 +42,12 @@ Ptr<Node> GameScreens::createRecruit() {
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
-    return id == FunctionId::WorldBoss;
+    return id == FunctionId::WorldBoss || id == FunctionId::StarChallenge;
+}
+
+bool GameScreens::openStarChallenge(StarChallengePanel panel) {
+    return Director::instance().SafePushScene(ui::sceneOf(make<Fulong>(panel), Fulong::kSceneTag),
+                                              Transition::progressInOut(0.3f)) == 0;
 }
 
 } // namespace game

@@ -195,7 +195,9 @@ void sendWearer(Session& session, const Pet* pet) {
 }
 
 void sendCounters(Session& session) {
-    session.send(AvailableCountNotice{.openedCity = session.player().openedCity});
+    const Player& player = session.player();
+    session.send(
+        AvailableCountNotice{.starChallengeEntriesUsed = player.today.starEntries, .openedCity = player.openedCity});
 }
 
 void changeBag(Session& session, std::vector<Grid> bag) {
