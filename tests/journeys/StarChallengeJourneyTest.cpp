@@ -49,6 +49,8 @@ TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWor
     enterTower();
     waitFor(caption(formatText("battleChooseTitle"_key, 1, 25)));
     screenshot("star-choice");
+    tap(captionWith(text("battleReset"_key)));
+    waitForToast("battleNoneedReset"_key);
 
     fight(hardBox());
     EXPECT_TRUE(server.lastBattle("veteran").won);
@@ -69,6 +71,9 @@ TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWor
     fight(hardBox());
     waitFor(picture("ui_battle_lose.png"));
     screenshot("star-lose");
+    tap(captionWith(text("battleReset"_key)));
+    waitFor(caption(text("battleTrueFalse"_key) + text("battleReset"_key)));
+    tap(caption("Cmn_CANCEL"_key));
 
     server.editPlayer("veteran", [](Player& player) { player.gold = 30; });
     playerState().baseInfo.gold = 30;

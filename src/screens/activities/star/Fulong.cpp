@@ -372,7 +372,7 @@ void Fulong::guideStep(int step, bool atOk) {
         GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::StarChallenge, true);
         m_guideFinished = true;
         if (const MenuItem* target = atOk ? m_winOk.get() : m_resetButton.get())
-            pointAt(*target, !atOk);
+            pointAt(*target, false);
     } else if (step == 3) {
         m_guideFinished = true;
     }
