@@ -83,7 +83,6 @@ TEST_F(StarTower, ALossUsesAnEntryAndLeavesARevivePricedInGoldOrAReset) {
     const FulongBattleResultNotice lost = fight(kHard);
     ASSERT_EQ(lost.battle.header.outcome, BattleOutcome::Lost);
     EXPECT_EQ(lost.entriesUsed, 1);
-    EXPECT_EQ(veteran.last<AvailableCountNotice>().starChallengeEntriesUsed, 1);
     const FulongEnterReply again = veteran.send(FulongEnterRequest{}).last<FulongEnterReply>();
     EXPECT_EQ(again.result, FulongEnterReply::kDefeated);
     EXPECT_EQ(again.entriesUsed, 1);
@@ -106,6 +105,8 @@ TEST_F(StarTower, ALossUsesAnEntryAndLeavesARevivePricedInGoldOrAReset) {
     EXPECT_EQ(restart(FulongRestart::Reset), Reset);
     EXPECT_EQ(server.player("veteran").gold, 0u);
     EXPECT_EQ(climb(), (StarClimb{.bestFloor = 25}));
+    Bot later(server);
+    EXPECT_EQ(later.enter("veteran").last<AvailableCountNotice>().starChallengeEntriesUsed, 3) << "told at logon";
 }
 
 TEST_F(StarTower, ASweepNeedsVipFiveAndTheFirstFloorAndClearsAllButTheLastTenFloors) {

@@ -45,7 +45,6 @@ private:
         kRankBoard = 8,
         kReset = 11,
         kRevive = 12,
-        kWinOk = 14,
         kAwardPopup = 19,
     };
 

@@ -94,7 +94,6 @@ void chooseDifficulty(Session& session, const FulongChooseDifficultyRequest& req
     } else {
         climb.beaten = true;
         notice.entriesUsed = ++session.player().today.starEntries;
-        sendCounters(session);
     }
     notice.battle.header = battle.header();
     session.send(notice);
