@@ -109,7 +109,7 @@ TEST_F(StarTower, ALossUsesAnEntryAndLeavesARevivePricedInGoldOrAReset) {
     EXPECT_EQ(later.enter("veteran").last<AvailableCountNotice>().starChallengeEntriesUsed, 3) << "told at logon";
 }
 
-TEST_F(StarTower, ASweepNeedsVipFiveAndTheFirstFloorAndClearsAllButTheLastTenFloors) {
+TEST_F(StarTower, ASweepNeedsVipFiveAndTheFirstFloorAndClearsWholeTensBelowTheLastTenFloors) {
     const auto sweep = [&](uint16_t floor) {
         return veteran.send(FulongSweepRequest{floor, 0}).take<FulongSweepReply>();
     };
@@ -122,10 +122,10 @@ TEST_F(StarTower, ASweepNeedsVipFiveAndTheFirstFloorAndClearsAllButTheLastTenFlo
     editClimb([](StarClimb& climb) { climb.floor = 1; });
 
     const std::vector<FulongSweepReply> runs = sweep(15);
-    ASSERT_EQ(runs.size(), 15u);
-    EXPECT_EQ(runs.back().run.experience, 15 * 15 * 5 + 4000);
-    EXPECT_EQ(climb().floor, 16u);
-    EXPECT_EQ(veteran.last<FulongChooseDifficultyReply>().offer.floor, 16u);
+    ASSERT_EQ(runs.size(), 10u) << "whole tens, as the dialog says";
+    EXPECT_EQ(runs.back().run.experience, 10 * 10 * 5 + 4000);
+    EXPECT_EQ(climb().floor, 11u);
+    EXPECT_EQ(veteran.last<FulongChooseDifficultyReply>().offer.floor, 11u);
 }
 
 TEST_F(StarTower, TheRankingListsTheClimbersByTheirBestFloorInThreePages) {

@@ -99,14 +99,14 @@ TEST_F(StarChallengeJourney, AVipOfLevelFiveSweepsTheLowerFloors) {
     tap(inTower(picture("ui_function_fulongsi_sweep.png")));
     waitFor<BattleOnhook>();
     tap(caption("onhookSweep"_key));
-    waitUntil([&] { return server.player("veteran").starClimb.floor == 16; }, "fifteen floors swept");
+    waitUntil([&] { return server.player("veteran").starClimb.floor == 11; }, "ten floors swept");
     ASSERT_EQ(server.received<FulongSweepRequest>().size(), 1u);
     EXPECT_EQ(server.received<FulongSweepRequest>()[0].floor, 15);
     run(1);
     screenshot("star-sweep");
     tap(picture("main_close_0_normal.png").in(node<BattleOnhook>()));
     waitGone(node<BattleOnhook>());
-    waitFor(caption(formatText("battleChooseTitle"_key, 16, 25)));
+    waitFor(caption(formatText("battleChooseTitle"_key, 11, 25)));
 }
 
 TEST_F(StarChallengeJourney, FiveStarsWinGoldAndTheRankBoardShowsTheClimber) {

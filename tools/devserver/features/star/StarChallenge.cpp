@@ -14,6 +14,7 @@ namespace rules = game::StarChallengeRules;
 constexpr int32_t kLevelTooLow = 4;
 constexpr int32_t kNoBuffOffered = 0, kTooFewStars = FulongChooseBuffErrorReply::kNotEnoughStars;
 constexpr int32_t kSweepFailed = 0, kSweepVipTooLow = 2, kSweepFromFirstFloor = 4;
+constexpr uint32_t kSweptFloorsAtOnce = 10;
 /// A win on the hardest line-up also brings a mosaic gem.
 constexpr int32_t kFirstTrophyGem = 546, kTrophyGems = 52;
 
@@ -139,7 +140,8 @@ void restart(Session& session, const FulongResetReviveRequest& request) {
     sendOffer(session);
 }
 
-/// Clears every floor up to the one asked, which must lie kUnsweptFloors below the best.
+/// Clears the floors in whole tens up to the one asked, which must lie kUnsweptFloors below the best: the client
+/// tells the player so.
 void sweep(Session& session, const FulongSweepRequest& request) {
     Player& player = session.player();
     StarClimb& climb = player.starClimb;
@@ -147,18 +149,19 @@ void sweep(Session& session, const FulongSweepRequest& request) {
         return session.send(FulongSweepReply{kSweepVipTooLow});
     if (climb.floor != 1 || climb.beaten || climb.buffOffered)
         return session.send(FulongSweepReply{kSweepFromFirstFloor});
-    if (climb.bestFloor < static_cast<uint32_t>(rules::kSweepBestFloor) || request.floor == 0 ||
+    const uint32_t last = request.floor / kSweptFloorsAtOnce * kSweptFloorsAtOnce;
+    if (climb.bestFloor < static_cast<uint32_t>(rules::kSweepBestFloor) || last == 0 ||
         request.floor + static_cast<uint32_t>(rules::kUnsweptFloors) > climb.bestFloor)
         return session.send(FulongSweepReply{kSweepFailed});
     uint32_t experience = 0;
-    for (uint32_t floor = 1; floor <= request.floor; ++floor) {
+    for (uint32_t floor = 1; floor <= last; ++floor) {
         const SFulongSweepResult run{rules::floorExperience(floor, Difficulty::Hard),
                                      rules::floorMoney(Difficulty::Hard)};
         experience += static_cast<uint32_t>(run.experience);
         player.money += static_cast<uint32_t>(run.money);
         session.send(FulongSweepReply{kSuccess, run});
     }
-    climb.floor = request.floor + 1u;
+    climb.floor = last + 1;
     grantExperience(session, experience);
     sendOffer(session);
 }
