@@ -33,10 +33,12 @@ struct StarChallengeJourney : Journey {
     static Finder inTower(Finder finder) { return finder.in(node<Fulong>()); }
 
     /// Skips to the end of the replay and waits for the panel that follows it.
-    void fight(const Finder& line) {
+    void fight(const Finder& line, const std::string& shot = "") {
         tap(line);
         waitFor<Battle>();
         run(1);
+        if (!shot.empty())
+            screenshot(shot);
         tap(picture("ui_battle_skip.png"));
         waitGone(node<Battle>());
         waitFor<Fulong>();
@@ -52,7 +54,7 @@ TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWor
     tap(captionWith(text("battleReset"_key)));
     waitForToast("battleNoneedReset"_key);
 
-    fight(hardBox());
+    fight(hardBox(), "star-battle");
     EXPECT_TRUE(server.lastBattle("veteran").won);
     waitFor(picture("ui_battle_win.png"));
     screenshot("star-win");
