@@ -2,16 +2,13 @@
 
 #include "app/GlobalTick.h"
 #include "app/Notify.h"
-#include "data/DataTools.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
-#include "data/rules/QualityColors.h"
 #include "data/rules/StarChallengeRules.h"
 #include "engine/scene/Director.h"
 #include "features/battle/ActivitySupport.h"
 #include "features/battle/BattleController.h"
 #include "features/city/guide/GuideFunctionConfig.h"
-#include "protocol/records/BattleResults.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/results/ResultPanels.h"
 #include "screens/battle/sweep/BattleOnhook.h"
@@ -36,16 +33,20 @@ constexpr std::array<const char*, 4> kBonusIcons{
 /// Of the seven bonuses, those that the bonus panel shows: hp, physical attack and defence, divine attack.
 constexpr std::array<size_t, 4> kShownBonuses{0, 1, 2, 5};
 
-BattleController& battles() {
-    return battleController();
-}
-
 StarChallengeState& challenge() {
     return battleController().starChallenge;
 }
 
 Ptr<TextViewFT> caption(std::string_view words, Color color = kWhite, int size = kLabelSize) {
     return ui::caption(words, size, color);
+}
+
+/// The texts name 20 line-ups; any other index names none.
+std::optional<std::string> teamName(int index) {
+    constexpr int kTeamNames = 20;
+    if (index < 0 || index >= kTeamNames)
+        return std::nullopt;
+    return text(TextKey(format("battleTeamName%d", index + 1)));
 }
 
 void warnOfFullBag() {
@@ -198,10 +199,8 @@ Ptr<MenuItem> Fulong::addBox(int difficulty, float x) {
         stars->place(
             ui::sprite("ui_function_fulongsi_staricon.png"),
             {middle + kStarPitch * (static_cast<float>(i) - static_cast<float>(difficulty) / 2), size.height - 54});
-    if (const int name = offer.teamNameIndex[static_cast<size_t>(difficulty)]; name >= 0 && name < 20)
-        box->place(
-            ui::shrunkToWidth(caption(text(TextKey(format("battleTeamName%d", name + 1))), kCaption), size.width - 12),
-            {middle, size.height - 84});
+    if (const auto name = teamName(offer.teamNameIndex[static_cast<size_t>(difficulty)]))
+        box->place(ui::shrunkToWidth(caption(*name, kCaption), size.width - 12), {middle, size.height - 84});
     const auto level = static_cast<rules::Difficulty>(difficulty);
     box->place(caption(format("%s:%d", text("Cmn_Exp"_key, "exp"), rules::floorExperience(offer.floor, level)), kGreen),
                {middle, size.height - 112});
@@ -232,9 +231,8 @@ void Fulong::afterPress() {
 void Fulong::chooseDifficulty(int difficulty) {
     press(true);
     challenge().fulongSendChooseDifficulty(difficulty);
-    if (const int name = challenge().difficultyOffer.teamNameIndex[static_cast<size_t>(difficulty)];
-        name >= 0 && name < 20)
-        battles().script.enemyName = text(TextKey(format("battleTeamName%d", name + 1)));
+    if (auto name = teamName(challenge().difficultyOffer.teamNameIndex[static_cast<size_t>(difficulty)]))
+        battleController().script.enemyName = std::move(*name);
     afterPress();
 }
 
