@@ -89,6 +89,7 @@ TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWor
     tap(inTower(picture("main_function_equip.png")));
     waitFor<EquipLayer>();
     EXPECT_FALSE(sees(node<Fulong>()));
+    EXPECT_EQ(director.GetSceneCount(), 2) << "the workshop lies right over the city";
     EXPECT_EQ(server.received<FulongLeaveRequest>().size(), 1u);
     run(1);
     screenshot("star-shortcut-workshop");
