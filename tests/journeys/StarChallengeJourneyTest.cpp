@@ -133,6 +133,23 @@ TEST_F(StarChallengeJourney, FiveStarsWinGoldAndTheRankBoardShowsTheClimber) {
     waitFor<Battle>();
 }
 
+TEST_F(StarChallengeJourney, ABeatenClimberIsOfferedARevivalAtTheDoorAndMayStartAgainEvenFromTheFirstFloor) {
+    editClimb([](devserver::StarClimb& climb) { climb.beaten = true; });
+    logIn("veteran");
+    enterTower();
+    waitFor(caption("battleResetDesc"_key));
+    screenshot("star-revive");
+    tap(captionWith(text("battleReset"_key)));
+    waitFor(caption(text("battleTrueFalse"_key) + text("battleReset"_key)));
+    tap(caption("Cmn_OK"_key));
+    waitForToast("battleResetResult"_key);
+    waitFor(caption(formatText("battleChooseTitle"_key, 1, 25)));
+    EXPECT_FALSE(server.player("veteran").starClimb.beaten);
+
+    tap(captionWith(text("battleReset"_key)));
+    waitForToast("battleNoneedReset"_key);
+}
+
 TEST_F(StarChallengeJourney, ARefusedEntryLeavesTheIconsWorking) {
     logIn("veteran");
     server.refuseNext(FulongEnterRequest::kId, 4);

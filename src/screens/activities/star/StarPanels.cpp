@@ -141,7 +141,12 @@ void Fulong::initRevive() {
     updateDailyEntries();
     newPanel();
     m_content->place(DialogUtil::CreateDefaultBG({460, 225}), kDesignSize.centre());
-    m_content->place(ui::paragraph(text("battleResetDesc"_key), 18, kWhite, 420), {kMiddle, 270});
+    constexpr int kDescriptionWidth = 420;
+    m_content->place(
+        TextViewFT::create(
+            text("battleResetDesc"_key),
+            {.fontSize = 18, .color = kWhite, .stroke = ui::kCaptionStroke, .wrapWidth = kDescriptionWidth}),
+        {kMiddle, 270});
     addResetButton({kMiddle - 110, 180});
     addReviveButton({kMiddle + 110, 180});
 }
