@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/activities/arena/Arena.h"
+#include "screens/activities/star/Fulong.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
@@ -45,11 +46,16 @@ Ptr<Node> GameScreens::createRecruit() {
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
-    return id == FunctionId::WorldBoss || id == FunctionId::Arena;
+    return id == FunctionId::WorldBoss || id == FunctionId::Arena || id == FunctionId::StarChallenge;
 }
 
 bool GameScreens::openArena() {
     return Director::instance().SafePushScene(ui::sceneOf(make<Arena>(), Arena::kSceneTag),
+                                              Transition::progressInOut(0.3f)) == 0;
+}
+
+bool GameScreens::openStarChallenge(StarChallengePanel panel) {
+    return Director::instance().SafePushScene(ui::sceneOf(make<Fulong>(panel), Fulong::kSceneTag),
                                               Transition::progressInOut(0.3f)) == 0;
 }
 

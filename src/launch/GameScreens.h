@@ -12,6 +12,7 @@ public:
     bool openCity(int cityId) override;
     Ptr<Node> createFunctionScreen(FunctionId id) override;
     bool hasActivityScreen(FunctionId id) override;
+    bool openStarChallenge(StarChallengePanel panel) override;
     Ptr<Node> createRecruit() override;
     bool openArena() override;
 };

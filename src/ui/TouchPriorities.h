@@ -39,6 +39,8 @@ inline constexpr int kFeedback = -51;
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
 inline constexpr int kCampaignMap = 30;
+/// Its menus keep the default priority, so they answer before any screen layer and after the dialogs.
+inline constexpr int kStarChallenge = 30;
 inline constexpr int kFormation = 30;
 inline constexpr int kMissions = 30;
 inline constexpr int kRecruit = 30;

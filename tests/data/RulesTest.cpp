@@ -2,6 +2,7 @@
 #include "data/rules/EquipRules.h"
 #include "data/rules/PlayerRules.h"
 #include "data/rules/QualityColors.h"
+#include "data/rules/StarChallengeRules.h"
 #include "data/rules/WorkshopTables.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,24 @@ TEST(PlayerRules, PricesStepAtTheirBoundaries) {
                  {{-1, -1}, {20, 0}, {21, 1}, {23, 6}, {47, 378}, {48, -1}});
     expectValues(getVimBuyCount, {{0, 1}, {3, 1}, {4, 6}, {7, 21}, {8, 46}, {12, 46}, {13, 1}});
     expectValues(getMoneyTreeNormalCount, {{-1, 50}, {1, 3}, {10, 30}, {11, 50}});
+}
+
+TEST(StarChallengeRules, AResetIsFreeWhileEntriesRemainAndThenCostsFiftyGoldMoreEachTime) {
+    using namespace StarChallengeRules;
+    const int vip9 = dailyEntries(9);
+    EXPECT_EQ(vip9, 4);
+    expectValues([&](int used) { return resetGold(used, vip9); }, {{0, 0}, {3, 0}, {4, 50}, {5, 100}, {6, 150}});
+    EXPECT_EQ(resetGold(1, dailyEntries(0)), 50u) << "a VIP whose time ran out has the one entry";
+}
+
+TEST(StarChallengeRules, AHarderLineUpPaysMoreAndAHigherFloorMoreStill) {
+    using namespace StarChallengeRules;
+    using enum Difficulty;
+    EXPECT_EQ(floorExperience(10, Hard), 4500);
+    EXPECT_EQ(floorExperience(10, Middle), 3600);
+    EXPECT_EQ(floorExperience(10, Easy), 2700);
+    EXPECT_EQ(floorExperience(1, Easy), 2403) << "truncated";
+    EXPECT_EQ(floorMoney(Easy) + floorMoney(Middle) + floorMoney(Hard), 9000);
 }
 
 TEST(EquipRules, StrengtheningCostsFollowTheLevelBands) {

@@ -1,6 +1,7 @@
 #include "features/battle/StarChallengeState.h"
 
 #include "app/Notify.h"
+#include "data/rules/StarChallengeRules.h"
 #include "engine/base/Notifications.h"
 #include "features/Screens.h"
 #include "features/battle/ActivitySupport.h"
@@ -12,8 +13,7 @@ namespace game {
 using activity::community;
 
 int StarChallengeState::getFulongRemainCountByVIPLevel(int vipLevel) {
-    static constexpr std::array kEntries{1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 6, 7};
-    return kEntries[vipLevel >= 0 && vipLevel < std::ssize(kEntries) ? vipLevel : 0];
+    return StarChallengeRules::dailyEntries(vipLevel);
 }
 
 void StarChallengeState::fulongSendEnter() {

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(ActivityReplies, ARefusedEntrySaysWhyAndLiftsTheRequestLock) {
     for (const auto& [body, key] : {std::pair{encode(FulongEnterReply{4}), "commonMessageLevelIsNotEnough"_key},
+                                    {encode(FulongEnterReply{5}), "warningUnknow"_key},
                                     {encode(with(&ArenaEnterReply::result, 0)), "warningUnknow"_key},
                                     {encode(with(&ArenaEnterReply::result, 3)), "commonMessageLevelIsNotEnough"_key},
                                     {encode(with(&WorldBossEnterReply::result, 3)), "bossIsDead"_key},

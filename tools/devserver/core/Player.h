@@ -119,12 +119,33 @@ struct DailyCounts {
     uint32_t onlineAwards = 0;
     std::vector<int32_t> heroesSlain; ///< The enemy ids, on all hero maps.
     uint32_t heroResets = 0;
+    int32_t starEntries = 0; ///< Star challenge climbs lost.
 
     void stored(auto& io) {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
         io("heroesSlain", heroesSlain)("heroResets", heroResets);
+        io("starEntries", starEntries);
     }
     bool operator==(const DailyCounts&) const = default;
+};
+
+/// The star challenge's tower, climbed a floor at a time.
+struct StarClimb {
+    uint32_t floor = 1;
+    uint32_t bestFloor = 0; ///< The highest cleared.
+    int32_t stars = 0;      ///< Held, to buy buffs with.
+    int32_t awardStars = 0; ///< Towards the next gold award.
+    int32_t buffsBought = 0;
+    /// Percentages: hp, then physical attack and defence, magic attack and defence, divine attack and defence.
+    std::array<int32_t, 7> bonuses{};
+    bool beaten = false;      ///< Until a revive or a reset.
+    bool buffOffered = false; ///< Until one is bought.
+
+    void stored(auto& io) {
+        io("floor", floor)("bestFloor", bestFloor)("stars", stars)("awardStars", awardStars);
+        io("buffsBought", buffsBought)("bonuses", bonuses)("beaten", beaten)("buffOffered", buffOffered);
+    }
+    bool operator==(const StarClimb&) const = default;
 };
 
 struct Player : Character {
@@ -154,6 +175,7 @@ struct Player : Character {
     std::vector<int32_t> completedMissions;
     std::vector<protocol::StageProgress> stages;
     protocol::SweepPlan sweep; ///< Its count is that of the runs still to come.
+    StarClimb starClimb;
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -168,6 +190,7 @@ struct Player : Character {
         io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup);
         io("horoscopes", horoscopes)("talismans", talismans);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
+        io("starClimb", starClimb);
     }
     bool operator==(const Player&) const = default;
 };

@@ -196,10 +196,12 @@ void sendWearer(Session& session, const Pet* pet) {
 }
 
 void sendCounters(Session& session) {
+    const Player& player = session.player();
     const ArenaCounts arena = arenaCountsOf(session);
     session.send(AvailableCountNotice{.arenaChallengeCount = arena.challenges,
+                                      .starChallengeEntriesUsed = player.today.starEntries,
                                       .arenaCooldown = arena.cooldownSeconds,
-                                      .openedCity = session.player().openedCity});
+                                      .openedCity = player.openedCity});
 }
 
 void changeBag(Session& session, std::vector<Grid> bag) {

@@ -199,12 +199,16 @@ void clearFirstChapter(const World& world, Player& player) {
         openCity(world, player, chapter.id);
 }
 
+/// High enough for a star challenge sweep.
+constexpr uint32_t kVeteranBestFloor = 25;
+
 void makeVeteran(const Realm& realm, Player& player) {
     player.level = 60;
     player.money = 5'000'000;
     player.gold = 5000;
     player.prestige = 3000;
     player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
+    player.starClimb.bestFloor = kVeteranBestFloor;
     player.talismans.equipped[0] = {kVeteranTalisman, 0, 1};
     for (size_t i = 0; i < kVeteranTalismanBag.size(); ++i)
         player.talismans.bag[i].itemId = kVeteranTalismanBag[i];

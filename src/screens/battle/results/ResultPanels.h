@@ -9,7 +9,7 @@ namespace protocol {
 struct StageResult;
 }
 
-/// Their pictures are in the replay's sheet. Each always has a button that calls `close`.
+/// Their pictures are in the replay's sheet. A button whose action is empty is left out.
 namespace game::ResultPanels {
 
 struct Actions {

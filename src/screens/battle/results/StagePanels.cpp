@@ -67,10 +67,12 @@ ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChi
 }
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
-    m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
-                  {kMiddle, bottom});
-    m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
-                  {kMiddle + 150, bottom});
+    if (actions.close)
+        m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
+                      {kMiddle, bottom});
+    if (actions.replay)
+        m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
+                      {kMiddle + 150, bottom});
 }
 
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)

@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
+#include "data/rules/StarChallengeRules.h"
 #include "features/battle/BattleController.h"
 #include "features/shop/VIPTips.h"
 #include "ui/GlobalUIController.h"
@@ -12,9 +13,9 @@ namespace {
 
 using Run = protocol::SFulongSweepResult;
 
-constexpr int kVipLevelNeeded = 5, kBestFloorNeeded = 20;
-/// The floors below the best one that must still be fought.
-constexpr int kUnsweptFloors = 10;
+using StarChallengeRules::kUnsweptFloors;
+constexpr int kVipLevelNeeded = StarChallengeRules::kSweepVipLevel,
+              kBestFloorNeeded = StarChallengeRules::kSweepBestFloor;
 
 } // namespace
 

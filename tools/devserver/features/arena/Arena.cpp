@@ -3,6 +3,7 @@
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Battles.h"
+#include "devserver/features/battle/Rankings.h"
 #include "protocol/battle/ArenaServerMessages.h"
 #include "protocol/community/ArenaMessages.h"
 
@@ -155,12 +156,6 @@ void arenaBoard(Session& arena, int32_t playerId) {
     }
 }
 
-void rankBoard(Session& arena, const RankRequest& request) {
-    const auto& boards = arena.realm.state<RankBoards>().boards;
-    if (const auto board = boards.find(request.kind); board != boards.end())
-        board->second(arena, request.playerId);
-}
-
 // ---- Challenges ----
 
 /// A player fights with their line-up, logged on or not; a rival alone.
@@ -270,7 +265,6 @@ const Feature kFeature("arena", [](Realm& realm) {
     realm.on(Service::Community, claimAward, refuseWith<ArenaGetAwardReply>);
     realm.on(Service::Arena, firstOpponents, refuseWith<ArenaOpponentReply>, Sender::Anyone);
     realm.on(Service::Arena, opponents, refuseWith<ArenaOpponentReply>, Sender::Anyone);
-    realm.on(Service::Arena, rankBoard, nullptr, Sender::Anyone);
     realm.state<RankBoards>().boards[RankKind::Arena] = arenaBoard;
 });
 

@@ -38,11 +38,6 @@ struct ArenaLadder {
     std::map<int32_t, Standing> standings;
 };
 
-/// Who draws up each kind of rank board, all of which one request of the arena server asks for. A realm's state.
-struct RankBoards {
-    std::map<RankKind, void (*)(Session& arena, int32_t playerId)> boards;
-};
-
 /// What the HUD's daily counts tell of the arena.
 struct ArenaCounts {
     uint16_t challenges = 0;

@@ -1,0 +1,24 @@
+#include "data/rules/StarChallengeRules.h"
+
+namespace game::StarChallengeRules {
+
+int dailyEntries(int vipLevel) {
+    static constexpr std::array kEntries{1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 6, 7};
+    return kEntries[vipLevel >= 0 && vipLevel < std::ssize(kEntries) ? vipLevel : 0];
+}
+
+uint32_t resetGold(int used, int daily) {
+    return used < daily ? 0 : static_cast<uint32_t>(used - daily + 1) * kResetGoldStep;
+}
+
+int32_t floorExperience(uint32_t floor, Difficulty difficulty) {
+    static constexpr std::array kShares{0.6, 0.8, 1.0};
+    const double hard = static_cast<double>(floor) * floor * 5 + 4000;
+    return static_cast<int32_t>(hard * kShares[static_cast<size_t>(difficulty)]);
+}
+
+int32_t floorMoney(Difficulty difficulty) {
+    return 2000 + 1000 * static_cast<int32_t>(difficulty);
+}
+
+} // namespace game::StarChallengeRules

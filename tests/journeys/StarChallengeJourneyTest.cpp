@@ -1,0 +1,177 @@
+#include "data/player/GamePlayNetController.h"
+#include "features/battle/BattleController.h"
+#include "journeys/HudSteps.h"
+#include "protocol/community/StarChallengeMessages.h"
+#include "screens/activities/star/Fulong.h"
+#include "screens/battle/replay/Battle.h"
+#include "screens/battle/sweep/BattleOnhook.h"
+#include "screens/workshop/EquipLayer.h"
+
+namespace support {
+namespace {
+
+using devserver::Player;
+using namespace protocol;
+
+struct StarChallengeJourney : Journey {
+    void editClimb(const std::function<void(devserver::StarClimb&)>& edit) {
+        server.editPlayer("veteran", [&](Player& player) { edit(player.starClimb); });
+    }
+
+    void enterTower() {
+        tap(hudIcon(FunctionId::StarChallenge));
+        waitFor<Fulong>();
+        run(0.5f);
+    }
+
+    static Finder box(float x) { return picture("ui_function_fulongsi_levelbox.png").nearest(Vec2(x, 190)); }
+    static Finder hardBox() { return box(600); }
+    static Finder easyBox() { return box(200); }
+    static Finder buffOffer(int index) {
+        return picture("ui_function_fulongsi_buffbackground.png").nearest(Vec2(185 + 200.f * index, 178));
+    }
+    static Finder inTower(Finder finder) { return finder.in(node<Fulong>()); }
+
+    /// Skips to the end of the replay and waits for the panel that follows it.
+    void fight(const Finder& line, const std::string& shot = "") {
+        tap(line);
+        waitFor<Battle>();
+        run(1);
+        if (!shot.empty())
+            screenshot(shot);
+        tap(picture("ui_battle_skip.png"));
+        waitGone(node<Battle>());
+        waitFor<Fulong>();
+        run(0.5f);
+    }
+};
+
+TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWorkshop) {
+    logIn("veteran");
+    enterTower();
+    waitFor(caption(formatText("battleChooseTitle"_key, 1, 25)));
+    screenshot("star-choice");
+    tap(captionWith(text("battleReset"_key)));
+    waitForToast("battleNoneedReset"_key);
+
+    fight(hardBox(), "star-battle");
+    EXPECT_TRUE(server.lastBattle("veteran").won);
+    waitFor(picture("ui_battle_win.png"));
+    screenshot("star-win");
+    tap(inTower(caption("Cmn_OK"_key)));
+
+    waitFor(buffOffer(2));
+    screenshot("star-buffs");
+    tap(buffOffer(2));
+    waitForToast("commonMessageFulongStartIsNotEnough"_key);
+    EXPECT_TRUE(server.received<FulongChooseBuffRequest>().empty()) << "nine stars are more than three";
+    tap(buffOffer(0));
+    waitFor(caption(formatText("battleChooseTitle"_key, 2, 25)));
+    EXPECT_EQ(server.player("veteran").starClimb.buffsBought, 1);
+
+    editClimb([](devserver::StarClimb& climb) { climb.floor = 40; });
+    fight(hardBox());
+    waitFor(picture("ui_battle_lose.png"));
+    screenshot("star-lose");
+    tap(captionWith(text("battleReset"_key)));
+    waitFor(caption(text("battleTrueFalse"_key) + text("battleReset"_key)));
+    tap(caption("Cmn_CANCEL"_key));
+
+    server.editPlayer("veteran", [](Player& player) { player.gold = 30; });
+    playerState().baseInfo.gold = 30;
+    tap(inTower(caption("battleRevive"_key)));
+    waitForToast("battleReviveResult"_key);
+    waitFor(hardBox());
+    EXPECT_EQ(server.player("veteran").gold, 0u);
+
+    fight(hardBox());
+    waitFor(picture("ui_battle_lose.png"));
+    tap(inTower(picture("main_function_equip.png")));
+    waitFor<EquipLayer>();
+    EXPECT_FALSE(sees(node<Fulong>()));
+    EXPECT_EQ(director.GetSceneCount(), 2) << "the workshop lies right over the city";
+    EXPECT_EQ(server.received<FulongLeaveRequest>().size(), 1u);
+    run(1);
+    screenshot("star-shortcut-workshop");
+}
+
+TEST_F(StarChallengeJourney, AVipOfLevelFiveSweepsTheLowerFloors) {
+    server.editPlayer("veteran", [](Player& player) { player.vip.level = 5; });
+    logIn("veteran");
+    enterTower();
+    tap(inTower(picture("ui_function_fulongsi_sweep.png")));
+    waitFor<BattleOnhook>();
+    tap(caption("onhookSweep"_key));
+    waitUntil([&] { return server.player("veteran").starClimb.floor == 11; }, "ten floors swept");
+    ASSERT_EQ(server.received<FulongSweepRequest>().size(), 1u);
+    EXPECT_EQ(server.received<FulongSweepRequest>()[0].floor, 15);
+    run(1);
+    screenshot("star-sweep");
+    tap(picture("main_close_0_normal.png").in(node<BattleOnhook>()));
+    waitGone(node<BattleOnhook>());
+    waitFor(caption(formatText("battleChooseTitle"_key, 11, 25)));
+}
+
+TEST_F(StarChallengeJourney, FiveStarsWinGoldAndTheRankBoardShowsTheClimber) {
+    editClimb([](devserver::StarClimb& climb) { climb.awardStars = 4; });
+    logIn("veteran");
+    enterTower();
+    fight(easyBox());
+    tap(inTower(caption("Cmn_OK"_key)));
+    waitFor(caption(text("battleAwardDesc"_key)));
+    screenshot("star-five-stars");
+    tap(caption("bossGetAward"_key));
+    waitForToast("battleAwardPrompt"_key);
+
+    tap(inTower(picture("main_rank.png")));
+    waitFor(picture("gamemap/battle/ui_function_rank_sp.png"));
+    locate(caption(playerState().getMainPlayerNickName()));
+    screenshot("star-rank");
+    tap(picture("main_close_0_normal.png").in(node<Fulong>()));
+    waitFor(hardBox());
+    tap(hardBox());
+    waitFor<Battle>();
+}
+
+TEST_F(StarChallengeJourney, ABeatenClimberIsOfferedARevivalAtTheDoorAndMayStartAgainEvenFromTheFirstFloor) {
+    editClimb([](devserver::StarClimb& climb) { climb.beaten = true; });
+    logIn("veteran");
+    enterTower();
+    waitFor(caption("battleResetDesc"_key));
+    screenshot("star-revive");
+    tap(captionWith(text("battleReset"_key)));
+    waitFor(caption(text("battleTrueFalse"_key) + text("battleReset"_key)));
+    tap(caption("Cmn_OK"_key));
+    waitForToast("battleResetResult"_key);
+    waitFor(caption(formatText("battleChooseTitle"_key, 1, 25)));
+    EXPECT_FALSE(server.player("veteran").starClimb.beaten);
+
+    tap(captionWith(text("battleReset"_key)));
+    waitForToast("battleNoneedReset"_key);
+}
+
+TEST_F(StarChallengeJourney, ARefusedEntryLeavesTheIconsWorking) {
+    logIn("veteran");
+    server.refuseNext(FulongEnterRequest::kId, 4);
+    tap(hudIcon(FunctionId::StarChallenge));
+    waitForToast("commonMessageLevelIsNotEnough"_key);
+    EXPECT_FALSE(battleController().requestLock);
+    enterTower();
+}
+
+TEST_F(StarChallengeJourney, ACutConnectionLeadsBackToTheTowerAfterANewLogin) {
+    logIn("veteran");
+    enterTower();
+    server.cutConnections();
+    waitFor(caption("commonMessageReconnectCommonServer"_key));
+    screenshot("star-reconnect");
+    tap(caption("Cmn_OK"_key));
+    waitFor(startButton());
+    EXPECT_FALSE(sees(node<Fulong>()));
+    logIn("veteran");
+    enterTower();
+    waitFor(hardBox());
+}
+
+} // namespace
+} // namespace support
