@@ -11,6 +11,7 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/market/BlackMarket.h"
 #include "screens/workshop/EquipLayer.h"
 
 namespace game {
@@ -38,6 +39,10 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
 
 Ptr<Node> GameScreens::createRecruit() {
     return make<Recruit>();
+}
+
+Ptr<Node> GameScreens::createBlackMarket() {
+    return make<BlackMarket>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {

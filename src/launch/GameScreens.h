@@ -13,6 +13,7 @@ public:
     Ptr<Node> createFunctionScreen(FunctionId id) override;
     bool hasActivityScreen(FunctionId id) override;
     Ptr<Node> createRecruit() override;
+    Ptr<Node> createBlackMarket() override;
 };
 
 } // namespace game

@@ -1,0 +1,88 @@
+#include "devserver/features/Store.h"
+
+#include "devserver/features/Characters.h"
+#include "devserver/features/PlayerSync.h"
+
+namespace devserver {
+namespace {
+
+constexpr int32_t kFailed = 0, kBagFull = -1, kNotEnoughMoney = -2, kCannotSell = -3;
+
+int32_t buy(Session& session, const ItemTradeRequest& request) {
+    Player& player = session.player();
+    const World& world = session.realm.world;
+    const game::SNPCTradeData* list = world.tables.shops.GetTradeData(request.storeId);
+    constexpr int kEntries = game::SNPCTradeData::kEntriesPerPage;
+    if (!list || request.shelfPage < 0 || request.shelfPage >= game::SNPCTradeData::kPages || request.shelfPlace < 0 ||
+        request.shelfPlace >= kEntries)
+        return kFailed;
+    const game::TradeEntry& entry = list->entries.at(static_cast<size_t>(request.shelfPage * kEntries + request.shelfPlace));
+    if (entry.itemId == kNoItem || entry.price < 0)
+        return kFailed;
+    if (player.money < static_cast<uint32_t>(entry.price))
+        return kNotEnoughMoney;
+    std::vector<Grid> bag = player.bag;
+    if (!addItems(world, bag, {entry.itemId, 1}))
+        return kBagFull;
+    player.money -= static_cast<uint32_t>(entry.price);
+    changeBag(session, std::move(bag));
+    return kSuccess;
+}
+
+/// The list keeps the latest 48; the oldest goes first.
+int32_t sell(Session& session, const ItemTradeRequest& request) {
+    Player& player = session.player();
+    Grid* grid = gridAt(player.bag, request.index);
+    const game::SItemData* item = grid && !grid->isEmpty() ? session.realm.world.tables.items.find(grid->itemId) : nullptr;
+    if (!item)
+        return kFailed;
+    if (!item->canSell)
+        return kCannotSell;
+    player.money += static_cast<uint32_t>(std::max(item->price, 0)) * grid->count;
+    if (player.buyback.size() >= static_cast<size_t>(game::kItemGridCount))
+        player.buyback.erase(player.buyback.begin());
+    player.buyback.push_back(*grid);
+    std::vector<Grid> bag = player.bag;
+    bag.at(static_cast<size_t>(request.index)) = {};
+    changeBag(session, std::move(bag));
+    sendBuyback(session);
+    return kSuccess;
+}
+
+int32_t buyBack(Session& session, const ItemTradeRequest& request) {
+    Player& player = session.player();
+    if (request.index < 0 || static_cast<size_t>(request.index) >= player.buyback.size())
+        return kFailed;
+    const Grid sold = player.buyback[static_cast<size_t>(request.index)];
+    const game::SItemData* item = session.realm.world.tables.items.find(sold.itemId);
+    const uint64_t price = item ? static_cast<uint64_t>(std::max(item->price, 0)) * sold.count : 0;
+    if (!item)
+        return kFailed;
+    if (player.money < price)
+        return kNotEnoughMoney;
+    std::vector<Grid> bag = player.bag;
+    Grid* empty = gridAt(bag, static_cast<int32_t>(std::ranges::find_if(bag, &Grid::isEmpty) - bag.begin()));
+    if (!empty)
+        return kBagFull;
+    *empty = sold;
+    player.money -= static_cast<uint32_t>(price);
+    player.buyback.erase(player.buyback.begin() + request.index);
+    changeBag(session, std::move(bag));
+    sendBuyback(session);
+    return kSuccess;
+}
+
+} // namespace
+
+void tradeWithStore(Session& session, const ItemTradeRequest& request) {
+    int32_t result = kFailed;
+    switch (request.op) {
+    case TradeOp::Buy: result = buy(session, request); break;
+    case TradeOp::Sell: result = sell(session, request); break;
+    case TradeOp::BuyBack: result = buyBack(session, request); break;
+    default: break;
+    }
+    session.send(ItemTradeReply{result, request.op, 0, 0, session.player().money});
+}
+
+} // namespace devserver
