@@ -135,7 +135,7 @@ TEST_F(MarketJourney, TheMarketSellsRenewsAtSixAndRestocksForGold) {
     screenshot("market-bought");
 
     const int before = shelfItem(0);
-    waitUntil([&] { return shelfItem(0) != before; }, "the six o'clock restock", 10);
+    waitUntil([&] { return shelfItem(0) != before; }, "the six o'clock restock");
     EXPECT_EQ(server.received<protocol::BlackMarketInfoRequest>().size(), 2u);
     EXPECT_TRUE(buyButton(market, kGoldCommodity).isEnabled());
     screenshot("market-renewed");
