@@ -35,8 +35,9 @@ protected:
         return market;
     }
     static MenuItem& buyButton(BlackMarket& market, int index) {
-        return *market.rowOf(index).childByTag(BlackMarket::kBuyTag + index)->childByTag<MenuItem>(
-            BlackMarket::kBuyTag + index);
+        return *market.rowOf(index)
+                    .childByTag(BlackMarket::kBuyTag + index)
+                    ->childByTag<MenuItem>(BlackMarket::kBuyTag + index);
     }
     static int shelfItem(int index) {
         return BlackMarketController::sharedBlackMarketController().getCommodityIDByIndex(Shop::BlackMarket, index);
@@ -98,9 +99,9 @@ TEST_F(MarketJourney, TheStoreSellsBuysAcrossPagesAndBuysBack) {
     PropsBagModeBag& bag = *store.GetPropsBag();
     SlotNode* sold = nullptr;
     for (int i = 0; i < 12 && !sold; ++i)
-        if (SlotNode* slot = bag.GetBagSlotNodeByIndex(i); slot && slot->GetBindedDataNode() &&
-                                                           slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>() &&
-                                                           slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>()->getID() == second)
+        if (SlotNode* slot = bag.GetBagSlotNodeByIndex(i);
+            slot && slot->GetBindedDataNode() && slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>() &&
+            slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>()->getID() == second)
             sold = slot;
     ASSERT_TRUE(sold);
     drag(locate(node(*sold)), Vec2(150, 250));

@@ -26,5 +26,4 @@ bool isNewItem(int itemId);
 /// listed price keeps the one it has.
 void applyShelfPrice(Commodity& commodity);
 
-
 } // namespace game

@@ -74,8 +74,9 @@ void buy(Session& session, const BlackMarketBuyRequest& request) {
     game::Commodity commodity{.itemId = request.itemId};
     game::applyShelfPrice(commodity);
     using enum game::PriceType;
-    uint32_t* wallet = commodity.priceType == Gold ? &player.gold : commodity.priceType == Money ? &player.money
-                                                                                                  : &player.prestige;
+    uint32_t* wallet = commodity.priceType == Gold    ? &player.gold
+                       : commodity.priceType == Money ? &player.money
+                                                      : &player.prestige;
     std::vector<Grid> bag = player.bag;
     if (commodity.count <= 0 || *wallet < commodity.price ||
         !addItems(session.realm.world, bag, {request.itemId, static_cast<uint32_t>(commodity.count)}))
@@ -95,12 +96,10 @@ void showMerchant(Session& session, const LimitMerchantRequest&) {
 }
 
 const Feature kFeature("black market", [](Realm& realm) {
-    realm.on(Service::Community, showShelf, [](Session& session, const BlackMarketInfoRequest&, int32_t) {
-        session.send(BlackMarketInfoReply{});
-    });
-    realm.on(Service::Community, buy, [](Session& session, const BlackMarketBuyRequest&, int32_t result) {
-        session.send(receipt(result));
-    });
+    realm.on(Service::Community, showShelf,
+             [](Session& session, const BlackMarketInfoRequest&, int32_t) { session.send(BlackMarketInfoReply{}); });
+    realm.on(Service::Community, buy,
+             [](Session& session, const BlackMarketBuyRequest&, int32_t result) { session.send(receipt(result)); });
     realm.on(Service::Community, showMerchant);
 });
 

@@ -16,7 +16,8 @@ int32_t buy(Session& session, const ItemTradeRequest& request) {
     if (!list || request.shelfPage < 0 || request.shelfPage >= game::SNPCTradeData::kPages || request.shelfPlace < 0 ||
         request.shelfPlace >= kEntries)
         return kFailed;
-    const game::TradeEntry& entry = list->entries.at(static_cast<size_t>(request.shelfPage * kEntries + request.shelfPlace));
+    const game::TradeEntry& entry =
+        list->entries.at(static_cast<size_t>(request.shelfPage * kEntries + request.shelfPlace));
     if (entry.itemId == kNoItem || entry.price < 0)
         return kFailed;
     if (player.money < static_cast<uint32_t>(entry.price))
@@ -33,7 +34,8 @@ int32_t buy(Session& session, const ItemTradeRequest& request) {
 int32_t sell(Session& session, const ItemTradeRequest& request) {
     Player& player = session.player();
     Grid* grid = gridAt(player.bag, request.index);
-    const game::SItemData* item = grid && !grid->isEmpty() ? session.realm.world.tables.items.find(grid->itemId) : nullptr;
+    const game::SItemData* item =
+        grid && !grid->isEmpty() ? session.realm.world.tables.items.find(grid->itemId) : nullptr;
     if (!item)
         return kFailed;
     if (!item->canSell)

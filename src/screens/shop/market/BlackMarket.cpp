@@ -49,8 +49,10 @@ const char* priceIcon(PriceType type) {
 std::optional<TextKey> shortfall(const Commodity& commodity) {
     const auto& base = playerState().baseInfo;
     switch (commodity.priceType) {
-    case PriceType::Gold: return base.gold < commodity.price ? std::optional("Cmn_NotEnough_Gold_Charge"_key) : std::nullopt;
-    case PriceType::Money: return base.money < commodity.price ? std::optional("Cmn_NotEnough_Money"_key) : std::nullopt;
+    case PriceType::Gold:
+        return base.gold < commodity.price ? std::optional("Cmn_NotEnough_Gold_Charge"_key) : std::nullopt;
+    case PriceType::Money:
+        return base.money < commodity.price ? std::optional("Cmn_NotEnough_Money"_key) : std::nullopt;
     case PriceType::Prestige:
         return base.prestige < commodity.price ? std::optional("Cmn_NotEnough_Exploit"_key) : std::nullopt;
     }
@@ -109,15 +111,16 @@ void BlackMarket::buildShelves() {
 
     m_bottom = place(make<Node>(), {left, middle - kBottomHalf.height});
     m_bottom->addChild(mirroredPair("texture/blackMarket/blackmarket_item_bak_bottom.png", kBottomHalf));
-    const auto caption = m_bottom->place(ui::anchored(ui::label(text("BlackMall_NextRefresh"_key), kFontSize, ui::kCream),
-                                                      anchor::kRight),
-                                         {kBottomHalf.width - 90, kFooter / 2});
-    const auto count = m_bottom->place(ui::anchored(ui::caption(format("%02d:%02d:%02d", 0, 0, 0), kFontSize, ui::kGold),
-                                                    anchor::kLeft),
-                                       caption->position() + Vec2(kPriceGap * 2, 0), {}, kCountDownTag);
+    const auto caption = m_bottom->place(
+        ui::anchored(ui::label(text("BlackMall_NextRefresh"_key), kFontSize, ui::kCream), anchor::kRight),
+        {kBottomHalf.width - 90, kFooter / 2});
+    const auto count = m_bottom->place(
+        ui::anchored(ui::caption(format("%02d:%02d:%02d", 0, 0, 0), kFontSize, ui::kGold), anchor::kLeft),
+        caption->position() + Vec2(kPriceGap * 2, 0), {}, kCountDownTag);
     const auto restock = make<Menu>(TouchPriority::kBlackMarketMenus);
     m_bottom->addChild(restock);
-    restock->place(ui::standardButton(text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
+    restock->place(ui::standardButton(
+                       text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
                    count->position() + Vec2(kRestockGap, 0));
 }
 
@@ -257,9 +260,9 @@ void BlackMarket::menu_GoldRefurbish() {
     if (playerState().getGold() < cost)
         return MutiToastDisplayController::shareMutiToastDisplayController().addToastByConfig(
             "Cmn_NotEnough_Gold_Charge"_key, ToastKind::Failure, *this);
-    DialogUtil::ShowDialogOKCancel(kRestockDialog, formatText("BlackMall_GoldRefurbish_Tip"_key, cost), *this,
-                                   onOk([] { NetHub::BlackMarketBasicInfo_Request(protocol::BlackMarketOp::RestockForGold); }),
-                                   kDialogSize);
+    DialogUtil::ShowDialogOKCancel(
+        kRestockDialog, formatText("BlackMall_GoldRefurbish_Tip"_key, cost), *this,
+        onOk([] { NetHub::BlackMarketBasicInfo_Request(protocol::BlackMarketOp::RestockForGold); }), kDialogSize);
 }
 
 // A touched commodity shows what it is for as long as the finger rests.

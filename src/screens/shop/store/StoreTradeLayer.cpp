@@ -8,12 +8,12 @@
 #include "features/hub/NetHub.h"
 #include "features/hub/ReplyObjects.h"
 #include "features/shop/StoreGoods.h"
+#include "protocol/community/BagMessages.h"
 #include "screens/items/nodes/PropsDataNode.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
-#include "protocol/community/BagMessages.h"
 #include "ui/text/TextViewFT.h"
 
 namespace game {
@@ -122,12 +122,13 @@ void StoreTradeLayer::initMenu() {
         addButton(std::move(item), {x, 387})->setTag(static_cast<int>(mode));
         x += 90;
     }
-    const auto arrange = ui::standardButton(text("Cmn_Arrange"_key, "Arrange"),
-                                            [] {
-                                                noteInput();
-                                                NetHub::ItemSort_OnRequest();
-                                            },
-                                            kCaptionSize);
+    const auto arrange = ui::standardButton(
+        text("Cmn_Arrange"_key, "Arrange"),
+        [] {
+            noteInput();
+            NetHub::ItemSort_OnRequest();
+        },
+        kCaptionSize);
     arrange->setTag(kArrange);
     addButton(arrange, {kDesignSize.width * 0.75f, arrange->contentSize().height / 2 + 10});
     update_menu_type_state();
@@ -223,6 +224,7 @@ void StoreTradeLayer::ShowDialog_SellConfirm(SlotNode& slot) {
     const Size bottom = second ? second->contentSize() : Size{};
     const Size size{std::max(top.width, bottom.width), second ? top.height + bottom.height + 10 : top.height};
     content->setContentSize(size);
+    content->setAnchorPoint(anchor::kCentre);
     content->place(ui::anchored(first, anchor::kTop), {size.width / 2, size.height});
     if (second)
         content->place(ui::anchored(second, anchor::kBottom), {size.width / 2, 0});
@@ -296,14 +298,13 @@ void StoreTradeLayer::notify_svr_rsp_item_trade_result(const MsgRspObject_ITEM_T
 
 void StoreTradeLayer::ReloadTradeView() {
     RemoveTradeView();
-    const auto view = place(make<SingleDisplayView>(
-                                touchPriority() - 1,
-                                SingleDisplayViewDataSource{[this] { return StoreGoods::pageCount(m_goods.size()); },
-                                                            [this](TableView& table, int page) {
-                                                                return cellAtPage(table, page);
-                                                            }},
-                                kPageSize),
-                            goodsViewCentre(), kGoodsView, kGoodsView);
+    const auto view =
+        place(make<SingleDisplayView>(
+                  touchPriority() - 1,
+                  SingleDisplayViewDataSource{[this] { return StoreGoods::pageCount(m_goods.size()); },
+                                              [this](TableView& table, int page) { return cellAtPage(table, page); }},
+                  kPageSize),
+              goodsViewCentre(), kGoodsView, kGoodsView);
     view->SetListener(this);
 }
 
@@ -334,9 +335,10 @@ Ptr<TableCell> StoreTradeLayer::cellAtPage(TableView& table, int page) const {
                                  anchor::kLeft),
                     {left + kIconSide + 25, icon.y - 15});
         if (m_mode == Mode::Buyback && good.getCount() > 1)
-            cell->place(ui::anchored(ui::caption(format("%lu", static_cast<unsigned long>(good.getCount())), kCountSize),
-                                     anchor::kBottomRight),
-                        icon + Vec2(kIconSide / 2, -kIconSide / 2));
+            cell->place(
+                ui::anchored(ui::caption(format("%lu", static_cast<unsigned long>(good.getCount())), kCountSize),
+                             anchor::kBottomRight),
+                icon + Vec2(kIconSide / 2, -kIconSide / 2));
     }
     return cell;
 }
