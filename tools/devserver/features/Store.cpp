@@ -1,5 +1,6 @@
 #include "devserver/features/Store.h"
 
+#include "data/rules/EquipRules.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 
@@ -7,6 +8,17 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kFailed = 0, kBagFull = -1, kNotEnoughMoney = -2, kCannotSell = -3;
+
+/// What one of the grid's items brings, and what buying it back costs: a piece's price counts its gems and
+/// strengthening, as the client shows it.
+uint64_t unitPrice(const World& world, const Grid& grid) {
+    const game::SItemData* item = world.tables.items.find(grid.itemId);
+    if (!item)
+        return 0;
+    const int64_t price =
+        item->IsEquip() ? game::EquipRules::salePrice(*item, grid.equip, world.tables.items) : item->price;
+    return static_cast<uint64_t>(std::max<int64_t>(price, 0));
+}
 
 int32_t buy(Session& session, const ItemTradeRequest& request) {
     Player& player = session.player();
@@ -40,7 +52,7 @@ int32_t sell(Session& session, const ItemTradeRequest& request) {
         return kFailed;
     if (!item->canSell)
         return kCannotSell;
-    player.money += static_cast<uint32_t>(std::max(item->price, 0)) * grid->count;
+    player.money += static_cast<uint32_t>(unitPrice(session.realm.world, *grid) * grid->count);
     if (player.buyback.size() >= static_cast<size_t>(game::kItemGridCount))
         player.buyback.erase(player.buyback.begin());
     player.buyback.push_back(*grid);
@@ -56,10 +68,9 @@ int32_t buyBack(Session& session, const ItemTradeRequest& request) {
     if (request.index < 0 || static_cast<size_t>(request.index) >= player.buyback.size())
         return kFailed;
     const Grid sold = player.buyback[static_cast<size_t>(request.index)];
-    const game::SItemData* item = session.realm.world.tables.items.find(sold.itemId);
-    const uint64_t price = item ? static_cast<uint64_t>(std::max(item->price, 0)) * sold.count : 0;
-    if (!item)
+    if (!session.realm.world.tables.items.find(sold.itemId))
         return kFailed;
+    const uint64_t price = unitPrice(session.realm.world, sold) * sold.count;
     if (player.money < price)
         return kNotEnoughMoney;
     std::vector<Grid> bag = player.bag;
