@@ -42,6 +42,26 @@ int32_t buy(Session& session, const ItemTradeRequest& request) {
     return kSuccess;
 }
 
+/// Sends the buy-back grids that change. A grid that comes while the client's list is full makes it drop its oldest
+/// sale first, so then the last grid goes first and the rest are compared with the list the client has after it.
+void changeBuyback(Session& session, std::vector<Grid> after) {
+    std::vector<Grid> before = std::exchange(session.player().buyback, after);
+    constexpr auto kGrids = static_cast<size_t>(game::kItemGridCount);
+    before.resize(kGrids);
+    after.resize(kGrids);
+    const auto send = [&](size_t index) {
+        session.send(BuybackGridNotice{{static_cast<int32_t>(index), after[index]}});
+        before[index] = after[index];
+    };
+    if (std::ranges::none_of(before, &Grid::isEmpty)) {
+        std::ranges::rotate(before, before.begin() + 1);
+        send(kGrids - 1);
+    }
+    for (size_t i = 0; i < kGrids; ++i)
+        if (before[i] != after[i])
+            send(i);
+}
+
 /// The list keeps the latest 48; the oldest goes first.
 int32_t sell(Session& session, const ItemTradeRequest& request) {
     Player& player = session.player();
@@ -53,13 +73,14 @@ int32_t sell(Session& session, const ItemTradeRequest& request) {
     if (!item->canSell)
         return kCannotSell;
     player.money += static_cast<uint32_t>(unitPrice(session.realm.world, *grid) * grid->count);
-    if (player.buyback.size() >= static_cast<size_t>(game::kItemGridCount))
-        player.buyback.erase(player.buyback.begin());
-    player.buyback.push_back(*grid);
+    std::vector<Grid> sold = player.buyback;
+    if (sold.size() >= static_cast<size_t>(game::kItemGridCount))
+        sold.erase(sold.begin());
+    sold.push_back(*grid);
     std::vector<Grid> bag = player.bag;
     bag.at(static_cast<size_t>(request.index)) = {};
     changeBag(session, std::move(bag));
-    sendBuyback(session);
+    changeBuyback(session, std::move(sold));
     return kSuccess;
 }
 
@@ -79,9 +100,10 @@ int32_t buyBack(Session& session, const ItemTradeRequest& request) {
         return kBagFull;
     *empty = sold;
     player.money -= static_cast<uint32_t>(price);
-    player.buyback.erase(player.buyback.begin() + request.index);
+    std::vector<Grid> left = player.buyback;
+    left.erase(left.begin() + request.index);
     changeBag(session, std::move(bag));
-    sendBuyback(session);
+    changeBuyback(session, std::move(left));
     return kSuccess;
 }
 
