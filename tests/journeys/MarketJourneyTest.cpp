@@ -1,5 +1,6 @@
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
+#include "features/shop/VIPController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/ShopMessages.h"
 #include "screens/character/window/CharacterGrowingLayer.h"
@@ -16,8 +17,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kReedmere = 4, kPeddlerVane = 1007;
-/// The market opens a few seconds before six.
+/// The player logs in shortly before six and goes to the market at five seconds to (as hhmmss).
 constexpr sys_seconds kBeforeRestock = sys_days(2024y / June / 3) + 5h + 59min + 40s;
+constexpr uint32_t kAtTheMarket = 55955;
 /// The second place of the shelf before six o'clock: one for 5 gold.
 constexpr int kGoldCommodity = 1;
 
@@ -124,7 +126,9 @@ TEST_F(MarketJourney, TheMarketSellsRenewsAtSixAndRestocksForGold) {
     server.setServerTime(kBeforeRestock);
     standByThePeddler();
     logIn("veteran");
+    waitUntil([] { return VIPController::serverTime().time >= kAtTheMarket; }, "five to six");
     BlackMarket& market = openMarket();
+    ASSERT_LT(VIPController::serverTime().time, 60000u);
     screenshot("market");
 
     const uint32_t gold = playerState().getGold();
@@ -133,10 +137,12 @@ TEST_F(MarketJourney, TheMarketSellsRenewsAtSixAndRestocksForGold) {
     waitUntil([&] { return !buyButton(market, kGoldCommodity).isEnabled(); }, "the bought button");
     waitUntil([&] { return playerState().getGold() == gold - 5; }, "the gold paid");
     EXPECT_TRUE(sees(caption("BlackMall_Button_HasBought"_key)));
+    EXPECT_LT(VIPController::serverTime().time, 60000u);
     screenshot("market-bought");
 
     const int before = shelfItem(0);
     waitUntil([&] { return shelfItem(0) != before; }, "the six o'clock restock");
+    EXPECT_EQ(VIPController::serverTime().time, 60000u);
     EXPECT_EQ(server.received<protocol::BlackMarketInfoRequest>().size(), 2u);
     EXPECT_TRUE(buyButton(market, kGoldCommodity).isEnabled());
     screenshot("market-renewed");
