@@ -22,7 +22,7 @@ constexpr Size kPanelMargin{35, 85};
 constexpr float kPanelDrop = 22;
 /// Each row is a picture and its mirror. The bottom one has the count-down and the restock button under its shelf.
 constexpr Size kTopHalf{380, 182}, kBottomHalf{380, 206};
-constexpr float kFooter = 40, kColumn = 152;
+constexpr float kFooter = 40, kColumn = 152, kNameWidth = kColumn - 8;
 /// Within a shelf, from its foot.
 constexpr float kSlotY = 128, kNameY = 82, kPriceY = 58, kBuyY = 22, kTopShelfFoot = 6, kBottomShelfFoot = kFooter + 2;
 constexpr float kSlotSide = 64, kIconSide = 78;
@@ -203,6 +203,9 @@ void BlackMarket::updateCommodities() {
             slot.childByTag(kNewBadgeTag)->setVisible(commodity.isNew);
             name.ChangeText(format("%sx%d", adapter->getName(), commodity.count));
             name.ChangeTextColor(adapter->getQualityLevelColor());
+            // A long name keeps clear of its neighbours'.
+            const float width = name.contentSize().width;
+            name.setScale(width > kNameWidth ? kNameWidth / width : 1);
         }
         updateCommoditiesPrice(commodity.priceType, empty ? 0 : commodity.price, i);
         updateBuyButton(commodity, i);
