@@ -9,16 +9,16 @@ namespace {
 
 constexpr int32_t kFailed = 0;
 constexpr uint32_t kHoursPerRestock = 6, kFirstRestockGold = 50, kRestockGoldStep = 20;
-/// What the shelf offers, each restock from a place further on.
+/// What the shelf offers.
 constexpr std::array<int32_t, 10> kShelfItems{10, 46, 85, 153, 164, 676, 677, 678, 681, 11};
 
 int64_t restockAt(SCommunityTimeInfo now) {
     return int64_t{now.date} * (24 / kHoursPerRestock) + now.time / 10000 / kHoursPerRestock;
 }
 
-void restock(MarketShelf& shelf, int64_t restock) {
-    shelf.restock = restock;
-    const auto shift = static_cast<size_t>(restock % static_cast<int64_t>(kShelfItems.size()));
+/// Each restock, of the clock's or for gold, shows the list from a place further on.
+void restock(MarketShelf& shelf) {
+    const auto shift = static_cast<size_t>((shelf.restock + shelf.goldRestocks) % std::ssize(kShelfItems));
     for (size_t i = 0; i < kShelfItems.size(); ++i)
         shelf.items[i] = kShelfItems[(i + shift) % kShelfItems.size()];
     shelf.bought.fill(false);
@@ -32,8 +32,10 @@ MarketShelf& shelfNow(Session& session) {
         shelf.date = now.date;
         shelf.goldRestocks = 0;
     }
-    if (const int64_t due = restockAt(now); shelf.restock < due)
-        restock(shelf, due);
+    if (const int64_t due = restockAt(now); shelf.restock < due) {
+        shelf.restock = due;
+        restock(shelf);
+    }
     return shelf;
 }
 
@@ -59,7 +61,7 @@ void showShelf(Session& session, const BlackMarketInfoRequest& request) {
             return session.send(BlackMarketInfoReply{});
         player.gold -= price;
         ++shelf.goldRestocks;
-        restock(shelf, shelf.restock + 1);
+        restock(shelf);
         sendTotals(session);
     }
     session.send(shelfReply(shelf));

@@ -173,6 +173,11 @@ void StoreTradeLayer::onEnterTransitionFinished() {
     reloadGoods();
 }
 
+void StoreTradeLayer::close() {
+    noteInput();
+    Panel::close();
+}
+
 void StoreTradeLayer::UpdateMoney(bool blink) {
     auto& label = *childByTag<TextViewFT>(kMoneyLabel);
     const std::string money = MathUtil::getNumWithSymbolWanLimit(playerState().getMoney());

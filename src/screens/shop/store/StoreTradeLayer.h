@@ -56,6 +56,7 @@ private:
 
     void onEnter() override;
     void onEnterTransitionFinished() override;
+    void close() override;
 
     void UpdateMoney(bool blink);
     void BuyProps(const PropsAdapter* good);
