@@ -97,27 +97,35 @@ TEST_F(MarketJourney, TheStoreSellsBuysAcrossPagesAndBuysBack) {
     doubleTap(locate(node(*store.tradeSlot(0))));
     waitUntil([&] { return inBag(second) == heldSecond + 1; }, "the second page's good in the bag");
 
-    // The good just bought goes back, its whole stack.
+    // A stack goes whole, and comes back whole for the price of each of its items.
     PropsBagModeBag& bag = *store.GetPropsBag();
     SlotNode* sold = nullptr;
+    const PropsAdapter* stack = nullptr;
     for (int i = 0; i < 12 && !sold; ++i)
-        if (SlotNode* slot = bag.GetBagSlotNodeByIndex(i);
-            slot && slot->GetBindedDataNode() && slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>() &&
-            slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>()->getID() == second)
-            sold = slot;
+        if (SlotNode* slot = bag.GetBagSlotNodeByIndex(i); slot && slot->GetBindedDataNode())
+            if (const auto* props = slot->GetBindedDataNode()->GetDataObjectAs<PropsAdapter>();
+                props && props->isDataInforAvailable() && props->getCount() > 1 && props->isCanSell()) {
+                sold = slot;
+                stack = props;
+            }
     ASSERT_TRUE(sold);
+    const int stacked = stack->getID();
+    const uint32_t count = stack->getCount(), heldStack = inBag(stacked);
+    const auto unitPrice = static_cast<uint32_t>(stack->getPrice());
     drag(locate(node(*sold)), Vec2(150, 250));
     waitFor(caption("Cmn_OK"_key));
     screenshot("store-sell");
     tap(caption("Cmn_OK"_key));
-    waitUntil([&] { return inBag(second) == heldSecond; }, "the sale");
+    waitUntil([&] { return inBag(stacked) == heldStack - count; }, "the sale");
 
     tap(caption("Cmn_Buyback"_key));
     run(0.5f);
-    ASSERT_EQ(goodIn(store, 0), second);
+    ASSERT_EQ(goodIn(store, 0), stacked);
     screenshot("store-buyback");
+    const uint32_t moneyBefore = playerState().getMoney();
     doubleTap(locate(node(*store.tradeSlot(0))));
-    waitUntil([&] { return inBag(second) == heldSecond + 1; }, "the bought-back stack");
+    waitUntil([&] { return inBag(stacked) == heldStack; }, "the bought-back stack");
+    EXPECT_EQ(playerState().getMoney(), moneyBefore - count * unitPrice);
     run(0.5f);
     EXPECT_EQ(goodIn(store, 0), kNoId);
 }
