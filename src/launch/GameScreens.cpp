@@ -13,6 +13,7 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/market/BlackMarket.h"
 #include "screens/social/settings/SystemSetting.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/Panel.h"
@@ -43,6 +44,10 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
 
 Ptr<Node> GameScreens::createRecruit() {
     return make<Recruit>();
+}
+
+Ptr<Node> GameScreens::createBlackMarket() {
+    return make<BlackMarket>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {

@@ -15,6 +15,7 @@ public:
     bool openStarChallenge(StarChallengePanel panel) override;
     Ptr<Node> createRecruit() override;
     bool openArena() override;
+    Ptr<Node> createBlackMarket() override;
 };
 
 } // namespace game

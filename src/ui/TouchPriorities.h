@@ -18,6 +18,14 @@ inline constexpr int kHoroscopeWorship = -62;
 /// Its slots take two less, as the talisman screen's do.
 inline constexpr int kTalismanSmelting = -62;
 inline constexpr int kReplay = -51;
+// The black market: its close button, its slots, then its buy and restock menus, which the screen shares its number
+// with and answers after, since they register later.
+inline constexpr int kBlackMarketClose = -56;
+inline constexpr int kBlackMarketSlots = -54;
+inline constexpr int kBlackMarketMenus = -52;
+inline constexpr int kBlackMarket = -52;
+/// The store lies over the character window: its menus and bag take one less, its goods view one less, its slots two.
+inline constexpr int kStore = -90;
 // The equipment workshop: its tabs and close button first, then its panels, bags and slots, then the screen, which
 // swallows what they leave.
 inline constexpr int kWorkshopMenus = -100;

@@ -82,10 +82,13 @@ TEST_F(Dialogs, SharingSavesThePictureOfTheScene) {
     EXPECT_GT(pixelAt(loadImage(profile.path() / "share.jpg").value(), {400, 240}).g, 250);
 }
 
-TEST_F(Kit, QueuedToastsComeApartSkipALostContainerAndRemoveThemselves) {
+TEST_F(Kit, QueuedToastsComeApartSkipALostOrClosedContainerAndRemoveThemselves) {
     auto& queue = MutiToastDisplayController::shareMutiToastDisplayController();
+    const auto closed = scene().addChild(make<Node>());
     queue.addToastByContent("one", ToastKind::Success, scene());
     queue.addToastByContent("lost", ToastKind::Success, *make<Node>());
+    queue.addToastByContent("closed", ToastKind::Success, *closed);
+    closed->removeFromParent();
     queue.addToastByContent("two", ToastKind::Failure, scene());
     for (const float seconds : {0.25f, 0.1f, 0.3f, 1.7f, 0.3f}) {
         run(seconds);

@@ -18,6 +18,12 @@ using namespace std::chrono_literals;
 constexpr uint32_t kRestockInterval = 60000, kEndOfDay = 240000;
 constexpr uint64_t kFirstRestockCost = 50, kRestockCostStep = 20;
 
+/// Counts the restocks on from the first of all: four for each date number, then those of the day passed.
+int64_t lastRestock(protocol::SCommunityTimeInfo now) {
+    constexpr int64_t kRestocksPerDay = kEndOfDay / kRestockInterval;
+    return int64_t{now.date} * kRestocksPerDay + now.time / kRestockInterval;
+}
+
 } // namespace
 
 BlackMarketController& BlackMarketController::sharedBlackMarketController() {
@@ -80,9 +86,16 @@ uint64_t BlackMarketController::getGoldRefreshCost() const {
     return kFirstRestockCost + kRestockCostStep * goldRefreshCount;
 }
 
+void BlackMarketController::watchRestocks() {
+    m_restockSeen = lastRestock(VIPController::serverTime());
+}
+
 void BlackMarketController::sendRefreshRequest() {
-    if (VIPController::serverTime().time % kRestockInterval == 0)
-        NetHub::BlackMarketBasicInfo_Request(protocol::BlackMarketOp::Show);
+    const int64_t restock = lastRestock(VIPController::serverTime());
+    if (m_restockSeen < 0 || restock <= m_restockSeen)
+        return;
+    if (NetHub::BlackMarketBasicInfo_Request(protocol::BlackMarketOp::Show) == 0)
+        m_restockSeen = restock;
 }
 
 protocol::SCommunityTimeInfo BlackMarketController::getNextRefreshTime() {
@@ -91,6 +104,11 @@ protocol::SCommunityTimeInfo BlackMarketController::getNextRefreshTime() {
     if (next == kEndOfDay)
         return {date + 1, 0};
     return {date, next};
+}
+
+std::string BlackMarketController::untilNextRestock() {
+    const SVIPRestTime left = calculateRestTime(getNextRefreshTime(), VIPController::serverTime());
+    return format("%02d:%02d:%02d", left.hours % 24, left.minutes, left.seconds);
 }
 
 void BlackMarketController::formatLimitMerchantItems(const protocol::LimitMerchantReply& sale) {

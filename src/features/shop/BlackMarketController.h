@@ -44,9 +44,13 @@ public:
     /// An item id of 0 or -1 leaves the place as it is.
     void fomatItemBasicInfo(size_t index, int itemId, bool bought);
     uint64_t getGoldRefreshCost() const;
-    /// Asks for the new shelf during the very second of a restock.
-    static void sendRefreshRequest();
+    /// Starts watching the restocks from now: the shelf that the screen asks for on opening is the current one.
+    void watchRestocks();
+    /// Asks for the new shelf once for each restock passed since the last call, however late the call comes.
+    void sendRefreshRequest();
     static protocol::SCommunityTimeInfo getNextRefreshTime();
+    /// Hours, minutes and seconds to the next restock; all zero during a restock's own second.
+    static std::string untilNextRestock();
 
     void formatLimitMerchantItems(const protocol::LimitMerchantReply& sale);
     static void requestLimitMerchant();
@@ -73,6 +77,8 @@ private:
     Stall& stall(Shop shop) { return m_stalls[static_cast<size_t>(shop)]; }
     const Stall& stall(Shop shop) const { return m_stalls[static_cast<size_t>(shop)]; }
 
+    /// The last restock that the shelf is known to have; -1 before watching.
+    int64_t m_restockSeen = -1;
     std::array<Stall, 2> m_stalls;
     protocol::SCommunityTimeInfo m_saleStart, m_saleEnd;
     uint32_t m_periodHours = 0;

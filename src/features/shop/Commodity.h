@@ -1,29 +1,13 @@
-// An item on offer, and the black market's price list.
+// How the shelves show an item on offer.
 #pragma once
 
-#include "protocol/records/ItemRecords.h"
+#include "data/rules/ShelfPrices.h"
+
+#include <string>
 
 namespace game {
 
-enum class PriceType { Gold = 1, Money = 2, Prestige = 3 };
-
-struct Commodity {
-    int itemId = protocol::kNoItem;
-    bool isNew = false;
-    PriceType priceType = PriceType::Gold;
-    uint32_t price = 0;
-    /// How many items one purchase gives.
-    int count = 0;
-    /// An empty place reads as sold out.
-    bool bought = true;
-
-    bool operator==(const Commodity&) const = default;
-};
-
-/// Whether the black market shows the item with the "new" badge.
-bool isNewItem(int itemId);
-/// Sets the price and count of a black market commodity from its item; the server sends neither. An item without a
-/// listed price keeps the one it has.
-void applyShelfPrice(Commodity& commodity);
+/// A price as the shelves show it: whole ten-thousands from 10000 on.
+std::string priceText(uint32_t price);
 
 } // namespace game

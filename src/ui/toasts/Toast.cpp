@@ -111,7 +111,8 @@ void MutiToastDisplayController::addToastByConfig(TextKey key, ToastKind kind, N
 }
 
 void MutiToastDisplayController::doShowToast() {
-    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container; });
+    // A screen that has closed takes its toasts with it, even while something still holds it.
+    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container || !entry.container->isRunning(); });
     if (m_queue.empty())
         return m_pump.stop();
     const Entry& next = m_queue.front();

@@ -57,7 +57,7 @@ int createDefault_TitleWithContent(std::string_view title, std::string_view cont
 
 enum class ToastKind { Failure, Success, Rare };
 
-/// Shows queued toasts one after another, 0.28 s apart. One whose container has gone is skipped.
+/// Shows queued toasts one after another, 0.28 s apart. One whose container has gone or left the stage is skipped.
 class MutiToastDisplayController {
 public:
     static MutiToastDisplayController& shareMutiToastDisplayController();

@@ -1,3 +1,4 @@
+#include "app/text/Text.h"
 #include "features/shop/Commodity.h"
 #include "features/shop/RestTime.h"
 #include "features/shop/VIPController.h"
@@ -50,6 +51,12 @@ TEST(ShelfPrices, SixtyFourItemsAreNew) {
         EXPECT_TRUE(isNewItem(id)) << id;
     for (int id : {47, 164, 167, 209, 594})
         EXPECT_FALSE(isNewItem(id)) << id;
+}
+
+TEST(ShelfPrices, ShowWholeTenThousandsFromTenThousandOn) {
+    EXPECT_EQ(priceText(9999), "9999");
+    for (const auto& [price, wan] : {std::pair{10000u, 1}, {15000u, 1}, {60000u, 6}})
+        EXPECT_EQ(priceText(price), formatText("BlackMall_WAN"_key, wan)) << price;
 }
 
 TEST(RestTime, CountsByTheCalendar) {

@@ -57,14 +57,20 @@ TEST_F(ShopReplies, PurchasesUnderWayAreSettledInTurn) {
     EXPECT_THAT(takeQueuedToasts(*this), ElementsAre(Field(&ShownText::words, StartsWith("Bought")), refused, refused));
 }
 
+// A tick that comes late still asks, and only once for each restock.
 TEST_F(ShopReplies, TheMarketRestocksEverySixHours) {
     setTime(115959);
+    market.watchRestocks();
     market.sendRefreshRequest();
     EXPECT_THAT(sent.ids(), IsEmpty());
     EXPECT_EQ(market.getNextRefreshTime(), (SCommunityTimeInfo{kToday, 120000}));
-    setTime(180000);
+    setTime(120002);
+    market.sendRefreshRequest();
     market.sendRefreshRequest();
     EXPECT_THAT(sent.ids(), ElementsAre(BlackMarketInfoRequest::kId));
+    setTime(180000);
+    market.sendRefreshRequest();
+    EXPECT_THAT(sent.ids(), ElementsAre(BlackMarketInfoRequest::kId, BlackMarketInfoRequest::kId));
     setTime(180001);
     EXPECT_EQ(market.getNextRefreshTime(), (SCommunityTimeInfo{kToday + 1, 0}));
 }

@@ -148,6 +148,20 @@ struct StarClimb {
     bool operator==(const StarClimb&) const = default;
 };
 
+/// The black market's shelf of the restock that the player saw last.
+struct MarketShelf {
+    int64_t restock = -1; ///< Counted on from the first of all, four a day.
+    std::array<int32_t, 10> items{};
+    std::array<bool, 10> bought{};
+    uint32_t date = 0; ///< Of the gold restocks.
+    uint32_t goldRestocks = 0;
+
+    void stored(auto& io) {
+        io("restock", restock)("items", items)("bought", bought)("date", date)("goldRestocks", goldRestocks);
+    }
+    bool operator==(const MarketShelf&) const = default;
+};
+
 struct Player : Character {
     std::string nickname;
     int32_t occupation = -1; ///< -1 until the character is made.
@@ -170,6 +184,8 @@ struct Player : Character {
     protocol::Lineup lineup{};
     Horoscopes horoscopes;
     TalismanGrids talismans;
+    std::vector<Grid> buyback; ///< What was sold to the stores, the oldest first.
+    MarketShelf market;
 
     std::vector<protocol::SPlayerMissionData> missions;
     std::vector<int32_t> completedMissions;
@@ -189,6 +205,7 @@ struct Player : Character {
         io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
         io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup);
         io("horoscopes", horoscopes)("talismans", talismans);
+        io("buyback", buyback)("market", market);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
         io("starClimb", starClimb);
     }

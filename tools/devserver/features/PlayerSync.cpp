@@ -80,7 +80,7 @@ void sendGrowth(Session& session) {
 void sendContainers(Session& session) {
     sendBag(session);
     sendWarehouse(session);
-    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, {}, game::kItemGridCount);
+    sendBuyback(session);
 
     sendHoroscopes(session);
     sendTalismans(session);
@@ -138,6 +138,10 @@ void sendWholeState(Session& session) {
     sendMissions(session);
     sendStageProgress(session);
     sendDailyState(session);
+}
+
+void sendBuyback(Session& session) {
+    sendPages(session, BuybackPageNotice{}, &BuybackPageNotice::grids, session.player().buyback, game::kItemGridCount);
 }
 
 void sendTotals(Session& session) {

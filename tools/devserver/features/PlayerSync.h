@@ -16,6 +16,8 @@ void sendPetAttrib(Session& session, const Pet& pet);
 /// All their pages, as a sort leaves them.
 void sendBag(Session& session);
 void sendWarehouse(Session& session);
+/// Every page of what the player sold to the stores.
+void sendBuyback(Session& session);
 void sendStageProgress(Session& session);
 /// Of the line-up.
 void sendAttackValue(Session& session);

@@ -2,6 +2,7 @@
 #include "data/rules/PlayerRules.h"
 #include "devserver/core/Realm.h"
 #include "devserver/features/Characters.h"
+#include "devserver/features/Store.h"
 #include "engine/base/Log.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/PlayerMessages.h"
@@ -23,10 +24,8 @@ void refuseTrade(Session& session, const ItemTradeRequest& request, int32_t resu
 }
 
 void buyVim(Session& session, const ItemTradeRequest& request) {
-    if (request.op != TradeOp::BuyVim) {
-        engine::logLine("devserver: request %u is handled only for vim", ItemTradeRequest::kId);
-        return refuseTrade(session, request, kFailed);
-    }
+    if (request.op != TradeOp::BuyVim)
+        return tradeWithStore(session, request);
     Player& player = session.player();
     const int vipLevel = vipLevelAt(player, toWire(session.realm.now()));
     const int price = vimPriceInGold(player.today.vimPurchases);

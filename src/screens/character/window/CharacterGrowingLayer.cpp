@@ -16,6 +16,7 @@
 #include "screens/character/growth/CharacterTrainNode.h"
 #include "screens/items/bag/PropsBagModes.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/shop/store/StoreTradeLayer.h"
 #include "ui/GlobalUIController.h"
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
@@ -44,7 +45,9 @@ constexpr float kTabGap = 5, kBagMenuGap = 10, kBagMenuBottom = 10, kWarehouseMe
 constexpr int kFontSize = 18, kQuestionFontSize = 22;
 constexpr Size kBuyDialogSize{430, 200};
 
-enum BagButton { kArrange, kWarehouse = 2 };
+enum BagButton { kArrange, kStore, kWarehouse };
+/// The store that the window opens, and the z order over everything of the window.
+constexpr int kStoreId = 0, kStoreZ = 10000;
 enum WarehouseChild { kFrame, kWarehouseMenu, kWarehousePanel = 3 };
 /// The tutorial's marks, by their tags in the guide container.
 enum GuideMark { kTrainingTabPointer = 2, kClosePointer = 4, kUnlockGridMark = 6 };
@@ -130,11 +133,16 @@ void CharacterGrowingLayer::buildTabs(Node& interface) {
     tabs->setPosition({10 + rowWidth / 2, kDesignSize.height - 5 - tabSize.height / 2});
 }
 
-// The store's button waits for the store screen.
 void CharacterGrowingLayer::buildBagMenu(Node& interface) {
     const auto menu = interface.addChild(make<Menu>(kMenuPriority), kBagMenu, kBagMenu);
     const auto arrange =
         menu->addChild(ui::standardButton(text("Cmn_Arrange"_key, "Arrange"), sortBag, kFontSize), kArrange, kArrange);
+    const auto openStore = [this] {
+        noteInput();
+        if (auto store = StoreTradeLayer::create(kStoreId, TouchPriority::kStore))
+            addChild(std::move(store), kStoreZ);
+    };
+    menu->addChild(ui::standardButton(text("Cmn_Store"_key, "Store"), openStore, kFontSize), kStore, kStore);
     const auto openWarehouse = [this] {
         noteInput();
         ShowWarehouse();

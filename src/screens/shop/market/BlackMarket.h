@@ -1,0 +1,52 @@
+// The black market: two shelves of five commodities, the count-down to the next restock and a restock for gold.
+#pragma once
+
+#include "features/shop/BlackMarketController.h"
+#include "ui/Panel.h"
+#include "ui/widgets/SlotNode.h"
+
+namespace game {
+
+class TextViewFT;
+
+/// Pushed as a scene of its own; it pops that scene when it closes.
+class BlackMarket : public ui::Panel, protected SlotNodeListener {
+public:
+    BlackMarket();
+    ~BlackMarket() override;
+
+    /// The tags inside a row, for commodity i (0 to 9): the row of commodity i holds them all.
+    enum Tag { kSlotTag = 1, kNameTag = 60, kPriceIconTag = 100, kPriceTag = 140, kBuyTag = 180 };
+    static constexpr int kNewBadgeTag = 200, kCountDownTag = 0;
+
+    /// The row that holds commodity i.
+    Node& rowOf(int index) const { return index < kPerRow ? *m_top : *m_bottom; }
+
+private:
+    static constexpr int kPerRow = 5;
+
+    void buildShelves();
+    void initShelf();
+    void updateCommodities();
+    TextViewFT& countDown() const;
+
+    void onEnter() override;
+    void onExit() override;
+    void close() override;
+    void updateCommoditiesPrice(PriceType type, uint32_t price, int index);
+    void updateBuyButton(const Commodity& commodity, int index);
+    void updateCountDown();
+
+    void menuBuy(int index);
+    void menu_GoldRefurbish();
+
+    void SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) override;
+    void SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) override;
+    void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
+    void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
+    static void letGo(SlotNode& slot);
+
+    Ptr<Node> m_top, m_bottom;
+};
+
+} // namespace game

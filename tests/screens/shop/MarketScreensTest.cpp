@@ -1,0 +1,51 @@
+#include "net/time/GameClock.h"
+#include "protocol/community/ShopMessages.h"
+#include "screens/items/BagFixture.h"
+#include "screens/shop/market/BlackMarket.h"
+#include "ui/text/TextViewFT.h"
+
+namespace game {
+namespace {
+
+using namespace protocol;
+
+constexpr uint32_t kToday = 20240131;
+
+class MarketScreens : public BagFixture {
+protected:
+    static void setTime(uint32_t hhmmss) {
+        CGameClock::sharedGameClock().Clear();
+        CGameClock::sharedGameClock().SetServerTime({kToday, hhmmss});
+    }
+    template <class Screen>
+    Screen& open() {
+        auto screen = scene().addChild(make<Screen>());
+        step();
+        return *screen;
+    }
+    static std::string words(const Node& row, int tag) { return row.childByTag<TextViewFT>(tag)->GetText(); }
+    static const MenuItem& buyButton(const BlackMarket& market, int index) {
+        return *market.rowOf(index)
+                    .childByTag(BlackMarket::kBuyTag + index)
+                    ->childByTag<MenuItem>(BlackMarket::kBuyTag + index);
+    }
+};
+
+TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
+    setTime(55959);
+    receive(BlackMarketInfoReply{ShelfUpdate::Replace, {{{164, 0}, {677, 1}, {46, 0}}}, 0});
+    BlackMarket& market = open<BlackMarket>();
+    const Node& top = market.rowOf(0);
+    EXPECT_THAT(words(top, BlackMarket::kNameTag), testing::EndsWith("x60"));
+    EXPECT_EQ(words(top, BlackMarket::kPriceTag), formatText("BlackMall_WAN"_key, 6));
+    EXPECT_EQ(words(top, BlackMarket::kPriceTag + 1), "15");
+    EXPECT_FALSE(buyButton(market, 1).isEnabled());
+    EXPECT_EQ(ui::captionOf(buyButton(market, 1))->GetText(), text("BlackMall_Button_HasBought"_key));
+    EXPECT_TRUE(buyButton(market, 2).isEnabled());
+    // Only the first place holds anything on the bottom shelf's side of the list.
+    EXPECT_FALSE(market.rowOf(5).childByTag(BlackMarket::kSlotTag + 5)->isVisible());
+    EXPECT_EQ(words(market.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
+}
+
+} // namespace
+} // namespace game
