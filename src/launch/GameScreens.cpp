@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
+#include "screens/activities/contest/Cross.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
@@ -12,6 +13,7 @@
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
 #include "screens/workshop/EquipLayer.h"
+#include "ui/Panel.h"
 
 namespace game {
 
@@ -41,7 +43,12 @@ Ptr<Node> GameScreens::createRecruit() {
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
-    return id == FunctionId::WorldBoss;
+    return id == FunctionId::WorldBoss || id == FunctionId::CrossServer;
+}
+
+bool GameScreens::openCrossServerContest() {
+    return Director::instance().SafePushScene(ui::sceneOf(make<Cross>(), Cross::kSceneTag),
+                                              Transition::progressInOut(0.3f)) == 0;
 }
 
 } // namespace game

@@ -12,6 +12,7 @@ public:
     bool openCity(int cityId) override;
     Ptr<Node> createFunctionScreen(FunctionId id) override;
     bool hasActivityScreen(FunctionId id) override;
+    bool openCrossServerContest() override;
     Ptr<Node> createRecruit() override;
 };
 

@@ -67,24 +67,28 @@ ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChi
 }
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
-    m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
-                  {kMiddle, bottom});
+    addOkButton(actions.close, bottom);
     m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
                   {kMiddle + 150, bottom});
+}
+
+void ResultScroll::addOkButton(std::function<void()> close, float bottom) {
+    m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), std::move(close)), anchor::kBottom),
+                  {kMiddle, bottom});
 }
 
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
     : ResultScroll(365, "ui_battle_win.png") {
     const float boardTop = contentTop() - 15;
     place(ui::anchored(ui::background(11, kMemberBoard), anchor::kTop), {kMiddle, boardTop});
-    buildMembers(result.experience);
+    addMembers(result.experience);
     buildTrophies(result, boardTop - kMemberBoard.height - 10);
     if (result.bagFull == 1)
         place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
     addButtons(actions, contentTop() - 310, anchor::kBottomRight);
 }
 
-void WinPanel::buildMembers(uint32_t experience) {
+void ResultScroll::addMembers(uint32_t experience) {
     const Vec2 first{kMiddle - 280, std::floor(contentTop() - 20)};
     int pets = 0;
     for (const int id : playerState().lineup) {
@@ -95,7 +99,7 @@ void WinPanel::buildMembers(uint32_t experience) {
     }
 }
 
-void WinPanel::addMember(int lineupId, Vec2 corner, uint32_t experience) {
+void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
     const GamePlayNetController& player = playerState();
     const GameCharacterPet* pet =
         lineupId > protocol::kLineupPetOffset ? player.getCharacterPetByDBID(lineupId) : nullptr;
@@ -134,13 +138,14 @@ void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
     }
 }
 
-LosePanel::LosePanel(const ResultPanels::Actions& actions) : ResultScroll(345, "ui_battle_lose.png") {
+LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains)
+    : ResultScroll(345, "ui_battle_lose.png") {
     const float top = contentTop() - 5;
     place(ui::background(12, {580, 60}), {kMiddle, top - 50});
-    for (const auto& [icon, x] :
-         {std::pair{"main_money_icon.png", kMiddle - 80}, {"main_exp_icon.png", kMiddle + 80}}) {
-        place(ui::anchored(ui::sprite(icon), anchor::kRight), {x, top - 50});
-        place(ui::anchored(ui::caption("0", 18, ui::kGold), anchor::kLeft), {x, top - 50});
+    for (const Gain& gain : gains) {
+        const Vec2 at{kMiddle + gain.x, top - 50};
+        place(ui::anchored(ui::sprite(gain.icon), anchor::kRight), at);
+        place(ui::anchored(ui::caption(std::to_string(gain.amount), 18, ui::kGold), anchor::kLeft), at);
     }
     place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
     buildSuggestions(actions, std::floor(top - 150));
