@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "screens/activities/contest/StageWindow.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 #include "ui/TouchPriorities.h"
@@ -39,52 +40,23 @@ size_t indexOf(BetSide side) {
 
 } // namespace
 
-CrossGuess::CrossGuess() {
-    takeTouches(TouchPriority::kContestPanels);
-    initBackGround();
-    initLeft();
+CrossGuess::CrossGuess() : StageWindow("crossGuess"_key, 285, kCell, {17, 18}) {
+    loadStages();
     initRight();
     listen(notify::kCrossUpdateGuess, [this](const IntPayload& stage) {
-        const Vec2 offset = m_stages->contentOffset();
-        m_stages->reload();
-        m_stages->setContentOffset(offset);
-        if (stage.value == m_selectedStage)
+        const Vec2 offset = stages().contentOffset();
+        stages().reload();
+        stages().setContentOffset(offset);
+        if (stage.value == selectedStage())
             updateRight();
     });
-}
-
-void CrossGuess::initBackGround() {
-    addChild(ImageResource::createDefaultBGNode());
-    const auto title = place(ui::sprite("main_button_5_selected.png"), {80, 450});
-    ui::shrunkToWidth(ui::addCaption(*title, text("crossGuess"_key), 24), title->contentSize().width - 10);
-    const float x0 = (kDesignSize.width - 778) / 2;
-    m_leftPanel = Rect(x0 + 5, 16, 285, 400);
-    m_rightPanel = Rect(x0 + 778 - 5 - 478, 16, 478, 400);
-    place(ui::anchored(ui::background(11, m_leftPanel.size()), anchor::kBottomLeft), m_leftPanel.origin(), {}, 1);
-    place(ui::anchored(ui::background(11, m_rightPanel.size()), anchor::kBottomLeft), m_rightPanel.origin(), {}, 2);
-    const auto close = ui::closeButton([this] { end(); });
-    addChild(ui::menuOf(close, TouchPriority::kContestMenus), 1);
-    close->setPosition(Vec2(kDesignSize.width, kDesignSize.height) - close->contentSize().centre());
-}
-
-void CrossGuess::initLeft() {
-    TableView::Source source{
-        .cellSize = kCell,
-        .count = [] { return kStageCount; },
-        .cellAt = [this](TableView& table, int stage) { return stageCell(table, stage); },
-        .touched = [this](TableCell& cell) { selectStage(cell.index()); },
-    };
-    const Size size{kCell.width, m_leftPanel.height - 4};
-    m_stages = place(make<TableView>(size, ScrollView::Flow::TopDown, std::move(source)),
-                     {m_leftPanel.x + std::trunc((m_leftPanel.width - kCell.width) / 2), m_leftPanel.y + 2}, {}, 13);
-    m_stages->takeTouches(TouchPriority::kContestTables);
 }
 
 Ptr<TableCell> CrossGuess::stageCell(TableView& table, int stage) const {
     auto cell = table.emptyCell();
     const SCrossGuessInfo bet = contest().betOf(stage);
     const auto row = cell->place(ui::anchored(ui::background(23, kRow), anchor::kBottomLeft), {}, {}, 17);
-    row->place(ui::background(24, kRow), kRow.centre(), {}, 18)->setVisible(stage == m_selectedStage);
+    row->place(ui::background(24, kRow), kRow.centre(), {}, 18)->setVisible(stage == selectedStage());
     cell->place(ui::anchored(ui::caption(format("%d%s", stageLevel(stage), text("crossGuessLevel"_key)), 20, ui::kGold),
                              anchor::kTop),
                 {kRow.width / 2, 60}, {}, 14);
@@ -97,32 +69,24 @@ Ptr<TableCell> CrossGuess::stageCell(TableView& table, int stage) const {
     return cell;
 }
 
-void CrossGuess::selectStage(int stage) {
-    if (stage == m_selectedStage)
-        return;
-    m_selectedStage = stage;
-    for (int shown = 0; shown < kStageCount; ++shown)
-        if (const TableCell* cell = m_stages->cellAt(shown))
-            if (Node* row = cell->childByTag(17); row && row->childByTag(18))
-                row->childByTag(18)->setVisible(shown == stage);
+void CrossGuess::stageChosen(int stage) {
     contest().sendUpdateGuess(stage);
 }
 
 void CrossGuess::initRight() {
-    const Rect inner(m_rightPanel.right() - 5 - (m_rightPanel.width - 10), m_rightPanel.y + 35, m_rightPanel.width - 10,
-                     m_rightPanel.height - 40);
+    const Rect inner(rightPanel().right() - 5 - (rightPanel().width - 10), rightPanel().y + 35, rightPanel().width - 10,
+                     rightPanel().height - 40);
     const float middle = inner.centre().x;
     place(ui::anchored(ui::background(13, inner.size()), anchor::kBottomLeft), inner.origin());
-    place(ui::label(text("crossGuessDesc"_key), 20, ui::kInk), {middle, m_rightPanel.y + 18});
+    place(ui::label(text("crossGuessDesc"_key), 20, ui::kInk), {middle, rightPanel().y + 18});
 
     const Size boxSize{inner.width - 20, 295};
     const Rect box(middle - boxSize.width / 2, inner.top() - 5 - boxSize.height, boxSize.width, boxSize.height);
     place(ui::anchored(ui::background(22, boxSize), anchor::kBottomLeft), box.origin());
     place(ui::sprite("ui_cross_bet_wen.png"), box.centre());
-    place(ui::shrunkToWidth(ui::caption(text("crossGuessExplain"_key), 24, kYellow), box.width - 20),
+    place(ui::shrunkToWidth(ui::caption(text("crossGuessExplain"_key), 24, kYellow), box.width - 44),
           {middle, box.top() - 22});
-    place(ui::paragraph(text("crossGuessGoldBetDesc"_key), 18, ui::kCream, box.width - 30, 2),
-          {middle, box.top() - 60});
+    place(ui::paragraph(text("crossGuessGoldBetDesc"_key), 18, ui::kInk, box.width - 30, 2), {middle, box.top() - 60});
 
     const float oddsX = box.x + 20, betX = middle + 20, loseY = box.top() - 128;
     for (const auto& [side, y] : {std::pair{BetSide::ChampionLoses, loseY}, {BetSide::ChampionKeeps, loseY + 23}}) {
@@ -158,7 +122,7 @@ void CrossGuess::initRight() {
 }
 
 void CrossGuess::updateRight() {
-    const SCrossGuessInfo bet = contest().betOf(m_selectedStage);
+    const SCrossGuessInfo bet = contest().betOf(selectedStage());
     m_odds[indexOf(BetSide::ChampionLoses)]->ChangeText(oddsText("crossGuessLoseOdds"_key, bet.loseOdds));
     m_odds[indexOf(BetSide::ChampionKeeps)]->ChangeText(oddsText("crossGuessWinOdds"_key, bet.winOdds));
     for (const BetSide side : {BetSide::ChampionKeeps, BetSide::ChampionLoses})
@@ -181,7 +145,7 @@ bool CrossGuess::isBettingOpen() {
 void CrossGuess::showBetFrame(BetCurrency currency) {
     if (!isBettingOpen())
         return;
-    if (contest().betOf(m_selectedStage).championLevel == 0) {
+    if (contest().betOf(selectedStage()).championLevel == 0) {
         globalUi().showSimpleTextToastByConfigTxt("crossGuessNoChampion"_key, kRed);
         return;
     }
@@ -228,7 +192,7 @@ void CrossGuess::updateBet(AmountStep step) {
 void CrossGuess::sendBet() {
     if (!isBettingOpen())
         return;
-    contest().sendGuessBet(m_selectedStage, m_side, m_currency, m_amount);
+    contest().sendGuessBet(selectedStage(), m_side, m_currency, m_amount);
     closeBetFrame();
 }
 
@@ -242,17 +206,12 @@ void CrossGuess::closeBetFrame() {
 
 void CrossGuess::lockButton() {
     m_rightMenu->setEnabled(false);
-    m_stages->setTouchEnabled(false);
+    stages().setTouchEnabled(false);
 }
 
 void CrossGuess::unlockButton() {
     m_rightMenu->setEnabled(true);
-    m_stages->setTouchEnabled(true);
-}
-
-void CrossGuess::end() {
-    removeFromParent();
-    post(notify::kCrossUnlockAll);
+    stages().setTouchEnabled(true);
 }
 
 } // namespace game

@@ -5,22 +5,18 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/TableView.h"
 #include "features/battle/ContestRules.h"
+#include "screens/activities/contest/StageWindow.h"
 #include "ui/text/TextViewFT.h"
 
 namespace game {
 
-/// A layer over the contest screen, which it frees as it closes.
-class CrossGuess final : public Layer {
+class CrossGuess final : public StageWindow {
 public:
     CrossGuess();
 
 private:
-    bool onTouchBegan(const Touch&) override { return true; }
-
-    void initBackGround();
-    void initLeft();
-    Ptr<TableCell> stageCell(TableView& table, int stage) const;
-    void selectStage(int stage);
+    Ptr<TableCell> stageCell(TableView& table, int stage) const override;
+    void stageChosen(int stage) override;
     void initRight();
     void updateRight();
     void chooseSide(protocol::BetSide side);
@@ -34,16 +30,12 @@ private:
     void unlockButton();
     /// False, with the toast that says so, once betting has closed.
     static bool isBettingOpen();
-    void end();
 
-    Rect m_leftPanel, m_rightPanel;
-    Ptr<TableView> m_stages;
     Ptr<Menu> m_rightMenu;
     std::array<Ptr<TextViewFT>, 2> m_odds, m_bets;
     std::array<Ptr<Node>, 2> m_sideMarks;
     Ptr<Node> m_betFrame;
     Ptr<TextViewFT> m_amountLabel;
-    int m_selectedStage = 0;
     uint32_t m_amount = 1;
     protocol::BetSide m_side = protocol::BetSide::ChampionKeeps;
     protocol::BetCurrency m_currency = protocol::BetCurrency::Money;

@@ -5,6 +5,7 @@
 #include "data/player/CharacterRoster.h"
 #include "features/battle/BattleController.h"
 #include "features/battle/ContestRules.h"
+#include "screens/activities/contest/StageWindow.h"
 #include "ui/Builders.h"
 #include "ui/TouchPriorities.h"
 #include "ui/images/Icons.h"
@@ -36,58 +37,22 @@ void addRow(Node& card, Vec2 at, std::optional<std::string> words, Color color) 
 
 } // namespace
 
-CrossHof::CrossHof() {
-    takeTouches(TouchPriority::kContestPanels);
-    initBackground();
-    initLeft();
+CrossHof::CrossHof() : StageWindow("crossHof"_key, 215, kCell, {6, 7}) {
+    loadStages();
     initRight();
     listen(notify::kCrossUpdateHof, [this] { initRight(); });
-}
-
-void CrossHof::initBackground() {
-    addChild(ImageResource::createDefaultBGNode());
-    const auto title = place(ui::sprite("main_button_5_selected.png"), {80, 450});
-    ui::shrunkToWidth(ui::addCaption(*title, text("crossHof"_key), 24), title->contentSize().width - 10);
-    const float x0 = (kDesignSize.width - 778) / 2;
-    m_leftPanel = Rect(x0 + 5, 16, 215, 400);
-    m_rightPanel = Rect(x0 + 778 - 5 - 548, 16, 548, 400);
-    place(ui::anchored(ui::background(11, m_leftPanel.size()), anchor::kBottomLeft), m_leftPanel.origin(), {}, 1);
-    place(ui::anchored(ui::background(11, m_rightPanel.size()), anchor::kBottomLeft), m_rightPanel.origin(), {}, 2);
-    const auto close = ui::closeButton([this] { end(); });
-    addChild(ui::menuOf(close, TouchPriority::kContestMenus), 1);
-    close->setPosition(Vec2(kDesignSize.width, kDesignSize.height) - close->contentSize().centre());
-}
-
-void CrossHof::initLeft() {
-    TableView::Source source{
-        .cellSize = kCell,
-        .count = [] { return kStageCount; },
-        .cellAt = [this](TableView& table, int stage) { return stageCell(table, stage); },
-        .touched = [this](TableCell& cell) { selectStage(cell.index()); },
-    };
-    m_stages =
-        place(make<TableView>(Size(kCell.width, m_leftPanel.height - 4), ScrollView::Flow::TopDown, std::move(source)),
-              {m_leftPanel.x + std::trunc((m_leftPanel.width - kCell.width) / 2), m_leftPanel.y + 2}, {}, 3);
-    m_stages->takeTouches(TouchPriority::kContestTables);
 }
 
 Ptr<TableCell> CrossHof::stageCell(TableView& table, int stage) const {
     auto cell = table.emptyCell();
     const auto row = cell->place(ui::anchored(ui::background(23, kRow), anchor::kBottomLeft), {}, {}, 6);
-    row->place(ui::background(24, kRow), kRow.centre(), {}, 7)->setVisible(stage == m_selectedStage);
+    row->place(ui::background(24, kRow), kRow.centre(), {}, 7)->setVisible(stage == selectedStage());
     cell->place(ui::caption(format("%d%s", stageLevel(stage), text("crossHofLevel"_key)), 20, ui::kGold), {100, 35}, {},
                 5);
     return cell;
 }
 
-void CrossHof::selectStage(int stage) {
-    if (stage == m_selectedStage)
-        return;
-    m_selectedStage = stage;
-    for (int shown = 0; shown < kStageCount; ++shown)
-        if (const TableCell* cell = m_stages->cellAt(shown))
-            if (Node* row = cell->childByTag(6); row && row->childByTag(7))
-                row->childByTag(7)->setVisible(shown == stage);
+void CrossHof::stageChosen(int stage) {
     battleController().contest.sendGetHofInfo(stage);
 }
 
@@ -96,7 +61,7 @@ void CrossHof::initRight() {
         m_pages->removeFromParent();
     SingleDisplayViewDataSource source{[] { return hallPageCount(hall().size()); }, page};
     m_pages = place(make<SingleDisplayView>(TouchPriority::kContestTables - 1, std::move(source), kPage),
-                    Vec2(std::trunc(m_rightPanel.centre().x), std::trunc(m_rightPanel.centre().y)), {}, 4);
+                    Vec2(std::trunc(rightPanel().centre().x), std::trunc(rightPanel().centre().y)), {}, 4);
 }
 
 Ptr<TableCell> CrossHof::page(TableView& table, int index) {
@@ -138,11 +103,6 @@ Ptr<Node> CrossHof::card(int entry) {
     const auto count = card->place(ui::sprite("ui_cross_hof_count_backround.png"), middle - Vec2(0, 75));
     ui::addCaption(*count, formatText("crossChampionKeepCount"_key, player.keepCount), 20, kYellow);
     return card;
-}
-
-void CrossHof::end() {
-    removeFromParent();
-    post(notify::kCrossUnlockAll);
 }
 
 } // namespace game

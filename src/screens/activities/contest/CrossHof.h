@@ -2,34 +2,25 @@
 // cards to a page.
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
+#include "screens/activities/contest/StageWindow.h"
 #include "ui/widgets/SingleDisplayView.h"
 
 namespace game {
 
-/// A layer over the contest screen, which it frees as it closes.
-class CrossHof final : public Layer {
+class CrossHof final : public StageWindow {
 public:
     CrossHof();
 
 private:
-    bool onTouchBegan(const Touch&) override { return true; }
-
-    void initBackground();
-    void initLeft();
-    Ptr<TableCell> stageCell(TableView& table, int stage) const;
-    void selectStage(int stage);
+    Ptr<TableCell> stageCell(TableView& table, int stage) const override;
+    void stageChosen(int stage) override;
     /// The pages afresh, from the hall as it stands.
     void initRight();
     static Ptr<TableCell> page(TableView& table, int index);
     static Ptr<Node> card(int entry);
-    void end();
 
-    Rect m_leftPanel, m_rightPanel;
-    Ptr<TableView> m_stages;
     Ptr<SingleDisplayView> m_pages;
-    int m_selectedStage = 0;
 };
 
 } // namespace game

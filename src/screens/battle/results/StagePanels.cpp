@@ -68,8 +68,9 @@ ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChi
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
     addOkButton(actions.close, bottom);
-    m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
-                  {kMiddle + 150, bottom});
+    if (actions.replay)
+        m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
+                      {kMiddle + 150, bottom});
 }
 
 void ResultScroll::addOkButton(std::function<void()> close, float bottom) {

@@ -15,7 +15,7 @@ protected:
     /// The top of the room inside the scroll.
     float contentTop() const { return m_contentTop; }
     Menu& menu() const { return *m_menu; }
-    /// The replay button stands 150 right of OK, by its anchor.
+    /// The replay button, when there is a replay, stands 150 right of OK, by its anchor.
     void addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor);
     void addOkButton(std::function<void()> close, float bottom);
     /// The hero first and the pets after, three to a row, each with the experience gained.

@@ -32,8 +32,9 @@ struct Bet {
     BetSide side = BetSide::None;
     BetCurrency currency = BetCurrency::Money;
     uint32_t amount = 0;
-    /// Who held the stage when the bet was placed.
+    /// Who held the stage when the bet was placed, and the odds that it was shown.
     std::string champion;
+    Odds odds;
 };
 
 struct Contest {
@@ -181,7 +182,7 @@ int32_t placeBet(Session& session, const GuessBetRequest& request) {
     if (request.currency == BetCurrency::Gold ? !spend(player.gold, request.amount)
                                               : !spend(player.money, uint64_t{request.amount} * kMoneyUnit))
         return request.currency == BetCurrency::Gold ? kBetNoGold : kBetNoMoney;
-    bet = Bet{request.side, request.currency, request.amount, champion.name};
+    bet = Bet{request.side, request.currency, request.amount, champion.name, oddsOf(champion.keepCount)};
     return kSuccess;
 }
 
@@ -306,8 +307,7 @@ void settleBets(Realm& realm) {
             const bool kept = champion.name == bet->champion;
             if (kept != (bet->side == BetSide::ChampionKeeps))
                 continue;
-            const Odds odds = oddsOf(champion.keepCount);
-            const uint32_t won = payout(bet->currency, bet->amount, kept ? odds.keeps : odds.loses);
+            const uint32_t won = payout(bet->currency, bet->amount, kept ? bet->odds.keeps : bet->odds.loses);
             paid += won;
             (bet->currency == BetCurrency::Money ? player.money : player.gold) += won;
         }

@@ -1,0 +1,89 @@
+#include "screens/activities/contest/Cross.h"
+
+#include "screens/activities/contest/CrossGuess.h"
+#include "screens/battle/ReplayFixture.h"
+#include "screens/battle/results/StagePanels.h"
+#include "ui/Panel.h"
+
+namespace game {
+namespace {
+
+using namespace protocol;
+
+template <class T>
+T* find(const Node& root, const std::function<bool(const T&)>& matches = nullptr) {
+    for (const Ptr<Node>& child : root.children()) {
+        if (auto* found = dynamic_cast<T*>(child.get()); found && (!matches || matches(*found)))
+            return found;
+        if (T* deeper = find<T>(*child, matches))
+            return deeper;
+    }
+    return nullptr;
+}
+
+struct CrossScreen : ReplayFixture {
+    CrossScreen() {
+        EXPECT_EQ(director.SafePushScene(ui::sceneOf(make<Cross>(), Cross::kSceneTag)), 0);
+        run(0.5f);
+    }
+    Cross& screen() { return *find<Cross>(scene()); }
+    void tapItem(const Node& holder, int tag) {
+        const auto* item = holder.childByTag<MenuItem>(tag);
+        ASSERT_TRUE(item) << tag;
+        tap(item->toWorld(item->contentSize().centre()));
+    }
+    void tapHallButton() {
+        const auto* hall = find<MenuItem>(screen(), [](const MenuItem& item) { return item.position().x == 10; });
+        ASSERT_TRUE(hall);
+        tap(hall->toWorld(hall->contentSize().centre()));
+    }
+    long hallRequests() { return std::ranges::count(sent.ids(), HofInfoRequest::kId); }
+};
+
+TEST_F(CrossScreen, AnOutcomeWithoutAPanelOfItsOwnShowsTheLosePanelWhoseOkFreesTheScreen) {
+    for (const auto outcome : {BattleOutcome::Lost, static_cast<BattleOutcome>(7)}) {
+        controller.contest.result = {.header = {.outcome = outcome}, .experience = 5};
+        screen().showResult();
+        run(0.1f);
+        const auto* panel = find<LosePanel>(screen());
+        ASSERT_TRUE(panel) << static_cast<int>(outcome);
+        screenshot("contest-lose-panel");
+        const long asked = hallRequests();
+        tapHallButton();
+        EXPECT_EQ(hallRequests(), asked) << "locked under the panel";
+
+        const auto* ok = find<MenuItem>(*panel, [](const MenuItem& item) {
+            const TextViewFT* words = ui::captionOf(item);
+            return words && words->GetText() == text("Cmn_OK"_key);
+        });
+        ASSERT_TRUE(ok);
+        tap(ok->toWorld(ok->contentSize().centre()));
+        EXPECT_FALSE(find<LosePanel>(screen()));
+        tapHallButton();
+        EXPECT_EQ(hallRequests(), asked + 1);
+    }
+}
+
+TEST_F(CrossScreen, TheBetFrameHoldsItsStageAndCurrencyUntilItCloses) {
+    controller.contest.bets[0] = SCrossGuessInfo{.championLevel = 40, .name = "Bo"};
+    screen().addChild(make<CrossGuess>());
+    run(0.1f);
+    const auto& guess = *find<CrossGuess>(screen());
+    const Node& buttons = *guess.childByTag(3);
+    tapItem(buttons, 4);
+    ASSERT_TRUE(guess.childByTag(19));
+    const auto* frame = guess.childByTag(19);
+    tapItem(buttons, 5);
+    EXPECT_EQ(guess.childByTag(19), frame) << "no second frame, in gold";
+    EXPECT_FALSE(find<TextViewFT>(
+        guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldDesc"_key); }));
+
+    tapItem(*find<Menu>(*frame), 20);
+    EXPECT_FALSE(guess.childByTag(19));
+    tapItem(buttons, 5);
+    EXPECT_TRUE(find<TextViewFT>(
+        guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldDesc"_key); }));
+}
+
+} // namespace
+} // namespace game
