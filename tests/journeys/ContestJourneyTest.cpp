@@ -83,9 +83,21 @@ TEST_F(ContestJourney, WhileBettingATapToastsADragScrollsAndABetShowsOnItsRow) {
 
 TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResultFreesTheScreen) {
     logIn("veteran");
+    enterContest();
+    tap(picture("ui_cross_guess_button.png"));
+    waitFor<CrossGuess>();
+    tap(caption(format("40%s", text("crossGuessLevel"_key))));
+    waitUntil([this] { return server.received<EnterGuessRequest>().back().stage == 1; }, "the stage's bets");
+    tap(inGuess(caption("crossGuessCant"_key)));
+    tap(inGuess(caption("crossGuessGold"_key)));
+    tap(inGuess(caption("crossGuessEnterBet"_key)));
+    waitFor(caption(text("crossGuessBet"_key) + "1"));
+    tap(picture("main_close_0_normal.png").in(node<CrossGuess>()));
+    waitGone(node<CrossGuess>());
+
     server.setServerTime(kNoon);
     waitUntil([] { return contest().battlePhase; }, "the challenges");
-    enterContest();
+    waitFor(captionWith(text("crossGuessBattleTime"_key)));
 
     tap(kStage1);
     waitFor(caption("crossChallenge"_key));
@@ -104,6 +116,14 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
     run(0.2f);
     tap(picture("ui_cross_hof_button.png"));
     waitFor<CrossHof>();
+    tap(picture("main_close_0_normal.png").in(node<CrossHof>()));
+
+    tap(picture("main_back_0.png").in(node<Cross>()));
+    waitForCity();
+    server.setServerTime(kNoon + 12h);
+    waitFor(caption(formatText("crossGuessResult"_key, 2)));
+    screenshot("contest-bets-paid");
+    EXPECT_FALSE(contest().battlePhase) << "betting opens again";
 }
 
 TEST_F(ContestJourney, AfterAConnectionCutInTheContestANewLoginReachesItAgain) {
