@@ -88,7 +88,13 @@ TEST_F(Contest, AChallengeIsForTheAfternoonAndAWinTakesTheStageAndPaysTheBetsOnI
     EXPECT_EQ(bet(0, BetSide::ChampionLoses, BetCurrency::Gold, 10).result, kSuccess);
     EXPECT_EQ(veteran.send(CrossBattleRequest{0}).last<CrossBattleReply>().refusal, 6);
 
+    veteran.forget();
     server.setServerTime(kNoon);
+    server.settle();
+    EXPECT_EQ(veteran.last<CrossStateNotice>().state, State::Battles);
+    const auto renewed = veteran.take<EnterChallengeReply>();
+    ASSERT_EQ(renewed.size(), 19u);
+    EXPECT_EQ(renewed.back().secondsLeft, 12 * 3600) << "the count-down of the challenges";
     EXPECT_EQ(veteran.send(CrossBattleRequest{4}).last<CrossBattleReply>().refusal, 4) << "above the veteran's level";
     const uint32_t money = server.player("veteran").money;
     veteran.forget().send(CrossBattleRequest{0});

@@ -322,10 +322,15 @@ void settleBets(Realm& realm) {
             ++champion.keepCount;
 }
 
+/// With the stages again, whose time left now counts down the new phase.
 void announce(Realm& realm, Phase phase) {
-    for (Session* session : realm.sessions(Service::Community))
-        if (session->hasCharacter() && session->inStreet)
-            session->send(CrossStateNotice{phase});
+    for (Session* session : realm.sessions(Service::Community)) {
+        if (!session->hasCharacter() || !session->inStreet)
+            continue;
+        session->send(CrossStateNotice{phase});
+        if (session->player().level >= kMinLevel)
+            sendStages(*session, EnterChallengeReply::Mode::Update);
+    }
 }
 
 /// A new morning ends the day's challenges.
