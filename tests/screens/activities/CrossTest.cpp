@@ -1,5 +1,6 @@
 #include "screens/activities/contest/Cross.h"
 
+#include "app/Notify.h"
 #include "screens/activities/contest/CrossGuess.h"
 #include "screens/battle/ReplayFixture.h"
 #include "screens/battle/results/StagePanels.h"
@@ -62,6 +63,32 @@ TEST_F(CrossScreen, AnOutcomeWithoutAPanelOfItsOwnShowsTheLosePanelWhoseOkFreesT
         tapHallButton();
         EXPECT_EQ(hallRequests(), asked + 1);
     }
+}
+
+TEST_F(CrossScreen, InTheBattlePhaseAnEmptyStageIsFoughtAtOnceAndAHeldOneAskedAboutFirst) {
+    ContestState& contest = controller.contest;
+    contest.champions[1] = SCrossServerInfo{.serverId = 3, .level = 41, .name = "Isolde"};
+    contest.opponent = SCrossServerInfo{.serverId = 4, .level = 90, .name = "Corwin"};
+    contest.battlePhase = true;
+    post(notify::kCrossUpdateChampion);
+    find<TableView>(screen())->setContentOffset({0, 0});
+    run(0.1f);
+    // The first three stages stand side by side from x = 25, each 150 wide.
+    const float stage0 = 100, stage1 = 250;
+
+    tap({stage0, 380});
+    EXPECT_TRUE(sent.ids().empty()) << "a tap on the top edge of the stages";
+
+    tap({stage1, 200});
+    ASSERT_TRUE(sent.last<ChampionInfoRequest>());
+    EXPECT_EQ(sent.last<ChampionInfoRequest>()->stage, 1);
+    EXPECT_FALSE(sent.last<CrossBattleRequest>()) << "the cost is shown first";
+    EXPECT_EQ(contest.opponent.name, "Corwin");
+
+    tap({stage0, 200});
+    ASSERT_TRUE(sent.last<CrossBattleRequest>());
+    EXPECT_EQ(sent.last<CrossBattleRequest>()->stage, 0);
+    EXPECT_FALSE(ContestState::hasChampion(contest.opponent)) << "no name left over from the last challenge";
 }
 
 TEST_F(CrossScreen, TheBetFrameHoldsItsStageAndCurrencyUntilItCloses) {
