@@ -65,6 +65,39 @@ TEST_F(CrossScreen, AnOutcomeWithoutAPanelOfItsOwnShowsTheLosePanelWhoseOkFreesT
     }
 }
 
+TEST_F(CrossScreen, AWinShowsOnlyTheGainsItBroughtFromTheFirstPlaceOn) {
+    struct Case {
+        uint32_t money, experience, prestige;
+        std::vector<std::string> pictures;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {"ui_battle_notrophy.png"}},
+        {0, 0, 7, {"main_prestige_icon.png"}},
+        {5, 0, 7, {"main_money_icon.png", "main_prestige_icon.png"}},
+        {5, 6, 7, {"main_money_icon.png", "main_exp_icon.png", "main_prestige_icon.png"}},
+    };
+    for (const Case& c : cases) {
+        controller.contest.result = {.header = {.outcome = BattleOutcome::Won},
+                                     .money = c.money,
+                                     .experience = c.experience,
+                                     .prestige = c.prestige};
+        screen().showResult();
+        const auto* strip = find<Sprite>(
+            screen(), [](const Sprite& sprite) { return sprite.frame().name.ends_with("ui_battle_trophybg.png"); });
+        ASSERT_TRUE(strip);
+        std::vector<std::pair<std::string, float>> shown;
+        for (const Ptr<Node>& child : strip->children())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                sprite && !sprite->frame().name.ends_with("ui_battle_booty.png"))
+                shown.emplace_back(sprite->frame().name, sprite->position().x);
+        ASSERT_EQ(shown.size(), c.pictures.size()) << c.money << " " << c.experience << " " << c.prestige;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i].first.ends_with(c.pictures[i])) << shown[i].first;
+            EXPECT_EQ(shown[i].second, 125 + 110 * static_cast<float>(i)) << shown[i].first;
+        }
+    }
+}
+
 TEST_F(CrossScreen, InTheBattlePhaseAnEmptyStageIsFoughtAtOnceAndAHeldOneAskedAboutFirst) {
     ContestState& contest = controller.contest;
     contest.champions[1] = SCrossServerInfo{.serverId = 3, .level = 41, .name = "Isolde"};
