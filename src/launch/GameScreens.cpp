@@ -4,6 +4,7 @@
 #include "features/city/FunctionHelper.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/star/Fulong.h"
+#include "screens/activities/contest/Cross.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
@@ -51,7 +52,8 @@ Ptr<Node> GameScreens::createBlackMarket() {
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
-    return id == FunctionId::WorldBoss || id == FunctionId::Arena || id == FunctionId::StarChallenge;
+    return id == FunctionId::WorldBoss || id == FunctionId::Arena || id == FunctionId::StarChallenge ||
+           id == FunctionId::CrossServer;
 }
 
 bool GameScreens::openArena() {
@@ -61,6 +63,11 @@ bool GameScreens::openArena() {
 
 bool GameScreens::openStarChallenge(StarChallengePanel panel) {
     return Director::instance().SafePushScene(ui::sceneOf(make<Fulong>(panel), Fulong::kSceneTag),
+                                              Transition::progressInOut(0.3f)) == 0;
+}
+
+bool GameScreens::openCrossServerContest() {
+    return Director::instance().SafePushScene(ui::sceneOf(make<Cross>(), Cross::kSceneTag),
                                               Transition::progressInOut(0.3f)) == 0;
 }
 

@@ -13,6 +13,7 @@ public:
     Ptr<Node> createFunctionScreen(FunctionId id) override;
     bool hasActivityScreen(FunctionId id) override;
     bool openStarChallenge(StarChallengePanel panel) override;
+    bool openCrossServerContest() override;
     Ptr<Node> createRecruit() override;
     bool openArena() override;
     Ptr<Node> createBlackMarket() override;

@@ -44,6 +44,14 @@ inline constexpr int kFeedbackFields = -61;
 inline constexpr int kFeedbackButtons = -52;
 inline constexpr int kFeedback = -51;
 
+// The cross-server contest, a scene of its own. Its menus come before any layer of a screen, and after the dialogs.
+// Its tables take touches first without swallowing them, so the screen below still hears a tap end.
+inline constexpr int kContestMenus = -128;
+inline constexpr int kContestTables = 0;
+/// The betting and the hall of fame, over the contest screen.
+inline constexpr int kContestPanels = 20;
+inline constexpr int kContest = 30;
+
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
 inline constexpr int kCampaignMap = 30;

@@ -1,5 +1,6 @@
 #include "features/battle/ContestState.h"
 
+#include "data/rules/Lookup.h"
 #include "features/Screens.h"
 #include "features/battle/ActivitySupport.h"
 #include "features/battle/BattleController.h"
@@ -7,6 +8,24 @@
 namespace game {
 
 using activity::community;
+
+namespace {
+
+template <class Record>
+Record recordAt(const std::array<std::optional<Record>, ContestState::kStageCount>& records, int stage) {
+    return hasIndex(records, stage) && records[static_cast<size_t>(stage)] ? *records[static_cast<size_t>(stage)]
+                                                                           : Record{};
+}
+
+} // namespace
+
+protocol::SCrossServerInfo ContestState::championOf(int stage) const {
+    return recordAt(champions, stage);
+}
+
+protocol::SCrossGuessInfo ContestState::betOf(int stage) const {
+    return recordAt(bets, stage);
+}
 
 void ContestState::sendEnterCrossServer() {
     if (!community().IsConnecting())

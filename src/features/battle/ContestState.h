@@ -30,6 +30,11 @@ struct ContestState {
     protocol::SCrossServerInfo opponent;
     protocol::DuelResult result;
 
+    /// A stage whose record has not come reads as one without a champion, or without bets.
+    protocol::SCrossServerInfo championOf(int stage) const;
+    protocol::SCrossGuessInfo betOf(int stage) const;
+    static bool hasChampion(const protocol::SCrossServerInfo& champion) { return champion.serverId != -1; }
+
     void sendEnterCrossServer();
     void sendCrossBattle(int stage);
     void sendChampionInfo(int stage);

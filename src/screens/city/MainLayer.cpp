@@ -126,7 +126,9 @@ void MainLayer::listenToCity() {
     listen(notify::kShowSitDialog, SitDialog::show);
     listen(notify::kHideSitDialog, SitDialog::hide);
     listen(notify::kCrossGuessResult, [this](const IntPayload& winnings) {
-        DialogUtil::ShowDialogOK(kBetResultDialog, formatText("crossGuessResult"_key, winnings.value), *this, onOk());
+        if (winnings.value != 0)
+            DialogUtil::ShowDialogOK(kBetResultDialog, formatText("crossGuessResult"_key, winnings.value), *this,
+                                     onOk());
     });
 }
 

@@ -7,7 +7,9 @@ namespace devserver {
 
 struct UpdateHost {
     std::vector<std::string> packs;
-    std::vector<ListedServer> servers{{1, "Misty Lake", 0}, {2, "Pine Ridge", 1}};
+    /// The last three are where the contest's champions come from.
+    std::vector<ListedServer> servers{
+        {1, "Misty Lake", 0}, {2, "Pine Ridge", 1}, {3, "Amber Ford", 1}, {4, "Crow Hollow", 1}, {5, "Elder Moor", 1}};
     int serverListVersion = 1;
 };
 

@@ -137,13 +137,14 @@ void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
     }
 }
 
-LosePanel::LosePanel(const ResultPanels::Actions& actions) : ResultScroll(345, "ui_battle_lose.png") {
+LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains)
+    : ResultScroll(345, "ui_battle_lose.png") {
     const float top = contentTop() - 5;
     place(ui::background(12, {580, 60}), {kMiddle, top - 50});
-    for (const auto& [icon, x] :
-         {std::pair{"main_money_icon.png", kMiddle - 80}, {"main_exp_icon.png", kMiddle + 80}}) {
-        place(ui::anchored(ui::sprite(icon), anchor::kRight), {x, top - 50});
-        place(ui::anchored(ui::caption("0", 18, ui::kGold), anchor::kLeft), {x, top - 50});
+    for (const Gain& gain : gains) {
+        const Vec2 at{kMiddle + gain.x, top - 50};
+        place(ui::anchored(ui::sprite(gain.icon), anchor::kRight), at);
+        place(ui::anchored(ui::caption(std::to_string(gain.amount), 18, ui::kGold), anchor::kLeft), at);
     }
     place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
     addSuggestions(actions.leaveForScreen, std::floor(top - 150));

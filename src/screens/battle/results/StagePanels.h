@@ -4,6 +4,8 @@
 #include "screens/battle/results/ResultPanels.h"
 #include "ui/Builders.h"
 
+#include <span>
+
 namespace game {
 
 class ResultScroll : public Layer {
@@ -13,7 +15,7 @@ protected:
     /// The top of the room inside the scroll.
     float contentTop() const { return m_contentTop; }
     Menu& menu() const { return *m_menu; }
-    /// The replay button stands 150 right of OK, by its anchor.
+    /// The replay button, when there is a replay, stands 150 right of OK, by its anchor.
     void addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor);
     /// The line-up on a board under the title, each with the experience gained. Gives the board's top.
     float addMembers(uint32_t experience);
@@ -37,7 +39,16 @@ private:
 
 class LosePanel : public ResultScroll {
 public:
-    explicit LosePanel(const ResultPanels::Actions& actions);
+    struct Gain {
+        const char* icon;
+        uint32_t amount;
+        /// Of the icon's right edge, from the middle.
+        float x;
+    };
+    /// The campaign's gains are none, of money and experience.
+    explicit LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains = kNoGains);
+
+    static constexpr Gain kNoGains[] = {{"main_money_icon.png", 0, -80}, {"main_exp_icon.png", 0, 80}};
 };
 
 } // namespace game
