@@ -11,6 +11,7 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/social/friends/Friend.h"
 #include "screens/workshop/EquipLayer.h"
 
 namespace game {
@@ -32,6 +33,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);
     case FunctionId::Talisman: return make<TalismanLayer>();
+    case FunctionId::Friends: return make<Friend>();
     default: return nullptr;
     }
 }

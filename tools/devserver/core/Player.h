@@ -154,6 +154,7 @@ struct Player : Character {
     std::vector<int32_t> completedMissions;
     std::vector<protocol::StageProgress> stages;
     protocol::SweepPlan sweep; ///< Its count is that of the runs still to come.
+    std::vector<int32_t> friends; ///< Their player ids, in the order befriended.
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -168,6 +169,7 @@ struct Player : Character {
         io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup);
         io("horoscopes", horoscopes)("talismans", talismans);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
+        io("friends", friends);
     }
     bool operator==(const Player&) const = default;
 };

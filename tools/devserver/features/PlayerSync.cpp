@@ -144,18 +144,25 @@ void sendTotals(Session& session) {
     session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience});
 }
 
-void sendHeroAttrib(Session& session) {
-    const Player& player = session.player();
-    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
+SPlayerAttrib heroAttrib(const World& world, const Player& player) {
+    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(world, player));
     attrib.nickname = player.nickname;
     attrib.occupation = player.occupation;
-    session.send(ActorAttribNotice{attrib});
+    return attrib;
+}
+
+SDBCommunityAttr petAttrib(const World& world, const Pet& pet) {
+    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(world, pet));
+    attrib.libId = pet.libId;
+    return attrib;
+}
+
+void sendHeroAttrib(Session& session) {
+    session.send(ActorAttribNotice{heroAttrib(session.realm.world, session.player())});
 }
 
 void sendPetAttrib(Session& session, const Pet& pet) {
-    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
-    attrib.libId = pet.libId;
-    session.send(PetAttribNotice{.pet = attrib});
+    session.send(PetAttribNotice{.pet = petAttrib(session.realm.world, pet)});
 }
 
 void sendPet(Session& session, const Pet& pet) {
