@@ -11,6 +11,7 @@
 #include "protocol/community/CharacterMessages.h"
 #include "protocol/community/EquipMessages.h"
 #include "protocol/community/EventMessages.h"
+#include "protocol/community/FriendMessages.h"
 #include "protocol/community/GrowthMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
 #include "protocol/community/MissionMessages.h"
@@ -225,6 +226,20 @@ void finishGuidedMission(Session& session, int32_t missionId) {
             session.send(MissionUpdateNotice{.progress = mission});
 }
 
+namespace {
+
+/// Every tenth level is told on everyone's banner.
+void announceLevel(Session& session) {
+    constexpr uint32_t kAnnouncedEvery = 10;
+    constexpr int32_t kLevelReached = 6;
+    const Player& player = session.player();
+    if (player.level % kAnnouncedEvery == 0)
+        session.realm.broadcast(encode(
+            GameAnnouncementNotice{{.firstText = player.nickname, .type = kLevelReached, .value = int32_t(player.level)}}));
+}
+
+} // namespace
+
 void grantExperience(Session& session, uint32_t amount) {
     Player& player = session.player();
     if (addExperience(player, amount)) {
@@ -232,6 +247,7 @@ void grantExperience(Session& session, uint32_t amount) {
         session.send(LevelUpNotice{player.level});
         sendWornHoroscopes(session);
         sendEquippedTalismans(session);
+        announceLevel(session);
     }
     for (Pet& pet : player.pets) {
         addExperience(pet, amount);
