@@ -79,6 +79,16 @@ protected:
                 ids.push_back(request.dbId);
         return ids;
     }
+    /// Ada, logged on, is the player's one friend, in the open list.
+    OtherPlayer& meetAFriend() {
+        addTwin("ada", "Ada");
+        befriend(std::string(kPlayer), "ada");
+        logIn(std::string(kPlayer));
+        OtherPlayer& ada = logInOther("ada");
+        openFriends();
+        waitFor(rowOf("Ada"));
+        return ada;
+    }
     static std::vector<std::string> listedNames() {
         std::vector<std::string> names;
         for (const Friends& listed : FriendController::sharedFriendController().friends())
@@ -135,7 +145,8 @@ TEST_F(FriendsJourney, TwoPlayersBefriendTalkAndLookAtEachOther) {
     const Finder reply = node<ChatLine>().in(node<FriendChat>()).holding(captionWith("moon"));
     waitFor(reply);
     // Only the twelve faces are faces: the rest, and a "|", stay text.
-    EXPECT_THAT(wordsOf(anyCaption().in(reply)), ElementsAre("Ada: ", MatchesRegex("Look, +the moon \\| and <#99 and <#")));
+    EXPECT_THAT(wordsOf(anyCaption().in(reply)),
+                ElementsAre("Ada: ", MatchesRegex("Look, +the moon \\| and <#99 and <#")));
     EXPECT_EQ(picture("ui_function_chat_symbol7.png").in(reply).all().size(), 1);
     screenshot("friend-chat");
     tap(picture("main_close_0_normal.png").in(node<FriendChat>()));
@@ -197,12 +208,7 @@ TEST_F(FriendsJourney, TwoPlayersBefriendTalkAndLookAtEachOther) {
 }
 
 TEST_F(FriendsJourney, AFriendWhoLeavesShowsOfflineAndTheLastDeleteLeavesAListThatSearches) {
-    addTwin("ada", "Ada");
-    befriend(std::string(kPlayer), "ada");
-    logIn(std::string(kPlayer));
-    OtherPlayer& ada = logInOther("ada");
-    openFriends();
-    waitFor(rowOf("Ada"));
+    OtherPlayer& ada = meetAFriend();
     waitFor(caption("1").in(node<FriendLists>()));
     EXPECT_TRUE(FriendController::sharedFriendController().isTheSpecifiedFriendOnline(idOf("ada")));
 
@@ -232,12 +238,7 @@ TEST_F(FriendsJourney, AFriendWhoLeavesShowsOfflineAndTheLastDeleteLeavesAListTh
 }
 
 TEST_F(FriendsJourney, AListEmptiedByTheOtherPlayerIsRedrawn) {
-    addTwin("ada", "Ada");
-    befriend(std::string(kPlayer), "ada");
-    logIn(std::string(kPlayer));
-    OtherPlayer& ada = logInOther("ada");
-    openFriends();
-    waitFor(rowOf("Ada"));
+    OtherPlayer& ada = meetAFriend();
     ada.send(FriendOperationRequest{FriendOp::Delete, idOf(std::string(kPlayer)), {}});
     waitForToast(formatText("Friend_Oper_Tips11"_key, "Ada"));
     waitGone(rowOf("Ada"));

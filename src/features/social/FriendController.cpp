@@ -1,8 +1,8 @@
 #include "features/social/FriendController.h"
 
 #include "app/Notify.h"
-#include "data/player/GamePlayNetController.h"
 #include "data/items/EquipLocation.h"
+#include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
 #include "features/ExchangeSort.h"
 #include "features/hub/NetHub.h"

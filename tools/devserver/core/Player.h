@@ -154,7 +154,8 @@ struct Player : Character {
     std::vector<int32_t> completedMissions;
     std::vector<protocol::StageProgress> stages;
     protocol::SweepPlan sweep; ///< Its count is that of the runs still to come.
-    std::vector<int32_t> friends; ///< Their player ids, in the order befriended.
+    /// Their player ids, in the order befriended.
+    std::vector<int32_t> friends;
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }

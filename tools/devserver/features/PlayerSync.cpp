@@ -234,8 +234,8 @@ void announceLevel(Session& session) {
     constexpr int32_t kLevelReached = 6;
     const Player& player = session.player();
     if (player.level % kAnnouncedEvery == 0)
-        session.realm.broadcast(encode(
-            GameAnnouncementNotice{{.firstText = player.nickname, .type = kLevelReached, .value = int32_t(player.level)}}));
+        session.realm.broadcast(encode(GameAnnouncementNotice{
+            {.firstText = player.nickname, .type = kLevelReached, .value = int32_t(player.level)}}));
 }
 
 } // namespace

@@ -56,12 +56,13 @@ FriendDetails::FriendDetails(const Friends& record, bool fromSearch) : m_record(
                        kPanelSize.height / 2 - 20 - close->contentSize().height / 2});
 
     place(ui::background(11, {380, 360}), {0, -20});
-    const auto picture = place(ui::sprite("texture/other/ui_function_abilitybackground.png"), {0, 20}, 0, kPageBackground);
+    const auto picture =
+        place(ui::sprite("texture/other/ui_function_abilitybackground.png"), {0, 20}, 0, kPageBackground);
     m_pageSize = picture->contentSize();
     m_pagePlace = picture->position();
 
-    m_title = place(ui::caption(m_record.name, kFontSize, {127, 0, 255}), m_pagePlace + Vec2(0, m_pageSize.height / 2 + 30),
-                    0, kTitle);
+    m_title = place(ui::caption(m_record.name, kFontSize, {127, 0, 255}),
+                    m_pagePlace + Vec2(0, m_pageSize.height / 2 + 30), 0, kTitle);
     m_title->ChangeText(formatText("Friend_FriendName"_key, m_record.name), true);
     m_level = place(ui::label(formatText("Friend_Level"_key, m_record.level), kFontSize, ui::kInk),
                     m_title->position() - Vec2(0, 23), 0, kLevel);
@@ -88,7 +89,8 @@ void FriendDetails::initSlot(Vec2 topLeft) {
         slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
         slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
         slot->SwitchHighLight(false);
-        if (const auto shading = PropsEquipAdapter::get_equip_type_icon(position, m_record.occupation); !shading.empty())
+        if (const auto shading = PropsEquipAdapter::get_equip_type_icon(position, m_record.occupation);
+            !shading.empty())
             slot->SetSlotShadingNode(ui::sprite(shading));
         slot->SetSlotIndex(position);
         slot->SetSlotNodeListener(this);
@@ -233,8 +235,8 @@ void FriendDetails::updatePageIcon() {
         return;
     float x = 0;
     for (int page = 0; page <= petCount(); ++page) {
-        const auto dot = m_dots->place(ui::anchored(ui::sprite("main_page_off.png"), anchor::kBottomLeft), {x, 0}, 0,
-                                       page);
+        const auto dot =
+            m_dots->place(ui::anchored(ui::sprite("main_page_off.png"), anchor::kBottomLeft), {x, 0}, 0, page);
         x += dot->contentSize().width + 3;
     }
     m_dots->setContentSize({x - 3, m_dots->children().front()->contentSize().height});

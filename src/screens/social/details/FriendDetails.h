@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/files/SheetHandle.h"
-#include "features/social/FriendRecords.h"
 #include "engine/scene/Layer.h"
+#include "features/social/FriendRecords.h"
 #include "ui/widgets/SingleDisplayView.h"
 #include "ui/widgets/SlotNode.h"
 

@@ -5,6 +5,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Director.h"
 #include "features/social/FriendController.h"
+#include "screens/social/ChatField.h"
 #include "screens/social/details/FriendDetails.h"
 #include "screens/social/friends/FriendChat.h"
 #include "ui/Builders.h"
@@ -108,8 +109,8 @@ Ptr<Node> FriendLists::createFriendListElement(const Friends& record) {
         bubble->setVisible(friends().hasNewMsgAtSpecifiedID(record.dbId));
         nameAt.x = bubble->boundingBox().right() + 10;
     }
-    const auto name = panel->place(
-        ui::anchored(markup(text("Friend_Sender_Others"_key), {record.name}), anchor::kLeft), nameAt);
+    const auto name =
+        panel->place(ui::anchored(markup(text("Friend_Sender_Others"_key), {record.name}), anchor::kLeft), nameAt);
     panel->place(ui::anchored(markup("Y]LV.%d", {record.level}), anchor::kLeft),
                  {name->boundingBox().right() + 15, nameAt.y});
     panel->place(ui::anchored(markup(text("Friend_PlayerFightVIM"_key), {record.fightPower}, false), anchor::kLeft),
@@ -141,8 +142,7 @@ void FriendLists::showDetails(const Friends& record) {
     friends().showFriendDetails(record.dbId);
     const auto details = make<FriendDetails>(record, m_search);
     const float halfWidth = details->contentSize().width / 2;
-    place(details, {m_search ? halfWidth + 20 : kDesignSize.width - halfWidth - 20, kDesignSize.height / 2},
-          kOverlayZ);
+    place(details, {m_search ? halfWidth + 20 : kDesignSize.width - halfWidth - 20, kDesignSize.height / 2}, kOverlayZ);
 }
 
 void FriendLists::askToDelete(int friendId) {
@@ -195,20 +195,9 @@ FriendSearch::FriendSearch() : FriendLists(true) {
     clip->place(seal, {kClip.width - seen.width / 2 - 20, seen.height / 2 - 70});
 
     m_name = place(ui::anchored(make<EditTextFT>(), anchor::kCentre), {kDesignSize.width / 2, 40}, kOverlayZ);
-    m_name->SetMaxWordCount(12);
-    m_name->SetRatioOfMBWord(2);
-    m_name->SetPadding({5, 0});
-    m_name->SetTouchPrioritySwallow(TouchPriority::kFriendSearchField);
-    m_name->SetBGNode(ui::nineSlice("ui_friend_chat_inputBox.png", {5, 5}, {280, 32}));
-    const auto dress = [](TextViewFT& label, int fontSize, Color color, Color outline) {
-        label.Prepare_FontSize(fontSize);
-        label.Prepare_TextColor(color);
-        label.Prepare_Stroke(2, outline);
-    };
-    dress(m_name->GetInputNode(), 22, ui::kCream, ui::kOutline);
-    dress(m_name->GetHintNode(), 20, kGreen, kWhite);
-    m_name->SetCursor(3, kBlack);
-    m_name->SetHintText(text("Cmn_SearchFriend"_key, "Input Name..."));
+    dressChatField(*m_name, {12, 2, {5, 0}, TouchPriority::kFriendSearchField, kWhite},
+                   ui::nineSlice("ui_friend_chat_inputBox.png", {5, 5}, {280, 32}),
+                   text("Cmn_SearchFriend"_key, "Input Name..."));
 
     const auto search = ui::button("main_button_0_normal.png", [this] { doSearch(); });
     ui::addCaption(*search, text("Cmn_Search"_key), kFontSize, ui::kCream);
@@ -241,7 +230,8 @@ Friend::Friend() {
                 kDesignSize.at(anchor::kTopRight));
 
     float left = 10;
-    for (const auto& [tab, key] : {std::pair{kListTab, "Friend_List_Menu"_key}, {kSearchTab, "Friend_Search_Menu"_key}}) {
+    for (const auto& [tab, key] :
+         {std::pair{kListTab, "Friend_List_Menu"_key}, {kSearchTab, "Friend_Search_Menu"_key}}) {
         const auto toggle = ui::button("main_button_5_normal.png", [this, tab] { functionChange(tab); });
         const Size size = toggle->contentSize();
         menu->place(toggle, {left + size.width / 2, kDesignSize.height - size.height / 2 - 5});

@@ -3,8 +3,10 @@
 #include "app/Notify.h"
 #include "app/util/Filter.h"
 #include "data/player/GamePlayNetController.h"
+#include "engine/actions/Action.h"
 #include "features/social/ChatText.h"
 #include "features/social/FriendController.h"
+#include "screens/social/ChatField.h"
 #include "screens/social/ChatLine.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
@@ -13,8 +15,6 @@
 #include "ui/text/EditTextFT.h"
 #include "ui/text/Markup.h"
 #include "ui/widgets/ClipNode.h"
-
-#include "engine/actions/Action.h"
 
 namespace game {
 
@@ -78,20 +78,9 @@ FriendChat::FriendChat(int friendId) : m_friendId(friendId), m_ownId(playerState
 
 void FriendChat::initLeftContent(const Rect& messagePanel) {
     m_input = place(ui::anchored(make<EditTextFT>(), anchor::kLeft), {messagePanel.x + 2, 37}, 4, 4);
-    m_input->SetMaxWordCount(120);
-    m_input->SetRatioOfMBWord(3);
-    m_input->SetPadding({5, 0});
-    m_input->SetTouchPrioritySwallow(TouchPriority::kFriendChatMenus);
-    m_input->SetBGNode(ui::nineSlice("main_edit_text_bg.png", {10, 10}, {510, 40}));
-    const auto dress = [](TextViewFT& label, int fontSize, Color color, Color outline) {
-        label.Prepare_FontSize(fontSize);
-        label.Prepare_TextColor(color);
-        label.Prepare_Stroke(2, outline);
-    };
-    dress(m_input->GetInputNode(), 22, ui::kCream, ui::kOutline);
-    dress(m_input->GetHintNode(), 20, kGreen, kBlack);
-    m_input->SetCursor(3, kBlack);
-    m_input->SetHintText(text("Cmn_WhatDoYouWantToSay"_key, "What Do You Want To Say..."));
+    dressChatField(*m_input, {120, 3, {5, 0}, TouchPriority::kFriendChatMenus, kBlack},
+                   ui::nineSlice("main_edit_text_bg.png", {10, 10}, {510, 40}),
+                   text("Cmn_WhatDoYouWantToSay"_key, "What Do You Want To Say..."));
 }
 
 void FriendChat::initRightContent(const Rect& rightPanel) {
@@ -101,12 +90,12 @@ void FriendChat::initRightContent(const Rect& rightPanel) {
     const auto name = place(markup(text("Friend_Sender_Others"_key), {record->name}, kFontSize, true),
                             {rightPanel.centre().x, rightPanel.top() - 35});
     const float left = rightPanel.x + 10;
-    const auto level = place(ui::anchored(markup(text("Friend_PlayerLevel"_key), {record->level}, kFontSize, false),
-                                          anchor::kLeft),
-                             {left, name->position().y - name->contentSize().height - 30});
-    place(ui::anchored(markup(text("Friend_PlayerFightVIM"_key), {record->fightPower}, kFontSize, false),
-                       anchor::kLeft),
-          {left, level->position().y - level->contentSize().height - 10});
+    const auto level =
+        place(ui::anchored(markup(text("Friend_PlayerLevel"_key), {record->level}, kFontSize, false), anchor::kLeft),
+              {left, name->position().y - name->contentSize().height - 30});
+    place(
+        ui::anchored(markup(text("Friend_PlayerFightVIM"_key), {record->fightPower}, kFontSize, false), anchor::kLeft),
+        {left, level->position().y - level->contentSize().height - 10});
 }
 
 void FriendChat::initChatMsg() {

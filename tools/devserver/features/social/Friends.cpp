@@ -43,7 +43,8 @@ void sendList(Session& session, const FriendListRequest&) {
 }
 
 Account* target(Realm& realm, const FriendOperationRequest& request) {
-    return request.dbId != 0 ? realm.accounts.findByPlayerId(request.dbId) : realm.accounts.findByNickname(request.name);
+    return request.dbId != 0 ? realm.accounts.findByPlayerId(request.dbId)
+                             : realm.accounts.findByNickname(request.name);
 }
 
 void refuse(Session& session, const FriendOperationRequest& request, int32_t result) {
@@ -163,7 +164,7 @@ void sendDetails(Session& session, const FriendDetailsRequest& request) {
         return;
     if (request.target < kPetDetailsOffset)
         return request.target - kPlayerDetailsOffset == request.playerDbId ? sendPlayerDetails(session, owner->player)
-                                                                             : void();
+                                                                           : void();
     if (const Pet* pet = findPet(owner->player, request.target - kPetDetailsOffset))
         sendPetDetails(session, *pet);
 }
