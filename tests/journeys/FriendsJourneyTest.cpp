@@ -185,8 +185,18 @@ TEST_F(FriendsJourney, TwoPlayersBefriendTalkAndLookAtEachOther) {
     waitUntil([&] { return FriendController::sharedFriendController().details.pet.dbId == firstPet; }, "the pet");
     run(1);
     screenshot("friend-details-pet");
+    // A line redraws the rows beneath the details, whose buttons there stay out of reach.
+    ada.send(FriendChatRequest{idOf("ada"), idOf(std::string(kPlayer)), "Nice pet"});
+    waitFor(inRow("Ada", picture("ui_xianjue_qipao.png")));
+    tap(inRow("Ada", caption("Cmn_DeleteFriend"_key)));
+    run(1);
+    EXPECT_FALSE(sees(node<CustomDialog>()));
     tap(picture("main_close_0_normal.png").in(node<FriendDetails>()));
     waitGone(node<FriendDetails>());
+    tap(inRow("Ada", picture("ui_friend_chat_iconback.png")));
+    waitFor(captionWith("pet"));
+    tap(picture("main_close_0_normal.png").in(node<FriendChat>()));
+    waitGone(node<FriendChat>());
 
     // A second friend, whose line sorts the list while the dialog asks about the first.
     OtherPlayer& wren = joinChat("wren");

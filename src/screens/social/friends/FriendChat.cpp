@@ -181,7 +181,7 @@ void FriendChat::showFace() {
     const auto menu = m_faces->addChild(make<Menu>());
     for (int face = 1; face <= ChatText::kFaceCount; ++face)
         menu->place(ui::button(ChatLine::facePicture(face), [this, face] { faceCallback(face); }),
-                    {30.f + 60 * ((face - 1) % 4), kSize.height - 30.f - 60 * ((face - 1) / 4)});
+                    {30.f + 60 * ((face - 1) % 4), 30.f + 60 * ((face - 1) / 4)});
 }
 
 void FriendChat::hideFace() {
