@@ -1,4 +1,5 @@
 #include "devserver/features/Characters.h"
+#include "features/character/FighttingVimController.h"
 #include "features/city/FunctionHelper.h"
 #include "features/social/FriendController.h"
 #include "journeys/HudSteps.h"
@@ -221,6 +222,11 @@ TEST_F(FriendsJourney, AFriendWhoLeavesShowsOfflineAndTheLastDeleteLeavesAListTh
     OtherPlayer& ada = meetAFriend();
     waitFor(caption("1").in(node<FriendLists>()));
     EXPECT_TRUE(FriendController::sharedFriendController().isTheSpecifiedFriendOnline(idOf("ada")));
+    // The fight power that others see of a player is the one on that player's own HUD.
+    const FriendOperationReply found =
+        ada.send(FriendOperationRequest{FriendOp::Search, 0, server.player(std::string(kPlayer)).nickname})
+            .last<FriendOperationReply>();
+    EXPECT_EQ(found.found.fightPower, FighttingVimController::sharedFighttingController().calculateCurrentFightVim());
 
     ada.hangUp();
     tap(caption("Friend_Search_Menu"_key));

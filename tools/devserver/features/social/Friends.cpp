@@ -1,5 +1,6 @@
 #include "devserver/features/social/Friends.h"
 
+#include "data/rules/FightPowerRules.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Troops.h"
@@ -17,13 +18,23 @@ bool isOnline(Realm& realm, int32_t playerId) {
     return realm.findSession(Service::Community, playerId) != nullptr;
 }
 
+/// As the friend's own HUD shows it: the pets of the line-up, then the hero.
+uint32_t fightPowerOf(const World& world, const Player& player) {
+    using namespace game::FightPower;
+    float total = 0;
+    for (const int32_t seat : player.lineup)
+        if (const Pet* pet = petInSeat(player, seat))
+            total += caculateFightVim(petAttrib(world, *pet));
+    return shown(total + caculateFightVim(heroAttrib(world, player)));
+}
+
 FriendInfo infoOf(Realm& realm, const Player& player) {
     return {.dbId = player.dbId,
             .online = isOnline(realm, player.dbId),
             .level = player.level,
             .occupation = player.occupation,
             .sex = player.sex,
-            .fightPower = static_cast<uint32_t>(std::max(0, attackValue(troopOf(realm.world, player)))),
+            .fightPower = fightPowerOf(realm.world, player),
             .name = player.nickname};
 }
 
