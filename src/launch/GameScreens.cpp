@@ -16,6 +16,7 @@
 #include "screens/login/CharacterCreateLayer.h"
 #include "screens/shop/market/BlackMarket.h"
 #include "screens/social/settings/SystemSetting.h"
+#include "screens/social/friends/Friend.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/Panel.h"
 
@@ -38,6 +39,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);
     case FunctionId::Talisman: return make<TalismanLayer>();
+    case FunctionId::Friends: return make<Friend>();
     case FunctionId::Settings: return make<SystemSetting>();
     default: return nullptr;
     }

@@ -51,6 +51,17 @@ inline constexpr int kContestTables = 0;
 /// The betting and the hall of fame, over the contest screen.
 inline constexpr int kContestPanels = 20;
 inline constexpr int kContest = 30;
+// The friends screen: its tabs, close button and table, then each row's buttons and the search field. The details lie
+// over the rows at the rows' own priority, which they win by registering later; their pages are asked before all.
+inline constexpr int kFriendPages = -100;
+inline constexpr int kFriendChatMenus = -62;
+inline constexpr int kFriendDetailsClose = -62;
+inline constexpr int kFriendChat = -61;
+inline constexpr int kFriendDetailsSlots = -59;
+inline constexpr int kFriendSearchField = -58;
+inline constexpr int kFriendRowMenus = -57;
+inline constexpr int kFriendDetails = -57;
+inline constexpr int kFriends = -56;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Records.h"
+#include "data/rules/FightPowerRules.h"
 
 #include <array>
 
@@ -10,11 +11,6 @@ namespace game {
 struct SCharacterAttrib;
 
 namespace FightPower {
-
-float caculateFightVim(const SPlayerAttrib& player);
-float caculateFightVim(const SDBCommunityAttr& pet);
-/// The figure as it is shown: cut to a whole number, and held within the range of one.
-uint32_t shown(float fightPower);
 
 /// The second of the attribute details, which no record holds.
 uint32_t caculateFirstAttack(const SCharacterAttrib& character);

@@ -1,6 +1,7 @@
 #include "features/social/FriendController.h"
 
 #include "app/Notify.h"
+#include "data/items/EquipLocation.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
 #include "features/ExchangeSort.h"
@@ -19,6 +20,11 @@ auto* findIn(auto& records, const auto& value, auto field) {
 }
 
 } // namespace
+
+int detailsSlotOf(EquipType type) {
+    constexpr int kShoesSlot = 5;
+    return type == EquipType::Treasure ? kShoesSlot : equipPositionOf(type);
+}
 
 FriendController& FriendController::sharedFriendController() {
     static FriendController controller;
@@ -164,6 +170,11 @@ bool FriendController::hasMsgNotSee() const {
 void FriendController::setNewMsgComes(int id, bool mark) {
     if (Friends* listed = findIn(m_friends, id, &Friends::dbId))
         listed->newMessage = mark;
+}
+
+Color FriendController::getPetColorByQuality(int quality) {
+    constexpr Color kByQuality[] = {kGreen, {0, 174, 239}, {255, 0, 255}, {255, 169, 2}, {255, 169, 2}, {255, 169, 2}};
+    return quality >= 0 && quality < static_cast<int>(std::size(kByQuality)) ? kByQuality[quality] : kRed;
 }
 
 FriendConversation& FriendController::createAConversation(int friendId) {

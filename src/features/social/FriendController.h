@@ -62,6 +62,9 @@ public:
 
     SpecifiedFriendDetails details;
 
+    /// The colour of a pet's name by its quality: green, blue, purple, orange, then red from 6 on.
+    static Color getPetColorByQuality(int quality);
+
 private:
     void sendOperation(protocol::FriendOp op, int id);
     void removeFriend(int id);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Records.h"
+#include "data/tables/ItemTable.h"
 #include "protocol/records/SocialRecords.h"
 
 #include <deque>
@@ -39,5 +40,9 @@ struct SpecifiedFriendDetails {
     /// Of the pet whose details came last.
     SDBCommunityAttr pet;
 };
+
+/// The slot of the details that shows a piece: the character panel's six positions, with the treasure beside the shoes.
+/// -1 for what is not worn.
+int detailsSlotOf(EquipType type);
 
 } // namespace game

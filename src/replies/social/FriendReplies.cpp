@@ -52,6 +52,8 @@ void friendshipChangedByOther(const FriendOperationReply& reply) {
     globalUi().queueToast(formatText(added ? "Friend_Oper_Tips9"_key : "Friend_Oper_Tips11"_key, reply.name),
                           ToastKind::Success);
     friends().clearFriendList();
+    // An empty list has no reply, so the open table is redrawn now.
+    post(notify::kUpdateFriendList);
     FriendController::askForFriendList();
 }
 

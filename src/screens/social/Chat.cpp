@@ -9,6 +9,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "features/social/ChatText.h"
 #include "protocol/community/FriendMessages.h"
+#include "screens/social/ChatField.h"
 #include "screens/social/ChatLine.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
@@ -92,21 +93,9 @@ void Chat::addTab(ChatChannel channel, SubFunctionId function, int column) {
 
 void Chat::buildInput() {
     m_input = m_window->place(ui::anchored(make<EditTextFT>(), anchor::kLeft), {25, 38});
-    m_input->SetMaxWordCount(120);
-    m_input->SetRatioOfMBWord(3);
-    m_input->SetPadding({10, 0});
-    m_input->SetTouchPrioritySwallow(kTouchPriority - 1);
-    m_input->SetBGNode(ui::nineSlice("main_edit_text_bg.png", {10, 10}, {570, 36}));
-
-    const auto dress = [](TextViewFT& label, int fontSize, Color color) {
-        label.Prepare_FontSize(fontSize);
-        label.Prepare_TextColor(color);
-        label.Prepare_Stroke(2, ui::kOutline);
-    };
-    dress(m_input->GetInputNode(), 22, ui::kCream);
-    dress(m_input->GetHintNode(), 20, kGreen);
-    m_input->SetCursor(3, kBlack);
-    m_input->SetHintText(text("Cmn_WhatDoYouWantToSay"_key, "what do you want to say..."));
+    dressChatField(*m_input, {120, 3, {10, 0}, kTouchPriority - 1, ui::kOutline},
+                   ui::nineSlice("main_edit_text_bg.png", {10, 10}, {570, 36}),
+                   text("Cmn_WhatDoYouWantToSay"_key, "what do you want to say..."));
 }
 
 void Chat::show() {

@@ -40,14 +40,24 @@ ChatLine::ChatLine(const ChatContent& line, const Form& form, float maxWidth, Na
     const ChannelLook* look = lookOf(line.channel);
     const TextStyle style{
         .fontSize = form.fontSize, .color = look ? look->textColor : ui::kCream, .stroke = ui::kCaptionStroke};
+    layOut(line.text, style, form, maxWidth, buildPrefix(line, form.fontSize, onName));
+}
+
+ChatLine::ChatLine(Ptr<Node> prefix, std::string_view words, const TextStyle& style, const Form& form, float maxWidth)
+    : m_prefix(addChild(make<Menu>(TouchPriority::kChatName))) {
+    const float prefixWidth =
+        prefix ? m_prefix->place(ui::anchored(std::move(prefix), anchor::kBottomLeft), {})->contentSize().width : 0;
+    layOut(words, style, form, maxWidth, prefixWidth);
+}
+
+void ChatLine::layOut(std::string_view words, const TextStyle& style, const Form& form, float maxWidth,
+                      float prefixWidth) {
     const auto widthOf = [&](char32_t character) { return TextViewFT::advanceOf(character, style); };
     const int space = std::max(widthOf(' '), 1);
     const float rowHeight = TextViewFT::create(" ", style)->contentSize().height;
 
-    const float prefixWidth = buildPrefix(line, form.fontSize, onName);
-    auto rows =
-        ChatText::compose(line.text, static_cast<int>(prefixWidth - kIndent), static_cast<int>(maxWidth - kIndent),
-                          {widthOf, (form.faceWidth + space - 1) / space});
+    auto rows = ChatText::compose(words, static_cast<int>(prefixWidth - kIndent), static_cast<int>(maxWidth - kIndent),
+                                  {widthOf, (form.faceWidth + space - 1) / space});
     if (form.maxRows > 0)
         rows.resize(std::min(rows.size(), form.maxRows));
 

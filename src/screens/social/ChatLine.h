@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "features/social/ChatController.h"
+#include "ui/text/TextViewFT.h"
 
 namespace game {
 
@@ -20,10 +21,13 @@ public:
 
     /// Without a callback the other player's name cannot be tapped.
     ChatLine(const ChatContent& line, const Form& form, float maxWidth, NameCallback onName = nullptr);
+    /// A line of a one-to-one chat, after its own prefix, which may be null.
+    ChatLine(Ptr<Node> prefix, std::string_view words, const TextStyle& style, const Form& form, float maxWidth);
 
     static std::string facePicture(int face);
 
 private:
+    void layOut(std::string_view words, const TextStyle& style, const Form& form, float maxWidth, float prefixWidth);
     float buildPrefix(const ChatContent& line, int fontSize, const NameCallback& onName);
 
     Ptr<Node> m_prefix;

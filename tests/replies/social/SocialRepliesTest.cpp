@@ -129,7 +129,10 @@ TEST_F(SocialReplies, BeingDeletedByAnotherLeavesThePlayersOwnOperationAlone) {
     hear(ChatChannel::Friend, 1, "bye");
     hear(ChatChannel::Friend, 2, "hi");
     friends.doDeleteFriend(2);
+    // The list that comes back may be empty, and then has no reply: the open table is redrawn at once.
+    watch({notify::kUpdateFriendList});
     answer(FriendOp::Delete, 1, "Bo", 1);
+    EXPECT_THAT(takePosts(), SizeIs(1));
     EXPECT_FALSE(friends.hasNewMsgAtSpecifiedID(1));
     EXPECT_TRUE(friends.hasNewMsgAtSpecifiedID(2));
     EXPECT_TRUE(friends.isOperationPending());

@@ -40,6 +40,13 @@ Account* Accounts::findByNickname(std::string_view nickname) {
     return nullptr;
 }
 
+Account* Accounts::findByPlayerId(int32_t dbId) {
+    for (auto& [name, account] : m_accounts)
+        if (account.player.dbId == dbId)
+            return &account;
+    return nullptr;
+}
+
 Account* Accounts::add(const std::string& name, std::string_view password) {
     if (find(name) || m_nextId >= kFirstStrollerId)
         return nullptr;

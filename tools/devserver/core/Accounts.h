@@ -33,6 +33,7 @@ public:
     Account* find(const std::string& name);
     Account& at(const std::string& name) { return m_accounts.at(name); }
     Account* findByNickname(std::string_view nickname);
+    Account* findByPlayerId(int32_t dbId);
     /// Null when the name is taken or no player id is left.
     Account* add(const std::string& name, std::string_view password);
     void saveChanged();

@@ -192,6 +192,8 @@ struct Player : Character {
     std::vector<protocol::StageProgress> stages;
     protocol::SweepPlan sweep; ///< Its count is that of the runs still to come.
     StarClimb starClimb;
+    /// Their player ids, in the order befriended.
+    std::vector<int32_t> friends;
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -208,6 +210,7 @@ struct Player : Character {
         io("buyback", buyback)("market", market);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
         io("starClimb", starClimb);
+        io("friends", friends);
     }
     bool operator==(const Player&) const = default;
 };

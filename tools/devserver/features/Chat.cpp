@@ -1,5 +1,6 @@
 // The chat centre and the chat server.
 #include "devserver/core/Realm.h"
+#include "devserver/features/social/Friends.h"
 #include "protocol/chat/ChatCenterMessages.h"
 #include "protocol/chat/ChatMessages.h"
 
@@ -52,11 +53,22 @@ void whisper(Session& session, const PrivateChatRequest& request) {
     session.send(line);
 }
 
+/// Between friends only. Both hear the line, the sender as the echo that shows it.
+void talkToFriend(Session& session, const FriendChatRequest& request) {
+    if (request.line.empty() || !areFriends(session.player(), request.friendId))
+        return;
+    const ChatLineNotice line = lineFrom(session, ChatChannel::Friend, request.line);
+    if (Session* addressee = session.realm.findSession(Service::Chat, request.friendId))
+        addressee->send(line);
+    session.send(line);
+}
+
 const Feature kFeature("chat", [](Realm& realm) {
     realm.on(Service::ChatCenter, handOut, refuseWith<ChatCenterConnectReply>, Sender::Anyone);
     realm.on(Service::Chat, join, refuseWith<ChatConnectReply>, Sender::Anyone);
     realm.on(Service::Chat, say);
     realm.on(Service::Chat, whisper, refuseWhisper);
+    realm.on(Service::Chat, talkToFriend);
 });
 
 } // namespace

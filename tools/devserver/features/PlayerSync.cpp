@@ -12,6 +12,7 @@
 #include "protocol/community/CharacterMessages.h"
 #include "protocol/community/EquipMessages.h"
 #include "protocol/community/EventMessages.h"
+#include "protocol/community/FriendMessages.h"
 #include "protocol/community/GrowthMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
 #include "protocol/community/MissionMessages.h"
@@ -149,18 +150,25 @@ void sendTotals(Session& session) {
     session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience});
 }
 
-void sendHeroAttrib(Session& session) {
-    const Player& player = session.player();
-    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(session.realm.world, player));
+SPlayerAttrib heroAttrib(const World& world, const Player& player) {
+    auto attrib = attribOf<SPlayerAttrib>(player, heroStats(world, player));
     attrib.nickname = player.nickname;
     attrib.occupation = player.occupation;
-    session.send(ActorAttribNotice{attrib});
+    return attrib;
+}
+
+SDBCommunityAttr petAttrib(const World& world, const Pet& pet) {
+    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(world, pet));
+    attrib.libId = pet.libId;
+    return attrib;
+}
+
+void sendHeroAttrib(Session& session) {
+    session.send(ActorAttribNotice{heroAttrib(session.realm.world, session.player())});
 }
 
 void sendPetAttrib(Session& session, const Pet& pet) {
-    auto attrib = attribOf<SDBCommunityAttr>(pet, petStats(session.realm.world, pet));
-    attrib.libId = pet.libId;
-    session.send(PetAttribNotice{.pet = attrib});
+    session.send(PetAttribNotice{.pet = petAttrib(session.realm.world, pet)});
 }
 
 void sendPet(Session& session, const Pet& pet) {
@@ -228,6 +236,20 @@ void finishGuidedMission(Session& session, int32_t missionId) {
             session.send(MissionUpdateNotice{.progress = mission});
 }
 
+namespace {
+
+/// Every tenth level is told on everyone's banner.
+void announceLevel(Session& session) {
+    constexpr uint32_t kAnnouncedEvery = 10;
+    constexpr int32_t kLevelReached = 6;
+    const Player& player = session.player();
+    if (player.level % kAnnouncedEvery == 0)
+        session.realm.broadcast(encode(GameAnnouncementNotice{
+            {.firstText = player.nickname, .type = kLevelReached, .value = int32_t(player.level)}}));
+}
+
+} // namespace
+
 void grantExperience(Session& session, uint32_t amount) {
     Player& player = session.player();
     if (addExperience(player, amount)) {
@@ -235,6 +257,7 @@ void grantExperience(Session& session, uint32_t amount) {
         session.send(LevelUpNotice{player.level});
         sendWornHoroscopes(session);
         sendEquippedTalismans(session);
+        announceLevel(session);
     }
     for (Pet& pet : player.pets) {
         addExperience(pet, amount);

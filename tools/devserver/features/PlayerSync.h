@@ -24,6 +24,10 @@ void sendAttackValue(Session& session);
 /// The activities' counters and the opened city.
 void sendCounters(Session& session);
 
+/// The attribute records as the client keeps them.
+SPlayerAttrib heroAttrib(const World& world, const Player& player);
+SDBCommunityAttr petAttrib(const World& world, const Pet& pet);
+
 /// The attributes of the hero, or of the pet, and the fight power.
 void sendWearer(Session& session, const Pet* pet);
 

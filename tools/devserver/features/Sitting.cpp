@@ -1,5 +1,6 @@
 // Sitting, which earns an idle player experience.
 #include "devserver/features/PlayerSync.h"
+#include "devserver/features/social/Friends.h"
 #include "protocol/community/CityMessages.h"
 
 namespace devserver {
@@ -56,9 +57,21 @@ void pay(Session& session, const AskInfoRequest& request) {
     grantExperience(session, gain);
 }
 
+/// The request for another player's details comes under the same id.
+void askInfo(Session& session, const FriendDetailsRequest& request) {
+    if (isDetailsTarget(request.target))
+        return sendDetails(session, request);
+    pay(session, AskInfoRequest{static_cast<AskInfoKind>(request.target)});
+}
+
+void refuseAskInfo(Session& session, const FriendDetailsRequest& request, int32_t result) {
+    if (!isDetailsTarget(request.target))
+        refusePay(session, AskInfoRequest{static_cast<AskInfoKind>(request.target)}, result);
+}
+
 const Feature kFeature("sitting", [](Realm& realm) {
     realm.on(Service::Community, sitOrStand, refuse);
-    realm.on(Service::Community, pay, refusePay);
+    realm.on(Service::Community, askInfo, refuseAskInfo);
     realm.onLogon.push_back(standUp);
 });
 
