@@ -158,12 +158,7 @@ TEST_F(ArenaJourney, ARefusedEntryLeavesTheIconsWorking) {
 TEST_F(ArenaJourney, ACutConnectionInTheArenaLeadsToANewLoginAndBackIn) {
     logIn("veteran");
     enterArena();
-    server.cutConnections();
-    waitFor(caption("commonMessageReconnectCommonServer"_key));
-    screenshot("arena-reconnect");
-    tap(caption("Cmn_OK"_key));
-    waitFor(startButton());
-    logIn("veteran");
+    cutConnectionAndLogIn("veteran", "arena-reconnect");
     enterArena();
 }
 

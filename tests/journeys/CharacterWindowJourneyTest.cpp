@@ -71,13 +71,6 @@ protected:
             player.equipment[static_cast<size_t>(EquipType::Weapon)] = {};
         });
     }
-    void logOutAndIn() {
-        server.cutConnections();
-        waitFor(caption("commonMessageReconnectCommonServer"_key));
-        tap(caption("Cmn_OK"_key));
-        waitFor(startButton());
-        logIn("veteran");
-    }
 
     static std::string nameOf(int itemId) { return DataTools::getInstance().getItemDataById(itemId)->name; }
     static bool isEquipment(const Grid& grid) {
@@ -226,7 +219,7 @@ TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesI
     run(0.1f);
     EXPECT_EQ(shownIn(equipSlot(kWeaponPosition)), kNoItem);
 
-    logOutAndIn();
+    cutConnectionAndLogIn("veteran");
     openWindow();
     dragOntoTheCharacter(grid(bag(), 0));
     waitUntil([&] { return sees(node<FighttingVim>()) && waitFor<FighttingVim>().shownValue() > power; },

@@ -129,12 +129,7 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
 TEST_F(ContestJourney, AfterAConnectionCutInTheContestANewLoginReachesItAgain) {
     logIn("veteran");
     enterContest();
-    server.cutConnections();
-    waitFor(caption("commonMessageReconnectCommonServer"_key));
-    screenshot("contest-connection-cut");
-    tap(caption("Cmn_OK"_key));
-    waitFor(startButton());
-    logIn("veteran");
+    cutConnectionAndLogIn("veteran", "contest-connection-cut");
     enterContest();
 }
 

@@ -39,6 +39,9 @@ public:
     void reachStartMenu(const std::string& account = "newcomer", Where = Where::current());
     /// Ends in the loaded city, or on the new-character scene for an account without a character.
     void logIn(const std::string& account, Where = Where::current());
+    /// Cuts every connection, pictures the reconnect dialog when named, answers it and logs in again.
+    void cutConnectionAndLogIn(const std::string& account, std::string_view dialogPicture = {},
+                               Where = Where::current());
     /// Until the city is the running scene and has loaded.
     GameWorld& waitForCity(Where = Where::current());
     /// Ends the game. The profile and the servers stay, for the next launch() or logIn().

@@ -165,11 +165,7 @@ TEST_F(MarketJourney, TheMarketSellsRenewsAtSixAndRestocksForGold) {
         waitUntil([&] { return playerState().getGold() == goldBefore - cost; }, "the price of the restock");
     }
 
-    server.cutConnections();
-    waitFor(caption("commonMessageReconnectCommonServer"_key));
-    tap(caption("Cmn_OK"_key));
-    waitFor(startButton());
-    logIn("veteran");
+    cutConnectionAndLogIn("veteran");
     openMarket();
 }
 

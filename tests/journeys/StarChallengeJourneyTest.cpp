@@ -162,13 +162,8 @@ TEST_F(StarChallengeJourney, ARefusedEntryLeavesTheIconsWorking) {
 TEST_F(StarChallengeJourney, ACutConnectionLeadsBackToTheTowerAfterANewLogin) {
     logIn("veteran");
     enterTower();
-    server.cutConnections();
-    waitFor(caption("commonMessageReconnectCommonServer"_key));
-    screenshot("star-reconnect");
-    tap(caption("Cmn_OK"_key));
-    waitFor(startButton());
+    cutConnectionAndLogIn("veteran", "star-reconnect");
     EXPECT_FALSE(sees(node<Fulong>()));
-    logIn("veteran");
     enterTower();
     waitFor(hardBox());
 }

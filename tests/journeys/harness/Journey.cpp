@@ -115,6 +115,16 @@ void Journey::logIn(const std::string& account, Where where) {
         waitForCity(where);
 }
 
+void Journey::cutConnectionAndLogIn(const std::string& account, std::string_view dialogPicture, Where where) {
+    server.cutConnections();
+    waitFor(caption("commonMessageReconnectCommonServer"_key), kPatience, where);
+    if (!dialogPicture.empty())
+        screenshot(dialogPicture);
+    tap(caption("Cmn_OK"_key), where);
+    waitFor(startButton(), kPatience, where);
+    logIn(account, where);
+}
+
 GameWorld& Journey::waitForCity(Where where) {
     const auto loaded = node<GameWorld>([](const GameWorld& world) { return !world.isLoading(); });
     return static_cast<GameWorld&>(waitFor(loaded, kPatience, where));
