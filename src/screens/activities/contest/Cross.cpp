@@ -78,8 +78,9 @@ std::vector<Ptr<TextViewFT>> noteParts(const SCrossBattleLog& note) {
     using Type = SCrossBattleLog::Type;
     const int level = stageLevel(note.stage);
     const auto plain = [](std::string words) { return ui::label(words, kNoteFontSize); };
-    const auto leveled = [&](TextKey key) {
-        return plain(format("%s%d%s", text(key), level, text("crossChampionLevel"_key)));
+    /// `then` parts the title from a name that follows it.
+    const auto leveled = [&](TextKey key, std::string_view then = {}) {
+        return plain(format("%s%d%s%s", text(key), level, text("crossChampionLevel"_key), then));
     };
     if (note.type == Type::GoodLuck)
         return {leveled("crossNoteGoodLuck"_key)};
@@ -89,7 +90,7 @@ std::vector<Ptr<TextViewFT>> noteParts(const SCrossBattleLog& note) {
         return {};
 
     const bool challenged = note.type == Type::Challenged;
-    std::vector<Ptr<TextViewFT>> parts{challenged ? leveled("crossNoteChallenge"_key)
+    std::vector<Ptr<TextViewFT>> parts{challenged ? leveled("crossNoteChallenge"_key, " ")
                                                   : plain(text("crossNoteByChallenge"_key)),
                                        ui::label(note.name, 18, kNoteName)};
     if (const auto server = note.serverId != -1 ? serverName(note.serverId) : std::nullopt)
