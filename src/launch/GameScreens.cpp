@@ -11,6 +11,9 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/topup/GoldCharge.h"
+#include "screens/shop/vip/VIP.h"
+#include "screens/shop/wheel/VIPRotate.h"
 #include "screens/workshop/EquipLayer.h"
 
 namespace game {
@@ -32,6 +35,9 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::WorldMap: return make<WorldMapLayer>();
     case FunctionId::Workshop: return make<EquipLayer>(SubFunctionId::Strengthen);
     case FunctionId::Talisman: return make<TalismanLayer>();
+    case FunctionId::Vip: return VIP::create();
+    case FunctionId::VipWheel: return make<VIPRotate>();
+    case FunctionId::TopUp: return make<GoldCharge>();
     default: return nullptr;
     }
 }

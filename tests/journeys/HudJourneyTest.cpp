@@ -65,8 +65,8 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
     EXPECT_EQ(locate(hudIcon(SmashEggs)), locate(hudIcon(Activities)) - Vec2(0, 66));
 
     const size_t requests = server.requests().size();
-    for (const FunctionId id : {TopUp, Vip, Arena, StarChallenge, Peach, CrossServer, Wealth, MoneyTree, Settings,
-                                TreasureHunt, VipWheel, SmashEggs, Vitality}) {
+    for (const FunctionId id :
+         {Arena, StarChallenge, Peach, CrossServer, Wealth, MoneyTree, Settings, TreasureHunt, SmashEggs, Vitality}) {
         tap(hudIcon(id));
         EXPECT_TRUE(waitFor<MainLayer>().isReadyForGuide());
         EXPECT_FALSE(battleController().requestLock);

@@ -1,6 +1,7 @@
 // The account flow on the game server: the chosen server, the logon, a new character's name, entering the game.
 #pragma once
 
+#include "app/sdk/ChannelSdk.h"
 #include "app/text/TextKey.h"
 
 #include <string>
@@ -52,6 +53,8 @@ public:
     void abandonLogon(TextKey message);
     /// Tells the channel's SDK who plays on which server.
     void reportPlayer(int level) const;
+    /// The player as the channel's SDK is told of one.
+    SdkPlayer sdkPlayer(int level) const;
 
     /// The logout reset. The chosen server stays.
     void clear();

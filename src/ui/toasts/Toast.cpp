@@ -109,12 +109,11 @@ void MutiToastDisplayController::addToastByConfig(TextKey key, ToastKind kind, N
 }
 
 void MutiToastDisplayController::doShowToast() {
-    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container; });
+    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container->isRunning(); });
     if (m_queue.empty())
         return m_pump.stop();
     const Entry& next = m_queue.front();
-    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container.get(),
-                                               next.worldPosition);
+    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container, next.worldPosition);
     m_queue.pop_front();
 }
 

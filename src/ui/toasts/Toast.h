@@ -57,7 +57,8 @@ int createDefault_TitleWithContent(std::string_view title, std::string_view cont
 
 enum class ToastKind { Failure, Success, Rare };
 
-/// Shows queued toasts one after another, 0.28 s apart. One whose container has gone is skipped.
+/// Shows queued toasts one after another, 0.28 s apart. An entry holds its container, and is dropped once that has left
+/// the stage: a screen that closes meanwhile takes its toasts with it.
 class MutiToastDisplayController {
 public:
     static MutiToastDisplayController& shareMutiToastDisplayController();
@@ -71,7 +72,7 @@ private:
     struct Entry {
         std::string words;
         ToastKind kind;
-        Weak<Node> container;
+        Ptr<Node> container;
         Vec2 worldPosition;
     };
 
