@@ -14,6 +14,8 @@ using VipTables::kTopUpOffers;
 
 constexpr Size kPage{550, 350};
 constexpr Size kWindow{610, 400};
+constexpr Size kCaptionBox{90, 26};
+constexpr int kCaptionFont = 16;
 constexpr Vec2 kCentre = kDesignSize.centre();
 constexpr Vec2 kTableAt{127, 54};
 constexpr int kPerRow = 5, kButtonZ = 100, kSlotZ = 50, kButtonsTag = 1;
@@ -98,13 +100,17 @@ Ptr<TableCell> GoldCharge::initGoldGoods(TableView& table, int page) {
         slot->SetSlotIndex(offer);
         slot->UnLock(true);
         cell->place(slot, {x, shelf + 12}, kSlotZ);
-        slot->place(offerPicture(offer), slot->contentSize().centre(), 1);
+        slot->place(offerPicture(offer), {}, 1);
         if (const std::string bonus = bonusText(offer); !bonus.empty())
-            slot->place(ui::caption(bonus, 15), {slot->contentSize().width / 2, 9}, 2)->setScale(2.f / 3);
+            slot->place(ui::caption(bonus, 15), {0, 9 - slot->contentSize().height / 2}, 2)->setScale(2.f / 3);
 
-        const auto box = cell->place(ui::nineSlice("texture/background/background_26.png", {8, 8}, {90, 26}),
+        // Wide enough for its words.
+        const std::string words = captionText(offer);
+        const float wordsWidth = ui::caption(words, kCaptionFont)->contentSize().width;
+        const Size boxSize{std::max(kCaptionBox.width, wordsWidth + 10), kCaptionBox.height};
+        const auto box = cell->place(ui::nineSlice("texture/background/background_26.png", {8, 8}, boxSize),
                                      {x, shelf + 60}, kSlotZ);
-        ui::addCaption(*box, captionText(offer), 16);
+        ui::addCaption(*box, words, kCaptionFont);
         const bool enabled = offer < kFirstCard || !hasCardDays();
         const auto button = buttons->place(makeBuyButton(offer, enabled), {x, shelf - 46});
         if (offer >= kFirstCard)

@@ -21,8 +21,14 @@ namespace {
 constexpr int kItemSlot = 1, kPetSlot = 2;
 constexpr int kFirstDotTag = 539, kPetTipsTag = 1301;
 constexpr float kBarWidth = 250, kBarHeight = 34, kBarInset = 2.5f;
-constexpr float kPetTipsWidth = 240, kPetTipsOffset = 30;
+constexpr float kPetTipsWidth = 240, kPetTipsOffset = 30, kTipsMargin = 4;
 constexpr Size kTitleBadge{140, 44};
+/// Over the panels that the privilege pages and the gifts lie on.
+constexpr int kLeftContentZ = 1;
+/// Two digits of the level beside the VIP mark.
+constexpr float kMarkLevelRoom = 44;
+/// The privilege title's level stands at its right end, after its words.
+constexpr float kTitleNumberInset = 28;
 
 constexpr float kScreenBottom = 22;
 const Size kContent(kDesignSize.width - 50, kDesignSize.height - 88);
@@ -76,7 +82,7 @@ VIP::VIP() : Panel(TouchPriority::kVipScreen, TouchPriority::kVipScreenMenus) {
         ->setContentSize(kLeftPanel.size());
     place(ui::anchored(ImageResource::createScale9Sprite(11), anchor::kBottomLeft), kRightPanel.origin())
         ->setContentSize(kRightPanel.size());
-    m_left = addChild(make<Node>());
+    m_left = addChild(make<Node>(), kLeftContentZ);
     initLeftContent(kLeftPanel);
     initPrivileges(kPrivilegePanel, kLeftPanel);
     initRightContentActive(kRightPanel);
@@ -109,12 +115,13 @@ void VIP::initLeftContent(const Rect& panel) {
     m_greyMark = m_left->place(ui::greyedOut("VIP/vip_logo.png"), markAt);
     m_greyMark->setColor(ui::kPressed);
 
-    const float right = m_mark->boundingBox().right() + 10;
+    const float right = m_mark->boundingBox().right() + kMarkLevelRoom;
     m_restCaption = m_left->place(ui::anchored(ui::sprite("VIP/rest_time_tip.png"), anchor::kLeft), {right, top});
     m_restTimeAt = {m_restCaption->boundingBox().right() + 6, top};
     m_restTime = m_left->place(leftLabel(" ", 18, {0, 255, 0}), m_restTimeAt);
-    addButton(ui::standardButton(vipText("charge"_key), [] { post(notify::kOpenPayFrame); }),
-              {panel.right() - 55, top});
+    const auto charge = addButton(ui::standardButton(vipText("charge"_key), [] { post(notify::kOpenPayFrame); }),
+                                  {panel.right() - 55, top});
+    m_restTimeRoom = charge->boundingBox().x - 6 - m_restTimeAt.x;
 
     const Vec2 barAt(panel.x + 30, top - 50);
     m_left->place(ui::anchored(ImageResource::createScale9Sprite(20), anchor::kLeft), barAt)
@@ -156,7 +163,7 @@ void VIP::initRightContentActive(const Rect& panel) {
     place(ImageResource::createScale9Sprite(12), centre)->setContentSize(Size(panel.width - 20, panel.height - 10));
     const Color mark = QualityColors::kDivine;
     place(ui::caption(vipText("ChargeActivity_title"_key), 20, ui::kCream), centre + Vec2(0, 160));
-    place(ui::label(vipText("ChargeActivity_deadline"_key), 17, mark), centre + Vec2(0, 130))->setScale(0.9f);
+    place(ui::caption(vipText("ChargeActivity_deadline"_key), 17, mark), centre + Vec2(0, 130))->setScale(0.9f);
     place(ui::paragraph(vipText("ChargeActivity_content"_key), 16, ui::kInk, panel.width - 30), centre + Vec2(0, 60));
 
     for (size_t i = 0; i < kRewardItems.size(); ++i) {
@@ -172,7 +179,7 @@ void VIP::initRightContentActive(const Rect& panel) {
                          .updateFlags = DataNodeUpdateDefine::kIcon | DataNodeUpdateDefine::kCount});
     }
     const auto petSlot = place(makeSlot(kPetSlot), centre + Vec2(0, -120), 2);
-    petSlot->place(Icons::createPetIcon(kRewardPet), petSlot->contentSize().centre(), 1);
+    petSlot->place(Icons::createPetIcon(kRewardPet), {}, 1);
     const SActorData& pet = DataTools::getInstance().getActorDataById(kRewardPet);
     place(ui::caption(pet.name, 16, QualityColors::pet(pet.quality)),
           petSlot->position() - Vec2(0, petSlot->contentSize().height / 2 + 12));
@@ -220,7 +227,7 @@ void VIP::updateVIPLeftContent() {
     m_markLevel = nullptr;
     if (timed) {
         m_markLevel = m_mark->place(CommonMethods::consistSpecifiedNumberSprite("0%d.png", m_progress.level),
-                                    m_mark->contentSize().at(anchor::kRight) + Vec2(14, 0));
+                                    m_mark->contentSize().at(anchor::kRight) + Vec2(kMarkLevelRoom / 2, 0));
         m_directions->setDisplayPage(m_progress.level - 1);
     }
 
@@ -253,6 +260,9 @@ void VIP::updateVIPRestTime() {
     m_restTime->removeFromParent();
     m_restTime = m_left->place(leftLabel(restTimeText(), permanent ? 22 : 18, {0, 255, 0}), m_restTimeAt);
     m_restTime->setVisible(shown);
+    // A long text is narrowed to stop short of the charge button.
+    if (const float width = m_restTime->contentSize().width; width > m_restTimeRoom)
+        m_restTime->setScale({m_restTimeRoom / width, 1});
 }
 
 void VIP::updateVIPExperience() {
@@ -271,7 +281,7 @@ void VIP::updateVIPDocTitle(int page) {
         m_titleNumber->removeFromParent();
     m_titleNumber =
         m_privilegeTitle->place(CommonMethods::consistSpecifiedNumberSprite("%d.png", std::max(1, page + 1)),
-                                m_privilegeTitle->contentSize().centre() + Vec2(18, 0));
+                                m_privilegeTitle->contentSize().at(anchor::kRight) - Vec2(kTitleNumberInset, 0));
 }
 
 void VIP::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
@@ -302,7 +312,8 @@ void VIP::showPetSpecialTips(Vec2 point) {
     const Size size = m_petTips->contentSize() * m_petTips->scale().x;
     const bool fitsRight = point.x + kPetTipsOffset + kPetTipsWidth <= kDesignSize.width;
     const float left = fitsRight ? point.x + kPetTipsOffset : point.x - kPetTipsOffset - size.width;
-    const float top = std::min(point.y, kDesignSize.height - 4);
+    // Kept on the screen: the pet's slot lies low, and the tips hang down from the finger.
+    const float top = std::clamp(point.y, size.height + kTipsMargin, kDesignSize.height - kTipsMargin);
     place(m_petTips, {left + size.width / 2, top - size.height / 2}, 100, kPetTipsTag);
 }
 

@@ -63,6 +63,7 @@ private:
     Ptr<Sprite> m_bar;
     float m_barHeightScale = 1;
     Vec2 m_restTimeAt, m_nextLineAt;
+    float m_restTimeRoom = 0;
     Ptr<Sprite> m_privilegeTitle;
     Ptr<Node> m_titleNumber;
     Ptr<Sprite> m_pageOn;
