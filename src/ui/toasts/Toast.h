@@ -77,9 +77,12 @@ private:
     };
 
     void doShowToast();
+    void dropLeftContainers();
 
     std::deque<Entry> m_queue;
     Timer m_pump;
+    /// Every frame, so that a container that has left the stage is let go at once.
+    Timer m_prune;
 };
 
 } // namespace game
