@@ -4,12 +4,15 @@
 #include "journeys/HudSteps.h"
 #include "protocol/community/FriendMessages.h"
 #include "protocol/community/ShopMessages.h"
+#include "screens/character/growth/CharacterTrainNode.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/hud/PlayerInfo.h"
 #include "screens/shop/topup/GoldCharge.h"
 #include "screens/shop/vip/VIP.h"
 #include "screens/shop/vip/VIPDirections.h"
 #include "screens/shop/wheel/VIPRotate.h"
 #include "screens/social/Announcement.h"
+#include "ui/dialogs/DialogLayer.h"
 
 namespace support {
 namespace {
@@ -160,6 +163,25 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
     EXPECT_EQ(server.player("veteran").today.wheelSpins, 4u);
     tap(picture("vip_rotation_close_button_normal.png"));
     waitGone(node<VIPRotate>());
+}
+
+TEST_F(VipJourney, TrainingWithoutTheGoldOffersTheTopUpShopOverTheCharacterWindow) {
+    server.editPlayer("veteran", [](devserver::Player& player) { player.gold = 0; });
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(Character));
+    waitFor<CharacterGrowingLayer>();
+    tap(caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0));
+    run(0.5f);
+    tap(caption("Cmn_TrainTypeZuanShi"_key).in(node<CharacterTrainNode>()));
+    tap(caption("Cmn_Train"_key).in(node<CharacterTrainNode>()));
+    waitFor(node<DialogLayer>());
+    tap(caption("Cmn_OK"_key).in(node<DialogLayer>()));
+    waitFor<GoldCharge>();
+    screenshot("top-up-over-training");
+    tap(picture("main_close_0_normal.png").in(node<GoldCharge>()));
+    waitGone(node<GoldCharge>());
+    EXPECT_TRUE(sees(node<CharacterTrainNode>()));
 }
 
 } // namespace
