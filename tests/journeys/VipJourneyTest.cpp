@@ -97,6 +97,11 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     run(0.5f);
     EXPECT_EQ(screen.directions().page(), 2);
     EXPECT_TRUE(sees(picture("3.png").in(picture("VIP/vip_special_power.png"))));
+
+    tap(picture("main_close_0_normal.png").in(node<VIP>()));
+    waitGone(node<VIP>());
+    tap(hudIcon(TopUp));
+    EXPECT_TRUE(waitFor<GoldCharge>().buyButton(GoldCharge::kFirstCard)->isEnabled());
 }
 
 TEST_F(VipJourney, AnExpiringVipIsToldOnceAndLosesTheMark) {
