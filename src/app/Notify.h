@@ -50,6 +50,8 @@ inline constexpr Name kUpdateTalismanGridInfo = "NOTIFY_SVR_RSP_MSG_UPDATA_TALIS
 inline constexpr Name kUpdateLogonData = "NOTIFY_SVR_RSP_MSG_UPDATELOGONDATA";
 inline constexpr Name kUpdateMoneyReply = "NOTIFY_SVR_RSP_MSG_UPDATE_MONEY";
 inline constexpr Name kUpdateTalismanInfo = "NOTIFY_SVR_RSP_MSG_UPDATE_TALISMANINFO";
+/// A spin of the lucky wheel that named no cell.
+inline constexpr Name kVipRotationFailed = "NOTIFY_SVR_RSP_MSG_VIP_ROTATION_FAILED";
 
 // Tutorial steps, posted with a NotifyGuideOperateObject.
 inline constexpr Name kGuideArena = "NOTIFY_GUIDE_UPDATE_OPERATE_ARENA";

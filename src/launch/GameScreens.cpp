@@ -3,8 +3,8 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/activities/arena/Arena.h"
-#include "screens/activities/star/Fulong.h"
 #include "screens/activities/contest/Cross.h"
+#include "screens/activities/star/Fulong.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
@@ -15,8 +15,11 @@
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
 #include "screens/shop/market/BlackMarket.h"
-#include "screens/social/settings/SystemSetting.h"
+#include "screens/shop/topup/GoldCharge.h"
+#include "screens/shop/vip/VIP.h"
+#include "screens/shop/wheel/VIPRotate.h"
 #include "screens/social/friends/Friend.h"
+#include "screens/social/settings/SystemSetting.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/Panel.h"
 
@@ -41,6 +44,9 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Talisman: return make<TalismanLayer>();
     case FunctionId::Friends: return make<Friend>();
     case FunctionId::Settings: return make<SystemSetting>();
+    case FunctionId::Vip: return VIP::create();
+    case FunctionId::VipWheel: return make<VIPRotate>();
+    case FunctionId::TopUp: return make<GoldCharge>();
     default: return nullptr;
     }
 }

@@ -63,6 +63,20 @@ inline constexpr int kFriendRowMenus = -57;
 inline constexpr int kFriendDetails = -57;
 inline constexpr int kFriends = -56;
 
+// The VIP screen with its privilege pages, the lucky wheel and the top-up shop. The pages register after their screen
+// at the same priority, so they are asked first; the top-up shop's buy buttons answer before its offers' slots.
+inline constexpr int kVipScreen = -51;
+inline constexpr int kVipPrivileges = -51;
+inline constexpr int kVipScreenMenus = -52;
+inline constexpr int kVipSlots = -54;
+inline constexpr int kWheel = -52;
+inline constexpr int kWheelMenus = -53;
+inline constexpr int kWheelSlots = -54;
+inline constexpr int kTopUp = -53;
+inline constexpr int kTopUpSlots = -54;
+inline constexpr int kTopUpBuy = -61;
+inline constexpr int kTopUpClose = -20012;
+
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
 inline constexpr int kCampaignMap = 30;

@@ -84,17 +84,24 @@ TEST_F(Dialogs, SharingSavesThePictureOfTheScene) {
 
 TEST_F(Kit, QueuedToastsComeApartSkipALostOrClosedContainerAndRemoveThemselves) {
     auto& queue = MutiToastDisplayController::shareMutiToastDisplayController();
-    const auto closed = scene().addChild(make<Node>());
     queue.addToastByContent("one", ToastKind::Success, scene());
     queue.addToastByContent("lost", ToastKind::Success, *make<Node>());
-    queue.addToastByContent("closed", ToastKind::Success, *closed);
-    closed->removeFromParent();
+    // A screen that closes before its toast comes up: the entry keeps it alive, and drops it.
+    Weak<Node> closed;
+    {
+        const auto screen = scene().addChild(make<Node>());
+        closed = screen;
+        queue.addToastByContent("closed", ToastKind::Success, *screen);
+        screen->removeFromParent();
+    }
+    EXPECT_TRUE(closed);
     queue.addToastByContent("two", ToastKind::Failure, scene());
     for (const float seconds : {0.25f, 0.1f, 0.3f, 1.7f, 0.3f}) {
         run(seconds);
         log += std::to_string(scene().children().size());
     }
     EXPECT_EQ(log, "01210");
+    EXPECT_FALSE(closed);
 }
 
 } // namespace

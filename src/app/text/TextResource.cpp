@@ -81,6 +81,10 @@ const std::string* TextResource::findText(TextKey key) const {
     return common ? common : find(m_base, key);
 }
 
+const std::string* TextResource::findTextInVip(TextKey key) const {
+    return find(m_vip, key);
+}
+
 std::string TextResource::getText(TextKey key, std::string_view fallback) const {
     if (key.empty())
         return std::string(fallback);

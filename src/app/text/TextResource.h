@@ -33,6 +33,8 @@ public:
     std::string getTextInBase(TextKey key, std::string_view fallback = {}) const;
     std::string getTextInCommon(TextKey key, std::string_view fallback = {}) const;
     std::string getTextInVip(TextKey key, std::string_view fallback = {}) const;
+    /// As findText(), in the VIP texts.
+    const std::string* findTextInVip(TextKey key) const;
     std::string getLoadingHint(TextKey key, std::string_view fallback = {}) const;
 
     /// Empty for a buff without a name.

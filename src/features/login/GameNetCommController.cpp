@@ -171,12 +171,16 @@ void GameNetCommController::abandonLogon(TextKey message) {
     globalUi().showDefaultOKDialogByConfigTxt_OnGlobalDialogNode(message, dialogId::kMessage);
 }
 
+SdkPlayer GameNetCommController::sdkPlayer(int level) const {
+    return {.roleId = std::to_string(playerState().getMainPlayerDBID()),
+            .roleName = playerState().getMainPlayerNickName(),
+            .roleLevel = std::to_string(level),
+            .serverId = std::to_string(m_serverId),
+            .serverName = m_serverName};
+}
+
 void GameNetCommController::reportPlayer(int level) const {
-    ChannelSdk::getInstance().playerInfo({.roleId = std::to_string(playerState().getMainPlayerDBID()),
-                                          .roleName = playerState().getMainPlayerNickName(),
-                                          .roleLevel = std::to_string(level),
-                                          .serverId = std::to_string(m_serverId),
-                                          .serverName = m_serverName});
+    ChannelSdk::getInstance().playerInfo(sdkPlayer(level));
 }
 
 void GameNetCommController::leaveToFirstScene() {

@@ -1,6 +1,7 @@
 // The account flow on the game server: the chosen server, the logon, a new character's name, entering the game.
 #pragma once
 
+#include "app/sdk/ChannelSdk.h"
 #include "app/text/TextKey.h"
 
 #include <string>
@@ -55,6 +56,8 @@ public:
     /// Drops every connection and all that the servers told, and returns to the first scene, where the stored
     /// account, or another, logs in again.
     void leaveToFirstScene();
+    /// The player as the channel's SDK is told of one.
+    SdkPlayer sdkPlayer(int level) const;
 
     /// The logout reset. The chosen server stays.
     void clear();

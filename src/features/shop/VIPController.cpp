@@ -2,6 +2,7 @@
 
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
+#include "data/rules/VipTables.h"
 #include "features/hub/NetHub.h"
 #include "features/shop/DailyActivityController.h"
 #include "features/shop/VIPTips.h"
@@ -10,13 +11,7 @@
 namespace game {
 namespace {
 
-constexpr int kSpinPriceStep = 20;
 constexpr uint32_t kLastTimedDate = 20380117;
-
-/// Each level gives one free spin a day. Negative once spins were paid for.
-int64_t freeSpinsLeft(int vipLevel, uint32_t used) {
-    return int64_t{std::min(vipLevel, VIPController::kTopLevel)} - used;
-}
 
 } // namespace
 
@@ -49,14 +44,13 @@ bool VIPController::isPermanentVIP() {
 }
 
 int VIPController::getRotationCost(int vipLevel) const {
-    if (vipLevel < 1)
-        return -1;
-    const int64_t cost = kSpinPriceStep * (1 - freeSpinsLeft(vipLevel, rotationUsed));
-    return static_cast<int>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int>::max()));
+    return VipTables::spinCost(vipLevel, rotationUsed);
 }
 
 int VIPController::getRotationFreeTimes(int vipLevel) const {
-    return vipLevel < 1 ? -1 : static_cast<int>(std::max<int64_t>(0, freeSpinsLeft(vipLevel, rotationUsed)));
+    if (vipLevel < 1)
+        return -1;
+    return static_cast<int>(std::max<int64_t>(0, int64_t{VipTables::freeSpins(vipLevel)} - rotationUsed));
 }
 
 VipAward VIPController::getRotationAwardByIndex(int index) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "data/rules/VipTables.h"
 #include "protocol/community/ShopMessages.h"
 
 namespace game {
@@ -17,7 +18,7 @@ struct VipAward {
 
 class VIPController {
 public:
-    static constexpr int kTopLevel = 12;
+    static constexpr int kTopLevel = VipTables::kTopLevel;
     static constexpr size_t kWheelCells = 8;
 
     static VIPController& sharedVIPController();

@@ -89,17 +89,22 @@ void Msg_STOC_VipRotation_BasicResponse(const VipRotationBasicNotice& notice) {
     vip.rotationUsed = notice.spinsUsed;
 }
 
+// A spin that names no cell is posted as failed too, so that the wheel stops rather than running on for ever.
 void Msg_STOC_VipRotation_Result_Response(const VipRotationReply& reply) {
-    if (reply.result != kSuccess)
-        return globalUi().queueToast(
+    if (reply.result != kSuccess) {
+        globalUi().queueToast(
             resultText(reply.result,
                        {{0, "VIP_Rotation_Fial"_key}, {2, "Cmn_NotEnough_Gold"_key}, {3, "Cmn_BagFull"_key}}),
             ToastKind::Failure);
+        return post(notify::kVipRotationFailed);
+    }
     auto& vip = VIPController::sharedVIPController();
     vip.rotationResult = hasIndex(vip.awards, reply.prizeIndex) ? reply.prizeIndex : -1;
     vip.rotationUsed = reply.spinsUsed;
     post(notify::kUpdateVipRotationUsedTimes);
     post(notify::kUpdateVipRotationNumbers);
+    if (vip.rotationResult < 0)
+        post(notify::kVipRotationFailed);
 }
 
 } // namespace

@@ -170,8 +170,11 @@ void MainLayer::openScreen(FunctionId id) {
         post(notify::kFindWayLow);
 }
 
+// Over a screen that was pushed over the city too, such as the character window, rather than under it.
 void MainLayer::callShopUI() {
-    m_popups->addChild(screens().createFunctionScreen(TopUp), kTopUpZ);
+    Node* holder = m_popups->isRunning() ? m_popups.get() : Director::instance().runningScene();
+    if (holder)
+        holder->addChild(screens().createFunctionScreen(TopUp), kTopUpZ);
 }
 
 void MainLayer::MainUI_DailyActivity_Selected() {

@@ -104,20 +104,26 @@ void MutiToastDisplayController::addToastByContent(std::string words, ToastKind 
     m_queue.push_back({std::move(words), kind, &container, worldPosition});
     if (!m_pump.isRunning())
         m_pump.start(kQueueInterval, [this] { doShowToast(); });
+    if (!m_prune.isRunning())
+        m_prune.start(0, [this] { dropLeftContainers(); });
 }
 
 void MutiToastDisplayController::addToastByConfig(TextKey key, ToastKind kind, Node& container, Vec2 worldPosition) {
     addToastByContent(text(key), kind, container, worldPosition);
 }
 
+void MutiToastDisplayController::dropLeftContainers() {
+    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container->isRunning(); });
+    if (m_queue.empty())
+        m_prune.stop();
+}
+
 void MutiToastDisplayController::doShowToast() {
-    // A screen that has closed takes its toasts with it, even while something still holds it.
-    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container || !entry.container->isRunning(); });
+    dropLeftContainers();
     if (m_queue.empty())
         return m_pump.stop();
     const Entry& next = m_queue.front();
-    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container.get(),
-                                               next.worldPosition);
+    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container, next.worldPosition);
     m_queue.pop_front();
 }
 

@@ -57,7 +57,8 @@ int createDefault_TitleWithContent(std::string_view title, std::string_view cont
 
 enum class ToastKind { Failure, Success, Rare };
 
-/// Shows queued toasts one after another, 0.28 s apart. One whose container has gone or left the stage is skipped.
+/// Shows queued toasts one after another, 0.28 s apart. An entry holds its container, and is dropped once that has left
+/// the stage: a screen that closes meanwhile takes its toasts with it.
 class MutiToastDisplayController {
 public:
     static MutiToastDisplayController& shareMutiToastDisplayController();
@@ -71,14 +72,17 @@ private:
     struct Entry {
         std::string words;
         ToastKind kind;
-        Weak<Node> container;
+        Ptr<Node> container;
         Vec2 worldPosition;
     };
 
     void doShowToast();
+    void dropLeftContainers();
 
     std::deque<Entry> m_queue;
     Timer m_pump;
+    /// Every frame, so that a container that has left the stage is let go at once.
+    Timer m_prune;
 };
 
 } // namespace game

@@ -138,13 +138,17 @@ TEST_F(ShopReplies, TheWheelKeepsItsAwardsAndACellThatExists) {
     EXPECT_EQ(vip.getRotationAwardByIndex(1), (VipAward{WheelPrizeType::Gold, -1, 25}));
     EXPECT_EQ(vip.getRotationAwardByIndex(8), VipAward{});
 
+    watch({notify::kVipRotationFailed});
     receive(VipRotationReply{1, 7, 3});
+    EXPECT_THAT(takePosts(), IsEmpty());
     receive(VipRotationReply{2, 1, 9});
     EXPECT_EQ(vip.rotationResult, 7);
     EXPECT_EQ(vip.rotationUsed, 3u);
     EXPECT_THAT(takeQueuedToasts(*this), ElementsAre(failure(text("Cmn_NotEnough_Gold"_key))));
     receive(VipRotationReply{1, 8, 4});
     EXPECT_EQ(vip.rotationResult, -1);
+    // Both ended the spin without a cell.
+    EXPECT_THAT(takePosts(), ElementsAre(notify::kVipRotationFailed, notify::kVipRotationFailed));
 }
 
 } // namespace

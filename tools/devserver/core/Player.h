@@ -120,11 +120,14 @@ struct DailyCounts {
     std::vector<int32_t> heroesSlain; ///< The enemy ids, on all hero maps.
     uint32_t heroResets = 0;
     int32_t starEntries = 0; ///< Star challenge climbs lost.
+    uint32_t wheelSpins = 0;
+    uint16_t merchantBought = 0; ///< A bit for each of the limited merchant's goods.
 
     void stored(auto& io) {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
         io("heroesSlain", heroesSlain)("heroResets", heroResets);
         io("starEntries", starEntries);
+        io("wheelSpins", wheelSpins)("merchantBought", merchantBought);
     }
     bool operator==(const DailyCounts&) const = default;
 };
@@ -173,6 +176,7 @@ struct Player : Character {
     uint32_t money = 0, gold = 0, prestige = 0, vim = 0;
     uint32_t lastVimGrant = 0; ///< In half hours since 1970.
     protocol::SCommunityVIPInfo vip;
+    uint16_t cardDays = 0; ///< Left on a day card.
     DailyCounts today;
 
     std::array<Grid, protocol::kPlayerEquipSlots> equipment;
@@ -204,7 +208,8 @@ struct Player : Character {
         io("nickname", nickname)("occupation", occupation)("sex", sex);
         io("place", place)("beforeBossCity", beforeBossCity)("openedCity", openedCity);
         io("money", money)("gold", gold)("prestige", prestige)("vim", vim)("lastVimGrant", lastVimGrant);
-        io("vip", vip)("today", today)("equipment", equipment)("bag", bag)("warehouse", warehouse);
+        io("vip", vip)("cardDays", cardDays)("today", today)("equipment", equipment)("bag", bag)("warehouse",
+                                                                                                 warehouse);
         io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup);
         io("horoscopes", horoscopes)("talismans", talismans);
         io("buyback", buyback)("market", market);

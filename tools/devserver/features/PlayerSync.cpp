@@ -6,6 +6,7 @@
 #include "devserver/features/arena/Arena.h"
 #include "devserver/features/battle/Troops.h"
 #include "devserver/features/horoscope/Horoscopes.h"
+#include "devserver/features/shop/Vip.h"
 #include "devserver/features/talisman/Talismans.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/BagMessages.h"
@@ -58,7 +59,7 @@ Attrib attribOf(const Character& character, Stats stats) {
 void sendHero(Session& session) {
     const Player& player = session.player();
     session.send(BaseInfoNotice{player.dbId, player.nickname, player.gold, player.today.vimPurchases, player.money,
-                                player.prestige, player.vim});
+                                player.prestige, player.vim, player.cardDays});
     session.send(ActorInfoNotice{player.dbId, player.sex, player.place.x, player.place.y, player.experience});
     sendHeroAttrib(session);
     sendPages(session, ActorEquipNotice{}, &ActorEquipNotice::grids, player.equipment, kPlayerEquipSlots);
@@ -120,7 +121,7 @@ void sendDailyState(Session& session) {
     // The bonus of the first day counts as taken, since none can be claimed here.
     session.send(UpdateLogonDataNotice{kSuccess, {toWire(session.realm.now()), 1, 1}});
     session.send(VitalityInfoNotice{});
-    session.send(VipRotationBasicNotice{});
+    sendWheelPrizes(session);
     session.send(TreasureHuntReply{kSuccess});
     sendActivity(session);
 }
@@ -147,7 +148,7 @@ void sendBuyback(Session& session) {
 
 void sendTotals(Session& session) {
     const Player& player = session.player();
-    session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience});
+    session.send(UpdateMoneyNotice{player.money, player.gold, player.prestige, player.experience, player.cardDays});
 }
 
 SPlayerAttrib heroAttrib(const World& world, const Player& player) {

@@ -207,7 +207,7 @@ void makeVeteran(const Realm& realm, Player& player) {
     player.money = 5'000'000;
     player.gold = 5000;
     player.prestige = 3000;
-    player.vip = {.level = 6, .points = 5000, .expiry = toWire(realm.now() + std::chrono::years(10))};
+    player.vip = {.level = 6, .points = 12000, .expiry = toWire(realm.now() + std::chrono::years(10))};
     player.starClimb.bestFloor = kVeteranBestFloor;
     player.talismans.equipped[0] = {kVeteranTalisman, 0, 1};
     for (size_t i = 0; i < kVeteranTalismanBag.size(); ++i)

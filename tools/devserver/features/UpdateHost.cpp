@@ -113,7 +113,8 @@ std::map<std::string, std::string> clientFiles(Realm& realm) {
                                                                     {"url_statistics_logon", "/statistics"},
                                                                     {"url_statistics_logout", "/statistics"},
                                                                     {"url_statistics_level_up", "/statistics"},
-                                                                    {"url_statistics_vip_exp", "/statistics"}};
+                                                                    {"url_statistics_vip_exp", "/statistics"},
+                                                                    {"url_pay", "/pay"}};
     const std::string host = httpHost(realm.options.ports);
     std::vector<Attributes> urls;
     for (const auto& [key, path] : kUrls)

@@ -1,9 +1,12 @@
 #include "host/desktop/services/DesktopHost.h"
 
+#include "app/config/NetConfig.h"
 #include "app/sdk/ChannelSdk.h"
+#include "app/text/Encoding.h"
 #include "app/text/Format.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "host/desktop/services/BuildInfo.h"
 
 #include <arpa/inet.h>
@@ -64,6 +67,17 @@ void logUnavailable(const char* what) {
     engine::logLine("%s is not available on the desktop", what);
 }
 
+/// There is no channel operator on the desktop: the payment goes straight to the server named for it, which credits
+/// it as the operator's notice would.
+void payAtOnce(Text roleId, Text, Text, Text, Text, Text amount) {
+    const std::string url = NetConfig::getInstance().getUrlConfig("url_pay");
+    if (url.empty())
+        return logUnavailable("Payment");
+    engine::Http::send(
+        {.url = url + "/" + Encoding::escapePathSegment(roleId) + "/" + Encoding::escapePathSegment(amount),
+         .tag = "PAY"});
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(const Options& options)
@@ -114,7 +128,7 @@ void DesktopHost::offerSdks(Text account) {
     // No prompt of its own: the game shows its quit dialog.
     offer(kChannelSdk, "callExit", [] { return 0; });
     offer(kChannelSdk, "exit", [this] { m_quitRequested = true; });
-    offer(kChannelSdk, "callPay", [](Text, Text, Text, Text, Text, Text) { logUnavailable("Payment"); });
+    offer(kChannelSdk, "callPay", payAtOnce);
     offer(kThirdPartySdk, "share", [](Text, bool) { logUnavailable("Sharing"); });
     offer(kThirdPartySdk, "realName", [] { logUnavailable("The real-name page"); });
 }

@@ -328,11 +328,14 @@ void CharacterTrainNode::askDialog(Dialog id) {
     }
 }
 
-// Topping up is not offered yet, so OK on the shortage of gold only closes its dialog.
 void CharacterTrainNode::onDialog(Dialog id, DialogLayer& dialog, int button) {
     if (id == kSaveBadValue && button == static_cast<int>(DialogButton::CheckBox))
         GlobalSettings::setIsShowDialog_SaveDataContinueWhenTheTrainAttributeIsBad(!dialog.isChecked());
-    if (button != static_cast<int>(DialogButton::Ok) || !m_subject)
+    if (button != static_cast<int>(DialogButton::Ok))
+        return;
+    if (id == kNotEnoughGold)
+        return post(notify::kOpenPayFrame);
+    if (!m_subject)
         return;
     if (id == kSaveBadValue) {
         m_lock.sent();

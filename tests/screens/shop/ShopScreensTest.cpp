@@ -1,0 +1,82 @@
+#include "app/files/SheetHandle.h"
+#include "engine/widgets/Menu.h"
+#include "features/shop/VIPController.h"
+#include "protocol/community/ShopMessages.h"
+#include "replies/ReplyFixture.h"
+#include "screens/shop/topup/GoldCharge.h"
+#include "screens/shop/vip/VIPDirections.h"
+#include "screens/shop/wheel/VIPRotate.h"
+
+namespace game {
+namespace {
+
+TEST(PrivilegePages, ASwipeOfMoreThanFiftyTurnsOnePageWithinTheTwelve) {
+    struct Row {
+        int page;
+        float distance;
+        int after;
+    };
+    for (const Row& row : std::initializer_list<Row>{
+             {3, 40, 3}, {3, -40, 3}, {3, -60, 4}, {3, 60, 2}, {11, -60, 11}, {0, 60, 0}, {0, -300, 1}})
+        EXPECT_EQ(VIPDirections::pageAfterSwipe(row.page, row.distance), row.after) << row.page << " " << row.distance;
+}
+
+TEST(PrivilegePages, AReleasedTextComesBackIntoView) {
+    // Resting at 200: a short text goes back there from either side; a long one may stop anywhere up to its height.
+    EXPECT_EQ(VIPDirections::restingY(260, 200, 120), 200);
+    EXPECT_EQ(VIPDirections::restingY(150, 200, 120), 200);
+    EXPECT_EQ(VIPDirections::restingY(350, 200, 500), 350);
+    EXPECT_EQ(VIPDirections::restingY(650, 200, 500), 500);
+}
+
+class ShopScreens : public ReplyFixture {
+protected:
+    template <class T>
+    Ptr<T> show(Ptr<T> screen) {
+        scene().addChild(screen);
+        run(0.1f);
+        return screen;
+    }
+    SheetHandle mainSheet{"texture/package/main.plist"}, vipSheet{"texture/package/VIPFunction.plist"};
+    SheetHandle groundsSheet{"base/texture/base_splice_bg.plist"};
+};
+
+TEST_F(ShopScreens, TopUpOffersTellTheirGoldBonusAndPrice) {
+    EXPECT_EQ(GoldCharge::captionText(7), "29990" + text("Cmn_Gold"_key));
+    EXPECT_EQ(GoldCharge::bonusText(7), text("CarDaysDescShop1"_key) + "15000");
+    EXPECT_EQ(GoldCharge::bonusText(0), "");
+    EXPECT_EQ(GoldCharge::captionText(8), text("CarDaysDescShop"_key));
+    EXPECT_EQ(GoldCharge::priceText(198), format(text("Cmn_BuyGold_Cost2"_key), 198.0));
+    EXPECT_EQ(GoldCharge::priceText(0.5), format(text("Cmn_BuyGold_Cost"_key), 0.5));
+}
+
+TEST_F(ShopScreens, DayCardsCannotBeBoughtWhileDaysAreLeft) {
+    state.baseInfo.cardDays = 3;
+    const auto shop = show(make<GoldCharge>());
+    for (int offer = 0; offer < GoldCharge::kOffers; ++offer)
+        EXPECT_EQ(shop->buyButton(offer)->isEnabled(), offer < GoldCharge::kFirstCard) << offer;
+}
+
+TEST_F(ShopScreens, ASpinThatTheServerRefusesEndsWithoutAwardAndTheWheelCloses) {
+    state.vip = {.level = 2, .points = 310, .expiry = {20380117, 0}};
+    VIPController& vip = VIPController::sharedVIPController();
+    const auto wheel = show(make<VIPRotate>());
+    int moneyPosts = 0;
+    const Subscription money = observe(notify::kUpdateMoney, [&] { ++moneyPosts; });
+
+    for (const protocol::VipRotationReply reply : {protocol::VipRotationReply{0, 0, 0}, {2, 0, 0}, {1, 9, 1}}) {
+        tap(wheel->toWorld(kDesignSize.centre()));
+        ASSERT_TRUE(wheel->spin().isSpinning());
+        EXPECT_FALSE(vip.canUpdateData);
+        receive(reply);
+        run(1);
+        EXPECT_FALSE(wheel->spin().isSpinning()) << reply.result;
+        EXPECT_TRUE(vip.canUpdateData);
+    }
+    EXPECT_EQ(moneyPosts, 3);
+    wheel->removeFromParent();
+    EXPECT_TRUE(vip.canUpdateData);
+}
+
+} // namespace
+} // namespace game
