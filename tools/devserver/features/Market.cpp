@@ -90,19 +90,11 @@ void buy(Session& session, const BlackMarketBuyRequest& request) {
     session.send(receipt(kSuccess));
 }
 
-/// No sale is under way: the merchant's list is empty and its window has closed.
-void showMerchant(Session& session, const LimitMerchantRequest&) {
-    LimitMerchantReply reply{.update = ShelfUpdate::Replace};
-    reply.start = reply.end = toWire(session.realm.now() - std::chrono::hours(1));
-    session.send(reply);
-}
-
 const Feature kFeature("black market", [](Realm& realm) {
     realm.on(Service::Community, showShelf,
              [](Session& session, const BlackMarketInfoRequest&, int32_t) { session.send(BlackMarketInfoReply{}); });
     realm.on(Service::Community, buy,
              [](Session& session, const BlackMarketBuyRequest&, int32_t result) { session.send(receipt(result)); });
-    realm.on(Service::Community, showMerchant);
 });
 
 } // namespace
