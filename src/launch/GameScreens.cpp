@@ -14,6 +14,9 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/fortune/MoneyTreeLayer.h"
+#include "screens/shop/fortune/TreasureHunt.h"
+#include "screens/shop/fortune/WealthLayer.h"
 #include "screens/shop/market/BlackMarket.h"
 #include "screens/social/settings/SystemSetting.h"
 #include "screens/social/friends/Friend.h"
@@ -41,6 +44,9 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Talisman: return make<TalismanLayer>();
     case FunctionId::Friends: return make<Friend>();
     case FunctionId::Settings: return make<SystemSetting>();
+    case FunctionId::MoneyTree: return make<MoneyTreeLayer>();
+    case FunctionId::Wealth: return make<WealthLayer>();
+    case FunctionId::TreasureHunt: return make<TreasureHunt>();
     default: return nullptr;
     }
 }

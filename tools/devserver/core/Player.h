@@ -120,11 +120,16 @@ struct DailyCounts {
     std::vector<int32_t> heroesSlain; ///< The enemy ids, on all hero maps.
     uint32_t heroResets = 0;
     int32_t starEntries = 0; ///< Star challenge climbs lost.
+    uint32_t worships = 0, treeShakes = 0;
+    int64_t treeRestsUntil = 0; ///< Seconds since 1970.
+    uint32_t silverDigs = 0, goldDigs = 0;
 
     void stored(auto& io) {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
         io("heroesSlain", heroesSlain)("heroResets", heroResets);
         io("starEntries", starEntries);
+        io("worships", worships)("treeShakes", treeShakes)("treeRestsUntil", treeRestsUntil);
+        io("silverDigs", silverDigs)("goldDigs", goldDigs);
     }
     bool operator==(const DailyCounts&) const = default;
 };
