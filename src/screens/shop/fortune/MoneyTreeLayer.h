@@ -15,6 +15,7 @@ public:
     static bool isCoolDownOK();
     /// The rest as the window shows it.
     static std::string coolDownText();
+    const MenuItem& treeButton() const { return *m_tree; }
 
 private:
     void onEnter() override;

@@ -18,6 +18,8 @@ public:
 
     /// Where a won stone may start its flight, in the order laid out; short when a picture is missing.
     const std::vector<Vec2>& stonePositions() const { return m_stones; }
+    /// Of the dig ground.
+    TextViewFT& tip(int tag) const;
 
 private:
     void initBackGround();
@@ -35,7 +37,6 @@ private:
     void menu_GoldShovel();
 
     Node& ground() const { return *childByTag(kGroundTag); }
-    TextViewFT& tip(int tag) const;
 
     std::vector<Vec2> m_stones;
     bool m_goldTipMoved = false;
