@@ -151,8 +151,8 @@ void dig(Session& session, const TreasureHuntRequest& request) {
         return refuseDig(session, request, *refusal);
     Player& player = session.player();
     DailyCounts& today = player.today;
-    const int32_t stone = kFirstStone + kStoneStep * static_cast<int32_t>((today.silverDigs + today.goldDigs) %
-                                                                          kStoneKinds);
+    const int32_t stone =
+        kFirstStone + kStoneStep * static_cast<int32_t>((today.silverDigs + today.goldDigs) % kStoneKinds);
     std::vector<Grid> bag = player.bag;
     if (!addItems(session.realm.world, bag, {stone, 1}))
         return refuseDig(session, request, kDigBagFull);

@@ -19,8 +19,8 @@ FortuneWindow::FortuneWindow(Size size, float patternWidth)
     const auto beam = place(ui::sprite("main_scroll_center.png"), {centre.x, m_window.top()});
     ui::stretchToWidth(*beam, size.width);
     const float beamTop = m_window.top() + beam->contentSize().height / 2;
-    place(ui::anchored(ui::sprite("main_scroll_border.png"), anchor::kTopLeft),
-          {m_window.x - kFinialReach, beamTop}, -1);
+    place(ui::anchored(ui::sprite("main_scroll_border.png"), anchor::kTopLeft), {m_window.x - kFinialReach, beamTop},
+          -1);
     const auto right = place(ui::anchored(ui::sprite("main_scroll_border.png"), anchor::kTopRight),
                              {m_window.right() + kFinialReach, beamTop}, -1);
     right->setFlippedX(true);

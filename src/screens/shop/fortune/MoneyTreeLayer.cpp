@@ -38,8 +38,8 @@ Ptr<Node> clearCostNote() {
     const auto cost = ui::anchored(
         ui::caption(format("%lu", player().getClearMoneyTreeNormalCDCostGold()), kDialogFontSize, ui::kGold),
         anchor::kLeft);
-    const auto end = ui::anchored(
-        ui::label(text("MoneyTree_CostGoldClearCDEnd"_key), kDialogFontSize, ui::kInk), anchor::kLeft);
+    const auto end =
+        ui::anchored(ui::label(text("MoneyTree_CostGoldClearCDEnd"_key), kDialogFontSize, ui::kInk), anchor::kLeft);
     const float width = lead->contentSize().width + cost->contentSize().width + end->contentSize().width;
     note->setContentSize({width, lead->contentSize().height});
     ui::placeInRow(*note, {-width / 2, 0}, 0, {lead, cost, end});
@@ -58,27 +58,26 @@ MoneyTreeLayer::MoneyTreeLayer() : FortuneWindow(kWindowSize, kPatternWidth) {
 
     auto clearPressed = ui::nineSlice("main_background_small_0.png", kClearInsets, kClearSize);
     clearPressed->setColor(ui::kPressed);
-    const auto clear =
-        make<MenuItem>(ui::nineSlice("main_background_small_0.png", kClearInsets, kClearSize), clearPressed,
-                       [this] { menu_clear_cd(); });
+    const auto clear = make<MenuItem>(ui::nineSlice("main_background_small_0.png", kClearInsets, kClearSize),
+                                      clearPressed, [this] { menu_clear_cd(); });
     clear->place(ui::anchored(ui::sprite("main_accelerate.png"), anchor::kRight),
                  {kClearSize.width - kAccelerateInset, kClearSize.height / 2});
     clear->setAnchorPoint(anchor::kLeft);
     addButton(clear, {centre.x + 3, m_tree->position().y - m_tree->contentSize().height / 2 - kClearGap});
 
     const float remainY = window().y + kRemainRow;
-    m_remainCaption = place(ui::anchored(ui::label(text("MoneyTree_RemainCount"_key), kFontSize, ui::kInk),
-                                         anchor::kLeft),
-                            {window().x, remainY});
+    m_remainCaption =
+        place(ui::anchored(ui::label(text("MoneyTree_RemainCount"_key), kFontSize, ui::kInk), anchor::kLeft),
+              {window().x, remainY});
     m_remainValue = place(ui::anchored(ui::caption("", kFontSize, ui::kGold), anchor::kLeft), {window().x, remainY});
-    m_remainUnit =
-        place(ui::anchored(ui::label(text("Cmn_Count"_key), kFontSize, ui::kInk), anchor::kLeft), {window().x, remainY});
+    m_remainUnit = place(ui::anchored(ui::label(text("Cmn_Count"_key), kFontSize, ui::kInk), anchor::kLeft),
+                         {window().x, remainY});
 
     const float coolDownY = remainY + kCoolDownRowGap;
     place(ui::anchored(ui::label(text("Cmn_CountDownTime"_key), kFontSize, kBlack), anchor::kRight),
           {centre.x - kCoolDownCaptionEnd, coolDownY});
-    m_coolDown = place(ui::anchored(ui::label("", kFontSize, kGreen), anchor::kLeft),
-                       {centre.x + kCoolDownStart, coolDownY});
+    m_coolDown =
+        place(ui::anchored(ui::label("", kFontSize, kGreen), anchor::kLeft), {centre.x + kCoolDownStart, coolDownY});
     schedule("coolDown", 0.1f, [this](float) { updateCoolDown(); });
 }
 
@@ -103,8 +102,8 @@ std::string MoneyTreeLayer::coolDownText() {
 void MoneyTreeLayer::updateRemainCount() {
     m_remainValue->ChangeText(format("%lu/%lu", player().getRemainMoneyTreeNormalCount(),
                                      PlayerRules::getMoneyTreeNormalCount(kShownShakesVipLevel)));
-    const float total = m_remainCaption->contentSize().width + m_remainValue->contentSize().width +
-                        m_remainUnit->contentSize().width;
+    const float total =
+        m_remainCaption->contentSize().width + m_remainValue->contentSize().width + m_remainUnit->contentSize().width;
     float x = kDesignSize.width / 2 - total / 2;
     for (TextViewFT* label : {m_remainCaption.get(), m_remainValue.get(), m_remainUnit.get()}) {
         label->setPosition({x, label->position().y});

@@ -20,8 +20,7 @@ constexpr int kTouchPriority = 1500, kMenuPriority = -52;
 constexpr int kTitleFontSize = 35, kTipFontSize = 19;
 constexpr Color kTipColor{254, 235, 3}, kVipNoteColor{254, 3, 3};
 constexpr Vec2 kGroundAt{16, 15};
-constexpr float kHammerSpread = 70, kHammerY = 68, kTipY = 20, kGoldTipShift = 50, kVipNoteShift = 185,
-                kVipNoteY = 40;
+constexpr float kHammerSpread = 70, kHammerY = 68, kTipY = 20, kGoldTipShift = 50, kVipNoteShift = 185, kVipNoteY = 40;
 constexpr float kTitleDrop = 30, kLogoInset = 10, kLogoDrop = 2;
 constexpr Vec2 kWordOffset{3, -8};
 constexpr float kPointerRise = 50, kClosePointerGap = 10;
@@ -77,13 +76,12 @@ void TreasureHunt::initBackGround() {
     const auto title = outlined(text("Treasure_title"_key), kTitleFontSize, kWhite);
     place(title, {(kDesignSize.width - title->contentSize().width) / 2, kDesignSize.height - kTitleDrop});
 
-    const auto ground =
-        place(ui::anchored(ui::sprite("texture/huntTreasure/hunt_bg.jpg"), anchor::kBottomLeft), kGroundAt, {},
-              kGroundTag);
+    const auto ground = place(ui::anchored(ui::sprite("texture/huntTreasure/hunt_bg.jpg"), anchor::kBottomLeft),
+                              kGroundAt, {}, kGroundTag);
     const Size groundSize = ground->contentSize();
-    const auto logo = ground->place(
-        ui::anchored(ui::sprite("texture/huntTreasure/title_treasure_logo.png"), anchor::kTopLeft),
-        {kLogoInset, groundSize.height - kLogoDrop});
+    const auto logo =
+        ground->place(ui::anchored(ui::sprite("texture/huntTreasure/title_treasure_logo.png"), anchor::kTopLeft),
+                      {kLogoInset, groundSize.height - kLogoDrop});
     ground->place(ui::anchored(ui::sprite("texture/huntTreasure/title_word.png"), anchor::kTopLeft),
                   Vec2(logo->boundingBox().right(), logo->boundingBox().top()) + kWordOffset);
 
@@ -192,7 +190,7 @@ void TreasureHunt::showDiggedStone() {
     } else {
         icon->setPosition(m_stones[static_cast<size_t>(engine::Random::between(0, std::ssize(m_stones) - 1))]);
         flight.push_back(action::jumpTo(kFirstJumpSeconds, m_stones[std::min(kLandingStone, m_stones.size() - 1)],
-                                kFirstJumpHeight, 1));
+                                        kFirstJumpHeight, 1));
     }
     flight.push_back(action::jumpTo(kLastJumpSeconds, end, kLastJumpHeight, 2));
     flight.push_back(action::call([this] { removeChildByTag(kStoneTag); }));

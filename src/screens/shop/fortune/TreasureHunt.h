@@ -11,8 +11,16 @@ class TextViewFT;
 /// Pushed as a scene of its own; it pops that scene when it closes.
 class TreasureHunt : public ui::Panel {
 public:
-    enum Tag { kGroundTag = 0, kFreeTipTag = 1, kGoldTipTag = 2, kStoneTag = 4, kCloseTag = 5, kDigPointerTag = 6,
-               kClosePointerTag = 7, kVipNoteTag = 8 };
+    enum Tag {
+        kGroundTag = 0,
+        kFreeTipTag = 1,
+        kGoldTipTag = 2,
+        kStoneTag = 4,
+        kCloseTag = 5,
+        kDigPointerTag = 6,
+        kClosePointerTag = 7,
+        kVipNoteTag = 8
+    };
 
     TreasureHunt();
 

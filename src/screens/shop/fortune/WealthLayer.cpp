@@ -35,12 +35,14 @@ WealthLayer::WealthLayer() : FortuneWindow(kWindowSize, kPatternWidth) {
     const auto costCaption = place(rowLabel(text("Wealth_CostGold"_key), ui::kInk), {window().x + kCaptionInset, row});
     m_price = place(rowLabel("", ui::kGold), {costCaption->boundingBox().right() + kPriceGap, row});
     m_goldIcon = place(ui::anchored(ui::sprite("main_gold_icon.png"), anchor::kLeft), {});
-    const auto gainCaption = place(rowLabel(text("Wealth_ObtainMoney"_key), ui::kInk), {centre.x - kGainCaptionLeft, row});
+    const auto gainCaption =
+        place(rowLabel(text("Wealth_ObtainMoney"_key), ui::kInk), {centre.x - kGainCaptionLeft, row});
     m_gain = place(rowLabel("", ui::kGold), {gainCaption->boundingBox().right(), row});
     m_moneyIcon = place(ui::anchored(ui::sprite("main_money_icon.png"), anchor::kLeft), {});
 
     const auto worship =
-        addButton(ui::standardButton(text("Wealth_Worship"_key, "Worship"), [this] { menu_worship(); }, kButtonFontSize),
+        addButton(ui::standardButton(
+                      text("Wealth_Worship"_key, "Worship"), [this] { menu_worship(); }, kButtonFontSize),
                   {});
     worship->setPosition({centre.x, window().y + kButtonFoot + worship->contentSize().height / 2});
 }
