@@ -63,6 +63,8 @@ TEST_F(FortuneScreens, TheTreeShakesOnlyWhileItsRestIsUnderHalfAnHourAndAHighVip
         run(0.2f);
         EXPECT_TRUE(shows(tree, c.shown));
         EXPECT_EQ(tree.treeButton().isEnabled(), c.shakes);
+        EXPECT_EQ(tree.treeButton().normalPicture()->color(), c.shakes ? kWhite : ui::kPressed);
+        EXPECT_EQ(tree.treeButton().selectedPicture()->color(), ui::kPressed);
 
         sent.clear();
         tap(tree.treeButton().toWorld(tree.treeButton().contentSize().centre()));

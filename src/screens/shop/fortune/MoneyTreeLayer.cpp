@@ -119,6 +119,7 @@ void MoneyTreeLayer::updateCoolDown() {
     m_coolDown->ChangeTextColor(ok ? kGreen : kRed);
     m_tree->setEnabled(ok);
     m_tree->setColor(ok ? kWhite : ui::kPressed);
+    m_tree->selectedPicture()->setColor(ui::kPressed);
 }
 
 void MoneyTreeLayer::menu_money_tree() {
