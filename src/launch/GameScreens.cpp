@@ -14,6 +14,9 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/fortune/MoneyTreeLayer.h"
+#include "screens/shop/fortune/TreasureHunt.h"
+#include "screens/shop/fortune/WealthLayer.h"
 #include "screens/shop/market/BlackMarket.h"
 #include "screens/shop/topup/GoldCharge.h"
 #include "screens/shop/vip/VIP.h"
@@ -47,6 +50,9 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Vip: return VIP::create();
     case FunctionId::VipWheel: return make<VIPRotate>();
     case FunctionId::TopUp: return make<GoldCharge>();
+    case FunctionId::MoneyTree: return make<MoneyTreeLayer>();
+    case FunctionId::Wealth: return make<WealthLayer>();
+    case FunctionId::TreasureHunt: return make<TreasureHunt>();
     default: return nullptr;
     }
 }

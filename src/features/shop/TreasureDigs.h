@@ -17,6 +17,19 @@ struct TreasureDigs {
     int silverTimes = kFreeDigs, goldTimes = kUnknown;
     /// The item that the last dig won; 0 or -1 for none.
     int stoneId = -1;
+
+    bool isKnown() const { return silverTimes != kUnknown && goldTimes != kUnknown; }
+    bool hasFreeDig() const { return silverTimes < kFreeDigs; }
+    int freeDigsLeft() const { return kFreeDigs - silverTimes; }
+    /// Of the next gold dig.
+    int goldDigPrice() const { return (goldTimes + 1) * 2; }
+    /// The VIP level as the record stores it, expired or not.
+    static int goldDigLimit(int vipLevel) { return vipLevel > 1 ? 10 : 5; }
+    /// An unknown count stands above any limit.
+    bool hasGoldDig(int vipLevel) const {
+        return static_cast<unsigned>(goldTimes) < static_cast<unsigned>(goldDigLimit(vipLevel));
+    }
+    bool hasStone() const { return stoneId != 0 && stoneId != -1; }
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "data/items/ItemBags.h"
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
+#include "devserver/features/Fortunes.h"
 #include "devserver/features/arena/Arena.h"
 #include "devserver/features/battle/Troops.h"
 #include "devserver/features/horoscope/Horoscopes.h"
@@ -114,15 +115,13 @@ void sendActivity(Session& session) {
 
 void sendDailyState(Session& session) {
     const Player& player = session.player();
-    const uint32_t shakes = game::PlayerRules::getMoneyTreeNormalCount(player.vip.level);
     sendCounters(session);
     session.send(VipDataUpdateNotice{player.vip});
-    session.send(GardenInfoNotice{.moneyTreeShakesLeft = shakes});
+    sendFortunes(session);
     // The bonus of the first day counts as taken, since none can be claimed here.
     session.send(UpdateLogonDataNotice{kSuccess, {toWire(session.realm.now()), 1, 1}});
     session.send(VitalityInfoNotice{});
     sendWheelPrizes(session);
-    session.send(TreasureHuntReply{kSuccess});
     sendActivity(session);
 }
 
