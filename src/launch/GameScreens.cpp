@@ -14,7 +14,9 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/eggs/SmashEggsLayer.h"
 #include "screens/shop/market/BlackMarket.h"
+#include "screens/shop/peach/Peach.h"
 #include "screens/social/settings/SystemSetting.h"
 #include "screens/social/friends/Friend.h"
 #include "screens/workshop/EquipLayer.h"
@@ -41,6 +43,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Talisman: return make<TalismanLayer>();
     case FunctionId::Friends: return make<Friend>();
     case FunctionId::Settings: return make<SystemSetting>();
+    case FunctionId::SmashEggs: return make<SmashEggsLayer>();
     default: return nullptr;
     }
 }
@@ -55,7 +58,7 @@ Ptr<Node> GameScreens::createBlackMarket() {
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
     return id == FunctionId::WorldBoss || id == FunctionId::Arena || id == FunctionId::StarChallenge ||
-           id == FunctionId::CrossServer;
+           id == FunctionId::CrossServer || id == FunctionId::Peach;
 }
 
 bool GameScreens::openArena() {
@@ -70,6 +73,11 @@ bool GameScreens::openStarChallenge(StarChallengePanel panel) {
 
 bool GameScreens::openCrossServerContest() {
     return Director::instance().SafePushScene(ui::sceneOf(make<Cross>(), Cross::kSceneTag),
+                                              Transition::progressInOut(0.3f)) == 0;
+}
+
+bool GameScreens::openPeach() {
+    return Director::instance().SafePushScene(ui::sceneOf(make<Peach>(), Peach::kSceneTag),
                                               Transition::progressInOut(0.3f)) == 0;
 }
 
