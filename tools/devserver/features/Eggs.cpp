@@ -45,8 +45,8 @@ bool grant(Session& session, const Prize& prize) {
         if (!addItems(session.realm.world, bag, {prize.id, prize.count}))
             return false;
         changeBag(session, std::move(bag));
-        session.send(HortationCueNotice{{.itemIds = {prize.id, kNoItem, kNoItem, kNoItem, kNoItem},
-                                         .itemCounts = {prize.count}}});
+        session.send(HortationCueNotice{
+            {.itemIds = {prize.id, kNoItem, kNoItem, kNoItem, kNoItem}, .itemCounts = {prize.count}}});
     }
     return true;
 }

@@ -6,11 +6,11 @@
 #include "data/rules/QualityColors.h"
 #include "engine/base/Random.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/shop/eggs/PrizeDetails.h"
 #include "ui/Builders.h"
 #include "ui/TouchPriorities.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
-#include "ui/widgets/UIUtil.h"
 
 namespace game {
 namespace {
@@ -21,6 +21,7 @@ constexpr Size kPanel{650, 320};
 constexpr float kMargin = 18;
 constexpr int kColumns = 3, kFontSize = 18, kDescriptionFontSize = 16, kDescriptionRows = 4, kShownCombinations = 2;
 constexpr Size kHighlightInsets{15, 15}, kHighlightSize{90, 90};
+constexpr float kNameWidth = 96, kDescriptionLeft = 85;
 constexpr std::array<uint32_t, 3> kMoneyCounts{100000, 500000, 1000000};
 
 int pick(int count) {
@@ -29,14 +30,6 @@ int pick(int count) {
 
 int pickFrom(const std::vector<int>& ids) {
     return ids.empty() ? kNoId : ids[static_cast<size_t>(pick(static_cast<int>(ids.size())))];
-}
-
-std::string countText(const Prize& prize) {
-    if (isCurrency(prize.id)) {
-        const std::string number = MathUtil::getNumWithSymbolWanLimit(prize.count);
-        return "x" + (number.empty() ? std::to_string(prize.count) : number);
-    }
-    return format("x%u", prize.count);
 }
 
 std::string petCombinations(int petId) {
@@ -121,19 +114,15 @@ void SmashEggsHelpLayer::addSample(int index, Vec2 cellTopLeft, float cellWidth)
     Node& words = *childByTag(kWords);
     std::string name, description;
     Color nameColor = ui::kGold;
-    Ptr<Sprite> icon;
     if (prize.id == kMoney || prize.id == kGold) {
-        icon = ui::sprite(prize.id == kMoney ? "main_money_icon.png" : "main_gold_icon.png");
         name = prize.id == kMoney ? text("Cmn_Money"_key, "Money") : text("Cmn_Gold"_key, "Gold");
-        description = name + "\n" + countText(prize);
+        description = name + "\n" + PrizeDetails::countText(prize);
     } else if (prize.type == PrizeType::Pet && prize.id != kNoId) {
-        icon = Icons::createPetIcon(prize.id);
         const SActorData& pet = DataTools::getInstance().getActorDataById(prize.id);
         name = pet.name;
         nameColor = QualityColors::pet(pet.quality);
         description = petCombinations(prize.id);
     } else if (prize.type == PrizeType::Item && prize.id != kNoId) {
-        icon = Icons::createPropsIconSpriteByID(prize.id);
         auto adapter = PropsAdapterFactory::createPropsAdapterById(prize.id);
         adapter->setDataID(prize.id);
         name = adapter->getName();
@@ -148,41 +137,25 @@ void SmashEggsHelpLayer::addSample(int index, Vec2 cellTopLeft, float cellWidth)
         slot->BindDataNode(node);
         slot->SetDataNodeVisible(false);
     }
-    if (icon)
+    if (auto icon = PrizeDetails::icon(prize))
         words.place(icon, at);
-    words.place(ui::caption(countText(prize), kFontSize, ui::kCream), cellTopLeft + Vec2(40, -65));
-    words.place(ui::caption(name, kFontSize, nameColor), cellTopLeft + Vec2(40, -85));
-    auto paragraph = ui::paragraph(description, kDescriptionFontSize, ui::kCream, cellWidth - 90, kDescriptionRows);
+    words.place(ui::caption(PrizeDetails::countText(prize), kFontSize, ui::kCream), cellTopLeft + Vec2(40, -65));
+    // A long name may reach under the description, but not out of its cell on the left.
+    words.place(ui::shrunkToWidth(ui::caption(name, kFontSize, nameColor), kNameWidth), cellTopLeft + Vec2(40, -85));
+    // It may reach into the panel's margin, so that "Combination:" keeps its colon.
+    auto paragraph = ui::paragraph(description, kDescriptionFontSize, ui::kCream,
+                                   cellWidth - kDescriptionLeft + kMargin / 2, kDescriptionRows);
     paragraph->Prepare_Stroke(1, ui::kOutline);
     paragraph->Make();
-    words.place(ui::anchored(paragraph, anchor::kTopLeft), cellTopLeft + Vec2(85, -5));
+    words.place(ui::anchored(paragraph, anchor::kTopLeft), cellTopLeft + Vec2(kDescriptionLeft, -5));
 }
 
 void SmashEggsHelpLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
-    const Prize& prize = m_samples[static_cast<size_t>(slot.GetSlotIndex())];
-    if (isCurrency(prize.id))
-        return;
-    slot.SwitchHighLight(true);
-    if (DataNode* item = slot.GetBindedDataNode()) {
-        item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine(childByTag(kDetails)));
-        item->ShowDetailInfor();
-        return;
-    }
-    if (prize.type != PrizeType::Pet)
-        return;
-    const bool onTheRight = UIUtil::getNodePositionInWorld(slot).x > kDesignSize.width / 2;
-    if (auto details = ImageResource::createPetDetailNode(prize.id))
-        childByTag(kDetails)->place(details,
-                                    {kDesignSize.width * (onTheRight ? 0.25f : 0.75f), kDesignSize.height / 2});
+    PrizeDetails::show(slot, m_samples[static_cast<size_t>(slot.GetSlotIndex())], *childByTag(kDetails));
 }
 
 void SmashEggsHelpLayer::SlotNode_TouchEnded(SlotNode& slot, const Touch&) {
-    if (isCurrency(m_samples[static_cast<size_t>(slot.GetSlotIndex())].id))
-        return;
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
-    childByTag(kDetails)->removeAllChildren();
+    PrizeDetails::hide(slot, m_samples[static_cast<size_t>(slot.GetSlotIndex())], *childByTag(kDetails));
 }
 
 void SmashEggsHelpLayer::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {

@@ -1,7 +1,6 @@
 #include "screens/shop/eggs/SmashEggsLayer.h"
 
 #include "app/Notify.h"
-#include "app/util/MathUtil.h"
 #include "data/DataTools.h"
 #include "data/adapters/PropsKinds.h"
 #include "data/items/ItemBags.h"
@@ -11,6 +10,7 @@
 #include "features/hub/NetHub.h"
 #include "features/hub/ReplyObjects.h"
 #include "screens/items/nodes/PropsDataNode.h"
+#include "screens/shop/eggs/PrizeDetails.h"
 #include "screens/shop/eggs/SmashEggsHelpLayer.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
@@ -18,7 +18,6 @@
 #include "ui/images/Effects.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
-#include "ui/widgets/UIUtil.h"
 
 namespace game {
 namespace {
@@ -62,27 +61,6 @@ Ptr<Node> sparkles(const Rect& path, float lapSeconds, const SparkleLook& look) 
         SpriteFrameCache::get(look.star ? "main_particle_star.png" : "main_particle_fire.png"), settings);
     ImageResource::runAlongRect(*emitter, path, lapSeconds);
     return emitter;
-}
-
-/// The picture and the count of a prize; no picture for one that is not known.
-Ptr<Sprite> iconOf(const Prize& prize) {
-    if (prize.id == kMoney)
-        return ui::sprite("main_money_icon.png");
-    if (prize.id == kGold)
-        return ui::sprite("main_gold_icon.png");
-    if (prize.id == kNoId)
-        return nullptr;
-    if (prize.type == PrizeType::Pet)
-        return Icons::createPetIcon(prize.id);
-    if (prize.type == PrizeType::Item)
-        return Icons::createPropsIconSpriteByID(prize.id);
-    return nullptr;
-}
-
-std::string countOf(const Prize& prize) {
-    if (prize.id == kMoney)
-        return "x" + MathUtil::getNumWithSymbolWanLimit(prize.count);
-    return format("x%u", prize.count);
 }
 
 } // namespace
@@ -172,8 +150,7 @@ void SmashEggsLayer::initContent() {
 
         auto slot = slots->place(make<SlotNode>(), {x, m_eggY + 30}, {}, i);
         slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(
-            ui::nineSlice("smash_eggs_slot_highlight.png", kHighlightInsets, kHighlightSize));
+        slot->SetHighLightNode(ui::nineSlice("smash_eggs_slot_highlight.png", kHighlightInsets, kHighlightSize));
         slot->SwitchHighLight(false);
         slot->SetSlotNodeListener(this);
         slot->SetTouchPrioritySwallow(TouchPriority::kSmashEggsSlots, true);
@@ -307,7 +284,7 @@ void SmashEggsLayer::UpdateReward(int index) {
         return;
     slot.UnBindDataNode();
     const Prize& prize = m_prizes[static_cast<size_t>(index)];
-    const auto icon = iconOf(prize);
+    const auto icon = PrizeDetails::icon(prize);
     if (!icon)
         return;
     if (prize.type == PrizeType::Item && !isCurrency(prize.id)) {
@@ -318,7 +295,8 @@ void SmashEggsLayer::UpdateReward(int index) {
     }
     const float x = m_eggX[static_cast<size_t>(index)];
     prizes.place(icon, {x, m_eggY + 30}, kFirstIcon + index, kFirstIcon + index);
-    prizes.place(ui::caption(countOf(prize), kFontSize), {x, m_eggY + 8}, kFirstCount + index, kFirstCount + index);
+    prizes.place(ui::caption(PrizeDetails::countText(prize), kFontSize), {x, m_eggY + 8}, kFirstCount + index,
+                 kFirstCount + index);
 }
 
 void SmashEggsLayer::ShowAllNotSmashEggs() {
@@ -350,8 +328,8 @@ void SmashEggsLayer::RunWaitingSmashEggAction() {
     for (int i = 0; i < kEggs; ++i) {
         const float r = Random::unit();
         const float hop = 0.08f + 0.08f * r;
-        egg(i).runAction(repeatForever(sequence(
-            {jumpBy(hop, {}, 10 + 5 * r, 1), jumpBy(hop, {}, 5 + 3 * r, 1), delay(1 + 0.5f * r)})));
+        egg(i).runAction(repeatForever(
+            sequence({jumpBy(hop, {}, 10 + 5 * r, 1), jumpBy(hop, {}, 5 + 3 * r, 1), delay(1 + 0.5f * r)})));
     }
 }
 
@@ -362,35 +340,13 @@ void SmashEggsLayer::StopMenuEggAction() {
     }
 }
 
-void SmashEggsLayer::CleanDetail() {
-    childByTag(kDetails)->removeAllChildren();
-}
-
 void SmashEggsLayer::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
     noteInput();
-    const Prize& prize = m_prizes[static_cast<size_t>(slot.GetSlotIndex())];
-    if (isCurrency(prize.id))
-        return;
-    slot.SwitchHighLight(true);
-    if (DataNode* item = slot.GetBindedDataNode()) {
-        item->SetDataDetailDefine(PropsDataNodeFactory::createPropsDefaultDetailDefine(childByTag(kDetails)));
-        item->ShowDetailInfor();
-        return;
-    }
-    if (prize.type != PrizeType::Pet)
-        return;
-    const bool onTheRight = UIUtil::getNodePositionInWorld(slot).x > kDesignSize.width / 2;
-    if (auto details = ImageResource::createPetDetailNode(prize.id))
-        childByTag(kDetails)->place(details, {kDesignSize.width * (onTheRight ? 0.25f : 0.75f), kDesignSize.height / 2});
+    PrizeDetails::show(slot, m_prizes[static_cast<size_t>(slot.GetSlotIndex())], *childByTag(kDetails));
 }
 
 void SmashEggsLayer::SlotNode_TouchEnded(SlotNode& slot, const Touch&) {
-    if (isCurrency(m_prizes[static_cast<size_t>(slot.GetSlotIndex())].id))
-        return;
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
-    CleanDetail();
+    PrizeDetails::hide(slot, m_prizes[static_cast<size_t>(slot.GetSlotIndex())], *childByTag(kDetails));
 }
 
 void SmashEggsLayer::SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) {

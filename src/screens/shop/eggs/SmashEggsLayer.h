@@ -70,7 +70,6 @@ private:
     void ResetRewardTypeAndID();
     void RunWaitingSmashEggAction();
     void StopMenuEggAction();
-    void CleanDetail();
     void sparkleOnStart();
 
     void SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) override;

@@ -134,8 +134,9 @@ void Peach::updateProgress() {
         progress = place(make<Node>(), {}, {}, kProgress).get();
         const auto bar = ui::anchored(ui::sprite("ui_xiantao_bar.png"), anchor::kLeft);
         const Vec2 at(W - bar->contentSize().width - 17, 17);
-        progress->place(ui::anchored(ui::sprite("ui_xiantao_kedu.png"), anchor::kLeft), at, 1, kMarks);
-        progress->place(bar, at, 0, kBar);
+        // The marks are the bar's track, which it fills from the left.
+        progress->place(ui::anchored(ui::sprite("ui_xiantao_kedu.png"), anchor::kLeft), at - Vec2(3, 0), 0, kMarks);
+        progress->place(bar, at, 1, kBar);
         m_boxes = progress->place(make<Menu>(), {}, 2, kBoxMenu);
         for (int k = 0; k < std::ssize(kBoxThresholds); ++k) {
             auto box = ui::button("ui_xiantao_baoxiangkai.png", [k] {
