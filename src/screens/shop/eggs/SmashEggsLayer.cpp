@@ -173,10 +173,6 @@ void SmashEggsLayer::onEnter() {
     listenOnStage(notify::kUpdateMoneyReply, [this] { m_goldTaken = false; });
 }
 
-void SmashEggsLayer::onExit() {
-    Layer::onExit();
-}
-
 void SmashEggsLayer::sparkleOnStart() {
     const MenuItem& start = button(kStart);
     const Size size = start.contentSize();

@@ -52,7 +52,6 @@ private:
     void initContent();
 
     void onEnter() override;
-    void onExit() override;
 
     void menu_start();
     void menu_egg(int index);

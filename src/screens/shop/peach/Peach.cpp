@@ -60,7 +60,6 @@ Peach::Peach() {
     updateBasket();
     updateProgress();
     updateStartButton();
-    m_eventClockRunning = true;
     schedule("eventClock", 0, [this](float) { tickEventClock(); });
     schedule("progress", 5.0f, [](float) { PeachController::sendUpdateProgress(); });
 }
@@ -178,7 +177,7 @@ void Peach::updateStartButton() {
         m_start->setEnabled(true);
         m_start->setVisible(true);
     }
-    ui::addCaption(startButton(), words, kFontSize, ui::kCream)->setTag(kStartCaption);
+    ui::addCaption(startButton(), words, kFontSize, ui::kCream);
 }
 
 void Peach::tickEventClock() {
@@ -191,7 +190,6 @@ void Peach::tickEventClock() {
     label(kEventTime).ChangeText(text("peachSurplusTime"_key) + "0");
     endGame();
     globalUi().showSimpleTextToastByConfigTxt("peachTimeOut"_key, kRed);
-    m_eventClockRunning = false;
     unschedule("eventClock");
 }
 

@@ -39,7 +39,6 @@ public:
         kFirstPeach = 121,
         kStartMenu = 125,
         kStart = 126,
-        kStartCaption = 127,
         kPickTime = 128,
     };
 
@@ -78,7 +77,7 @@ private:
     SheetHandle m_sheet{"peach/peach.plist"};
     Ptr<Menu> m_boxes, m_peaches, m_start;
     int m_waveIndex = 0;
-    bool m_gameRunning = false, m_eventClockRunning = false;
+    bool m_gameRunning = false;
 };
 
 } // namespace game
