@@ -27,6 +27,25 @@ struct EggsJourney : Journey {
         waitUntil([&] { return eggs.state() == SmashEggsLayer::State::Picking; }, "the hopping eggs");
         run(0.3f);
     }
+    static uint32_t inBag(const devserver::Player& player, int itemId) {
+        uint32_t count = 0;
+        for (const auto& grid : player.bag)
+            count += grid.itemId == itemId ? grid.count : 0;
+        return count;
+    }
+    /// By the server, to the veteran as he was before the draw.
+    bool hasBeenGiven(const EggPrizes::Prize& prize, const devserver::Player& before) const {
+        const devserver::Player now = server.player("veteran");
+        if (prize.id == EggPrizes::kMoney)
+            return now.money == before.money + prize.count;
+        if (prize.id == EggPrizes::kGold)
+            return true;
+        if (prize.type == EggPrizes::PrizeType::Pet)
+            return now.pets.size() == before.pets.size() + 1 &&
+                   std::ranges::count(now.pets, prize.id, &devserver::Pet::libId) == 1;
+        return inBag(now, prize.id) == inBag(before, prize.id) + prize.count;
+    }
+
     /// The prize's picture on egg i, or on any egg.
     static bool prizeShown(std::optional<int> egg = std::nullopt) {
         return sees(node<Node>([egg](const Node& shown) {
@@ -42,15 +61,19 @@ TEST_F(EggsJourney, ASmashedEggShowsTheServersPrizeAndTheOthersFourOtherKinds) {
     SmashEggsLayer& eggs = openEggs();
     screenshot("eggs");
     start(eggs);
-    const uint32_t gold = server.player("veteran").gold;
+    const devserver::Player before = server.player("veteran");
+    const uint32_t gold = before.gold;
     tap(node(eggs.egg(2)));
     waitUntil([&] { return eggs.prize(2).id != game::kNoId; }, "the prize");
     const EggPrizes::Prize won = eggs.prize(2);
     const uint32_t goldWon = won.id == EggPrizes::kGold ? won.count : 0;
+    waitUntil([&] { return hasBeenGiven(won, before); }, "the prize given");
     waitUntil([&] { return server.player("veteran").gold == gold - EggPrizes::kDrawGold + goldWon; }, "25 gold");
     waitUntil([&] { return playerState().getGold() == gold - EggPrizes::kDrawGold + goldWon; }, "the balance");
     EXPECT_TRUE(prizeShown(2));
     EXPECT_FALSE(prizeShown(0)) << "the other eggs wait";
+    run(1.5f);
+    EXPECT_FALSE(prizeShown(0));
     screenshot("eggs-smashed");
 
     waitUntil([&] { return eggs.state() == SmashEggsLayer::State::Idle; }, "the other eggs", 3);
