@@ -14,10 +14,12 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/eggs/SmashEggsLayer.h"
 #include "screens/shop/fortune/MoneyTreeLayer.h"
 #include "screens/shop/fortune/TreasureHunt.h"
 #include "screens/shop/fortune/WealthLayer.h"
 #include "screens/shop/market/BlackMarket.h"
+#include "screens/shop/peach/Peach.h"
 #include "screens/shop/topup/GoldCharge.h"
 #include "screens/shop/vip/VIP.h"
 #include "screens/shop/wheel/VIPRotate.h"
@@ -53,6 +55,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::MoneyTree: return make<MoneyTreeLayer>();
     case FunctionId::Wealth: return make<WealthLayer>();
     case FunctionId::TreasureHunt: return make<TreasureHunt>();
+    case FunctionId::SmashEggs: return make<SmashEggsLayer>();
     default: return nullptr;
     }
 }
@@ -67,7 +70,7 @@ Ptr<Node> GameScreens::createBlackMarket() {
 
 bool GameScreens::hasActivityScreen(FunctionId id) {
     return id == FunctionId::WorldBoss || id == FunctionId::Arena || id == FunctionId::StarChallenge ||
-           id == FunctionId::CrossServer;
+           id == FunctionId::CrossServer || id == FunctionId::Peach;
 }
 
 bool GameScreens::openArena() {
@@ -82,6 +85,11 @@ bool GameScreens::openStarChallenge(StarChallengePanel panel) {
 
 bool GameScreens::openCrossServerContest() {
     return Director::instance().SafePushScene(ui::sceneOf(make<Cross>(), Cross::kSceneTag),
+                                              Transition::progressInOut(0.3f)) == 0;
+}
+
+bool GameScreens::openPeach() {
+    return Director::instance().SafePushScene(ui::sceneOf(make<Peach>(), Peach::kSceneTag),
                                               Transition::progressInOut(0.3f)) == 0;
 }
 

@@ -24,6 +24,12 @@ inline constexpr int kBlackMarketClose = -56;
 inline constexpr int kBlackMarketSlots = -54;
 inline constexpr int kBlackMarketMenus = -52;
 inline constexpr int kBlackMarket = -52;
+// The egg draw, a panel over the city: its slots, its menus, then the panel, which swallows the rest. Its help page
+// lies over it, and its slots take three less.
+inline constexpr int kSmashEggsSlots = -54;
+inline constexpr int kSmashEggsMenus = -52;
+inline constexpr int kSmashEggs = -51;
+inline constexpr int kSmashEggsHelp = -100;
 /// The store lies over the character window: its menus and bag take one less, its goods view one less, its slots two.
 inline constexpr int kStore = -90;
 // The equipment workshop: its tabs and close button first, then its panels, bags and slots, then the screen, which

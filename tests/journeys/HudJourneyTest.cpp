@@ -65,7 +65,7 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
     EXPECT_EQ(locate(hudIcon(SmashEggs)), locate(hudIcon(Activities)) - Vec2(0, 66));
 
     const size_t requests = server.requests().size();
-    for (const FunctionId id : {Peach, SmashEggs, Vitality}) {
+    for (const FunctionId id : {Vitality}) {
         tap(hudIcon(id));
         EXPECT_TRUE(waitFor<MainLayer>().isReadyForGuide());
         EXPECT_FALSE(battleController().requestLock);

@@ -2,6 +2,7 @@
 
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
+#include "data/rules/PeachRules.h"
 #include "features/battle/BattleController.h"
 #include "features/city/FunctionHelper.h"
 #include "features/hub/NotifyObjects.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kFirstSittingLevel = 31;
 constexpr float kIdleMillisecondsToSit = 180'000, kSitPollMilliseconds = 15'000;
-constexpr int kMorningPeachHour = 10, kAfternoonPeachHour = 16;
 
 CNetTransForCommunityServer& community() {
     return CNetWorkGloble::sharedNetWork().community;
@@ -62,7 +62,7 @@ void sitWhenIdle(float milliseconds) {
 void showPeachInItsHours(int hour) {
     if (!FunctionHelper::is_can_active_function(FunctionId::Peach))
         return;
-    const bool due = hour == kMorningPeachHour || hour == kAfternoonPeachHour;
+    const bool due = PeachRules::isOpenAt(hour);
     if (std::exchange(PeachController::getInstance().eventHour, due) != due)
         post(due ? notify::kShowPeach : notify::kHidePeach);
 }

@@ -104,8 +104,11 @@ void Msg_STOC_Peach_Create_Result(const PeachCreateReply& reply) {
 }
 
 void Msg_STOC_Peach_Start(const PeachStartReply& reply) {
-    if (reply.result != kSuccess)
-        return NetHubMsgToast::showFailure("warningUnknow"_key);
+    if (reply.result != kSuccess) {
+        NetHubMsgToast::showFailure("warningUnknow"_key);
+        // The scene opens its start button again.
+        return post(notify::kPeachCount);
+    }
     auto& peach = PeachController::getInstance();
     peach.wavePeaches = reply.wavePeaches;
     peach.boxFlags = reply.boxBits;

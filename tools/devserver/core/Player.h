@@ -170,6 +170,17 @@ struct MarketShelf {
     bool operator==(const MarketShelf&) const = default;
 };
 
+/// The peach garden's day: the games played, the peaches gathered and the boxes still to take.
+struct PeachDay {
+    uint32_t date = 0;
+    int32_t games = 0;
+    uint32_t peaches = 0;
+    uint16_t boxesLeft = 0b1111; ///< Bit k for box k.
+
+    void stored(auto& io) { io("date", date)("games", games)("peaches", peaches)("boxesLeft", boxesLeft); }
+    bool operator==(const PeachDay&) const = default;
+};
+
 struct Player : Character {
     std::string nickname;
     int32_t occupation = -1; ///< -1 until the character is made.
@@ -195,6 +206,7 @@ struct Player : Character {
     TalismanGrids talismans;
     std::vector<Grid> buyback; ///< What was sold to the stores, the oldest first.
     MarketShelf market;
+    PeachDay peach;
 
     std::vector<protocol::SPlayerMissionData> missions;
     std::vector<int32_t> completedMissions;
@@ -217,7 +229,7 @@ struct Player : Character {
                                                                                                  warehouse);
         io("pets", pets)("formerPets", formerPets)("followingPet", followingPet)("lineup", lineup);
         io("horoscopes", horoscopes)("talismans", talismans);
-        io("buyback", buyback)("market", market);
+        io("buyback", buyback)("market", market)("peach", peach);
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
         io("starClimb", starClimb);
         io("friends", friends);

@@ -1,4 +1,5 @@
 // Sitting, which earns an idle player experience.
+#include "devserver/features/Peach.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/social/Friends.h"
 #include "protocol/community/CityMessages.h"
@@ -43,6 +44,8 @@ void refusePay(Session& session, const AskInfoRequest& request, int32_t result) 
 }
 
 void pay(Session& session, const AskInfoRequest& request) {
+    if (request.kind == AskInfoKind::PeachProgress)
+        return sendPeachProgress(session);
     if (request.kind != AskInfoKind::SitExperience)
         return;
     Seats& seats = session.realm.state<Seats>();

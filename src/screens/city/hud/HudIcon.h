@@ -19,6 +19,7 @@ public:
     /// 0 takes the badge away.
     void setNumber(int number);
     void setGlowing(bool glowing, Glow shape = Glow::Round);
+    bool isGlowing() const { return m_glow != nullptr; }
     void setPointedAt(bool pointedAt, PointerSide side);
     /// `spot` is an anchor of the icon. An empty text takes it away.
     void setCountdown(std::string_view time, Vec2 spot = anchor::kBottom);
