@@ -65,6 +65,8 @@ inline constexpr int kFriends = -56;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
+/// Inside the activity window, whose own controls answer first.
+inline constexpr int kLimitMerchant = 29;
 inline constexpr int kCampaignMap = 30;
 /// Its menus keep the default priority, so they answer before any screen layer and after the dialogs.
 inline constexpr int kStarChallenge = 30;
