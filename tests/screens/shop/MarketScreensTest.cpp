@@ -49,8 +49,7 @@ TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
 
 TEST_F(MarketScreens, TheMerchantCountsDownThenAsksUntilTheNewListComes) {
     setTime(135957);
-    receive(LimitMerchantReply{
-        ShelfUpdate::Replace, {{{677, 0}}}, {99}, {kToday, 100000}, {kToday, 200000}, 4});
+    receive(LimitMerchantReply{ShelfUpdate::Replace, {{{677, 0}}}, {99}, {kToday, 100000}, {kToday, 200000}, 4});
     LimitMerchant& merchant = open<LimitMerchant>();
     EXPECT_THAT(words(merchant.rowOf(0), BlackMarket::kNameTag), testing::Not(testing::HasSubstr("x1")));
     EXPECT_EQ(words(merchant.rowOf(0), BlackMarket::kPriceTag), "99");

@@ -1,8 +1,10 @@
-// The black market's shelf, renewed at 00:00, 06:00, 12:00 and 18:00 or early for gold, and the limited merchant.
+// The black market's shelf, renewed at 00:00, 06:00, 12:00 and 18:00 or early for gold, and the limited merchant's.
 #include "data/rules/ShelfPrices.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/ShopMessages.h"
+
+#include <map>
 
 namespace devserver {
 namespace {
@@ -90,11 +92,74 @@ void buy(Session& session, const BlackMarketBuyRequest& request) {
     session.send(receipt(kSuccess));
 }
 
-/// No sale is under way: the merchant's list is empty and its window has closed.
+/// The merchant sells from the day's midnight for two days, with new goods every few hours: the list moves on by one
+/// place at each restock, and what was bought is on sale again.
+constexpr uint32_t kMerchantPeriodHours = 4;
+constexpr std::array<std::pair<int32_t, uint32_t>, 10> kMerchantGoods{
+    {{677, 12}, {678, 40}, {681, 4}, {682, 12}, {683, 25}, {164, 8}, {11, 3}, {10, 2}, {46, 6}, {85, 30}}};
+
+struct MerchantSale {
+    Time start, end;
+    int64_t period = 0;
+    std::array<std::pair<int32_t, uint32_t>, 10> goods;
+};
+
+MerchantSale saleNow(Time now) {
+    const auto start = std::chrono::floor<std::chrono::days>(now);
+    MerchantSale sale{
+        start, start + std::chrono::days(2), (now - start) / std::chrono::hours(kMerchantPeriodHours), {}};
+    for (size_t i = 0; i < sale.goods.size(); ++i)
+        sale.goods[i] = kMerchantGoods[(i + static_cast<size_t>(sale.period)) % kMerchantGoods.size()];
+    return sale;
+}
+
+/// What each player bought from the merchant, by the restock it was bought in.
+struct MerchantPurchases {
+    std::map<int32_t, std::pair<int64_t, std::array<bool, 10>>> byPlayer;
+};
+
+std::array<bool, 10>& boughtFromMerchant(Session& session, const MerchantSale& sale) {
+    auto& [period, bought] = session.realm.state<MerchantPurchases>().byPlayer[session.player().dbId];
+    if (period != sale.period) {
+        period = sale.period;
+        bought.fill(false);
+    }
+    return bought;
+}
+
 void showMerchant(Session& session, const LimitMerchantRequest&) {
+    const MerchantSale sale = saleNow(session.realm.now());
+    const auto& bought = boughtFromMerchant(session, sale);
     LimitMerchantReply reply{.update = ShelfUpdate::Replace};
-    reply.start = reply.end = toWire(session.realm.now() - std::chrono::hours(1));
+    for (size_t i = 0; i < sale.goods.size(); ++i) {
+        reply.shelf[i] = {static_cast<int16_t>(sale.goods[i].first), static_cast<uint16_t>(bought[i])};
+        reply.prices[i] = sale.goods[i].second;
+    }
+    reply.start = toWire(sale.start);
+    reply.end = toWire(sale.end);
+    reply.periodHours = kMerchantPeriodHours;
     session.send(reply);
+}
+
+void buyFromMerchant(Session& session, const LimitMerchantBuyRequest& request) {
+    Player& player = session.player();
+    const MerchantSale sale = saleNow(session.realm.now());
+    auto& bought = boughtFromMerchant(session, sale);
+    const auto place =
+        std::ranges::find(sale.goods, request.itemId, &std::pair<int32_t, uint32_t>::first) - sale.goods.begin();
+    LimitMerchantBuyReply receipt;
+    if (place == std::ssize(sale.goods) || bought[static_cast<size_t>(place)])
+        return session.send(receipt);
+    const uint32_t price = sale.goods[static_cast<size_t>(place)].second;
+    std::vector<Grid> bag = player.bag;
+    if (player.gold < price || !addItems(session.realm.world, bag, {request.itemId, 1}))
+        return session.send(receipt);
+    player.gold -= price;
+    bought[static_cast<size_t>(place)] = true;
+    changeBag(session, std::move(bag));
+    sendTotals(session);
+    receipt.result = kSuccess;
+    session.send(receipt);
 }
 
 const Feature kFeature("black market", [](Realm& realm) {
@@ -103,6 +168,11 @@ const Feature kFeature("black market", [](Realm& realm) {
     realm.on(Service::Community, buy,
              [](Session& session, const BlackMarketBuyRequest&, int32_t result) { session.send(receipt(result)); });
     realm.on(Service::Community, showMerchant);
+    realm.on(Service::Community, buyFromMerchant, [](Session& session, const LimitMerchantBuyRequest&, int32_t result) {
+        LimitMerchantBuyReply receipt;
+        receipt.result = result;
+        session.send(receipt);
+    });
 });
 
 } // namespace

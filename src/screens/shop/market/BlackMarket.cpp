@@ -96,7 +96,8 @@ BlackMarket::BlackMarket() : BlackMarket(Shop::BlackMarket, TouchPriority::kBlac
     addCloseButton(kDesignSize.at(anchor::kTopRight))->setAnchorPoint(anchor::kTopRight);
     place(ui::caption(text("BlackMall_Name"_key), kTitleFontSize), {kDesignSize.width / 2, kDesignSize.height - 30});
     const auto restock = m_bottom->addChild(make<Menu>(TouchPriority::kBlackMarketMenus));
-    restock->place(ui::standardButton(text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
+    restock->place(ui::standardButton(
+                       text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
                    countDown().position() + Vec2(kRestockGap, 0));
 }
 
@@ -256,8 +257,8 @@ void BlackMarket::menuBuy(int index) {
         return toasts.addToastByConfig(*reason, ToastKind::Failure, *this);
     const std::string question = formatText(buyQuestion(commodity.priceType), commodity.price, commodity.count,
                                             GamePlayNetController::getItemNameByID(commodity.itemId));
-    DialogUtil::ShowDialogOKCancel(kBuyDialog, question, *this,
-                                   onOk([this, index] { market().buy(m_shop, index); }), kDialogSize);
+    DialogUtil::ShowDialogOKCancel(kBuyDialog, question, *this, onOk([this, index] { market().buy(m_shop, index); }),
+                                   kDialogSize);
 }
 
 void BlackMarket::menu_GoldRefurbish() {
