@@ -57,7 +57,7 @@ TEST_F(MarketScreens, TheMerchantCountsDownThenAsksUntilTheNewListComes) {
     run(2.5f);
     EXPECT_EQ(words(merchant.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
     run(3);
-    EXPECT_EQ(std::ranges::count(sent.ids(), LimitMerchantRequest::kId), 2);
+    EXPECT_EQ(std::ranges::count(sent.ids(), LimitMerchantRequest::kId), 3) << "one a second from 00:00:00 on";
 }
 
 } // namespace

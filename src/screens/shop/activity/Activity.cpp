@@ -13,7 +13,6 @@
 #include "ui/TouchPriorities.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
-#include "ui/text/Markup.h"
 #include "ui/toasts/Toast.h"
 
 namespace game {
@@ -46,25 +45,37 @@ uint32_t shown(int progress) {
     return progress == ActivityController::kNoProgress ? 0 : static_cast<uint32_t>(progress);
 }
 
-Ptr<TextViewFT> conditionLine(const std::string& markup) {
-    return ui::anchored(
-        CommonMethods::createDiffColorWordAtOneWord(CommonMethods::formatWordAndColor(markup), kFontSize),
-        anchor::kLeft);
+using Segments = std::vector<ColoredText>;
+
+/// An empty line shows nothing, and keeps its place and tag.
+Ptr<Node> conditionLine(const Segments& segments) {
+    if (segments.empty())
+        return make<Node>();
+    return ui::anchored(CommonMethods::createDiffColorWordAtOneWord(segments, kFontSize), anchor::kLeft);
 }
 
-std::string plainCondition(const SActivityData& activity, const ActivityReward& reward) {
-    if (reward.target == 0 || reward.target == 0xFFFF)
+bool hasCondition(const ActivityReward& reward) {
+    constexpr int kNoTarget = 0xFFFF;
+    return reward.target != 0 && reward.target != kNoTarget;
+}
+
+// The condition's words are the server's: the pattern is split into its colours before they fill it.
+
+Segments plainCondition(const SActivityData& activity, const ActivityReward& reward) {
+    if (!hasCondition(reward))
         return {};
-    return formatText("Activity_Award_Type"_key, activity.conditionText, reward.target,
-                      shown(activities().finishProgress));
+    return CommonMethods::formatMarkup(text("Activity_Award_Type"_key),
+                                       {activity.conditionText, reward.target, shown(activities().finishProgress)});
 }
 
-std::string splitCondition(const SActivityData& activity, const ActivityReward& reward) {
-    if (reward.target == 0 || reward.target == 0xFFFF)
+Segments splitCondition(const SActivityData& activity, const ActivityReward& reward) {
+    if (!hasCondition(reward))
         return {};
     const uint32_t progress = activities().progressOf(reward);
-    return formatText("Activity_Award_More_Type"_key, activity.conditionText, reward.targetExtra, reward.target,
-                      progress == static_cast<uint32_t>(ActivityController::kNoProgress) ? 0 : progress);
+    return CommonMethods::formatMarkup(
+        text("Activity_Award_More_Type"_key),
+        {activity.conditionText, reward.targetExtra, reward.target,
+         progress == static_cast<uint32_t>(ActivityController::kNoProgress) ? 0 : progress});
 }
 
 Color petColor(int quality) {
@@ -331,13 +342,13 @@ void Activity::markTaken(const SActivityData& activity) {
     }
 }
 
-void Activity::replaceCondition(int position, const std::string& markup) {
+void Activity::replaceCondition(int position, const std::vector<ColoredText>& segments) {
     Node* old = m_content->childByTag(kConditionTag + position);
     if (!old)
         return;
     const Vec2 at = old->position();
     old->removeFromParent();
-    m_content->place(conditionLine(markup), at, {}, kConditionTag + position);
+    m_content->place(conditionLine(segments), at, {}, kConditionTag + position);
 }
 
 // A reward whose block is not shown has no line; those after it are still brought up to date.

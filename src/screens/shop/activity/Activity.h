@@ -6,6 +6,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/shop/ActivityController.h"
 #include "ui/Builders.h"
+#include "ui/text/Markup.h"
 #include "ui/widgets/ClipNode.h"
 #include "ui/widgets/SlotNode.h"
 
@@ -71,7 +72,7 @@ private:
     void markTaken(const SActivityData& activity);
     void updateConditionProgress();
     void updateMoreConditionProgress();
-    void replaceCondition(int position, const std::string& markup);
+    void replaceCondition(int position, const std::vector<ColoredText>& segments);
     void doGetReward(int position);
     void updateCountDown();
 

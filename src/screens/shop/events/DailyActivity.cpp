@@ -66,7 +66,8 @@ Ptr<TableCell> DailyActivity::cellAt(TableView& table, int index) {
     const auto row = cell->place(make<Node>(), kCellSize.centre());
     row->addChild(ui::nineSlice("ui_friend_chat_listback.png", {3, 3}, {kCellSize.width, 80}));
 
-    const auto menu = row->place(make<Menu>(TouchPriority::kDailyActivityRows), {kCellSize.width / 2 - 60, 0});
+    const auto menu =
+        row->place(make<Menu>(TouchPriority::kDailyActivityRows), {kCellSize.width / 2 - 60, 0}, {}, kMenuTag);
     if (open) {
         const auto go = menu->addChild(
             ui::button("main_button_0_normal.png", [this, event = function.event] { doGetInFunction(event); }));
@@ -87,6 +88,17 @@ Ptr<TableCell> DailyActivity::cellAt(TableView& table, int index) {
     row->place(ui::anchored(ui::label(text(function.tip), kFontSize, ui::kInk), anchor::kLeft),
                hours->position() - Vec2(0, hours->contentSize().height + kRowGap));
     return cell;
+}
+
+MenuItem* DailyActivity::goButton(DailyEvent event) const {
+    const TableCell* cell = m_table->cellAt(static_cast<int>(event));
+    const Node* menu = cell ? cell->children().front()->childByTag(kMenuTag) : nullptr;
+    return menu ? menu->childByTag<MenuItem>(static_cast<int>(event)) : nullptr;
+}
+
+const Node* DailyActivity::icon(DailyEvent event) const {
+    const TableCell* cell = m_table->cellAt(static_cast<int>(event));
+    return cell ? cell->children().front()->childByTag(kIconTag) : nullptr;
 }
 
 void DailyActivity::circleEffectDisplay(Node& node, int mode) {

@@ -15,6 +15,7 @@ LimitMerchant::LimitMerchant()
 void LimitMerchant::onEnter() {
     Panel::onEnter();
     listenOnStage(notify::kUpdateLimitMerchantCommodity, [this] { updateCommodity(); });
+    updateCountDown();
     schedule("countDown", 1.0f, [this](float) { updateCountDown(); });
 }
 
