@@ -1,5 +1,6 @@
 // The activities of the activity window: two of them, told at logon, with progress the server counts and rewards
-// that it grants. One ends at midnight of the day of logon, and the client is told when it does.
+// that it grants. One ends at midnight of the day of logon, and the client is told when it does; the next logon
+// offers the next day's.
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/EventMessages.h"
@@ -103,9 +104,10 @@ std::vector<Offer> offers(const World& world, const Player& player, Time now) {
     return all;
 }
 
-/// What each player took, and which ends the client was told of, since the server started.
+/// What each player took, by the activity and the date of its end, and which ends the client was told of, since the
+/// server started.
 struct Ledger {
-    std::map<int32_t, std::map<uint16_t, std::set<int32_t>>> taken;
+    std::map<int32_t, std::map<std::pair<uint16_t, uint32_t>, std::set<int32_t>>> taken;
     std::map<int32_t, std::set<uint16_t>> toldEnded;
     std::map<int32_t, Time> loggedOn;
 };
@@ -174,7 +176,7 @@ void claim(Session& session, const protocol::ActivityRewardRequest& request) {
     const auto& outline = offer->outline;
     if (fromWire(outline.endTime) <= session.realm.now())
         return answer(kOver);
-    std::set<int32_t>& taken = book.taken[player.dbId][request.activityId];
+    std::set<int32_t>& taken = book.taken[player.dbId][{request.activityId, outline.endTime.date}];
     if (taken.contains(request.order))
         return answer(kTakenAlready);
     if (const auto [target, progress] = standing(player, outline, order); progress < static_cast<uint32_t>(target))
