@@ -287,14 +287,7 @@ void Activity::addPrize(const protocol::SPrizeUnit& unit, int j, float x, float 
     default: break;
     }
 
-    const auto slot = m_content->place(make<SlotNode>(), at, {}, kSlotTag + j);
-    auto icon = ImageResource::createNormalSlotIcon();
-    icon->setContentSize({kSlotSide, kSlotSide});
-    slot->SetSlotIconNode(std::move(icon));
-    auto highlight = ImageResource::createNormalSlotHighlightIcon();
-    highlight->setContentSize({kSlotSide, kSlotSide});
-    slot->SetHighLightNode(std::move(highlight));
-    slot->SwitchHighLight(false);
+    const auto slot = m_content->place(ImageResource::createNormalSlot(kSlotSide), at, {}, kSlotTag + j);
     slot->SetSlotNodeListener(this);
     slot->SetTouchPrioritySwallow(TouchPriority::kActivitySlots, true);
 
@@ -354,19 +347,19 @@ void Activity::replaceCondition(int position, const std::vector<ColoredText>& se
 // A reward whose block is not shown has no line; those after it are still brought up to date.
 
 void Activity::updateConditionProgress() {
-    const SActivityData* activity = activities().getCurrentActivity();
-    if (!activity)
-        return;
-    for (int r = 0; r < std::ssize(activity->rewards); ++r)
-        replaceCondition(r, plainCondition(*activity, activity->rewards[static_cast<size_t>(r)]));
+    refreshConditions(plainCondition);
 }
 
 void Activity::updateMoreConditionProgress() {
+    refreshConditions(splitCondition);
+}
+
+void Activity::refreshConditions(Segments (*lineOf)(const SActivityData&, const ActivityReward&)) {
     const SActivityData* activity = activities().getCurrentActivity();
     if (!activity)
         return;
     for (int r = 0; r < std::ssize(activity->rewards); ++r)
-        replaceCondition(r, splitCondition(*activity, activity->rewards[static_cast<size_t>(r)]));
+        replaceCondition(r, lineOf(*activity, activity->rewards[static_cast<size_t>(r)]));
 }
 
 void Activity::doGetReward(int position) {

@@ -72,6 +72,7 @@ private:
     void markTaken(const SActivityData& activity);
     void updateConditionProgress();
     void updateMoreConditionProgress();
+    void refreshConditions(std::vector<ColoredText> (*lineOf)(const SActivityData&, const ActivityReward&));
     void replaceCondition(int position, const std::vector<ColoredText>& segments);
     void doGetReward(int position);
     void updateCountDown();

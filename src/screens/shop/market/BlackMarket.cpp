@@ -133,14 +133,7 @@ void BlackMarket::initShelf() {
         const float foot = i < kPerRow ? kTopShelfFoot : kBottomShelfFoot;
         const float x = kColumn / 2 + kColumn * static_cast<float>(i % kPerRow);
 
-        const auto slot = row.place(make<SlotNode>(), {x, foot + kSlotY}, {}, kSlotTag + i);
-        auto icon = ImageResource::createNormalSlotIcon();
-        icon->setContentSize({kSlotSide, kSlotSide});
-        slot->SetSlotIconNode(std::move(icon));
-        auto highlight = ImageResource::createNormalSlotHighlightIcon();
-        highlight->setContentSize({kSlotSide, kSlotSide});
-        slot->SetHighLightNode(std::move(highlight));
-        slot->SwitchHighLight(false);
+        const auto slot = row.place(ImageResource::createNormalSlot(kSlotSide), {x, foot + kSlotY}, {}, kSlotTag + i);
         slot->SetTouchPrioritySwallow(TouchPriority::kBlackMarketSlots, true);
         slot->SetSlotNodeListener(this);
         slot->SetSlotIndex(i);
