@@ -14,7 +14,7 @@ constexpr Size kPanelSize{600, 400};
 constexpr Size kTableSize{kPanelSize.width - 40, kPanelSize.height - 80};
 constexpr Size kCellSize{kTableSize.width, 85};
 constexpr int kFontSize = 18, kNameFontSize = 22;
-constexpr float kTextX = 90, kRowGap = 4;
+constexpr float kTextX = 90;
 constexpr float kGlowLapSeconds = 0.7f;
 
 FunctionId functionOf(DailyEvent event) {
@@ -84,9 +84,9 @@ Ptr<TableCell> DailyActivity::cellAt(TableView& table, int index) {
     const auto name = row->place(ui::anchored(outlined(text(function.name), kNameFontSize, ui::kOrange), anchor::kLeft),
                                  {kTextX + left, kCellSize.height / 2 - 20});
     const auto hours = row->place(ui::anchored(outlined(hoursOf(function), kFontSize, ui::kCream), anchor::kLeft),
-                                  name->position() - Vec2(0, name->contentSize().height + kRowGap));
+                                  name->position() - Vec2(0, name->contentSize().height));
     row->place(ui::anchored(ui::label(text(function.tip), kFontSize, ui::kInk), anchor::kLeft),
-               hours->position() - Vec2(0, hours->contentSize().height + kRowGap));
+               hours->position() - Vec2(0, hours->contentSize().height));
     return cell;
 }
 
