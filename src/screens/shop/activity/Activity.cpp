@@ -29,6 +29,8 @@ constexpr Color kAwardRed{255, 45, 0};
 constexpr float kSlotSide = 64, kIconSide = 78, kPrizeColumn = 96;
 /// The rows of a reward block, down from the top of its heading.
 constexpr float kPrizeDrop = 78, kButtonDrop = 25, kBlockDrop = 69, kPrizeNameDrop = 44;
+/// Below a separator, clear of the next condition line.
+constexpr float kSeparatorGap = 20;
 constexpr float kTextRow = 65, kScrollSeconds = 0.5f, kOverscroll = 13;
 constexpr float kTipGap = 30, kTipWidth = 240;
 constexpr uint32_t kNoDate = 20000101;
@@ -266,7 +268,7 @@ void Activity::addRewardBlock(const SActivityData& activity, int r) {
     m_cursor -= kBlockDrop;
     const auto line =
         m_content->place(ui::sprite("ui_huodong_fengexian.png"), {width / 2, m_cursor}, {}, kSeparatorTag + r);
-    m_cursor -= line->contentSize().height / 2 + 10;
+    m_cursor -= line->contentSize().height / 2 + kSeparatorGap;
 }
 
 void Activity::addPrize(const protocol::SPrizeUnit& unit, int j, float x, float y) {
