@@ -102,7 +102,10 @@ ActivityList::ActivityList(Vec2 position, Size size) {
 
 Ptr<TableCell> ActivityList::cellAt(TableView& table, int index) const {
     noteInput();
-    const SActivityData& activity = activities().activities().at(static_cast<size_t>(index));
+    // An activity that ended while the window is open leaves a gap at the end of the list.
+    if (!hasIndex(activities().activities(), index))
+        return nullptr;
+    const SActivityData& activity = activities().activities()[static_cast<size_t>(index)];
     auto cell = table.emptyCell();
     const auto button =
         ui::sprite(index == m_selected ? "ui_huodong_anniuxuanzhong.png" : "ui_huodong_anniuweixuanzhong.png");
