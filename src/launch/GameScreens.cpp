@@ -14,7 +14,9 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/activity/ActivityMain.h"
 #include "screens/shop/eggs/SmashEggsLayer.h"
+#include "screens/shop/events/DailyActivity.h"
 #include "screens/shop/fortune/MoneyTreeLayer.h"
 #include "screens/shop/fortune/TreasureHunt.h"
 #include "screens/shop/fortune/WealthLayer.h"
@@ -56,6 +58,7 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Wealth: return make<WealthLayer>();
     case FunctionId::TreasureHunt: return make<TreasureHunt>();
     case FunctionId::SmashEggs: return make<SmashEggsLayer>();
+    case FunctionId::Activities: return make<ActivityMain>();
     default: return nullptr;
     }
 }
@@ -66,6 +69,10 @@ Ptr<Node> GameScreens::createRecruit() {
 
 Ptr<Node> GameScreens::createBlackMarket() {
     return make<BlackMarket>();
+}
+
+Ptr<Node> GameScreens::createDailyActivity() {
+    return make<DailyActivity>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {

@@ -18,6 +18,7 @@ public:
     bool openArena() override;
     Ptr<Node> createBlackMarket() override;
     bool openPeach() override;
+    Ptr<Node> createDailyActivity() override;
 };
 
 } // namespace game

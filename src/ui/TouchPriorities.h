@@ -7,10 +7,25 @@ namespace game::TouchPriority {
 
 // Over every screen: a story, the tutorial's overlay and the dialogs.
 inline constexpr int kStorySkip = -20019;
+/// The daily events lie in the dialog layer: each row's button, the table, the close button, then the panel, which
+/// swallows what they leave.
+inline constexpr int kDailyActivityRows = -20016;
+inline constexpr int kDailyActivityTable = -20015;
+inline constexpr int kDailyActivityClose = -20012;
+inline constexpr int kDailyActivity = 29;
 inline constexpr int kCheckBoxDialog = -20011;
 inline constexpr int kStory = -20010;
 inline constexpr int kDialog = -20000;
 inline constexpr int kGuide = -20000;
+
+// The activity window: its close button and tabs, the list, the reward slots and buttons, then the page, and the
+// window, which swallows what they leave.
+inline constexpr int kActivityMenus = -102;
+inline constexpr int kActivityList = -61;
+inline constexpr int kActivitySlots = -54;
+inline constexpr int kActivityRewards = -52;
+inline constexpr int kActivityPage = -51;
+inline constexpr int kActivityWindow = -20;
 
 // What covers the city or the start screen whole. The worship panel lies over the horoscope screen.
 inline constexpr int kBossResult = -100;
@@ -85,6 +100,8 @@ inline constexpr int kTopUpClose = -20012;
 
 // The windows that the HUD opens, which cover only part of the city.
 inline constexpr int kSweep = 20;
+/// Inside the activity window, whose own controls answer first.
+inline constexpr int kLimitMerchant = 29;
 inline constexpr int kCampaignMap = 30;
 /// Its menus keep the default priority, so they answer before any screen layer and after the dialogs.
 inline constexpr int kStarChallenge = 30;

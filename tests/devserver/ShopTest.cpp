@@ -79,22 +79,25 @@ TEST_F(Shop, TheWheelSpinsFreeByLevelThenForEverMoreGold) {
     EXPECT_EQ(player().today.wheelSpins, 4u);
 }
 
-TEST_F(Shop, TheLimitedMerchantSellsEachGoodOnceAtTheWeekend) {
-    EXPECT_EQ(veteran.send(LimitMerchantRequest{}).last<LimitMerchantReply>().update, ShelfUpdate::None);
-    EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{678}}).last<LimitMerchantBuyReply>().result, 0);
-
+TEST_F(Shop, TheLimitedMerchantSellsEachGoodOnceARestock) {
     server.setServerTime(kSaturday);
     const auto sale = veteran.send(LimitMerchantRequest{}).last<LimitMerchantReply>();
     EXPECT_EQ(sale.update, ShelfUpdate::Replace);
     EXPECT_LT(sale.start.date, sale.end.date);
-    const auto good = std::ranges::find(sale.shelf, int16_t{678}, &Commodity::itemId) - sale.shelf.begin();
-    ASSERT_LT(good, 10);
+    const auto good =
+        static_cast<size_t>(std::ranges::find(sale.shelf, int16_t{678}, &Commodity::itemId) - sale.shelf.begin());
+    ASSERT_LT(good, sale.shelf.size());
     const uint32_t gold = player().gold;
     EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{678}}).last<LimitMerchantBuyReply>().result, kSuccess);
-    EXPECT_EQ(veteran.last<UpdateMoneyNotice>().gold, gold - sale.prices[static_cast<size_t>(good)]);
+    EXPECT_EQ(veteran.last<UpdateMoneyNotice>().gold, gold - sale.prices[good]);
     EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{678}}).last<LimitMerchantBuyReply>().result, 0);
-    EXPECT_EQ(veteran.send(LimitMerchantRequest{}).last<LimitMerchantReply>().shelf[static_cast<size_t>(good)].bought,
-              1);
+    EXPECT_EQ(veteran.send(LimitMerchantRequest{}).last<LimitMerchantReply>().shelf[good].bought, 1);
+
+    server.setServerTime(kSaturday + 4h);
+    const auto next = veteran.send(LimitMerchantRequest{}).last<LimitMerchantReply>();
+    EXPECT_TRUE(std::ranges::none_of(next.shelf, [](const Commodity& good) { return good.bought != 0; }));
+    EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{678}}).last<LimitMerchantBuyReply>().result, kSuccess);
+    EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{999}}).last<LimitMerchantBuyReply>().result, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "features/city/WorldMapController.h"
 #include "features/hub/NotifyObjects.h"
 #include "features/shop/ActivityController.h"
+#include "features/shop/BlackMarketController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/BagMessages.h"
 #include "screens/character/FighttingVim.h"
@@ -72,6 +73,7 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
     }
     EXPECT_EQ(server.requests().size(), requests);
     ActivityController::sharedActivityController().clearActivity();
+    BlackMarketController::sharedBlackMarketController().clearSelf();
     tap(hudIcon(Activities));
     waitFor(caption("Activity_None_Tip"_key));
 }

@@ -134,7 +134,7 @@ bool BlackMarketController::isLimitMerchantOutOfTime() {
 
 MerchantCountdown BlackMarketController::getNextRefreshTimeOfLimitMerchant() const {
     if (m_periodHours == 0)
-        return {};
+        return {.hours = -1};
     const auto untilNow = timeBetween(m_saleStart, VIPController::serverTime());
     const auto elapsed = std::max(0s, std::min(untilNow, timeBetween(m_saleStart, m_saleEnd)));
     const int64_t hours = elapsed / 1h;

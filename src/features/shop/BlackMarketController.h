@@ -56,7 +56,7 @@ public:
     static void requestLimitMerchant();
     /// Also clears the merchant's commodities once the sale is over.
     bool isLimitMerchantOutOfTime();
-    /// All zero without a restock period.
+    /// Hours -1 without a restock period: no count-down is known.
     MerchantCountdown getNextRefreshTimeOfLimitMerchant() const;
 
     /// The black market's screen is on the scene stack.

@@ -4,11 +4,11 @@
 #include "engine/scene/Director.h"
 #include "features/Screens.h"
 #include "features/battle/BattleController.h"
+#include "features/city/ActivityEntry.h"
 #include "features/city/missions/MissionController.h"
 #include "features/hub/NetHub.h"
 #include "features/shop/ActivityController.h"
 #include "features/shop/BlackMarketController.h"
-#include "features/shop/PeachController.h"
 #include "screens/battle/sweep/BattleOnhook.h"
 #include "screens/city/MainLayer.h"
 #include "screens/city/guide/HudGuides.h"
@@ -58,26 +58,6 @@ constexpr int kActivationCodeTag = 1000, kSweepTag = 4, kTopUpZ = 1000;
 bool pushScreen(const Ptr<Node>& screen, int sceneTag) {
     return screen &&
            Director::instance().SafePushScene(ui::sceneOf(screen, sceneTag), Transition::progressInOut(0.3f)) == 0;
-}
-
-/// The reply opens the screen and lifts the lock.
-bool mayAskToEnter(FunctionId activity) {
-    return screens().hasActivityScreen(activity) && battleController().takeRequestLock();
-}
-
-void askToEnter(FunctionId activity) {
-    BattleController& battles = battleController();
-    if (activity == WorldBoss && battles.worldBoss.openCountdown >= WorldBossState::kEarlyEntrySeconds)
-        return;
-    if (!mayAskToEnter(activity))
-        return;
-    switch (activity) {
-    case Arena: return battles.arena.arenaSendEnter();
-    case StarChallenge: return battles.starChallenge.fulongSendEnter();
-    case WorldBoss: return playerState().gameChangeCityRequest(kWorldBossCity);
-    case Peach: return PeachController::sendCreatePeach();
-    default: return battles.contest.sendEnterCrossServer();
-    }
 }
 
 void claimOnlineAward() {

@@ -4,6 +4,7 @@
 #include "data/DataTools.h"
 #include "data/rules/QualityColors.h"
 #include "ui/Builders.h"
+#include "ui/widgets/SlotNode.h"
 
 #include <map>
 
@@ -96,6 +97,18 @@ Ptr<NineSlice> createNormalSlotIcon() {
 
 Ptr<NineSlice> createNormalSlotHighlightIcon() {
     return sized("main_slot_0_highlight.png", {9, 9}, {78, 78});
+}
+
+Ptr<SlotNode> createNormalSlot(float side) {
+    auto slot = make<SlotNode>();
+    auto icon = createNormalSlotIcon();
+    icon->setContentSize({side, side});
+    slot->SetSlotIconNode(std::move(icon));
+    auto highlight = createNormalSlotHighlightIcon();
+    highlight->setContentSize({side, side});
+    slot->SetHighLightNode(std::move(highlight));
+    slot->SwitchHighLight(false);
+    return slot;
 }
 
 Ptr<NineSlice> createTipsBG() {

@@ -10,6 +10,10 @@ namespace engine {
 class NineSlice;
 } // namespace engine
 
+namespace game {
+class SlotNode;
+} // namespace game
+
 namespace game::ImageResource {
 
 Ptr<Sprite> createSprite(std::string_view file);
@@ -24,6 +28,8 @@ Ptr<NineSlice> createScale9Sprite(int number);
 
 Ptr<NineSlice> createNormalSlotIcon();
 Ptr<NineSlice> createNormalSlotHighlightIcon();
+/// An item slot whose well and highlight are `side` points square, with the highlight off.
+Ptr<SlotNode> createNormalSlot(float side);
 Ptr<NineSlice> createTipsBG();
 Ptr<NineSlice> createServerSelectItemBG();
 /// The badge of a new (0) or a full (1) server; null for any other state.

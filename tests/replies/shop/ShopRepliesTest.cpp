@@ -77,7 +77,7 @@ TEST_F(ShopReplies, TheMarketRestocksEverySixHours) {
 
 TEST_F(ShopReplies, TheMerchantCountsDownAndLeavesWhenTheSaleEnds) {
     openSale(0);
-    EXPECT_EQ(market.getNextRefreshTimeOfLimitMerchant(), MerchantCountdown{});
+    EXPECT_EQ(market.getNextRefreshTimeOfLimitMerchant().hours, -1);
     openSale(4);
     setTime(132015);
     EXPECT_EQ(market.getNextRefreshTimeOfLimitMerchant(), (MerchantCountdown{0, 39, 45, 0}));

@@ -1,7 +1,7 @@
 #include "net/time/GameClock.h"
 #include "protocol/community/ShopMessages.h"
 #include "screens/items/BagFixture.h"
-#include "screens/shop/market/BlackMarket.h"
+#include "screens/shop/market/LimitMerchant.h"
 #include "ui/text/TextViewFT.h"
 
 namespace game {
@@ -45,6 +45,19 @@ TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
     // Only the first place holds anything on the bottom shelf's side of the list.
     EXPECT_FALSE(market.rowOf(5).childByTag(BlackMarket::kSlotTag + 5)->isVisible());
     EXPECT_EQ(words(market.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
+}
+
+TEST_F(MarketScreens, TheMerchantCountsDownThenAsksUntilTheNewListComes) {
+    setTime(135957);
+    receive(LimitMerchantReply{ShelfUpdate::Replace, {{{677, 0}}}, {99}, {kToday, 100000}, {kToday, 200000}, 4});
+    LimitMerchant& merchant = open<LimitMerchant>();
+    EXPECT_THAT(words(merchant.rowOf(0), BlackMarket::kNameTag), testing::Not(testing::HasSubstr("x1")));
+    EXPECT_EQ(words(merchant.rowOf(0), BlackMarket::kPriceTag), "99");
+    sent.clear();
+    run(2.5f);
+    EXPECT_EQ(words(merchant.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
+    run(3);
+    EXPECT_EQ(std::ranges::count(sent.ids(), LimitMerchantRequest::kId), 3) << "one a second from 00:00:00 on";
 }
 
 } // namespace

@@ -121,7 +121,6 @@ struct DailyCounts {
     uint32_t heroResets = 0;
     int32_t starEntries = 0; ///< Star challenge climbs lost.
     uint32_t wheelSpins = 0;
-    uint16_t merchantBought = 0; ///< A bit for each of the limited merchant's goods.
     uint32_t worships = 0, treeShakes = 0;
     int64_t treeRestsUntil = 0; ///< Seconds since 1970.
     uint32_t silverDigs = 0, goldDigs = 0;
@@ -130,7 +129,7 @@ struct DailyCounts {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
         io("heroesSlain", heroesSlain)("heroResets", heroResets);
         io("starEntries", starEntries);
-        io("wheelSpins", wheelSpins)("merchantBought", merchantBought);
+        io("wheelSpins", wheelSpins);
         io("worships", worships)("treeShakes", treeShakes)("treeRestsUntil", treeRestsUntil);
         io("silverDigs", silverDigs)("goldDigs", goldDigs);
     }

@@ -1,8 +1,9 @@
-// The black market's shelf, renewed at 00:00, 06:00, 12:00 and 18:00 or early for gold, and the limited merchant.
+// The black market's shelf, renewed at 00:00, 06:00, 12:00 and 18:00 or early for gold.
 #include "data/rules/ShelfPrices.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/ShopMessages.h"
+
 
 namespace devserver {
 namespace {

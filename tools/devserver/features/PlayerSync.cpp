@@ -13,7 +13,6 @@
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/CharacterMessages.h"
 #include "protocol/community/EquipMessages.h"
-#include "protocol/community/EventMessages.h"
 #include "protocol/community/FriendMessages.h"
 #include "protocol/community/GrowthMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
@@ -100,19 +99,6 @@ void sendMissions(Session& session) {
         session.send(MissionUpdateNotice{.progress = mission});
 }
 
-void sendActivity(Session& session) {
-    const Time today = floor<std::chrono::days>(session.realm.now());
-    ActivityNotice activity{.id = 1,
-                            .name = "Welcome to Tarnvale",
-                            .beginTime = toWire(today),
-                            .endTime = toWire(today + std::chrono::weeks(1)),
-                            .content = "Stay in town for a while, and gifts of money will come your way.",
-                            .warmTip = "The gifts start afresh every day."};
-    session.send(activity);
-    activity.form = ActivityNotice::Form::Content;
-    session.send(activity);
-}
-
 void sendDailyState(Session& session) {
     const Player& player = session.player();
     sendCounters(session);
@@ -122,7 +108,6 @@ void sendDailyState(Session& session) {
     session.send(UpdateLogonDataNotice{kSuccess, {toWire(session.realm.now()), 1, 1}});
     session.send(VitalityInfoNotice{});
     sendWheelPrizes(session);
-    sendActivity(session);
 }
 
 } // namespace

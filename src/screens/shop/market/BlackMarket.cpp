@@ -28,6 +28,7 @@ constexpr float kSlotY = 128, kNameY = 82, kPriceY = 58, kBuyY = 22, kTopShelfFo
 constexpr float kSlotSide = 64, kIconSide = 78;
 constexpr float kPriceGap = 4, kRestockGap = 170;
 enum Dialog { kBuyDialog, kRestockDialog };
+constexpr int kBehind = -1;
 
 BlackMarketController& market() {
     return BlackMarketController::sharedBlackMarketController();
@@ -84,20 +85,29 @@ PropsDataNode* itemOf(const SlotNode& slot) {
 
 } // namespace
 
-BlackMarket::BlackMarket() : Panel(TouchPriority::kBlackMarket, TouchPriority::kBlackMarketClose) {
-    addChild(ImageResource::createDefaultBGNode());
+BlackMarket::BlackMarket(Shop shop, int touchPriority, TextKey caption)
+    : Panel(touchPriority, TouchPriority::kBlackMarketClose), m_shop(shop) {
+    buildShelves(caption);
+    initShelf();
+}
+
+BlackMarket::BlackMarket() : BlackMarket(Shop::BlackMarket, TouchPriority::kBlackMarket, "BlackMall_NextRefresh"_key) {
+    addChild(ImageResource::createDefaultBGNode(), kBehind);
     addCloseButton(kDesignSize.at(anchor::kTopRight))->setAnchorPoint(anchor::kTopRight);
     place(ui::caption(text("BlackMall_Name"_key), kTitleFontSize), {kDesignSize.width / 2, kDesignSize.height - 30});
-    buildShelves();
-    initShelf();
+    const auto restock = m_bottom->addChild(make<Menu>(TouchPriority::kBlackMarketMenus));
+    restock->place(ui::standardButton(
+                       text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
+                   countDown().position() + Vec2(kRestockGap, 0));
 }
 
 BlackMarket::~BlackMarket() {
     // Also when the screen goes with its scene, as a lost connection takes it.
-    market().marketOpen = false;
+    if (m_shop == Shop::BlackMarket)
+        market().marketOpen = false;
 }
 
-void BlackMarket::buildShelves() {
+void BlackMarket::buildShelves(TextKey caption) {
     const Size panelSize{kDesignSize.width - kPanelMargin.width, kDesignSize.height - kPanelMargin.height};
     const Vec2 centre = kDesignSize.centre() - Vec2(0, kPanelDrop);
     place(ui::background(11, panelSize), centre);
@@ -111,17 +121,10 @@ void BlackMarket::buildShelves() {
 
     m_bottom = place(make<Node>(), {left, middle - kBottomHalf.height});
     m_bottom->addChild(mirroredPair("texture/blackMarket/blackmarket_item_bak_bottom.png", kBottomHalf));
-    const auto caption = m_bottom->place(
-        ui::anchored(ui::label(text("BlackMall_NextRefresh"_key), kFontSize, ui::kCream), anchor::kRight),
-        {kBottomHalf.width - 90, kFooter / 2});
-    const auto count = m_bottom->place(
-        ui::anchored(ui::caption(format("%02d:%02d:%02d", 0, 0, 0), kFontSize, ui::kGold), anchor::kLeft),
-        caption->position() + Vec2(kPriceGap * 2, 0), {}, kCountDownTag);
-    const auto restock = make<Menu>(TouchPriority::kBlackMarketMenus);
-    m_bottom->addChild(restock);
-    restock->place(ui::standardButton(
-                       text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
-                   count->position() + Vec2(kRestockGap, 0));
+    const auto words = m_bottom->place(ui::anchored(ui::label(text(caption), kFontSize, ui::kCream), anchor::kRight),
+                                       {kBottomHalf.width - 90, kFooter / 2});
+    m_bottom->place(ui::anchored(ui::caption(format("%02d:%02d:%02d", 0, 0, 0), kFontSize, ui::kGold), anchor::kLeft),
+                    words->position() + Vec2(kPriceGap * 2, 0), {}, kCountDownTag);
 }
 
 void BlackMarket::initShelf() {
@@ -130,14 +133,7 @@ void BlackMarket::initShelf() {
         const float foot = i < kPerRow ? kTopShelfFoot : kBottomShelfFoot;
         const float x = kColumn / 2 + kColumn * static_cast<float>(i % kPerRow);
 
-        const auto slot = row.place(make<SlotNode>(), {x, foot + kSlotY}, {}, kSlotTag + i);
-        auto icon = ImageResource::createNormalSlotIcon();
-        icon->setContentSize({kSlotSide, kSlotSide});
-        slot->SetSlotIconNode(std::move(icon));
-        auto highlight = ImageResource::createNormalSlotHighlightIcon();
-        highlight->setContentSize({kSlotSide, kSlotSide});
-        slot->SetHighLightNode(std::move(highlight));
-        slot->SwitchHighLight(false);
+        const auto slot = row.place(ImageResource::createNormalSlot(kSlotSide), {x, foot + kSlotY}, {}, kSlotTag + i);
         slot->SetTouchPrioritySwallow(TouchPriority::kBlackMarketSlots, true);
         slot->SetSlotNodeListener(this);
         slot->SetSlotIndex(i);
@@ -183,7 +179,7 @@ void BlackMarket::close() {
 
 void BlackMarket::updateCommodities() {
     for (int i = 0; i < 2 * kPerRow; ++i) {
-        const Commodity commodity = market().getCommoditiesByIndex(Shop::BlackMarket, i);
+        const Commodity commodity = market().getCommoditiesByIndex(m_shop, i);
         Node& row = rowOf(i);
         auto& slot = *row.childByTag<SlotNode>(kSlotTag + i);
         auto& name = *row.childByTag<TextViewFT>(kNameTag + i);
@@ -201,7 +197,8 @@ void BlackMarket::updateCommodities() {
             constexpr uint32_t kIcon = DataNodeUpdateDefine::kIcon;
             item->Update_UI({.showFlags = kIcon, .updateFlags = kIcon, .iconScale = kSlotSide / kIconSide});
             slot.childByTag(kNewBadgeTag)->setVisible(commodity.isNew);
-            name.ChangeText(format("%sx%d", adapter->getName(), commodity.count));
+            name.ChangeText(m_shop == Shop::BlackMarket ? format("%sx%d", adapter->getName(), commodity.count)
+                                                        : adapter->getName());
             name.ChangeTextColor(adapter->getQualityLevelColor());
             // A long name keeps clear of its neighbours'.
             const float width = name.contentSize().width;
@@ -245,7 +242,7 @@ void BlackMarket::updateCountDown() {
 
 void BlackMarket::menuBuy(int index) {
     noteInput();
-    const Commodity commodity = market().getCommoditiesByIndex(Shop::BlackMarket, index);
+    const Commodity commodity = market().getCommoditiesByIndex(m_shop, index);
     auto& toasts = MutiToastDisplayController::shareMutiToastDisplayController();
     if (PropsBag::sharedPropsBag().isBagFull())
         return toasts.addToastByConfig("BlackMall_BagFull_Tip"_key, ToastKind::Failure, *this);
@@ -253,8 +250,8 @@ void BlackMarket::menuBuy(int index) {
         return toasts.addToastByConfig(*reason, ToastKind::Failure, *this);
     const std::string question = formatText(buyQuestion(commodity.priceType), commodity.price, commodity.count,
                                             GamePlayNetController::getItemNameByID(commodity.itemId));
-    DialogUtil::ShowDialogOKCancel(kBuyDialog, question, *this,
-                                   onOk([index] { market().buy(Shop::BlackMarket, index); }), kDialogSize);
+    DialogUtil::ShowDialogOKCancel(kBuyDialog, question, *this, onOk([this, index] { market().buy(m_shop, index); }),
+                                   kDialogSize);
 }
 
 void BlackMarket::menu_GoldRefurbish() {

@@ -9,7 +9,8 @@ namespace game {
 
 class TextViewFT;
 
-/// Pushed as a scene of its own; it pops that scene when it closes.
+/// Pushed as a scene of its own; it pops that scene when it closes. The limited merchant shows its own shelf the same
+/// way, without the screen around it.
 class BlackMarket : public ui::Panel, protected SlotNodeListener {
 public:
     BlackMarket();
@@ -22,16 +23,22 @@ public:
     /// The row that holds commodity i.
     Node& rowOf(int index) const { return index < kPerRow ? *m_top : *m_bottom; }
 
-private:
+protected:
     static constexpr int kPerRow = 5;
 
-    void buildShelves();
-    void initShelf();
+    /// The panel with both shelves of the shop, and `caption` before the count-down under them.
+    BlackMarket(Shop shop, int touchPriority, TextKey caption);
+
     void updateCommodities();
     TextViewFT& countDown() const;
-
     void onEnter() override;
     void onExit() override;
+
+    const Shop m_shop;
+
+private:
+    void buildShelves(TextKey caption);
+    void initShelf();
     void close() override;
     void updateCommoditiesPrice(PriceType type, uint32_t price, int index);
     void updateBuyButton(const Commodity& commodity, int index);

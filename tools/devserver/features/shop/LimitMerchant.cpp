@@ -1,80 +1,93 @@
-// The limited merchant: ten goods for gold, each bought once a day, on a sale that lasts the weekend.
+// The limited merchant: ten goods for gold, from the day's midnight for two days, with new goods every few hours. The
+// list moves on by one place at each restock, and what was bought is on sale again.
 #include "devserver/core/Realm.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/ShopMessages.h"
 
+#include <map>
+
 namespace devserver {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr int32_t kFailed = 0;
+constexpr uint32_t kPeriodHours = 4;
 
 struct Good {
-    int16_t itemId;
+    int32_t itemId;
     uint32_t gold;
 };
 
 constexpr std::array<Good, 10> kGoods{
-    {{676, 5}, {677, 10}, {678, 25}, {679, 20}, {680, 60}, {681, 10}, {682, 30}, {691, 50}, {905, 80}, {964, 15}}};
+    {{677, 12}, {678, 40}, {681, 4}, {682, 12}, {683, 25}, {164, 8}, {11, 3}, {10, 2}, {46, 6}, {85, 30}}};
 
-/// Saturday's start; none on a weekday, when the merchant is away.
-std::optional<Time> saleStart(Time now) {
-    const auto today = std::chrono::floor<std::chrono::days>(now);
-    const std::chrono::weekday day{today};
-    if (day == std::chrono::Saturday)
-        return today;
-    if (day == std::chrono::Sunday)
-        return today - std::chrono::days(1);
-    return std::nullopt;
+struct Sale {
+    Time start, end;
+    int64_t period = 0;
+    std::array<Good, 10> goods;
+};
+
+Sale saleNow(Time now) {
+    const auto start = std::chrono::floor<std::chrono::days>(now);
+    Sale sale{start, start + std::chrono::days(2), (now - start) / std::chrono::hours(kPeriodHours), {}};
+    for (size_t i = 0; i < sale.goods.size(); ++i)
+        sale.goods[i] = kGoods[(i + static_cast<size_t>(sale.period)) % kGoods.size()];
+    return sale;
 }
 
-bool isBought(const Player& player, size_t good) {
-    return (player.today.merchantBought >> good & 1u) != 0;
+/// What each player bought, by the restock it was bought in. A realm's state: it does not survive a restart.
+struct Purchases {
+    std::map<int32_t, std::pair<int64_t, std::array<bool, 10>>> byPlayer;
+};
+
+std::array<bool, 10>& boughtIn(Session& session, const Sale& sale) {
+    auto& [period, bought] = session.realm.state<Purchases>().byPlayer[session.player().dbId];
+    if (period != sale.period) {
+        period = sale.period;
+        bought.fill(false);
+    }
+    return bought;
 }
 
-void sendGoods(Session& session, const LimitMerchantRequest& = {}) {
-    Player& player = session.player();
-    session.realm.turnDay(player);
-    const std::optional<Time> start = saleStart(session.realm.now());
-    if (!start)
-        return session.send(LimitMerchantReply{});
-    LimitMerchantReply reply{
-        .update = ShelfUpdate::Replace, .start = toWire(*start), .end = toWire(*start + 48h), .periodHours = 24};
-    for (size_t i = 0; i < kGoods.size(); ++i) {
-        reply.shelf[i] = {kGoods[i].itemId, static_cast<uint16_t>(isBought(player, i))};
-        reply.prices[i] = kGoods[i].gold;
+void showGoods(Session& session, const LimitMerchantRequest&) {
+    const Sale sale = saleNow(session.realm.now());
+    const auto& bought = boughtIn(session, sale);
+    LimitMerchantReply reply{.update = ShelfUpdate::Replace,
+                             .start = toWire(sale.start),
+                             .end = toWire(sale.end),
+                             .periodHours = kPeriodHours};
+    for (size_t i = 0; i < sale.goods.size(); ++i) {
+        reply.shelf[i] = {static_cast<int16_t>(sale.goods[i].itemId), static_cast<uint16_t>(bought[i])};
+        reply.prices[i] = sale.goods[i].gold;
     }
     session.send(reply);
 }
 
-void refusePurchase(Session& session, const LimitMerchantBuyRequest&, int32_t result) {
+void refuse(Session& session, const LimitMerchantBuyRequest&, int32_t result) {
     session.send(LimitMerchantBuyReply{{result}});
 }
 
-// The reply carries no currencies nor bag items: the totals and the bag follow it.
+// The reply carries no currencies nor bag items: the totals and the bag come before it.
 void buy(Session& session, const LimitMerchantBuyRequest& request) {
     Player& player = session.player();
-    session.realm.turnDay(player);
-    const auto found = std::ranges::find(kGoods, request.itemId, &Good::itemId);
-    const auto good = static_cast<size_t>(found - kGoods.begin());
-    if (!saleStart(session.realm.now()) || found == kGoods.end() || isBought(player, good) || player.gold < found->gold)
-        return refusePurchase(session, request, kFailed);
+    const Sale sale = saleNow(session.realm.now());
+    auto& bought = boughtIn(session, sale);
+    const auto found = std::ranges::find(sale.goods, request.itemId, &Good::itemId);
+    const auto place = static_cast<size_t>(found - sale.goods.begin());
     std::vector<Grid> bag = player.bag;
-    if (!addItems(session.realm.world, bag, {found->itemId, 1}))
-        return refusePurchase(session, request, kFailed);
+    if (found == sale.goods.end() || bought[place] || player.gold < found->gold ||
+        !addItems(session.realm.world, bag, {request.itemId, 1}))
+        return refuse(session, request, 0);
     player.gold -= found->gold;
-    player.today.merchantBought |= static_cast<uint16_t>(1u << good);
+    bought[place] = true;
     changeBag(session, std::move(bag));
     sendTotals(session);
     session.send(LimitMerchantBuyReply{{kSuccess}});
 }
 
-const Feature kFeature("limit merchant", [](Realm& realm) {
-    realm.on(Service::Community, sendGoods,
-             [](Session& session, const LimitMerchantRequest& request, int32_t) { sendGoods(session, request); });
-    realm.on(Service::Community, buy, refusePurchase);
+const Feature kFeature("limited merchant", [](Realm& realm) {
+    realm.on(Service::Community, showGoods,
+             [](Session& session, const LimitMerchantRequest&, int32_t) { session.send(LimitMerchantReply{}); });
+    realm.on(Service::Community, buy, refuse);
 });
 
 } // namespace

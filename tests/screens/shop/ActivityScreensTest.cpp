@@ -1,0 +1,119 @@
+#include "features/Screens.h"
+#include "features/battle/BattleController.h"
+#include "net/time/GameClock.h"
+#include "protocol/community/EventMessages.h"
+#include "screens/items/BagFixture.h"
+#include "screens/shop/activity/Activity.h"
+#include "screens/shop/events/DailyActivity.h"
+#include "ui/text/TextViewFT.h"
+
+namespace game {
+namespace {
+
+using namespace protocol;
+
+constexpr uint32_t kToday = 20240603;
+
+class ActivityScreens : public BagFixture, public Screens {
+protected:
+    ActivityScreens() { install(this); }
+    ~ActivityScreens() override {
+        install(nullptr);
+        ActivityController::sharedActivityController().clearActivity();
+    }
+
+    bool hasActivityScreen(FunctionId) override { return true; }
+
+    static void setTime(uint32_t hhmmss) {
+        CGameClock::sharedGameClock().Clear();
+        CGameClock::sharedGameClock().SetServerTime({kToday, hhmmss});
+    }
+    void offer(std::initializer_list<int> targets, SCommunityTimeInfo end) {
+        ActivityNotice outline;
+        outline.id = 3;
+        outline.conditionText = "Level";
+        outline.endTime = end;
+        std::ranges::copy(targets, outline.targets.begin());
+        for (size_t r = 0; r < targets.size(); ++r)
+            outline.prizes[4 * r] = {PrizeType::Money, 0, 100};
+        receive(outline);
+        receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = 3});
+    }
+    template <class Screen>
+    Screen& open() {
+        auto screen = scene().addChild(make<Screen>());
+        step();
+        return *screen;
+    }
+    static std::string words(const Node* line) {
+        if (!line)
+            return "(none)";
+        std::string all = static_cast<const TextViewFT*>(line)->GetText();
+        for (const auto& part : line->children())
+            if (const auto* label = dynamic_cast<const TextViewFT*>(part.get()))
+                all += label->GetText();
+        return all;
+    }
+    void tapOn(const Node& node) {
+        tap(node.toWorld(node.contentSize().centre()));
+        step();
+    }
+};
+
+TEST_F(ActivityScreens, ProgressReachesTheLinesAfterAHiddenBlock) {
+    setTime(100000);
+    offer({100, 0, 300}, {kToday + 1, 120304});
+    Activity& page = open<Activity>();
+    receive(ActivityProgressReply{.result = kSuccess, .activityId = 3, .progress = 150});
+    step();
+    const Node& content = page.content();
+    EXPECT_EQ(words(content.childByTag(Activity::kConditionTag)), "Level 100 (now 150)");
+    EXPECT_EQ(words(content.childByTag(Activity::kConditionTag + 1)), "(none)") << "a target of 0 has no block";
+    EXPECT_EQ(words(content.childByTag(Activity::kConditionTag + 2)), "Level 300 (now 150)");
+    // One day, 2 hours, 3 minutes and 4 seconds before the end, on every block's label.
+    for (const int r : {0, 2})
+        EXPECT_EQ(words(content.childByTag(Activity::kCountDownTag + r)), formatText("day"_key, 1) + "02:03:04");
+}
+
+TEST_F(ActivityScreens, ACountDownPastTheEndReadsZero) {
+    setTime(100000);
+    offer({100}, {kToday - 1, 235959});
+    Activity& page = open<Activity>();
+    EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), "00:00:00");
+}
+
+TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
+    struct Case {
+        uint32_t level, time;
+        bool opens;
+    };
+    for (const auto [level, time, opens] : {Case{32, 95959, false}, Case{32, 100000, true}, Case{32, 110000, true},
+                                            Case{32, 110001, false}, Case{32, 163000, true}, Case{31, 103000, false}}) {
+        state.getCharacterPlayer()->setAttribInfo({.dbId = kPlayerId, .level = level});
+        setTime(time);
+        DailyActivity& panel = open<DailyActivity>();
+        EXPECT_EQ(panel.goButton(DailyEvent::Peach) != nullptr, opens) << level << " at " << time;
+        EXPECT_EQ(panel.icon(DailyEvent::Peach)->childByTag(DailyActivity::kGlowTag) != nullptr, opens);
+        // The boss's hours are only shown: the server says when it opens.
+        EXPECT_FALSE(panel.goButton(DailyEvent::WorldBoss));
+        panel.removeFromParent();
+    }
+}
+
+TEST_F(ActivityScreens, ADailyGoButtonClosesThePanelAndAsksOnlyWhenNothingElseIsAsked) {
+    state.getCharacterPlayer()->setAttribInfo({.dbId = kPlayerId, .level = 40});
+    setTime(103000);
+    for (const bool busy : {true, false}) {
+        battleController().requestLock = busy;
+        sent.clear();
+        const Ptr<DailyActivity> panel{&open<DailyActivity>()};
+        tapOn(*panel->goButton(DailyEvent::Peach));
+        EXPECT_FALSE(panel->parent());
+        EXPECT_EQ(sent.ids().size(), busy ? 0u : 1u);
+        EXPECT_TRUE(battleController().requestLock);
+    }
+    battleController().requestLock = false;
+}
+
+} // namespace
+} // namespace game
