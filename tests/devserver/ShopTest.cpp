@@ -95,7 +95,7 @@ TEST_F(Shop, TheLimitedMerchantSellsEachGoodOnceARestock) {
 
     server.setServerTime(kSaturday + 4h);
     const auto next = veteran.send(LimitMerchantRequest{}).last<LimitMerchantReply>();
-    EXPECT_TRUE(std::ranges::none_of(next.shelf, [](const Commodity& good) { return good.bought != 0; }));
+    EXPECT_TRUE(std::ranges::none_of(next.shelf, [](const Commodity& commodity) { return commodity.bought != 0; }));
     EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{678}}).last<LimitMerchantBuyReply>().result, kSuccess);
     EXPECT_EQ(veteran.send(LimitMerchantBuyRequest{{999}}).last<LimitMerchantBuyReply>().result, 0);
 }

@@ -4,7 +4,6 @@
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/ShopMessages.h"
 
-
 namespace devserver {
 namespace {
 
