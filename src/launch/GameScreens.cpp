@@ -3,8 +3,8 @@
 #include "engine/scene/Director.h"
 #include "features/city/FunctionHelper.h"
 #include "screens/activities/arena/Arena.h"
-#include "screens/activities/star/Fulong.h"
 #include "screens/activities/contest/Cross.h"
+#include "screens/activities/star/Fulong.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
@@ -14,9 +14,12 @@
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/login/CharacterCreateLayer.h"
+#include "screens/shop/gift/ActivationCode.h"
+#include "screens/shop/gift/GiftLayer.h"
 #include "screens/shop/market/BlackMarket.h"
-#include "screens/social/settings/SystemSetting.h"
+#include "screens/shop/vitality/Vitality.h"
 #include "screens/social/friends/Friend.h"
+#include "screens/social/settings/SystemSetting.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/Panel.h"
 
@@ -41,6 +44,8 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::Talisman: return make<TalismanLayer>();
     case FunctionId::Friends: return make<Friend>();
     case FunctionId::Settings: return make<SystemSetting>();
+    case FunctionId::LogonGift: return GiftLayer::create();
+    case FunctionId::Vitality: return Vitality::createVitality();
     default: return nullptr;
     }
 }
@@ -51,6 +56,10 @@ Ptr<Node> GameScreens::createRecruit() {
 
 Ptr<Node> GameScreens::createBlackMarket() {
     return make<BlackMarket>();
+}
+
+Ptr<Node> GameScreens::createActivationCode() {
+    return make<ActivationCode>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {

@@ -17,6 +17,7 @@ public:
     Ptr<Node> createRecruit() override;
     bool openArena() override;
     Ptr<Node> createBlackMarket() override;
+    Ptr<Node> createActivationCode() override;
 };
 
 } // namespace game

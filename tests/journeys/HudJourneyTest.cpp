@@ -62,10 +62,11 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
     screenshot("hud-veteran-unfolded");
     EXPECT_GT(locate(hudIcon(Arena)).y, locate(hudIcon(StarChallenge)).y);
     EXPECT_GT(locate(hudIcon(StarChallenge)).y, locate(hudIcon(Peach)).y);
-    EXPECT_EQ(locate(hudIcon(SmashEggs)), locate(hudIcon(Activities)) - Vec2(0, 66));
+    // The logon gift waits, so the wheel begins the second row.
+    EXPECT_EQ(locate(hudIcon(VipWheel)), locate(hudIcon(Activities)) - Vec2(0, 66));
 
     const size_t requests = server.requests().size();
-    for (const FunctionId id : {TopUp, Vip, Peach, Wealth, MoneyTree, TreasureHunt, VipWheel, SmashEggs, Vitality}) {
+    for (const FunctionId id : {TopUp, Vip, Peach, Wealth, MoneyTree, TreasureHunt, VipWheel, SmashEggs}) {
         tap(hudIcon(id));
         EXPECT_TRUE(waitFor<MainLayer>().isReadyForGuide());
         EXPECT_FALSE(battleController().requestLock);

@@ -119,12 +119,14 @@ struct DailyCounts {
     uint32_t onlineAwards = 0;
     std::vector<int32_t> heroesSlain; ///< The enemy ids, on all hero maps.
     uint32_t heroResets = 0;
-    int32_t starEntries = 0; ///< Star challenge climbs lost.
+    int32_t starEntries = 0;     ///< Star challenge climbs lost.
+    uint32_t vitalityAwards = 0; ///< Bit i: tier i's award was taken.
 
     void stored(auto& io) {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
         io("heroesSlain", heroesSlain)("heroResets", heroResets);
         io("starEntries", starEntries);
+        io("vitalityAwards", vitalityAwards);
     }
     bool operator==(const DailyCounts&) const = default;
 };
@@ -162,6 +164,16 @@ struct MarketShelf {
     bool operator==(const MarketShelf&) const = default;
 };
 
+/// The gifts of five logon days in a row; a missed day or a sixth starts them afresh.
+struct LogonGifts {
+    int32_t lastDay = 0; ///< Since 1970.
+    uint32_t days = 0;   ///< In a row, 1 to 5, once logged on.
+    uint32_t receivedBits = 0;
+
+    void stored(auto& io) { io("lastDay", lastDay)("days", days)("receivedBits", receivedBits); }
+    bool operator==(const LogonGifts&) const = default;
+};
+
 struct Player : Character {
     std::string nickname;
     int32_t occupation = -1; ///< -1 until the character is made.
@@ -194,6 +206,8 @@ struct Player : Character {
     StarClimb starClimb;
     /// Their player ids, in the order befriended.
     std::vector<int32_t> friends;
+    LogonGifts logonGifts;
+    std::vector<std::string> giftCodes; ///< Redeemed.
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -211,6 +225,7 @@ struct Player : Character {
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
         io("starClimb", starClimb);
         io("friends", friends);
+        io("logonGifts", logonGifts)("giftCodes", giftCodes);
     }
     bool operator==(const Player&) const = default;
 };
