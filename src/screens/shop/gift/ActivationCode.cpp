@@ -38,7 +38,7 @@ Ptr<EditTextFT> codeField() {
 
 void toast(TextKey key) {
     MutiToastDisplayController::shareMutiToastDisplayController().addToastByConfig(key, ToastKind::Failure,
-                                                                                  globalUi().getGlobalToastNode());
+                                                                                   globalUi().getGlobalToastNode());
 }
 
 } // namespace

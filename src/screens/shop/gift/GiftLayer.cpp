@@ -45,8 +45,9 @@ std::string dayTitle(int day) {
 }
 
 Ptr<TextViewFT> amountLabel(std::string_view words) {
-    return ui::anchored(TextViewFT::create(words, {.fontSize = 22, .color = kPrizeYellow, .stroke = ui::kCaptionStroke}),
-                        anchor::kCentre);
+    return ui::anchored(
+        TextViewFT::create(words, {.fontSize = 22, .color = kPrizeYellow, .stroke = ui::kCaptionStroke}),
+        anchor::kCentre);
 }
 
 } // namespace
@@ -69,7 +70,8 @@ GiftLayer::GiftLayer() {
 
 GiftLayer::DayState GiftLayer::dayState(int day, int logonCount) {
     const int today = logonCount - 1;
-    const bool received = UserLogonBonusData::sharedUserLogonBonusData().IsReceivedLogonBonus(static_cast<uint32_t>(day));
+    const bool received =
+        UserLogonBonusData::sharedUserLogonBonusData().IsReceivedLogonBonus(static_cast<uint32_t>(day));
     if (day < today)
         return received ? DayState::Received : DayState::Unavailable;
     if (day == today)
@@ -133,9 +135,8 @@ void GiftLayer::addReceiveButtons(Vec2 m) {
     for (int day = 0; day < kLogonGiftDays; ++day) {
         auto pressed = ui::sprite("gift_button_normal.png");
         pressed->setColor(ui::kGreyedOut);
-        auto item = make<MenuItem>(ui::sprite("gift_button_normal.png"), pressed, [day] {
-            NetHub::LogonHortation_OnRequest(static_cast<uint32_t>(day));
-        });
+        auto item = make<MenuItem>(ui::sprite("gift_button_normal.png"), pressed,
+                                   [day] { NetHub::LogonHortation_OnRequest(static_cast<uint32_t>(day)); });
         item->setDisabledPicture(ui::sprite("gift_already_received.png"), {-0.05f, 0});
         const Vec2 at(columnX(day), m.y - kSize.height / 2 + 10 + 45);
         menu->place(item, at, 0, day);
@@ -155,9 +156,7 @@ void GiftLayer::UpdateLogonBonusState() {
     const int today = count - 1;
     for (int day = 0; day < kLogonGiftDays; ++day) {
         const DayState state = dayState(day, count);
-        SetItemTitleColor(day, day > today                 ? kRed
-                               : state == DayState::Receivable ? kTodayOrange
-                                                               : ui::kPressed);
+        SetItemTitleColor(day, day > today ? kRed : state == DayState::Receivable ? kTodayOrange : ui::kPressed);
         SetMenuItemReceiveState(day, state);
     }
     if (!bonus.IsReceivedLogonBonus(static_cast<uint32_t>(today)))

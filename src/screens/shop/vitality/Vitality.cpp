@@ -23,7 +23,7 @@ constexpr Size kFrame{765, 400};
 constexpr Rect kLeftBox{24, 22, 325, 388}, kRightBox{354, 22, 423, 388};
 constexpr float kBarY = 375, kBarLength = 388, kPointsY = 340;
 constexpr float kTaskRow = 25, kTierRow = 70;
-constexpr Size kLeftCell{310, kVitalityTasks.size() * kTaskRow}, kRightCell{405, kVitalityTiers * kTierRow};
+constexpr Size kLeftCell{310, kVitalityTasks.size() * kTaskRow}, kRightCell{405, kVitalityTiers*kTierRow};
 
 Weak<Vitality>& openWindow() {
     static Weak<Vitality> window;
@@ -64,9 +64,9 @@ Ptr<Node> tasksCell() {
                                  anchor::kTopLeft),
                     {175, top});
         if (count > 0)
-            cell->place(
-                ui::anchored(ui::caption(format("+%d", count * kVitalityTasks[i].points), 18, kGreen), anchor::kTopLeft),
-                {255, top});
+            cell->place(ui::anchored(ui::caption(format("+%d", count * kVitalityTasks[i].points), 18, kGreen),
+                                     anchor::kTopLeft),
+                        {255, top});
     }
     return cell;
 }
@@ -80,9 +80,9 @@ void addTierState(Node& row, Menu& menu, int tier, float y) {
                                anchor::kRight),
                   at);
         if (const int vip = tierVipLevel(tier); vip > 0)
-            row.place(ui::anchored(ui::caption(format("(VIP%d%s)", vip, text("Cmn_CanReceive"_key, "CanReceive")), 14,
-                                               kVipNote),
-                                   anchor::kRight),
+            row.place(ui::anchored(
+                          ui::caption(format("(VIP%d%s)", vip, text("Cmn_CanReceive"_key, "CanReceive")), 14, kVipNote),
+                          anchor::kRight),
                       at - Vec2(0, 20));
     } else if (vitality.awardedBits.test(static_cast<size_t>(tier))) {
         row.place(ui::anchored(ui::caption(text("battleSandtableGetAwarded"_key), 18, ui::kCream), anchor::kRight), at);
@@ -103,12 +103,12 @@ Ptr<Node> tiersCell() {
     for (int tier = 0; tier < kVitalityTiers; ++tier) {
         const float y = kTierRow * static_cast<float>(kVitalityTiers - tier) - kTierRow / 2;
         const auto money = cell->place(ui::anchored(ui::sprite("ui_vitality_money.png"), anchor::kLeft), {3, y});
-        cell->place(
-            ui::anchored(ui::caption(MathUtil::getNumWithSymbolWanLimit(tierMoney(tier)), 18, ui::kGold), anchor::kLeft),
-            {money->boundingBox().right(), y});
-        const auto item = cell->place(ui::anchored(ui::sprite(format("itemIcon/icon_item_%d.jpg", tierItem(tier))),
-                                                   anchor::kLeft),
-                                      {money->position().x + 125, y});
+        cell->place(ui::anchored(ui::caption(MathUtil::getNumWithSymbolWanLimit(tierMoney(tier)), 18, ui::kGold),
+                                 anchor::kLeft),
+                    {money->boundingBox().right(), y});
+        const auto item =
+            cell->place(ui::anchored(ui::sprite(format("itemIcon/icon_item_%d.jpg", tierItem(tier))), anchor::kLeft),
+                        {money->position().x + 125, y});
         item->setScale(0.9f);
         cell->place(ui::anchored(ui::caption(format("%d%s", kTierPieces, text("vitalityGe"_key)), 18, ui::kGold),
                                  anchor::kLeft),
@@ -165,10 +165,10 @@ void Vitality::initBackground() {
 }
 
 void Vitality::initLeft() {
-    m_numbers->place(ui::anchored(ui::caption(format("%s(%d)", text("vitalityUnfinal"_key), unfinishedTasks()), 18,
-                                              kHeading),
-                                  anchor::kLeft),
-                     {45, 390});
+    m_numbers->place(
+        ui::anchored(ui::caption(format("%s(%d)", text("vitalityUnfinal"_key), unfinishedTasks()), 18, kHeading),
+                     anchor::kLeft),
+        {45, 390});
     m_numbers->place(tableOf({310, 340}, kLeftCell, tasksCell), {32, 30});
 }
 
