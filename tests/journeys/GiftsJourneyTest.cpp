@@ -97,7 +97,10 @@ TEST_F(GiftsJourney, AGiftCodeOfTenCharactersTravelsEscapedAndOutOfTheLogAndItsR
     EXPECT_TRUE(sees(node<ActivationCode>()));
     EXPECT_TRUE(server.httpHits("/activation/").empty());
 
-    type("A");
+    // A blank, and an eleventh character, are refused as they are typed.
+    for (const std::string_view key : {"A", " ", "Z"})
+        type(key);
+    EXPECT_EQ(waitFor<ActivationCode>().field().GetInputText(), "VALE/2026A");
     screenshot("gifts-code-typed");
     tap(caption("Cmn_OK"_key).in(node<ActivationCode>()));
     waitGone(node<ActivationCode>());
