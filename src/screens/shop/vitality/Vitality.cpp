@@ -88,7 +88,7 @@ void addTierState(Node& row, Menu& menu, int tier, float y) {
         row.place(ui::anchored(ui::caption(text("battleSandtableGetAwarded"_key), 18, ui::kCream), anchor::kRight), at);
     } else {
         auto claim = ui::standardButton(text("battleSandtableAward"_key, "get"), [tier] {
-            engine::logLine("VitalityRightDelegate::buttonCallBack tag:%d", tier);
+            engine::logLine("Claiming the vitality award of tier %d", tier);
             VitalityController::sendVitalityGetAward(static_cast<uint32_t>(tier));
         });
         menu.place(ui::anchored(claim, anchor::kRight), at, 0, tier);
