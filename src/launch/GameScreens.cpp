@@ -20,10 +20,13 @@
 #include "screens/shop/fortune/MoneyTreeLayer.h"
 #include "screens/shop/fortune/TreasureHunt.h"
 #include "screens/shop/fortune/WealthLayer.h"
+#include "screens/shop/gift/ActivationCode.h"
+#include "screens/shop/gift/GiftLayer.h"
 #include "screens/shop/market/BlackMarket.h"
 #include "screens/shop/peach/Peach.h"
 #include "screens/shop/topup/GoldCharge.h"
 #include "screens/shop/vip/VIP.h"
+#include "screens/shop/vitality/Vitality.h"
 #include "screens/shop/wheel/VIPRotate.h"
 #include "screens/social/friends/Friend.h"
 #include "screens/social/settings/SystemSetting.h"
@@ -59,6 +62,8 @@ Ptr<Node> GameScreens::createFunctionScreen(FunctionId id) {
     case FunctionId::TreasureHunt: return make<TreasureHunt>();
     case FunctionId::SmashEggs: return make<SmashEggsLayer>();
     case FunctionId::Activities: return make<ActivityMain>();
+    case FunctionId::LogonGift: return GiftLayer::create();
+    case FunctionId::Vitality: return Vitality::createVitality();
     default: return nullptr;
     }
 }
@@ -73,6 +78,10 @@ Ptr<Node> GameScreens::createBlackMarket() {
 
 Ptr<Node> GameScreens::createDailyActivity() {
     return make<DailyActivity>();
+}
+
+Ptr<Node> GameScreens::createActivationCode() {
+    return make<ActivationCode>();
 }
 
 bool GameScreens::hasActivityScreen(FunctionId id) {

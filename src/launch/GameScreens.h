@@ -19,6 +19,7 @@ public:
     Ptr<Node> createBlackMarket() override;
     bool openPeach() override;
     Ptr<Node> createDailyActivity() override;
+    Ptr<Node> createActivationCode() override;
 };
 
 } // namespace game

@@ -3,10 +3,13 @@
 #include "app/Notify.h"
 #include "app/config/GlobalOnlineData.h"
 #include "app/config/NetConfig.h"
+#include "app/config/PackagedSettings.h"
 #include "app/host/HostHelpers.h"
 #include "app/settings/SafeAccountInfor.h"
 #include "app/text/Encoding.h"
+#include "app/text/Format.h"
 #include "app/util/StatisticsUtil.h"
+#include "engine/base/Log.h"
 #include "engine/io/Http.h"
 
 namespace game::HttpHub {
@@ -113,6 +116,31 @@ int Advice_Request(std::string_view title, std::string_view text) {
         if (listener().adviceAnswered)
             listener().adviceAnswered(response.succeeded);
     });
+}
+
+int ActivationCode_Request(std::string_view code, int playerId, int serverId) {
+    const std::string base = NetConfig::getInstance().getUrlConfig("url_activation_code");
+    if (base.empty())
+        return -2;
+    const std::string rest =
+        format("/%d/%s/20100%d", playerId, Encoding::escapePathSegment(PackagedSettings::channelCode()), serverId);
+    // The code is the gift: it stays out of the log, as the body does.
+    engine::logLine("sUrl:%s<code>%s", base.c_str(), rest.c_str());
+    Http::send({.url = base + Encoding::escapePathSegment(code) + rest,
+                .method = HttpRequest::Method::Post,
+                .headers = {"Content-Type: application/text; charset=utf-8"},
+                .body = PackagedSettings::defaultPassword(),
+                .tag = "POST test1"},
+               [](const HttpResponse& response) {
+                   engine::logLine("%s completed", response.tag.c_str());
+                   engine::logLine("response code: %d", response.status);
+                   engine::logLine("HTTP Status Code: %d, tag = %s", response.status, response.tag.c_str());
+                   if (response.succeeded)
+                       return engine::logLine("Http Test, dump data: %s", response.body.c_str());
+                   engine::logLine("response failed");
+                   engine::logLine("error buffer: %s", response.error.c_str());
+               });
+    return 0;
 }
 
 int QQGroup_Request() {

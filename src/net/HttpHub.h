@@ -1,4 +1,4 @@
-// The HTTP requests of the running game: statistics, feedback, the chat-group text and the daily notice.
+// The HTTP requests of the running game: statistics, feedback, gift codes, the chat-group text and the daily notice.
 #pragma once
 
 #include "app/Prelude.h"
@@ -36,6 +36,9 @@ void setListener(Listener listener);
 int Statistics_Request(Statistics kind, int64_t amount = 0);
 /// -1 when a text is empty, -2 without a URL.
 int Advice_Request(std::string_view title, std::string_view text);
+/// Redeems a gift code for the player on the server with this id; the game server tells the outcome. The answer
+/// is only logged. -2 without a URL.
+int ActivationCode_Request(std::string_view code, int playerId, int serverId);
 /// These two store what they fetch in GlobalOnlineData. -1 without a host.
 int QQGroup_Request();
 int DailyAnnouncement_Request();

@@ -33,6 +33,9 @@ inline constexpr int kHoroscopeWorship = -62;
 /// Its slots take two less, as the talisman screen's do.
 inline constexpr int kTalismanSmelting = -62;
 inline constexpr int kReplay = -51;
+/// The logon gift lies over the city, with its buttons before it.
+inline constexpr int kLogonGiftMenus = -52;
+inline constexpr int kLogonGift = -51;
 // The black market: its close button, its slots, then its buy and restock menus, which the screen shares its number
 // with and answers after, since they register later.
 inline constexpr int kBlackMarketClose = -56;
@@ -109,6 +112,12 @@ inline constexpr int kFormation = 30;
 inline constexpr int kMissions = 30;
 inline constexpr int kRecruit = 30;
 inline constexpr int kWorldMap = 30;
+/// Its tier buttons and close button answer before it swallows.
+inline constexpr int kVitalityMenus = 29;
+inline constexpr int kVitality = 30;
+/// The gift-code dialog's field and buttons answer before it swallows.
+inline constexpr int kActivationCodeControls = 29;
+inline constexpr int kActivationCode = 30;
 /// The help page shares the number of the settings' buttons, and wins over them as the later one.
 inline constexpr int kHelp = 29;
 inline constexpr int kSettingsButtons = 29;

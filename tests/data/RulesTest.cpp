@@ -1,4 +1,5 @@
 #include "data/rules/CharmRules.h"
+#include "data/rules/DailyRewardRules.h"
 #include "data/rules/EquipRules.h"
 #include "data/rules/PlayerRules.h"
 #include "data/rules/QualityColors.h"
@@ -34,6 +35,15 @@ TEST(PlayerRules, PricesStepAtTheirBoundaries) {
                  {{-1, -1}, {20, 0}, {21, 1}, {23, 6}, {47, 378}, {48, -1}});
     expectValues(getVimBuyCount, {{0, 1}, {3, 1}, {4, 6}, {7, 21}, {8, 46}, {12, 46}, {13, 1}});
     expectValues(getMoneyTreeNormalCount, {{-1, 50}, {1, 3}, {10, 30}, {11, 50}});
+}
+
+TEST(DailyRewardRules, VitalityTiersStepAtTheirBoundariesAndTheBarFollowsTheVipLevel) {
+    using namespace DailyRewardRules;
+    expectValues(tierPoints, {{0, 50}, {19, 1000}, {20, 0}, {-1, 0}});
+    expectValues(tierMoney, {{0, 50000}, {7, 400000}, {8, 500000}, {19, 1600000}, {20, 0}});
+    expectValues(tierItem, {{6, 530}, {7, 531}, {10, 531}, {11, 532}, {15, 532}, {16, 533}, {19, 533}, {20, -1}});
+    expectValues(tierVipLevel, {{2, 0}, {3, 1}, {4, 1}, {5, 2}, {14, 7}, {15, 8}, {19, 12}, {20, 0}});
+    expectValues(vitalityMaximum, {{-1, 150}, {0, 150}, {1, 250}, {6, 700}, {12, 1000}, {13, 150}});
 }
 
 TEST(StarChallengeRules, AResetIsFreeWhileEntriesRemainAndThenCostsFiftyGoldMoreEachTime) {

@@ -51,7 +51,7 @@ TEST_F(HudJourney, ANewcomerSeesTheFirstIconsAndUnfoldsTheBar) {
     EXPECT_TRUE(sees(hudIcon(Character)));
 }
 
-TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
+TEST_F(HudJourney, AVeteranHasEveryIconAndTheEventsWindowSaysWhenThereAreNone) {
     logIn("veteran");
     playerState().baseInfo.moneyTreeShakesLeft = 5;
     post(notify::kMoneyTree);
@@ -63,15 +63,9 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndThoseWithoutAScreenLockNothing) {
     screenshot("hud-veteran-unfolded");
     EXPECT_GT(locate(hudIcon(Arena)).y, locate(hudIcon(StarChallenge)).y);
     EXPECT_GT(locate(hudIcon(StarChallenge)).y, locate(hudIcon(Peach)).y);
-    EXPECT_EQ(locate(hudIcon(SmashEggs)), locate(hudIcon(Activities)) - Vec2(0, 66));
+    // The logon gift waits, so the wheel begins the second row.
+    EXPECT_EQ(locate(hudIcon(VipWheel)), locate(hudIcon(Activities)) - Vec2(0, 66));
 
-    const size_t requests = server.requests().size();
-    for (const FunctionId id : {Vitality}) {
-        tap(hudIcon(id));
-        EXPECT_TRUE(waitFor<MainLayer>().isReadyForGuide());
-        EXPECT_FALSE(battleController().requestLock);
-    }
-    EXPECT_EQ(server.requests().size(), requests);
     ActivityController::sharedActivityController().clearActivity();
     BlackMarketController::sharedBlackMarketController().clearSelf();
     tap(hudIcon(Activities));

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "support/Folders.h"
 #include "support/HttpServer.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +15,12 @@ namespace game {
 namespace {
 
 using support::finishHttpRequests;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class HttpHubTest : public testing::Test {
 protected:
@@ -33,6 +39,7 @@ protected:
 
     void configure() {
         std::string urls = "<urls><url url_user_advice='" + server.url("/advice/") + "'/>";
+        urls += "<url url_activation_code='" + server.url("/activation/") + "'/>";
         for (const std::string kind : {"register", "logon", "logout", "level_up", "vip_exp"})
             urls += "<url url_statistics_" + kind + "='" + server.url("/" + kind) + "'/>";
         folder.write("base/data/url_config.xml", urls + "</urls>");
@@ -118,6 +125,28 @@ TEST_F(HttpHubTest, ARequestWithoutItsTextsOrItsUrlIsRefused) {
     EXPECT_EQ(HttpHub::Advice_Request("x", "y"), -2);
     EXPECT_EQ(HttpHub::QQGroup_Request(), -1);
     EXPECT_EQ(HttpHub::DailyAnnouncement_Request(), -1);
+}
+
+TEST_F(HttpHubTest, AGiftCodeIsPostedWithOnlyItsLettersAndDigitsLeftAsTheyAreAndStaysOutOfTheLog) {
+    EXPECT_EQ(HttpHub::ActivationCode_Request("Ab/c?d%e 1", 12345, 3), -2);
+    configure();
+    for (const auto& [settings, channel] :
+         {std::pair("<settings><setting default_password='870293'/></settings>", "ro5q"),
+          std::pair("<settings><setting default_password='870293'/>"
+                    "<setting channel_code='shop a'/></settings>",
+                    "shop%20a")}) {
+        folder.write("base/data/client_settings.xml", settings);
+        const support::LogCapture log;
+        ASSERT_EQ(HttpHub::ActivationCode_Request("Ab/c?d%e 1", 12345, 3), 0);
+        ASSERT_TRUE(finishHttpRequests());
+        const auto request = server.requests().back();
+        EXPECT_EQ(request.target, "/activation/Ab%2Fc%3Fd%25e%201/12345/" + std::string(channel) + "/201003");
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.body, "870293");
+        EXPECT_EQ(request.headers.at("Content-Type"), "application/text; charset=utf-8");
+        EXPECT_THAT(log.lines(), Contains(HasSubstr("sUrl:")));
+        EXPECT_THAT(log.lines(), Each(AllOf(Not(HasSubstr("Ab")), Not(HasSubstr("870293")))));
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace game::PackagedSettings {
 std::string defaultPassword();
 /// Of the encrypted textures.
 engine::TextureKey textureKey();
+/// Names the distribution channel to the gift-code service; the channel tag of the statistics when not set.
+std::string channelCode();
 /// Named in the text that opens every connection.
 std::string probeHost();
 

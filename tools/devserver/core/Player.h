@@ -124,6 +124,7 @@ struct DailyCounts {
     uint32_t worships = 0, treeShakes = 0;
     int64_t treeRestsUntil = 0; ///< Seconds since 1970.
     uint32_t silverDigs = 0, goldDigs = 0;
+    uint32_t vitalityAwards = 0; ///< Bit i: tier i's award was taken.
 
     void stored(auto& io) {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
@@ -132,6 +133,7 @@ struct DailyCounts {
         io("wheelSpins", wheelSpins);
         io("worships", worships)("treeShakes", treeShakes)("treeRestsUntil", treeRestsUntil);
         io("silverDigs", silverDigs)("goldDigs", goldDigs);
+        io("vitalityAwards", vitalityAwards);
     }
     bool operator==(const DailyCounts&) const = default;
 };
@@ -180,6 +182,16 @@ struct PeachDay {
     bool operator==(const PeachDay&) const = default;
 };
 
+/// The gifts of five logon days in a row; a missed day or a sixth starts them afresh.
+struct LogonGifts {
+    int32_t lastDay = 0; ///< Since 1970.
+    uint32_t days = 0;   ///< In a row, 1 to 5, once logged on.
+    uint32_t receivedBits = 0;
+
+    void stored(auto& io) { io("lastDay", lastDay)("days", days)("receivedBits", receivedBits); }
+    bool operator==(const LogonGifts&) const = default;
+};
+
 struct Player : Character {
     std::string nickname;
     int32_t occupation = -1; ///< -1 until the character is made.
@@ -214,6 +226,8 @@ struct Player : Character {
     StarClimb starClimb;
     /// Their player ids, in the order befriended.
     std::vector<int32_t> friends;
+    LogonGifts logonGifts;
+    std::vector<std::string> giftCodes; ///< Redeemed.
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -232,6 +246,7 @@ struct Player : Character {
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
         io("starClimb", starClimb);
         io("friends", friends);
+        io("logonGifts", logonGifts)("giftCodes", giftCodes);
     }
     bool operator==(const Player&) const = default;
 };

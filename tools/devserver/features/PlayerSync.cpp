@@ -104,9 +104,6 @@ void sendDailyState(Session& session) {
     sendCounters(session);
     session.send(VipDataUpdateNotice{player.vip});
     sendFortunes(session);
-    // The bonus of the first day counts as taken, since none can be claimed here.
-    session.send(UpdateLogonDataNotice{kSuccess, {toWire(session.realm.now()), 1, 1}});
-    session.send(VitalityInfoNotice{});
     sendWheelPrizes(session);
 }
 

@@ -1,0 +1,92 @@
+#include "Fixture.h"
+#include "devserver/core/Realm.h"
+#include "protocol/community/BagMessages.h"
+#include "protocol/community/RewardMessages.h"
+
+#include <httplib.h>
+
+namespace devserver {
+namespace {
+
+uint32_t today(const DevServer& server) {
+    uint32_t date = 0;
+    server.withRealm([&](Realm& realm) { date = toWire(realm.now()).date; });
+    return date;
+}
+
+TEST_F(StandIn, TheLogonGiftIsTodaysOnceAndItsDaysCountOnInARowOrStartAfresh) {
+    // In the morning, so that an hour later is the same day.
+    server.setServerTime(std::chrono::sys_days(std::chrono::year(2024) / 6 / 3) + 8h);
+    Bot first(server);
+    EXPECT_EQ(first.logOn("veteran").last<UpdateLogonDataNotice>().bonus.logonCount, 1u);
+    const uint32_t money = server.player("veteran").money;
+    const std::pair<uint32_t, int32_t> claims[] = {{1, -4}, {5, -3}, {0, kSuccess}, {0, -5}};
+    for (const auto& [day, result] : claims)
+        EXPECT_EQ(first.send(LogonHortationRequest{day}).last<UpdateLogonDataNotice>().result, result) << day;
+    EXPECT_EQ(server.player("veteran").money, money + 20000);
+    EXPECT_EQ(first.last<HortationCueNotice>().reward.money, 20000u);
+    first.hangUp();
+
+    const std::pair<std::chrono::hours, SCommunityLogonBonusInfo> logons[] = {
+        {24h, {.logonCount = 2, .receivedBits = 1}},
+        {1h, {.logonCount = 2, .receivedBits = 1}},
+        {48h, {.logonCount = 1, .receivedBits = 0}},
+    };
+    for (const auto& [wait, expected] : logons) {
+        clock.advance(wait);
+        Bot bot(server);
+        const SCommunityLogonBonusInfo bonus = bot.logOn("veteran").last<UpdateLogonDataNotice>().bonus;
+        EXPECT_EQ(std::pair(bonus.logonCount, bonus.receivedBits),
+                  std::pair(expected.logonCount, expected.receivedBits));
+    }
+}
+
+TEST_F(StandIn, VitalityCountsTheDaysTasksAndATierIsGrantedOnceWhenItsPointsAreThere) {
+    server.editPlayer("veteran",
+                      [date = today(server)](Player& player) { player.today = {.date = date, .vimPurchases = 3}; });
+    Bot bot(server);
+    EXPECT_EQ(bot.logOn("veteran").last<VitalityInfoNotice>().points, 30u);
+    EXPECT_EQ(bot.send(VitalityAwardRequest{0}).last<VitalityAwardReply>().result, 2);
+
+    // The logon gift is a task of its own, and the change is told unasked.
+    bot.send(LogonHortationRequest{0});
+    const VitalityInfoNotice vitality = bot.last<VitalityInfoNotice>();
+    EXPECT_EQ(vitality.points, 50u);
+    EXPECT_EQ(vitality.taskCounts[3], 1u);
+
+    const uint32_t money = server.player("veteran").money;
+    const VitalityAwardReply granted = bot.send(VitalityAwardRequest{0}).last<VitalityAwardReply>();
+    EXPECT_EQ(std::pair(granted.result, granted.awardedBits), std::pair(kSuccess, 1u));
+    EXPECT_EQ(server.player("veteran").money, money + 50000);
+    EXPECT_EQ(bot.last<VitalityInfoNotice>().awardedBits, 1u);
+    EXPECT_THAT(bot.take<BagGridNotice>(), Not(IsEmpty()));
+    for (const uint32_t tier : {0u, 20u})
+        EXPECT_EQ(bot.send(VitalityAwardRequest{tier}).last<VitalityAwardReply>().result, 0) << tier;
+}
+
+TEST_F(StandIn, AGiftCodeIsGrantedOnceToAPlayerWhoIsOnAndTheGameServerTellsEveryOutcome) {
+    Bot bot(server);
+    bot.logOn("veteran");
+    const Player player = server.player("veteran");
+    const auto redeem = [&](const std::string& code, const std::string& serverCode = "201001") {
+        const auto reply = httplib::Client(kHost, server.ports().http)
+                               .Post("/activation/" + code + "/" + std::to_string(player.dbId) + "/ro5q/" + serverCode,
+                                     "870293", "application/text");
+        return reply ? reply->status : 0;
+    };
+    const std::pair<std::string, int32_t> codes[] = {{"TARNVALE01", kSuccess}, {"TARNVALE01", 3}, {"TARNVALE02", 5},
+                                                     {"WINTER2025", 6},        {"NOSUCHCODE", 2}, {"VALE%2F2026A", 1}};
+    for (const auto& [code, result] : codes) {
+        EXPECT_EQ(redeem(code), 200) << code;
+        EXPECT_EQ(bot.last<ActivationNotice>().result, result) << code;
+    }
+    EXPECT_EQ(server.player("veteran").money, player.money + 20000);
+    EXPECT_EQ(server.player("veteran").gold, player.gold + 20);
+    EXPECT_EQ(redeem("TARNVALE01", "2020001"), 400);
+    EXPECT_EQ(redeem("TARNVALE01/extra"), 400);
+    bot.hangUp();
+    EXPECT_EQ(redeem("VALE%2F2026A"), 404);
+}
+
+} // namespace
+} // namespace devserver

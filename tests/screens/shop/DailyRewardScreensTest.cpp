@@ -1,0 +1,152 @@
+#include "app/Notify.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/TableView.h"
+#include "features/character/UserLogonBonusData.h"
+#include "protocol/community/RewardMessages.h"
+#include "screens/items/BagFixture.h"
+#include "screens/shop/gift/GiftLayer.h"
+#include "screens/shop/vitality/Vitality.h"
+#include "ui/text/TextViewFT.h"
+
+namespace game {
+namespace {
+
+using namespace protocol;
+using State = GiftLayer::DayState;
+
+class DailyRewardScreens : public BagFixture {
+protected:
+    static void setLogon(uint32_t days, uint32_t receivedBits) {
+        UserLogonBonusData::sharedUserLogonBonusData().UpdateLogonBonusInfo({{}, days, receivedBits});
+    }
+    template <class Screen>
+    Screen& show(Ptr<Screen> screen) {
+        scene().addChild(screen);
+        step();
+        return *screen;
+    }
+    /// The words of every label under the node.
+    static std::vector<std::string> labels(const Node& node) {
+        std::vector<std::string> found;
+        if (const auto* label = dynamic_cast<const TextViewFT*>(&node))
+            found.push_back(label->GetText());
+        for (const auto& child : node.children())
+            std::ranges::move(labels(*child), std::back_inserter(found));
+        return found;
+    }
+    static MenuItem* findItem(Node& node, int tag) {
+        if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->tag() == tag)
+            return item;
+        for (const auto& child : node.children())
+            if (MenuItem* found = findItem(*child, tag))
+                return found;
+        return nullptr;
+    }
+    /// The width of the bar's filling: the one nine-slice that is 18 points high.
+    static std::optional<float> barLength(const Node& node) {
+        if (dynamic_cast<const NineSlice*>(&node) && node.contentSize().height == 18)
+            return node.contentSize().width;
+        for (const auto& child : node.children())
+            if (auto length = barLength(*child))
+                return length;
+        return std::nullopt;
+    }
+};
+
+TEST_F(DailyRewardScreens, EachLogonDayShowsWhetherItIsTodaysTakenOrOutOfReach) {
+    constexpr State O = State::Receivable, R = State::Received, X = State::Unavailable;
+    const struct {
+        uint32_t days, bits;
+        std::array<State, 5> states;
+    } cases[] = {
+        {3, 0b011, {R, R, O, X, X}},
+        {3, 0b010, {X, R, O, X, X}},
+        {1, 0b001, {R, X, X, X, X}},
+        {6, 0b10101, {R, X, R, X, R}},
+    };
+    for (const auto& [days, bits, states] : cases) {
+        setLogon(days, bits);
+        const Ptr<GiftLayer> held = GiftLayer::create();
+        GiftLayer& gifts = show(held);
+        // A redraw, which would close the window if today's gift were taken.
+        if (days <= 5 && !(bits >> (days - 1) & 1))
+            post(notify::kUpdateLogonData);
+        for (int day = 0; day < 5; ++day) {
+            SCOPED_TRACE(testing::Message() << days << " days, bits " << bits << ", day " << day);
+            EXPECT_EQ(GiftLayer::dayState(day, static_cast<int>(days)), states[day]);
+            const MenuItem& button = gifts.receiveButton(day);
+            EXPECT_EQ(button.isEnabled(), states[day] == O);
+            EXPECT_EQ(button.isSelected(), states[day] == X);
+            EXPECT_EQ(gifts.childByTag(GiftLayer::kCaptionsTag)->childByTag(day)->isVisible(), states[day] != R);
+            const Color title = day > static_cast<int>(days) - 1 ? kRed
+                                : states[day] == O               ? Color{255, 150, 0}
+                                                                 : ui::kPressed;
+            EXPECT_EQ(gifts.childByTag(GiftLayer::kDayTitleTag + day)->color(), title);
+            // The sparks go round today's open button only, and only once however often it is redrawn.
+            EXPECT_EQ(std::ranges::count(button.children(), 1, &Node::tag), states[day] == O ? 1 : 0);
+        }
+        gifts.removeFromParent();
+    }
+}
+
+TEST_F(DailyRewardScreens, TheGiftWindowRedrawsOnARefusalAndClosesOnceTodaysGiftIsTaken) {
+    setLogon(2, 0b01);
+    GiftLayer& gifts = show(GiftLayer::create());
+    gifts.receiveButton(1).activate();
+    EXPECT_EQ(sent.last<LogonHortationRequest>()->day, 1u);
+    receive(UpdateLogonDataNotice{-5, {{}, 2, 0b11}});
+    step();
+    EXPECT_TRUE(gifts.receiveButton(1).isEnabled());
+    EXPECT_NE(gifts.parent(), nullptr);
+    receive(UpdateLogonDataNotice{kSuccess, {{}, 2, 0b11}});
+    step();
+    EXPECT_EQ(gifts.parent(), nullptr);
+}
+
+TEST_F(DailyRewardScreens, TheVitalityBarIsMeasuredAgainstTheVipLevelsMaximum) {
+    const struct {
+        uint32_t points, vipLevel;
+        std::optional<float> length;
+    } cases[] = {{149, 0, 149.f / 150 * 388}, {149, 12, 149.f / 1000 * 388}, {2000, 0, 388.f}, {0, 0, std::nullopt}};
+    for (const auto& [points, vipLevel, length] : cases) {
+        state.vip.level = vipLevel;
+        receive(VitalityInfoNotice{.points = points});
+        Vitality& window = show(make<Vitality>());
+        EXPECT_EQ(barLength(window), length) << points << " points at VIP " << vipLevel;
+        window.removeFromParent();
+    }
+}
+
+TEST_F(DailyRewardScreens, ATierShowsHowFarItIsItsClaimOrThatItWasTakenAndTheServersNumbersRedrawAnOpenWindow) {
+    receive(VitalityInfoNotice{.points = 120, .taskCounts = {3, 0, 0, 0, 15}});
+    Vitality& window = show(Vitality::createVitality());
+    EXPECT_EQ(&*Vitality::createVitality(), &window);
+    std::vector<std::string> words = labels(window);
+    for (const std::string& shown :
+         std::vector<std::string>{"+30", "3/3", "15/15", "+150", "0/2", "120", text("vitalityTo"_key) + "150",
+                                  text("vitalityTo"_key) + "200", format("(VIP%d%s)", 1, text("Cmn_CanReceive"_key)),
+                                  text("vitalityUnfinal"_key) + "(15)"})
+        EXPECT_THAT(words, testing::Contains(shown));
+    EXPECT_THAT(words, testing::Not(testing::Contains("+0")));
+
+    receive(VitalityInfoNotice{.awardedBits = 0b1, .points = 300});
+    step();
+    words = labels(window);
+    EXPECT_THAT(words, testing::Contains("300"));
+    EXPECT_EQ(std::ranges::count(words, text("battleSandtableGetAwarded"_key)), 1);
+    // Tiers 1 to 5 can be claimed; tier 5 sends its number.
+    EXPECT_EQ(std::ranges::count(words, text("battleSandtableAward"_key)), 5);
+    MenuItem* claim = findItem(window.rightTable(), 5);
+    ASSERT_NE(claim, nullptr);
+    claim->activate();
+    EXPECT_EQ(sent.last<VitalityAwardRequest>()->tier, 5u);
+
+    receive(VitalityAwardReply{kSuccess, 0b100001});
+    step();
+    EXPECT_EQ(std::ranges::count(labels(window), text("battleSandtableGetAwarded"_key)), 2);
+    receive(VitalityAwardReply{2});
+    EXPECT_THAT(takeToasts(), testing::ElementsAre(red("vitalityNotEnough"_key)));
+}
+
+} // namespace
+} // namespace game
