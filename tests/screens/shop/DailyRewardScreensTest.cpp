@@ -92,6 +92,8 @@ TEST_F(DailyRewardScreens, EachLogonDayShowsWhetherItIsTodaysTakenOrOutOfReach) 
 TEST_F(DailyRewardScreens, TheGiftWindowRedrawsOnARefusalAndClosesOnceTodaysGiftIsTaken) {
     setLogon(2, 0b01);
     GiftLayer& gifts = show(GiftLayer::create());
+    // Once closed, nothing holds the window.
+    const Weak<GiftLayer> window{&gifts};
     gifts.receiveButton(1).activate();
     EXPECT_EQ(sent.last<LogonHortationRequest>()->day, 1u);
     receive(UpdateLogonDataNotice{-5, {{}, 2, 0b11}});
@@ -100,7 +102,7 @@ TEST_F(DailyRewardScreens, TheGiftWindowRedrawsOnARefusalAndClosesOnceTodaysGift
     EXPECT_NE(gifts.parent(), nullptr);
     receive(UpdateLogonDataNotice{kSuccess, {{}, 2, 0b11}});
     step();
-    EXPECT_EQ(gifts.parent(), nullptr);
+    EXPECT_FALSE(window);
 }
 
 TEST_F(DailyRewardScreens, TheVitalityBarIsMeasuredAgainstTheVipLevelsMaximum) {
