@@ -111,6 +111,16 @@ Ptr<SlotNode> createNormalSlot(float side) {
     return slot;
 }
 
+Ptr<SlotNode> createNormalSlot(SlotNodeListener& listener, int touchPriority) {
+    auto slot = make<SlotNode>();
+    slot->SetSlotIconNode(createNormalSlotIcon());
+    slot->SetHighLightNode(createNormalSlotHighlightIcon());
+    slot->SwitchHighLight(false);
+    slot->SetSlotNodeListener(&listener);
+    slot->SetTouchPrioritySwallow(touchPriority, true);
+    return slot;
+}
+
 Ptr<NineSlice> createTipsBG() {
     return createScale9SpriteByFrameName("main_tips_bg.png", {20, 20});
 }

@@ -12,6 +12,7 @@ class NineSlice;
 
 namespace game {
 class SlotNode;
+class SlotNodeListener;
 } // namespace game
 
 namespace game::ImageResource {
@@ -30,6 +31,9 @@ Ptr<NineSlice> createNormalSlotIcon();
 Ptr<NineSlice> createNormalSlotHighlightIcon();
 /// An item slot whose well and highlight are `side` points square, with the highlight off.
 Ptr<SlotNode> createNormalSlot(float side);
+/// An item slot with the usual well and its highlight off, that swallows its touches at `touchPriority` and tells
+/// `listener` of them.
+Ptr<SlotNode> createNormalSlot(SlotNodeListener& listener, int touchPriority);
 Ptr<NineSlice> createTipsBG();
 Ptr<NineSlice> createServerSelectItemBG();
 /// The badge of a new (0) or a full (1) server; null for any other state.

@@ -134,13 +134,8 @@ void CharacterMedicNingLianNode::buildLeft() {
 
     const auto materials = addChild(make<Node>(), kMaterials, kMaterials);
     for (int i = 0; i < SComposeItemData::kMaterials; ++i) {
-        const auto slot =
-            materials->place(make<SlotNode>(), {i % 2 ? 220.f : 100.f, height / 2 - (i / 2) * 100.f}, {}, i);
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(m_touchPriority - 1, true);
+        const auto slot = materials->place(ImageResource::createNormalSlot(*this, m_touchPriority - 1),
+                                           {i % 2 ? 220.f : 100.f, height / 2 - (i / 2) * 100.f}, {}, i);
         slot->SetSlotType(0);
         slot->SetSlotIndex(i);
         slot->UnLock(true);

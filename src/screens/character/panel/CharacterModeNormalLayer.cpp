@@ -132,16 +132,11 @@ void CharacterModeNormalLayer::BuildModeContent_MenuPet() {
 void CharacterModeNormalLayer::BuildModeContent_Equip() {
     const Size size = contentSize();
     for (int position = 0; position < kEquipPositions; ++position) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
+        auto slot = ImageResource::createNormalSlot(*this, touchPriority() - 3);
         if (const auto shading = PropsEquipAdapter::get_equip_type_icon(position, -1); !shading.empty())
             slot->SetSlotShadingNode(ui::sprite(shading));
         slot->SetSlotType(kEquipSlotType);
         slot->SetSlotIndex(position);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(touchPriority() - 3, true);
         slot->BindDataNode(make<PropsEquipDataNode>());
         const float half = slot->contentSize().width / 2 + 15;
         const int row = position % 3;

@@ -76,17 +76,12 @@ void PropsBagLayer::initBag(float menuWidth) {
     const Vec2 first(-(kSlotSide + kColumnGap) - menuWidth / 2, (kSlotSide + kRowGap) * 1.5f);
     for (int position = 0; position < kSlotsPerPage; ++position) {
         const Vec2 cell(position % static_cast<int>(kColumns), position / static_cast<int>(kColumns));
-        auto slot = container->place(make<SlotNode>(),
+        auto slot = container->place(ImageResource::createNormalSlot(*this, touchPriority() - 3),
                                      first + Vec2(cell.x * (kSlotSide + kColumnGap), -cell.y * (kSlotSide + kRowGap)),
                                      position, position);
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(touchPriority() - 3, true);
         slot->SetSlotType(0);
         slot->SetSlotIndex(position);
         slot->Lock(ui::sprite("main_slot_0_lock.png"));
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
         m_slots[position] = std::move(slot);
     }
 }

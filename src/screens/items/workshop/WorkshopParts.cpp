@@ -33,12 +33,7 @@ void addTotem(Node& panel, Vec2 centre) {
 }
 
 Ptr<SlotNode> makeSlot(SlotNodeListener& listener, int touchPriority, int type, int index) {
-    auto slot = make<SlotNode>();
-    slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-    slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-    slot->SwitchHighLight(false);
-    slot->SetSlotNodeListener(&listener);
-    slot->SetTouchPrioritySwallow(touchPriority, true);
+    auto slot = ImageResource::createNormalSlot(listener, touchPriority);
     slot->SetSlotType(type);
     slot->SetSlotIndex(index);
     slot->UnLock(true);

@@ -149,14 +149,9 @@ void StoreTradeLayer::initBag() {
 void StoreTradeLayer::initTradeSlot() {
     const auto container = addChild(make<Node>(), kTradeSlots, kTradeSlots);
     for (int i = 0; i < kPerPage; ++i) {
-        const auto slot = container->addChild(make<SlotNode>(), i, i);
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(touchPriority() - 2, true);
+        const auto slot = container->addChild(ImageResource::createNormalSlot(*this, touchPriority() - 2), i, i);
         slot->SetSlotType(0);
         slot->SetSlotIndex(i);
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
     }
     SyncTradeSlotNodePosition();
 }

@@ -91,12 +91,7 @@ Ptr<TableCell> GoldCharge::initGoldGoods(TableView& table, int page) {
         const float x = pitch * (static_cast<float>(i % kPerRow) + 0.5f);
         const float shelf = kShelfY[i / kPerRow] - kTableAt.y;
 
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(TouchPriority::kTopUpSlots, true);
+        auto slot = ImageResource::createNormalSlot(*this, TouchPriority::kTopUpSlots);
         slot->SetSlotIndex(offer);
         slot->UnLock(true);
         cell->place(slot, {x, shelf + 12}, kSlotZ);

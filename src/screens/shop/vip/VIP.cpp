@@ -186,12 +186,7 @@ void VIP::initRightContentActive(const Rect& panel) {
 }
 
 Ptr<SlotNode> VIP::makeSlot(int type) {
-    auto slot = make<SlotNode>();
-    slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-    slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-    slot->SwitchHighLight(false);
-    slot->SetSlotNodeListener(this);
-    slot->SetTouchPrioritySwallow(TouchPriority::kVipSlots, true);
+    auto slot = ImageResource::createNormalSlot(*this, TouchPriority::kVipSlots);
     slot->SetSlotType(type);
     slot->UnLock(true);
     return slot;

@@ -101,12 +101,7 @@ void VIPRotate::initAward() {
 
 Ptr<Node> VIPRotate::createAwardIcons(const VipAward& award) {
     if (award.type == WheelPrizeType::Item) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(TouchPriority::kWheelSlots, true);
+        auto slot = ImageResource::createNormalSlot(*this, TouchPriority::kWheelSlots);
         slot->UnLock(true);
         auto item = PropsAdapterFactory::createPropsAdapterById(award.itemId);
         item->setDataID(award.itemId);

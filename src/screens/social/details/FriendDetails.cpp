@@ -85,16 +85,11 @@ FriendDetails::FriendDetails(const Friends& record, bool fromSearch) : m_record(
 
 void FriendDetails::initSlot(Vec2 topLeft) {
     for (int position = 0; position < static_cast<int>(m_slots.size()); ++position) {
-        auto slot = make<SlotNode>();
-        slot->SetSlotIconNode(ImageResource::createNormalSlotIcon());
-        slot->SetHighLightNode(ImageResource::createNormalSlotHighlightIcon());
-        slot->SwitchHighLight(false);
+        auto slot = ImageResource::createNormalSlot(*this, TouchPriority::kFriendDetailsSlots);
         if (const auto shading = PropsEquipAdapter::get_equip_type_icon(position, m_record.occupation);
             !shading.empty())
             slot->SetSlotShadingNode(ui::sprite(shading));
         slot->SetSlotIndex(position);
-        slot->SetSlotNodeListener(this);
-        slot->SetTouchPrioritySwallow(TouchPriority::kFriendDetailsSlots, true);
         const float rowStep = slot->contentSize().height + 20;
         m_slots[position] =
             place(slot, topLeft + Vec2(position < 3 ? 0 : kColumnGap, -(position % 3) * rowStep), 0, 3 + position);
