@@ -11,6 +11,8 @@ inline constexpr int kMaxLevel = 199;
 inline constexpr int kVimPerPurchase = 40;
 inline constexpr int kMaxVim = 4000;
 inline constexpr int kMaxFighters = 5;
+/// From this VIP level, while it runs, resetting the line-up costs nothing.
+inline constexpr int kFreeLineupResetVipLevel = 3;
 /// The money tree can be shaken while less than this is left of its cool-down.
 inline constexpr int kMoneyTreeBlockingMinutes = 30;
 

@@ -1,4 +1,5 @@
 // Accepting, abandoning and handing in missions.
+#include "data/rules/NewPlayerMissions.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "protocol/community/MissionMessages.h"
@@ -10,9 +11,6 @@ using Mission = game::SMissionData_Usual;
 
 constexpr int32_t kCannotAccept = 0, kCannotAbandon = 5;
 constexpr int32_t kBagFull = 2, kUnfinished = 3;
-
-/// These are done by using a screen (workshop, recruiter, formation), whose feature sets the record's state.
-constexpr std::array kNewPlayerMissions{120630, 120639, 120640};
 
 std::vector<ItemStack> stacksOf(const game::SItemPackData& pack) {
     std::vector<ItemStack> stacks;
@@ -37,7 +35,7 @@ bool canAccept(const Player& player, const Mission& mission) {
 
 bool isDone(const Player& player, const Mission& mission) {
     const auto progress = std::ranges::find(player.missions, mission.id, &SPlayerMissionData::missionId);
-    if (progress == player.missions.end() || (std::ranges::count(kNewPlayerMissions, mission.id) && !progress->state))
+    if (progress == player.missions.end() || (game::isNewPlayerMission(mission.id) && !progress->state))
         return false;
     const game::SItemPackData& monsters = mission.requiredMonsters;
     for (size_t i = 0; i < (mission.killMode ? 1 : monsters.ids.size()); ++i)

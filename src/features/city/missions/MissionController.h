@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "data/rules/NewPlayerMissions.h"
 #include "data/tables/MissionTable.h"
 #include "engine/scene/Layer.h"
 #include "protocol/community/MissionMessages.h"
@@ -11,15 +12,6 @@
 namespace game {
 
 using protocol::SPlayerMissionData;
-
-inline constexpr int kFirstMission = 120621;
-/// The new-player missions, each done by using a feature for the first time.
-inline constexpr int kStrengthenMission = 120630, kRecruitMission = 120639, kFormationMission = 120640;
-
-/// Only the server can say that one of these is done.
-constexpr bool isNewPlayerMission(int id) {
-    return id == kStrengthenMission || id == kRecruitMission || id == kFormationMission;
-}
 
 /// A new-player mission that the HUD points the way for, so that nobody walks anywhere.
 constexpr bool isHudMission(int id) {

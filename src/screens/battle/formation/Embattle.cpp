@@ -4,6 +4,7 @@
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
+#include "data/rules/PlayerRules.h"
 #include "engine/scene/Director.h"
 #include "features/battle/EmbattleController.h"
 #include "features/character/FighttingVimController.h"
@@ -23,7 +24,7 @@ namespace {
 
 enum Z { kIconZ = 1, kMarkZ, kHighlightZ, kDraggedZ, kTipsZ, kGuideZ = 100 };
 constexpr Size kSlot{78, 78};
-constexpr int kResetDialog = 1020, kOpenSeatDialog = 1021, kFreeResetVipLevel = 3;
+constexpr int kResetDialog = 1020, kOpenSeatDialog = 1021;
 
 constexpr std::array kOccupationMarks{"ui_function_formation_wusheng.png", "ui_function_formation_yaoling.png",
                                       "ui_function_formation_jianxian.png", "ui_function_formation_zhanjiang.png",
@@ -245,7 +246,7 @@ void Embattle::askToOpen(int seat) {
 }
 
 void Embattle::askToReset() {
-    if (VIPController::hasEnoughVIPLevel(kFreeResetVipLevel) && !VIPController::isVIPOutOfTime())
+    if (VIPController::hasEnoughVIPLevel(PlayerRules::kFreeLineupResetVipLevel) && !VIPController::isVIPOutOfTime())
         controller().sendResetEmbattle();
     else if (controller().getCanEmbattleCount() > 1)
         DialogUtil::ShowDialogOKCancel(kResetDialog, "embattleResetPrompt"_key, *this,

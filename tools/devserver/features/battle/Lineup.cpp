@@ -1,4 +1,5 @@
 // The line-up: opening its seats, arranging its fighters, and resetting it.
+#include "data/rules/NewPlayerMissions.h"
 #include "data/rules/PlayerRules.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
@@ -15,8 +16,6 @@ using game::PlayerRules::kMaxFighters;
 constexpr int32_t kLockedSeat = 0;
 constexpr uint16_t kCannotOpen = 2, kNotEnoughGold = 5, kNothingToReset = 8;
 constexpr uint32_t kResetPrice = 20;
-constexpr int kFreeResetVipLevel = 3;
-constexpr int32_t kFormationMission = 120640;
 
 int openSeats(const Lineup& lineup) {
     return static_cast<int>(lineup.size() - std::ranges::count(lineup, kLockedSeat));
@@ -58,7 +57,7 @@ void arrange(Session& session, const BattleLineupRequest& request) {
     session.player().lineup = request.lineup;
     answer(session, LineupReply::Kind::Changed);
     if (fighterCount(request.lineup) > 1)
-        finishGuidedMission(session, kFormationMission);
+        finishGuidedMission(session, game::kFormationMission);
 }
 
 void openSeat(Session& session, size_t seat) {
@@ -74,7 +73,9 @@ void reset(Session& session) {
     Player& player = session.player();
     if (openSeats(player.lineup) <= 1)
         return session.send(OperateLineupReply{kNothingToReset});
-    const uint32_t price = vipLevelAt(player, toWire(session.realm.now())) >= kFreeResetVipLevel ? 0 : kResetPrice;
+    const uint32_t price =
+        vipLevelAt(player, toWire(session.realm.now())) >= game::PlayerRules::kFreeLineupResetVipLevel ? 0
+                                                                                                       : kResetPrice;
     if (player.gold < price)
         return session.send(OperateLineupReply{kNotEnoughGold});
     player.gold -= price;

@@ -3,6 +3,7 @@
 
 #include "data/items/EquipLocation.h"
 #include "data/rules/EquipRules.h"
+#include "data/rules/NewPlayerMissions.h"
 #include "data/rules/WorkshopTables.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
@@ -47,7 +48,6 @@ using namespace game::WorkshopTables;
 constexpr int32_t kRefused = 0, kCannotAfford = 2, kAtLevelLimit = 3, kVipTooLow = 4;
 // The upgrade's, which the client names: 2 and 10; any other is told as an unknown error with its code.
 constexpr int32_t kNotEnoughGold = 2, kNotEnoughMoney = 4, kMaterialsShort = 5, kUpgradeFailed = 10;
-constexpr int32_t kStrengthenMission = 120630;
 /// How the strengthen request names the hero, and how the upgrade request does.
 constexpr int32_t kStrengthenHero = 0, kUpgradeHero = -1;
 
@@ -94,7 +94,7 @@ void strengthen(Session& session, const EquipStrengthenRequest& request) {
         return answer(piece.grid->equip.strengthenLevel >= player.level ? kAtLevelLimit : kCannotAfford);
     answer(kSuccess);
     sendWearer(session, piece.pet);
-    finishGuidedMission(session, kStrengthenMission);
+    finishGuidedMission(session, game::kStrengthenMission);
 }
 
 void refuseStrengthen(Session& session, const EquipStrengthenRequest& request, int32_t result) {

@@ -1,4 +1,5 @@
 // The recruiter: new pets for prestige, and dismissed pets that rejoin for nothing.
+#include "data/rules/NewPlayerMissions.h"
 #include "data/rules/PlayerRules.h"
 #include "data/rules/RecruitRules.h"
 #include "devserver/features/Characters.h"
@@ -15,7 +16,6 @@ using game::RecruitRules::kLastCityPet;
 constexpr int32_t kNoSuchPet = 2, kNotRecruitable = 3, kAlreadyHas = 4, kNotYet = 5, kNoPrestige = 6, kTeamFull = 8;
 /// The client has a slot for each of 30 pets.
 constexpr size_t kMostPets = 30;
-constexpr int32_t kRecruitMission = 120639;
 constexpr int32_t kNoPet = -1;
 
 auto findLib(auto& pets, int32_t libId) {
@@ -79,7 +79,7 @@ void welcome(Session& session, const PetAdoptRequest& request, const Pet& pet) {
     session.send(BattleLineupInfoNotice{.lineup = session.player().lineup});
     sendAttackValue(session);
     sendTotals(session);
-    finishGuidedMission(session, kRecruitMission);
+    finishGuidedMission(session, game::kRecruitMission);
     answer(session, request, kSuccess);
 }
 
