@@ -67,10 +67,13 @@ Finder goButton(DailyEvent event) {
         .in(node<DailyActivity>());
 }
 
+/// A tap, or what the journey sets up on the way.
+using Step = std::variant<Finder, std::function<void()>>;
+
 /// What is tapped in turn, what must then show, and what is tapped in turn to be back in the city.
 struct Door {
     std::string name;
-    std::vector<Finder> taps;
+    std::vector<Step> taps;
     Finder opens;
     std::vector<Finder> closes;
     std::optional<sys_seconds> at = std::nullopt;
@@ -78,13 +81,25 @@ struct Door {
     std::optional<FunctionId> function = std::nullopt;
     /// The townsperson who is tapped first.
     std::optional<int> person = std::nullopt;
-    std::function<void()> before = nullptr;
 };
 
 template <class Screen>
 Door icon(FunctionId id, const std::string& name, std::optional<sys_seconds> at = std::nullopt,
           const Finder& closeButton = close(node<Screen>())) {
     return {name, {hudIcon(id)}, node<Screen>(), {closeButton}, at, id};
+}
+/// A shortcut of the panel that the arena shows after a lost challenge.
+template <class Screen>
+Door fromArenasLoss(const std::string& icon, const std::string& name) {
+    const auto lose = [] {
+        battleController().arena.result = {.money = 800, .experience = 300, .prestige = 5};
+        if (auto* arena = dynamic_cast<Arena*>(node<Arena>().find()))
+            arena->showResult();
+    };
+    return {name,
+            {hudIcon(F::Arena), lose, picture(icon).in(node<Arena>())},
+            node<Screen>(),
+            {close(node<Screen>()), caption("Cmn_OK"_key).in(node<Arena>()), back(node<Arena>())}};
 }
 template <class Screen>
 Door asking(int person, TextKey what, const std::string& name) {
@@ -102,7 +117,10 @@ protected:
         });
     }
 
-    void tapInTurn(const Finder& what) {
+    void tapInTurn(const Step& step) {
+        if (const auto* setUp = std::get_if<std::function<void()>>(&step))
+            return (*setUp)();
+        const Finder& what = std::get<Finder>(step);
         waitFor(what, 5);
         tap(what);
         run(0.5f);
@@ -132,14 +150,12 @@ protected:
             // For the server's word of what is open now.
             run(2);
         }
-        if (door.before)
-            door.before();
         if (door.person)
             talkTo(*door.person);
         // Some of the city's icons show with the base bar folded, others with it unfolded.
-        if (!door.taps.empty() && !door.person && !sees(door.taps.front()))
+        if (const auto* first = std::get_if<Finder>(&door.taps.front()); first && !door.person && !sees(*first))
             switchBaseBar(*this);
-        for (const Finder& each : door.taps)
+        for (const Step& each : door.taps)
             tapInTurn(each);
         waitFor(door.opens, 5);
         run(0.5f);
@@ -195,6 +211,10 @@ std::vector<Door> everyDoor() {
          {hudIcon(F::Arena), caption("battleArenaEmbattle"_key).in(node<Arena>())},
          node<Embattle>(),
          {close(node<Embattle>()), back(node<Arena>())}},
+        fromArenasLoss<CharacterGrowingLayer>("main_function_character.png", "the arena's loss to the hero"),
+        fromArenasLoss<EquipLayer>("main_function_equip.png", "the arena's loss to the workshop"),
+        fromArenasLoss<Embattle>("main_function_battle_formation.png", "the arena's loss to the formation"),
+        fromArenasLoss<HoroscopeLayer>("main_function_horoscope.png", "the arena's loss to the horoscope"),
         {"the daily events",
          {picture("main_function_daily_activity.png")},
          node<DailyActivity>(),
@@ -209,15 +229,12 @@ std::vector<Door> everyDoor() {
          node<Cross>(),
          {back(node<Cross>())}},
         {"training's top-up",
-         {hudIcon(F::Character), caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0),
+         {hudIcon(F::Character), [] { playerState().baseInfo.gold = 0; },
+          caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0),
           caption("Cmn_TrainTypeZuanShi"_key).in(node<CharacterTrainNode>()),
           caption("Cmn_Train"_key).in(node<CharacterTrainNode>()), caption("Cmn_OK"_key).in(node<DialogLayer>())},
          node<GoldCharge>(),
-         {close(node<GoldCharge>()), close(node<CharacterGrowingLayer>())},
-         std::nullopt,
-         std::nullopt,
-         std::nullopt,
-         [] { playerState().baseInfo.gold = 0; }},
+         {close(node<GoldCharge>()), close(node<CharacterGrowingLayer>())}},
         // The boss comes last: the stand-in's day only runs forwards.
         {"the world boss", {hudIcon(F::WorldBoss)}, node<BossHud>(), {leaveButton()}, kBossTime, F::WorldBoss},
         {"the daily events' boss",
