@@ -318,7 +318,10 @@ TEST_F(RelogJourney, AfterALogoutAnotherAccountSeesWhatItWouldSeeFirstAndSendsNo
         EXPECT_THAT(firstAccountsIn(screen, shown), testing::IsEmpty());
         EXPECT_EQ(shown, alone.at(screen.name));
     }
-    for (const int32_t id : idsSentSince(mark))
+    // The chat centre, the arena and its ranks were told who the player is, and each time it was the second account.
+    const std::vector<int32_t> sent = idsSentSince(mark);
+    EXPECT_GE(std::ranges::count(sent, drifter.dbId), 3);
+    for (const int32_t id : sent)
         EXPECT_THAT(m_firstIds, testing::Not(testing::Contains(id)));
 }
 
