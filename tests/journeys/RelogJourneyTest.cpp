@@ -32,6 +32,7 @@
 #include "screens/shop/fortune/WealthLayer.h"
 #include "screens/shop/gift/GiftLayer.h"
 #include "screens/shop/market/BlackMarket.h"
+#include "screens/shop/peach/Peach.h"
 #include "screens/shop/store/StoreTradeLayer.h"
 #include "screens/shop/topup/GoldCharge.h"
 #include "screens/shop/vip/VIP.h"
@@ -52,6 +53,9 @@ using enum FunctionId;
 
 constexpr int kReedmere = 4, kTamerIsla = 1005, kPeddlerVane = 1007, kRecruitMission = 120639;
 constexpr char kFirst[] = "veteran", kSecond[] = "drifter";
+/// While the peach garden is open, for an hour.
+constexpr std::chrono::sys_seconds kGardenOpen =
+    std::chrono::sys_days(std::chrono::year(2024) / 6 / 3) + std::chrono::hours(10);
 
 /// A screen that holds what is the player's own, and the way to it from the city.
 struct Screen {
@@ -124,6 +128,7 @@ const std::vector<Screen>& screens() {
         hudScreen<WealthLayer>("worship", Wealth),
         hudScreen<game::TreasureHunt>("treasure", FunctionId::TreasureHunt),
         hudScreen<SmashEggsLayer>("eggs", SmashEggs),
+        hudScreen<game::Peach>("peaches", Peach),
     };
     return all;
 }
@@ -140,6 +145,7 @@ protected:
     /// The veteran's money stands at figures that nothing else shows, and the newcomer is the veteran's friend. The
     /// second account is the veteran as a new character might be at that level: no pets, friends, belongings or VIP.
     void setTheScene() {
+        server.setServerTime(kGardenOpen);
         const int32_t newcomer = server.player("newcomer").dbId, veteranId = server.player(kFirst).dbId;
         server.editPlayer("newcomer", [=](devserver::Player& player) { player.friends.push_back(veteranId); });
         server.editPlayer(kFirst, [=](devserver::Player& player) {
@@ -148,6 +154,7 @@ protected:
             player.money = 4'321'987;
             player.gold = 8642;
             player.prestige = 2468;
+            player.peach = {.date = devserver::toWire(kGardenOpen).date, .games = 2, .peaches = 1730};
         });
         server.addAccount(kSecond, kDefaultPassword);
         server.withRealm([](devserver::Realm& realm) {
@@ -173,11 +180,12 @@ protected:
             drifter.horoscopes = {};
             drifter.trained = {};
             drifter.starClimb = {};
+            drifter.peach = {};
         });
         const devserver::Player veteran = server.player(kFirst);
         m_firstIds = {veteran.dbId};
         m_nickname = veteran.nickname;
-        m_firstWords = {veteran.nickname, "4321987", "8642", "2468"};
+        m_firstWords = {veteran.nickname, "4321987", "8642", "2468", "1730"};
         server.withRealm([&](devserver::Realm& realm) {
             for (const devserver::Pet& pet : veteran.pets) {
                 m_firstIds.push_back(pet.dbId);
