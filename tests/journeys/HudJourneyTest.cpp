@@ -12,6 +12,7 @@
 #include "screens/city/MainLayer.h"
 #include "screens/city/hud/OpenBoxTip.h"
 #include "screens/city/hud/PlayerInfo.h"
+#include "screens/shop/vitality/Vitality.h"
 #include "ui/GlobalUIController.h"
 
 namespace support {
@@ -144,6 +145,21 @@ TEST_F(HudJourney, ARiseInPowerCountsUpAndABoxIsOffered) {
     tap(caption("openBox_open"_key));
     EXPECT_FALSE(sees(node<OpenBoxTip>()));
     waitUntil([&] { return server.received<protocol::ItemUseRequest>().size() == 1; });
+}
+
+TEST_F(HudJourney, AWindowThatIsAlreadyOpenIsNotPushedAgainByASecondTap) {
+    logIn("newcomer");
+    switchBaseBar(*this);
+    const Vec2 icon = locate(hudIcon(Vitality));
+    for (int taps = 0; taps < 2; ++taps) {
+        press(icon);
+        lift(icon);
+    }
+    run(1);
+    tap(picture("main_close_0_normal.png").in(node<game::Vitality>()));
+    run(1);
+    waitForCity();
+    EXPECT_TRUE(sees(hudIcon(Workshop)));
 }
 
 } // namespace

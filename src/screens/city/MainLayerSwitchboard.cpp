@@ -140,7 +140,8 @@ void MainLayer::openFunction(FunctionId id) {
 void MainLayer::openScreen(FunctionId id) {
     const auto opening = std::ranges::find(kOpenings, id, &Opening::id);
     const auto screen = opening == std::end(kOpenings) ? nullptr : screens().createFunctionScreen(id);
-    if (!screen)
+    // A screen kept one at a time comes back while it is open, and moving it would leave its scene empty.
+    if (!screen || screen->parent())
         return;
     if (opening->place != Place::OwnScene)
         (opening->place == Place::Screens ? m_screens : m_popups)->addChild(screen);

@@ -7,12 +7,14 @@
 #include "screens/battle/campaign/Sandtable.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/city/GameWorld.h"
+#include "screens/city/MainLayer.h"
+#include "screens/city/hud/MainUILayer.h"
 #include "screens/city/map/MainMap.h"
 
 namespace support {
 namespace {
 
-constexpr int kEventsPerLook = 20, kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;
+constexpr int kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;
 /// What is drawn last is least likely to be covered.
 constexpr size_t kTopmost = 6;
 constexpr int32_t kRefusals[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 255};
@@ -35,22 +37,45 @@ Finder shownThings() {
 
 void Monkey::act() {
     static constexpr std::pair<int, void (Monkey::*)()> kPerMille[] = {
-        {470, &Monkey::tapControl},   {190, &Monkey::tapSomethingShown},
-        {60, &Monkey::tapAnywhere},   {50, &Monkey::tapTwoAtOnce},
-        {60, &Monkey::drag},          {20, &Monkey::interruptTouch},
-        {40, &Monkey::type},          {8, &Monkey::pressBack},
-        {75, &Monkey::pause},         {15, &Monkey::walkToPortal},
-        {10, &Monkey::refuseRequest}, {2, &Monkey::cutConnection}};
-    if (below(kEventsPerLook) == 0)
-        lookAround();
+        {300, &Monkey::tapControl},    {170, &Monkey::tapHudIcon},  {190, &Monkey::tapSomethingShown},
+        {60, &Monkey::tapAnywhere},    {50, &Monkey::tapTwoAtOnce}, {60, &Monkey::drag},
+        {20, &Monkey::interruptTouch}, {40, &Monkey::type},         {8, &Monkey::pressBack},
+        {75, &Monkey::pause},          {15, &Monkey::walkToPortal}, {10, &Monkey::refuseRequest},
+        {2, &Monkey::cutConnection}};
     int roll = below(1000);
     for (const auto& [share, event] : kPerMille)
-        if ((roll -= share) < 0)
-            return (this->*event)();
+        if ((roll -= share) < 0) {
+            (this->*event)();
+            break;
+        }
+    lookAround();
 }
 
 void Monkey::tapControl() {
     tap(pointOn(controls()));
+}
+
+// Left to chance, most of the HUD's screens would stay shut behind the others, so an icon not yet tapped comes first.
+void Monkey::tapHudIcon() {
+    static const Finder kIcons = node<HudIcon>().in(node<MainUILayer>());
+    static const Finder kSwitcher = picture("main_base_function_switcher.png");
+    const auto* city = static_cast<MainLayer*>(node<MainLayer>().find());
+    if ((!city || city->isPanelOpen()) && below(4) != 0) {
+        if (!tapAnExit())
+            pressBack();
+        return;
+    }
+    Finder::Nodes icons = kIcons.all(), untapped;
+    std::ranges::copy_if(icons, std::back_inserter(untapped),
+                         [this](const Node* icon) { return !m_iconsTapped.contains(icon->tag()); });
+    // Those of the base bar hide until it unfolds.
+    if (!untapped.empty() && below(4) != 0)
+        icons = std::move(untapped);
+    else if (icons.empty() || below(3) == 0)
+        return tap(pointOn(kSwitcher));
+    const Node* icon = anyOf(icons);
+    m_iconsTapped.insert(icon->tag());
+    tap(*pointOnScreen(*icon));
 }
 
 void Monkey::tapSomethingShown() {
@@ -130,15 +155,19 @@ void Monkey::cutConnection() {
 }
 
 void Monkey::lookAround() {
-    for (const Node* layer : node<Layer>().all())
-        m_sights.insert(nameOf(typeid(*layer)));
+    static const Finder kAll = {"any node", [](const Node&) { return true; }};
+    for (const Node* shown : kAll.all())
+        m_sights.insert(typeid(*shown));
 }
 
 bool Monkey::findWayBack() {
     m_journey.server.withRealm([](devserver::Realm& realm) { realm.faults = {}; });
     for (int tries = 0; tries < kTriesToGetBack; ++tries) {
-        if (heroObeys())
+        if (heroObeys()) {
+            // A tap may have found its screen shut, as an event's is before its hour: each spree tries them all again.
+            m_iconsTapped.clear();
             return true;
+        }
         tryAnExit();
         pass(500);
         // A battle is paced in frames, and not everyone may skip it.
@@ -164,16 +193,23 @@ bool Monkey::heroObeys() {
     return hero && hero->isWalking();
 }
 
-void Monkey::tryAnExit() {
+bool Monkey::tapAnExit() {
     static const Finder kExits[] = {picture("main_close_0_normal.png"), picture("main_back_0.png"),
                                     picture("ui_battle_skip.png"), caption("Cmn_OK"_key), Journey::startButton()};
     std::vector<const Finder*> shown;
     for (const Finder& exit : kExits)
         if (Journey::sees(exit))
             shown.push_back(&exit);
-    if (!shown.empty() && below(4) != 0)
-        tap(pointOn(*anyOf(shown)));
-    else if (below(2) == 0)
+    if (shown.empty())
+        return false;
+    tap(pointOn(*anyOf(shown)));
+    return true;
+}
+
+void Monkey::tryAnExit() {
+    if (below(4) != 0 && tapAnExit())
+        return;
+    if (below(2) == 0)
         tapControl();
     else
         tapSomethingShown();

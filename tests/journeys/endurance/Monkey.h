@@ -5,6 +5,7 @@
 
 #include <random>
 #include <set>
+#include <typeindex>
 
 namespace support {
 
@@ -17,11 +18,13 @@ public:
     /// Mends the network and, by touch alone, looks for a city in which the hero walks. False when there is no way.
     bool findWayBack();
 
-    /// The game's node classes that have been on screen.
-    const std::set<std::string>& sights() const { return m_sights; }
+    /// The classes of the nodes that have been on screen, seen after every event.
+    const std::set<std::type_index>& sights() const { return m_sights; }
+    bool saw(const std::type_info& type) const { return m_sights.contains(type); }
 
 private:
     void tapControl();
+    void tapHudIcon();
     void tapSomethingShown();
     void tapAnywhere();
     void tapTwoAtOnce();
@@ -36,6 +39,7 @@ private:
 
     void lookAround();
     bool heroObeys();
+    bool tapAnExit();
     void tryAnExit();
     void tap(Vec2 point);
     void pass(int milliseconds);
@@ -52,7 +56,9 @@ private:
     /// Not the game's own chance, so that a change in the game's use of it leaves the taps alone.
     std::mt19937 m_dice;
     std::set<protocol::MessageId> m_requestsSeen;
-    std::set<std::string> m_sights;
+    std::set<std::type_index> m_sights;
+    /// By the tag, which is the function's id.
+    std::set<int> m_iconsTapped;
 };
 
 } // namespace support
