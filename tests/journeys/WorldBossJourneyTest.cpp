@@ -135,7 +135,7 @@ TEST_F(WorldBossJourney, AutomaticAttacksWaitForTheOpeningAndGoOnUntilTheTimeIsU
     waitUntil([&] { return attacks() == 3; }, "the attack after the wait", 70);
     waitFor<BossTimer>();
 
-    server.setServerTime(kOpening + 30min);
+    server.setServerTime(kOpening + 90min);
     waitFor(caption("bossTimeOut"_key));
     run(3);
     screenshot("boss-time-out");

@@ -14,10 +14,11 @@ using Phase = BossRaid::Phase;
 using Raider = BossRaid::Raider;
 using News = WorldBossInfoNotice::Kind;
 
-// The client knows these hours and the doubled minutes too.
+// The client knows these hours and the doubled minutes too: its daily events list the boss from 14:00 to 15:30 and
+// from 20:00 to 21:30.
 constexpr std::chrono::hours kOpenings[] = {14h, 20h};
 constexpr auto kDoubledFrom = 5min, kDoubledUntil = 15min;
-constexpr auto kNotice = 10min, kDuration = 30min;
+constexpr auto kNotice = 10min, kDuration = 90min;
 /// A little more than the client's minute, whose count-down may be ahead.
 constexpr auto kEarlyEntry = 65s;
 constexpr auto kReviveTime = 60s, kClockSlack = 2s;
