@@ -63,7 +63,9 @@ TEST_F(Campaign, ALossCostsNothingAndAFullBagLosesTheDrops) {
     const Player before = hero.player();
     hero.enterMap(kChapter, LobbyCreateRoomRequest::kHeroMap);
     EXPECT_FALSE(hero.fight(kShadeWatch).header.isWon());
-    EXPECT_EQ(hero.player(), before);
+    Player fought = before;
+    ++fought.today.stageBattles;
+    EXPECT_EQ(hero.player(), fought) << "only the day's count of battles moves";
 
     hero.enterMap(kChapter, 1);
     EXPECT_EQ(hero.fight(kSlimePool).bagFull, 1);

@@ -4,6 +4,7 @@
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/CharacterMessages.h"
 #include "protocol/community/GrowthMessages.h"
+#include "protocol/community/RewardMessages.h"
 
 namespace devserver {
 namespace {
@@ -97,8 +98,9 @@ TEST_F(Growth, TrainingKeepsToItsLevelVipLimitsAndPurse) {
 TEST_F(Growth, APillTakesItsMaterialsFromTheBagAndThenTheWarehouse) {
     const Player before = player();
     EXPECT_THAT(refine(0, kMight, 1), FieldsAre(kSuccess, 0, kMight, 1, 1, before.gold));
-    EXPECT_THAT(veteran.ids(), ElementsAre(ItemBrewGridChangedNotice::kId, ItemBrewGridChangedNotice::kId,
-                                           ActorAttribNotice::kId, InitiativeValueNotice::kId));
+    EXPECT_THAT(veteran.ids(),
+                ElementsAre(ItemBrewGridChangedNotice::kId, ItemBrewGridChangedNotice::kId, ActorAttribNotice::kId,
+                            InitiativeValueNotice::kId, VitalityInfoNotice::kId));
     EXPECT_THAT(veteran.take<ItemBrewGridChangedNotice>(),
                 ElementsAre(FieldsAre(kBloodroot, before.bag[kBloodroot].itemId, 1u), FieldsAre(kDewgrass, -1, 0u)));
     veteran.forget();
@@ -106,7 +108,7 @@ TEST_F(Growth, APillTakesItsMaterialsFromTheBagAndThenTheWarehouse) {
     EXPECT_EQ(refine(0, kMight, 1).newCount, 2);
     EXPECT_THAT(veteran.ids(),
                 ElementsAre(WarehouseGridNotice::kId, WarehouseGridNotice::kId, ItemBrewGridChangedNotice::kId,
-                            ActorAttribNotice::kId, InitiativeValueNotice::kId));
+                            ActorAttribNotice::kId, InitiativeValueNotice::kId, VitalityInfoNotice::kId));
     const Player after = player();
     EXPECT_TRUE(after.bag[kBloodroot].isEmpty());
     EXPECT_TRUE(after.warehouse[kStoredBloodroot].isEmpty());

@@ -7,6 +7,7 @@
 #include "protocol/community/CharacterMessages.h"
 #include "protocol/community/MissionMessages.h"
 #include "protocol/community/PlayerMessages.h"
+#include "protocol/community/RewardMessages.h"
 #include "protocol/community/WorkshopMessages.h"
 
 namespace devserver {
@@ -53,8 +54,9 @@ TEST_F(Workshop, StrengtheningCostsTheTablesMoneyStopsAtTheHerosLevelAndFinishes
         compute_strengthen_need_money(weapon.equip.strengthenLevel, weapon.equip.quality, EquipType::Weapon);
 
     veteran.send(EquipStrengthenRequest{0, EquipStrengthenRequest::kWorn, kWeapon});
-    EXPECT_THAT(veteran.ids(), ElementsAre(EquipStrengthenReply::kId, ActorAttribNotice::kId,
-                                           InitiativeValueNotice::kId, MissionUpdateNotice::kId));
+    EXPECT_THAT(veteran.ids(),
+                ElementsAre(EquipStrengthenReply::kId, ActorAttribNotice::kId, InitiativeValueNotice::kId,
+                            MissionUpdateNotice::kId, VitalityInfoNotice::kId));
     const auto reply = veteran.last<EquipStrengthenReply>();
     EXPECT_THAT(std::tuple(reply.result, reply.kind, reply.slot, reply.petDbId), FieldsAre(kSuccess, 1, kWeapon, 0));
     EXPECT_EQ(reply.money, before.money - cost);

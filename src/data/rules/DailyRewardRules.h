@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace game::DailyRewardRules {
@@ -30,8 +31,27 @@ inline constexpr std::array<VitalityTask, 17> kVitalityTasks{{{3, 10},
                                                               {2, 20}}};
 /// Tiers are 0 to kVitalityTiers - 1, and each gives this many pieces of its item.
 inline constexpr int kVitalityTiers = 20, kTierPieces = 5;
-/// The task that taking the day's logon gift counts for.
-inline constexpr int kLogonGiftTask = 3;
+/// The tasks, by their row in kVitalityTasks.
+enum VitalityTaskId : size_t {
+    kBuyVimTask,
+    kOnlineGiftsTask,
+    kMapHeroesTask,
+    kLogonGiftTask,
+    kStageBattlesTask,
+    kArenaFightsTask,
+    kStarFloorsTask,
+    kTreeShakesTask,
+    kWorshipTask,
+    kEggsTask,
+    kTreasureDigsTask,
+    kStrengthenTask,
+    kTrainingTask,
+    kWorldChatTask,
+    kWorldBossTask,
+    kPeachGamesTask,
+    kBrewTask,
+};
+static_assert(kBrewTask + 1 == kVitalityTasks.size());
 
 uint32_t tierPoints(int tier);
 uint32_t tierMoney(int tier);

@@ -125,6 +125,10 @@ struct DailyCounts {
     int64_t treeRestsUntil = 0; ///< Seconds since 1970.
     uint32_t silverDigs = 0, goldDigs = 0;
     uint32_t vitalityAwards = 0; ///< Bit i: tier i's award was taken.
+    // What else the vitality tasks count.
+    uint32_t stageBattles = 0; ///< Fought on a map, won or lost, and runs of a sweep.
+    uint32_t arenaFights = 0, starFloorsFought = 0, bossFights = 0;
+    uint32_t eggsSmashed = 0, strengthenings = 0, trainings = 0, brews = 0, worldLines = 0;
 
     void stored(auto& io) {
         io("date", date)("vimPurchases", vimPurchases)("onlineAwards", onlineAwards);
@@ -134,6 +138,9 @@ struct DailyCounts {
         io("worships", worships)("treeShakes", treeShakes)("treeRestsUntil", treeRestsUntil);
         io("silverDigs", silverDigs)("goldDigs", goldDigs);
         io("vitalityAwards", vitalityAwards);
+        io("stageBattles", stageBattles)("arenaFights", arenaFights)("starFloorsFought", starFloorsFought);
+        io("bossFights", bossFights)("eggsSmashed", eggsSmashed)("strengthenings", strengthenings);
+        io("trainings", trainings)("brews", brews)("worldLines", worldLines);
     }
     bool operator==(const DailyCounts&) const = default;
 };

@@ -32,6 +32,7 @@ ChatLineNotice lineFrom(const Session& session, ChatChannel channel, const std::
 void say(Session& session, const ChannelChatRequest& request) {
     if (request.channel != ChatChannel::World || request.line.empty())
         return;
+    ++session.player().today.worldLines;
     for (Session* listener : session.realm.sessions(Service::Chat))
         listener->send(lineFrom(session, request.channel, request.line));
 }

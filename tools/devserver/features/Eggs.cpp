@@ -68,6 +68,7 @@ void smash(Session& session, const LuckyDrawRequest& request) {
         player.gold = gold;
         return session.send(refusal(kDataException));
     }
+    ++player.today.eggsSmashed;
     sendTotals(session);
     session.send(LuckyDrawReply{kSuccess, request.egg,
                                 prize.type == PrizeType::Pet ? LuckyDrawReply::Prize::Pet : LuckyDrawReply::Prize::Item,

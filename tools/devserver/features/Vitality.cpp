@@ -11,27 +11,49 @@ using namespace game::DailyRewardRules;
 
 constexpr int32_t kFailed = 0, kTooFewPoints = 2, kVipTooLow = 3, kBagFull = 4;
 
-/// The tasks that the other features keep count of; the rest stay at 0.
-enum Task { kBuyVim = 0, kOnlineGifts = 1, kSlayMapHeroes = 2 };
+bool tookTodaysLogonGift(const Realm& realm, const LogonGifts& gifts) {
+    const auto today = floor<std::chrono::days>(realm.now()).time_since_epoch().count();
+    return gifts.lastDay == today && gifts.days > 0 && (gifts.receivedBits >> (gifts.days - 1) & 1);
+}
+
+/// The peach garden keeps its own day.
+uint32_t peachGamesToday(const Realm& realm, const PeachDay& peach) {
+    return peach.date == toWire(realm.now()).date ? static_cast<uint32_t>(peach.games) : 0;
+}
 
 std::array<uint32_t, 20> taskCounts(const Realm& realm, const Player& player) {
     std::array<uint32_t, 20> counts{};
     // Counts of an earlier day are not today's.
     if (player.today.date != toWire(realm.now()).date)
         return counts;
-    counts[kBuyVim] = player.today.vimPurchases;
-    counts[kOnlineGifts] = player.today.onlineAwards;
-    counts[kSlayMapHeroes] = static_cast<uint32_t>(player.today.heroesSlain.size());
-    const LogonGifts& gifts = player.logonGifts;
-    const auto today = floor<std::chrono::days>(realm.now()).time_since_epoch().count();
-    counts[kLogonGiftTask] = gifts.lastDay == today && gifts.days > 0 && (gifts.receivedBits >> (gifts.days - 1) & 1);
+    const DailyCounts& today = player.today;
+    counts[kBuyVimTask] = today.vimPurchases;
+    counts[kOnlineGiftsTask] = today.onlineAwards;
+    counts[kMapHeroesTask] = static_cast<uint32_t>(today.heroesSlain.size());
+    counts[kLogonGiftTask] = tookTodaysLogonGift(realm, player.logonGifts);
+    counts[kStageBattlesTask] = today.stageBattles;
+    counts[kArenaFightsTask] = today.arenaFights;
+    counts[kStarFloorsTask] = today.starFloorsFought;
+    counts[kTreeShakesTask] = today.treeShakes;
+    counts[kWorshipTask] = today.worships;
+    counts[kEggsTask] = today.eggsSmashed;
+    counts[kTreasureDigsTask] = today.silverDigs + today.goldDigs;
+    counts[kStrengthenTask] = today.strengthenings;
+    counts[kTrainingTask] = today.trainings;
+    counts[kWorldChatTask] = today.worldLines;
+    counts[kWorldBossTask] = today.bossFights;
+    counts[kPeachGamesTask] = peachGamesToday(realm, player.peach);
+    counts[kBrewTask] = today.brews;
     return counts;
 }
 
 VitalityInfoNotice vitalityOf(const Realm& realm, const Player& player) {
     VitalityInfoNotice notice{.taskCounts = taskCounts(realm, player)};
-    for (size_t i = 0; i < kVitalityTasks.size(); ++i)
-        notice.points += std::min(notice.taskCounts[i], kVitalityTasks[i].target) * kVitalityTasks[i].points;
+    // A task done more often than its target shows as done, since the window adds up the points of what it shows.
+    for (size_t i = 0; i < kVitalityTasks.size(); ++i) {
+        notice.taskCounts[i] = std::min(notice.taskCounts[i], kVitalityTasks[i].target);
+        notice.points += notice.taskCounts[i] * kVitalityTasks[i].points;
+    }
     if (player.today.date == toWire(realm.now()).date)
         notice.awardedBits = player.today.vitalityAwards;
     return notice;

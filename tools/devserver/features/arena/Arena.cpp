@@ -217,6 +217,7 @@ void challenge(Session& community, const ArenaBattleRequest& request) {
     if (paid)
         player.gold -= kPaidChallengeGold;
     --standing.challengesLeft;
+    ++player.today.arenaFights;
     standing.cooldownUntil = community.realm.now() + kCooldown;
     const Troop enemy = troopOfRung(community.realm, ladder.rungs[opponentRank - 1]);
     const Battle& battle = fight(community, troopOf(community.realm.world, player), enemy);

@@ -140,6 +140,7 @@ void fightStage(Session& instance, Session& community, const Stage& stage, bool 
     Spoils spoils = battle.won ? rollSpoils(instance, stage) : Spoils{};
     instance.send(StageBattleResultNotice{resultOf(battle, spoils, battle.won && isNext)});
     sendStageScript(instance, battle);
+    ++instance.player().today.stageBattles;
     if (!battle.won)
         return;
     if (isNext)

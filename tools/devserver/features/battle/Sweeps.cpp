@@ -63,6 +63,7 @@ void finishRun(Session& session) {
     run.drops.push_back({game::kMoneyItem, spoils.money});
     // Before the result, on which the dialog shows the vim that is left.
     collect(session, *stage, std::move(spoils), MissionUpdateNotice::Prompt::Now);
+    ++session.player().today.stageBattles;
     session.send(SweepResultNotice{run, plan.count > 0 ? kSecondsPerRun : int16_t{0}});
     if (plan.count > 0)
         startRun(session);

@@ -188,6 +188,7 @@ void attack(Session& session, bool watched) {
         return session.send(WorldBossBattleReply{kReviving});
 
     const Battle& battle = fightBoss(session);
+    ++session.player().today.bossFights;
     const auto damage = static_cast<uint32_t>(raid.boss.hp - battle.finalHp.at(session.realm.world.boss.seat));
     const bool doubled = now >= raid.opening + kDoubledFrom && now < raid.opening + kDoubledUntil;
     const uint32_t worth = doubled ? 2 * damage : damage;

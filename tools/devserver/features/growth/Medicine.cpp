@@ -72,6 +72,7 @@ void refine(Session& session, const ItemBrewRequest& request) {
         return refuse(kCannotAfford);
     player.gold -= price;
     consume(session, needs);
+    ++player.today.brews;
     taken += request.count;
     session.send(
         ItemBrewReply{kSuccess, request.dbId, request.type, request.level, static_cast<int32_t>(taken), player.gold});

@@ -72,6 +72,7 @@ void train(Session& session, const TrainAttributeRequest& request) {
     if (purse < price.amount)
         return refuse(kCannotAfford);
     purse -= price.amount;
+    ++player.today.trainings;
     character->rolled = roll(session.realm, *character, request.type);
     session.send(TrainAttributeReply{kSuccess, request.dbId, character->rolled, price.inGold, purse});
 }

@@ -92,6 +92,7 @@ void strengthen(Session& session, const EquipStrengthenRequest& request) {
         return answer(kVipTooLow);
     if (raise(player, *piece.grid, item->equipType, request.full) == 0)
         return answer(piece.grid->equip.strengthenLevel >= player.level ? kAtLevelLimit : kCannotAfford);
+    ++player.today.strengthenings;
     answer(kSuccess);
     sendWearer(session, piece.pet);
     finishGuidedMission(session, game::kStrengthenMission);

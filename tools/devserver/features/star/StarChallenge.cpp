@@ -91,6 +91,7 @@ void chooseDifficulty(Session& session, const FulongChooseDifficultyRequest& req
     const auto difficulty = static_cast<Difficulty>(request.difficulty);
     const Troop climber = climberTroop(troopOf(session.realm.world, session.player()), climb);
     const Battle& battle = fight(session, climber, floorFoes(session.realm.world, climber, climb.floor, difficulty));
+    ++session.player().today.starFloorsFought;
     FulongBattleResultNotice notice;
     if (battle.won) {
         notice.battle = win(session, difficulty);
