@@ -6,7 +6,10 @@
 #include "protocol/community/CityMessages.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/LoadingScreen.h"
+#include "screens/city/map/MainMap.h"
+#include "screens/city/missions/MissionItem.h"
 #include "screens/city/missions/MissionList.h"
+#include "screens/city/persons/NPC.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 
 namespace support {
@@ -96,6 +99,24 @@ TEST_F(QuestJourney, AWorldMapWalkOfNoLengthAndAStoryWithoutLinesBothEnd) {
     const SDialogueScenesData noLines;
     const Weak<Story> story = city.addChild(make<Story>(noLines));
     waitUntil([&] { return !story; }, "the story's end", 1);
+}
+
+TEST_F(QuestJourney, TheTrackerEmptiesWhenTheLastMissionOfTheChainIsHandedIn) {
+    constexpr int kTamerIsla = 1005;
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        player.missions.clear();
+        player.missions.push_back({.missionId = kRecruitMission, .state = 1});
+        player.completedMissions = {120621, 120622, 120623, 120624, 120625, 120640, 120626,
+                                    120627, 120628, 120629, 120631, 120632, 120630};
+        player.place = {kReedmere, 1480, 480 - 112};
+    });
+    logIn("veteran");
+    waitFor(caption("One More Friend").in(node<MissionItem>()));
+    const NPC& tamer = *waitForCity().sceneMap()->landmarks().npc(kTamerIsla);
+    tap(tamer.toWorld(tamer.touchArea().centre()));
+    handInMission(*this, "One More Friend");
+    waitUntil([&] { return server.player("veteran").hasCompleted(kRecruitMission); }, "the hand-in");
+    waitGone(tracker());
 }
 
 } // namespace

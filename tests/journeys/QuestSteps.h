@@ -1,14 +1,34 @@
 // What journeys do with missions and stories.
 #pragma once
 
-#include "journeys/Journey.h"
+#include "journeys/HudSteps.h"
+#include "screens/city/GameWorld.h"
+#include "screens/city/map/MainMap.h"
 #include "screens/city/missions/MissionDialog.h"
+#include "screens/city/persons/NPC.h"
 #include "screens/city/story/Story.h"
 
 namespace support {
 
 inline Finder tracker() {
     return picture("mission/mission_trace_back.png");
+}
+
+/// Walks until the townsperson stands clear of the HUD, and taps them.
+inline void talkTo(Journey& journey, int id) {
+    // The unfolded bar would cover the town.
+    if (Journey::sees(hudIcon(FunctionId::Character)))
+        switchBaseBar(journey);
+    constexpr float kLeftOfTheHud = 250, kRightOfTheHud = 550, kGround = 120;
+    const NPC& person = *journey.waitForCity().sceneMap()->landmarks().npc(id);
+    for (int walks = 0; walks < 12; ++walks) {
+        const float x = person.toWorld(person.touchArea().centre()).x;
+        if (x > kLeftOfTheHud && x < kRightOfTheHud)
+            break;
+        journey.tap({x < kLeftOfTheHud ? kLeftOfTheHud : kRightOfTheHud, kGround});
+        journey.run(1.5f);
+    }
+    journey.tap(person.toWorld(person.touchArea().centre()));
 }
 
 /// Waits for an NPC's dialog, opens the mission and presses its button.

@@ -5,6 +5,7 @@
 #include "features/shop/DailyActivityController.h"
 #include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
+#include "journeys/QuestSteps.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/boss/BossHud.h"
 #include "screens/activities/contest/Cross.h"
@@ -126,23 +127,6 @@ protected:
         run(0.5f);
     }
 
-    /// Walks until the townsperson stands clear of the HUD, and taps them.
-    void talkTo(int id) {
-        // The unfolded bar would cover the town.
-        if (sees(hudIcon(F::Character)))
-            switchBaseBar(*this);
-        constexpr float kLeftOfTheHud = 250, kRightOfTheHud = 550, kGround = 120;
-        const NPC& person = *waitForCity().sceneMap()->landmarks().npc(id);
-        for (int walks = 0; walks < 12; ++walks) {
-            const float x = person.toWorld(person.touchArea().centre()).x;
-            if (x > kLeftOfTheHud && x < kRightOfTheHud)
-                break;
-            tap({x < kLeftOfTheHud ? kLeftOfTheHud : kRightOfTheHud, kGround});
-            run(1.5f);
-        }
-        tap(person.toWorld(person.touchArea().centre()));
-    }
-
     void walkThrough(const Door& door) {
         SCOPED_TRACE(door.name);
         if (door.at) {
@@ -151,7 +135,7 @@ protected:
             run(2);
         }
         if (door.person)
-            talkTo(*door.person);
+            talkTo(*this, *door.person);
         // Some of the city's icons show with the base bar folded, others with it unfolded.
         if (const auto* first = std::get_if<Finder>(&door.taps.front()); first && !door.person && !sees(*first))
             switchBaseBar(*this);

@@ -44,6 +44,9 @@ void MissionItem::updateShowMission(std::optional<int> changedId) {
     m_tracked.newPlayerLock = false;
 
     const auto next = MissionRules::tracked(changedId);
+    // With nothing accepted and nothing left to offer, the last mission handed in would still be shown.
+    if (!next && missionController().accepted.empty())
+        return clear();
     if (!next)
         return;
     m_tracked = *next;
@@ -71,6 +74,14 @@ void MissionItem::updateIcon() {
     way.battleGuideMission = m_tracked.isBattleGuide();
     way.guideMapId = m_tracked.target.map;
     way.guideTargetId = m_tracked.target.stage;
+}
+
+void MissionItem::clear() {
+    m_menu->removeAllChildren();
+    m_tracked = {};
+    MissionController::Way& way = missionController().way;
+    way.battleGuideMission = false;
+    way.guideMapId = way.guideTargetId = 0;
 }
 
 void MissionItem::showPointer(bool shown) {

@@ -14,6 +14,8 @@ public:
 private:
     void updateShowMission(std::optional<int> changedId);
     void updateIcon();
+    /// Shows nothing: the chain is over.
+    void clear();
     void showPointer(bool shown);
     void follow();
 
