@@ -4,6 +4,7 @@
 #include "devserver/core/Realm.h"
 #include "engine/input/Keyboard.h"
 #include "engine/widgets/Menu.h"
+#include "protocol/community/AccountMessages.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/boss/BossHud.h"
 #include "screens/activities/contest/Cross.h"
@@ -72,7 +73,12 @@ namespace {
 constexpr int kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;
 /// What is drawn last is least likely to be covered.
 constexpr size_t kTopmost = 6;
-constexpr int32_t kRefusals[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 255};
+/// Most replies take 1 for a yes, so it stands here for a bare yes, which each reply must do without more from.
+constexpr int32_t kRefusals[] = {-1, protocol::kSuccess, 2, 3, 4, 5, 6, 7, 8, 255};
+/// A yes to these is followed by the hero's entry into the game, which the game waits for: a bare one would leave the
+/// player waiting for good.
+constexpr protocol::MessageId kYesPromisesMore[] = {protocol::UserLogOnRequest::kId,
+                                                    protocol::CreateNickNameRequest::kId};
 constexpr const char* kWords[] = {
     "hello",       "\n",       "\n",
     " ",           "0",        "-1",
@@ -224,7 +230,10 @@ void Monkey::refuseRequest() {
     if (m_requestsSeen.empty())
         return;
     const protocol::MessageId id = anyOf(m_requestsSeen);
-    m_journey.server.refuseNext(id, anyOf(kRefusals));
+    const int32_t refusal = anyOf(kRefusals);
+    if (refusal == protocol::kSuccess && std::ranges::count(kYesPromisesMore, id) > 0)
+        return;
+    m_journey.server.refuseNext(id, refusal);
 }
 
 void Monkey::cutConnection() {
