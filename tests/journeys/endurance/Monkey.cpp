@@ -73,7 +73,7 @@ namespace {
 constexpr int kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;
 /// What is drawn last is least likely to be covered.
 constexpr size_t kTopmost = 6;
-/// Most replies take 1 for a yes, so it stands here for a bare yes, which each reply must do without more from.
+/// 1 is the yes of most replies: as a refusal it is a yes that brings nothing with it, which each reply must bear.
 constexpr int32_t kRefusals[] = {-1, protocol::kSuccess, 2, 3, 4, 5, 6, 7, 8, 255};
 /// A yes to these is followed by the hero's entry into the game, which the game waits for: a bare one would leave the
 /// player waiting for good.
