@@ -4,25 +4,98 @@
 #include "devserver/core/Realm.h"
 #include "engine/input/Keyboard.h"
 #include "engine/widgets/Menu.h"
+#include "protocol/community/AccountMessages.h"
+#include "screens/activities/arena/Arena.h"
+#include "screens/activities/boss/BossHud.h"
+#include "screens/activities/contest/Cross.h"
+#include "screens/activities/star/Fulong.h"
 #include "screens/battle/campaign/Sandtable.h"
+#include "screens/battle/formation/Embattle.h"
 #include "screens/battle/replay/Battle.h"
+#include "screens/character/horoscope/HoroscopeLayer.h"
+#include "screens/character/talisman/TalismanLayer.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/MainLayer.h"
 #include "screens/city/hud/MainUILayer.h"
 #include "screens/city/map/MainMap.h"
+#include "screens/city/missions/MissionList.h"
+#include "screens/city/worldmap/WorldMapLayer.h"
+#include "screens/shop/activity/ActivityMain.h"
+#include "screens/shop/eggs/SmashEggsLayer.h"
+#include "screens/shop/events/DailyActivity.h"
+#include "screens/shop/fortune/MoneyTreeLayer.h"
+#include "screens/shop/fortune/TreasureHunt.h"
+#include "screens/shop/fortune/WealthLayer.h"
+#include "screens/shop/gift/GiftLayer.h"
+#include "screens/shop/peach/Peach.h"
+#include "screens/shop/topup/GoldCharge.h"
+#include "screens/shop/vip/VIP.h"
+#include "screens/shop/vitality/Vitality.h"
+#include "screens/shop/wheel/VIPRotate.h"
+#include "screens/social/friends/Friend.h"
+#include "screens/social/settings/SystemSetting.h"
+#include "screens/workshop/EquipLayer.h"
 
 namespace support {
+
+using enum FunctionId;
+
+const std::array<HudScreen, 26> kHudScreens = {{{Portrait, &typeid(CharacterGrowingLayer)},
+                                                {TopUp, &typeid(GoldCharge)},
+                                                {Vip, &typeid(VIP)},
+                                                {Arena, &typeid(game::Arena)},
+                                                {StarChallenge, &typeid(Fulong)},
+                                                {WorldBoss, &typeid(BossHud)},
+                                                {Peach, &typeid(game::Peach)},
+                                                {CrossServer, &typeid(Cross)},
+                                                {Wealth, &typeid(WealthLayer)},
+                                                {MoneyTree, &typeid(MoneyTreeLayer)},
+                                                {LogonGift, &typeid(GiftLayer)},
+                                                {Settings, &typeid(SystemSetting)},
+                                                {WorldMap, &typeid(WorldMapLayer)},
+                                                {Workshop, &typeid(EquipLayer)},
+                                                {Character, &typeid(CharacterGrowingLayer)},
+                                                {Formation, &typeid(Embattle)},
+                                                {Horoscope, &typeid(HoroscopeLayer)},
+                                                {Talisman, &typeid(TalismanLayer)},
+                                                {Friends, &typeid(Friend)},
+                                                {QuestLog, &typeid(MissionList)},
+                                                {TreasureHunt, &typeid(game::TreasureHunt)},
+                                                {Activities, &typeid(ActivityMain)},
+                                                {VipWheel, &typeid(VIPRotate)},
+                                                {SmashEggs, &typeid(SmashEggsLayer)},
+                                                {Vitality, &typeid(game::Vitality)},
+                                                {std::nullopt, &typeid(DailyActivity)}}};
+
 namespace {
 
 constexpr int kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;
 /// What is drawn last is least likely to be covered.
 constexpr size_t kTopmost = 6;
-constexpr int32_t kRefusals[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 255};
+/// 1 is the yes of most replies: as a refusal it is a yes that brings nothing with it, which each reply must bear.
+constexpr int32_t kRefusals[] = {-1, protocol::kSuccess, 2, 3, 4, 5, 6, 7, 8, 255};
+/// A yes to these is followed by the hero's entry into the game, which the game waits for: a bare one would leave the
+/// player waiting for good.
+constexpr protocol::MessageId kYesPromisesMore[] = {protocol::UserLogOnRequest::kId,
+                                                    protocol::CreateNickNameRequest::kId};
 constexpr const char* kWords[] = {
     "hello",       "\n",       "\n",
     " ",           "0",        "-1",
     "99999999999", "%s%n%d",   "<a>&[/]#|\\",
     "你好😀",       "\xff\xc3", "A line that is a good deal longer than any field was made to hold, twice over."};
+
+/// The city shows none of them, so one that is shown covers it.
+std::vector<const Finder*> exitsShown() {
+    static const Finder kExits[] = {
+        picture("main_close_0_normal.png"), picture("main_back_0.png"), picture("vip_rotation_close_button_normal.png"),
+        picture("ui_battle_skip.png"),      caption("Cmn_OK"_key),      Journey::startButton()};
+    std::vector<const Finder*> shown;
+    for (const Finder& exit : kExits)
+        if (Journey::sees(exit))
+            shown.push_back(&exit);
+    return shown;
+}
 
 Finder controls() {
     return node<MenuItem>([](const MenuItem& item) { return item.isEnabled(); });
@@ -55,27 +128,45 @@ void Monkey::tapControl() {
     tap(pointOn(controls()));
 }
 
-// Left to chance, most of the HUD's screens would stay shut behind the others, so an icon not yet tapped comes first.
+// Left to chance, most of the HUD's screens would stay shut behind the others, so the icon of a screen not yet seen
+// comes first, and of those the one tapped least: an open that was refused, such as an event's before its hour, is
+// tried again without holding up the rest.
 void Monkey::tapHudIcon() {
     static const Finder kIcons = node<HudIcon>().in(node<MainUILayer>());
     static const Finder kSwitcher = picture("main_base_function_switcher.png");
     const auto* city = static_cast<MainLayer*>(node<MainLayer>().find());
-    if ((!city || city->isPanelOpen()) && below(4) != 0) {
+    // The chat's window is no panel, yet it hides the icons as well as one.
+    const bool covered = !city || city->isPanelOpen() || !exitsShown().empty();
+    if (covered && below(4) != 0) {
         if (!tapAnExit())
             pressBack();
         return;
     }
-    Finder::Nodes icons = kIcons.all(), untapped;
-    std::ranges::copy_if(icons, std::back_inserter(untapped),
-                         [this](const Node* icon) { return !m_iconsTapped.contains(icon->tag()); });
+    Finder::Nodes icons = kIcons.all(), unseen;
+    std::ranges::copy_if(icons, std::back_inserter(unseen), [this](const Node* icon) {
+        const std::type_info* screen = screenOf(*icon);
+        return screen && !saw(*screen);
+    });
+    const Node* icon = nullptr;
+    if (!unseen.empty() && below(4) != 0)
+        icon = *std::ranges::min_element(unseen, {}, [this](const Node* each) { return m_iconTaps[each->tag()]; });
     // Those of the base bar hide until it unfolds.
-    if (!untapped.empty() && below(4) != 0)
-        icons = std::move(untapped);
     else if (icons.empty() || below(3) == 0)
         return tap(pointOn(kSwitcher));
-    const Node* icon = anyOf(icons);
-    m_iconsTapped.insert(icon->tag());
+    else
+        icon = anyOf(icons);
+    if (!covered)
+        ++m_iconTaps[icon->tag()];
     tap(*pointOnScreen(*icon));
+}
+
+const std::type_info* Monkey::screenOf(const Node& icon) const {
+    static const Finder kDailyIcon = picture("main_function_daily_activity.png");
+    if (&icon == kDailyIcon.find())
+        return &typeid(DailyActivity);
+    const auto known =
+        std::ranges::find(kHudScreens, std::optional(static_cast<FunctionId>(icon.tag())), &HudScreen::function);
+    return known == kHudScreens.end() ? nullptr : known->type;
 }
 
 void Monkey::tapSomethingShown() {
@@ -139,7 +230,10 @@ void Monkey::refuseRequest() {
     if (m_requestsSeen.empty())
         return;
     const protocol::MessageId id = anyOf(m_requestsSeen);
-    m_journey.server.refuseNext(id, anyOf(kRefusals));
+    const int32_t refusal = anyOf(kRefusals);
+    if (refusal == protocol::kSuccess && std::ranges::count(kYesPromisesMore, id) > 0)
+        return;
+    m_journey.server.refuseNext(id, refusal);
 }
 
 void Monkey::cutConnection() {
@@ -163,11 +257,8 @@ void Monkey::lookAround() {
 bool Monkey::findWayBack() {
     m_journey.server.withRealm([](devserver::Realm& realm) { realm.faults = {}; });
     for (int tries = 0; tries < kTriesToGetBack; ++tries) {
-        if (heroObeys()) {
-            // A tap may have found its screen shut, as an event's is before its hour: each spree tries them all again.
-            m_iconsTapped.clear();
+        if (heroObeys())
             return true;
-        }
         tryAnExit();
         pass(500);
         // A battle is paced in frames, and not everyone may skip it.
@@ -194,12 +285,7 @@ bool Monkey::heroObeys() {
 }
 
 bool Monkey::tapAnExit() {
-    static const Finder kExits[] = {picture("main_close_0_normal.png"), picture("main_back_0.png"),
-                                    picture("ui_battle_skip.png"), caption("Cmn_OK"_key), Journey::startButton()};
-    std::vector<const Finder*> shown;
-    for (const Finder& exit : kExits)
-        if (Journey::sees(exit))
-            shown.push_back(&exit);
+    const std::vector<const Finder*> shown = exitsShown();
     if (shown.empty())
         return false;
     tap(pointOn(*anyOf(shown)));

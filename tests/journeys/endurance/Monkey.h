@@ -1,13 +1,23 @@
 // A player without a plan, on a network that fails: the same seed gives the same taps.
 #pragma once
 
+#include "features/city/FunctionHelper.h"
 #include "journeys/Journey.h"
 
+#include <map>
 #include <random>
 #include <set>
 #include <typeindex>
 
 namespace support {
+
+/// A screen that an icon of the HUD opens. The daily events' icon stands for no function.
+struct HudScreen {
+    std::optional<FunctionId> function;
+    const std::type_info* type;
+};
+/// All but the vim's icon, which opens a dialog, and the online award's, which pays out.
+extern const std::array<HudScreen, 26> kHudScreens;
 
 class Monkey {
 public:
@@ -39,6 +49,7 @@ private:
 
     void lookAround();
     bool heroObeys();
+    const std::type_info* screenOf(const Node& icon) const;
     bool tapAnExit();
     void tryAnExit();
     void tap(Vec2 point);
@@ -57,8 +68,8 @@ private:
     std::mt19937 m_dice;
     std::set<protocol::MessageId> m_requestsSeen;
     std::set<std::type_index> m_sights;
-    /// By the tag, which is the function's id.
-    std::set<int> m_iconsTapped;
+    /// How often each icon has been tapped while nothing covered it, by the tag, which is the function's id.
+    std::map<int, int> m_iconTaps;
 };
 
 } // namespace support

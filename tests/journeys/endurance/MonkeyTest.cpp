@@ -2,34 +2,9 @@
 #include "journeys/endurance/Monkey.h"
 
 #include "journeys/endurance/Dials.h"
-#include "screens/activities/arena/Arena.h"
-#include "screens/activities/boss/BossHud.h"
-#include "screens/activities/contest/Cross.h"
-#include "screens/activities/star/Fulong.h"
-#include "screens/battle/formation/Embattle.h"
-#include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
-#include "screens/character/talisman/TalismanLayer.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
-#include "screens/city/missions/MissionList.h"
-#include "screens/city/worldmap/WorldMapLayer.h"
-#include "screens/shop/activity/ActivityMain.h"
-#include "screens/shop/eggs/SmashEggsLayer.h"
-#include "screens/shop/events/DailyActivity.h"
-#include "screens/shop/fortune/MoneyTreeLayer.h"
-#include "screens/shop/fortune/TreasureHunt.h"
-#include "screens/shop/fortune/WealthLayer.h"
 #include "screens/shop/gift/ActivationCode.h"
-#include "screens/shop/gift/GiftLayer.h"
 #include "screens/shop/market/BlackMarket.h"
-#include "screens/shop/peach/Peach.h"
-#include "screens/shop/topup/GoldCharge.h"
-#include "screens/shop/vip/VIP.h"
-#include "screens/shop/vitality/Vitality.h"
-#include "screens/shop/wheel/VIPRotate.h"
-#include "screens/social/friends/Friend.h"
-#include "screens/social/settings/SystemSetting.h"
-#include "screens/workshop/EquipLayer.h"
 
 #include <fstream>
 
@@ -39,32 +14,6 @@ namespace {
 constexpr int kEventsPerSpree = 250;
 constexpr const char* kAccounts[] = {"stranger", "newcomer", "veteran"};
 
-/// What the icons of the HUD open. The vim's icon opens a dialog, and the online award's pays out.
-const std::type_info* const kHudScreens[] = {&typeid(CharacterGrowingLayer),
-                                             &typeid(GoldCharge),
-                                             &typeid(VIP),
-                                             &typeid(Arena),
-                                             &typeid(Fulong),
-                                             &typeid(BossHud),
-                                             &typeid(game::Peach),
-                                             &typeid(Cross),
-                                             &typeid(WealthLayer),
-                                             &typeid(MoneyTreeLayer),
-                                             &typeid(GiftLayer),
-                                             &typeid(SystemSetting),
-                                             &typeid(WorldMapLayer),
-                                             &typeid(EquipLayer),
-                                             &typeid(Embattle),
-                                             &typeid(HoroscopeLayer),
-                                             &typeid(TalismanLayer),
-                                             &typeid(Friend),
-                                             &typeid(MissionList),
-                                             &typeid(game::TreasureHunt),
-                                             &typeid(ActivityMain),
-                                             &typeid(VIPRotate),
-                                             &typeid(SmashEggsLayer),
-                                             &typeid(game::Vitality),
-                                             &typeid(DailyActivity)};
 /// What the townspeople offer, which the monkey reports but need not find.
 const std::type_info* const kServices[] = {&typeid(Recruit), &typeid(BlackMarket), &typeid(ActivationCode)};
 
@@ -77,13 +26,14 @@ void writeReport(const Monkey& monkey, const std::string& account, int events) {
     const std::filesystem::path report = reportOf(account, events);
     std::filesystem::create_directories(report.parent_path());
     std::ofstream out(report);
+    std::set<std::string> noted;
     const auto note = [&](const std::type_info* screen) {
-        if (!monkey.saw(*screen))
+        if (!monkey.saw(*screen) || !noted.insert(nameOf(*screen)).second)
             return;
         out << nameOf(*screen) << "\n";
         std::printf("opened %s\n", nameOf(*screen).c_str());
     };
-    std::ranges::for_each(kHudScreens, note);
+    std::ranges::for_each(kHudScreens, note, &HudScreen::type);
     std::ranges::for_each(kServices, note);
 }
 
@@ -102,9 +52,9 @@ std::optional<std::vector<std::string>> unopenedByAll(int events) {
             opened.insert(name);
     }
     std::vector<std::string> unopened;
-    for (const std::type_info* screen : kHudScreens)
-        if (!opened.contains(nameOf(*screen)))
-            unopened.push_back(nameOf(*screen));
+    for (const HudScreen& screen : kHudScreens)
+        if (opened.insert(nameOf(*screen.type)).second)
+            unopened.push_back(nameOf(*screen.type));
     return unopened;
 }
 

@@ -1,7 +1,11 @@
-// Round after round of login, city change, battle and logout in one process: nothing may pile up.
+// Round after round of login, city change, battle, every screen of the HUD and logout in one process: nothing may
+// pile up.
 #include "engine/render/Texture.h"
+#include "features/battle/BattleController.h"
 #include "journeys/CampaignSteps.h"
+#include "journeys/HudSteps.h"
 #include "journeys/endurance/Dials.h"
+#include "journeys/endurance/Monkey.h"
 #include "screens/battle/replay/Battle.h"
 #include "ui/GlobalUIController.h"
 
@@ -15,8 +19,20 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kReedmere = 4, kHighfell = 10005;
-/// The first rounds fill what is kept for good, such as the fonts.
-constexpr int kWarmUpRounds = 2;
+/// The first round fills what is kept for good, such as the fonts.
+constexpr int kWarmUpRounds = 1;
+/// Each round is a day of its own, so that what is had once a day is there again. The peaches fall from ten until
+/// eleven, and the boss opens at two.
+constexpr std::chrono::sys_days kFirstDay = std::chrono::sys_days(2024y / 6 / 3);
+constexpr std::chrono::minutes kPeachHour = 10h + 5min, kBossHour = 14h;
+
+Finder iconOf(const HudScreen& screen) {
+    return screen.function ? hudIcon(*screen.function) : picture("main_function_daily_activity.png");
+}
+
+Finder shown(const HudScreen& screen) {
+    return {"a " + nameOf(*screen.type), [&screen](const Node& node) { return typeid(node) == *screen.type; }};
+}
 
 size_t entriesOf(const char* folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});
@@ -54,6 +70,8 @@ struct Endurance : Journey {
     }
 
     void playRound(int round) {
+        const std::chrono::sys_days day = kFirstDay + std::chrono::days(m_days++);
+        server.setServerTime(day + kPeachHour);
         server.editPlayer("veteran", [](devserver::Player& player) { player.vim = 100; });
         logIn("veteran");
         for (const int city : {kHighfell, kReedmere}) {
@@ -61,6 +79,11 @@ struct Endurance : Journey {
             waitForCity();
         }
         fight();
+        for (const HudScreen& screen : kHudScreens)
+            if (screen.function != FunctionId::WorldBoss)
+                openAndClose(screen);
+        server.setServerTime(day + kBossHour);
+        openAndClose(*std::ranges::find(kHudScreens, std::optional(FunctionId::WorldBoss), &HudScreen::function));
         if (round % 2 == 0) {
             globalUi().logOut();
         } else {
@@ -88,12 +111,34 @@ struct Endurance : Journey {
         waitForCity();
     }
 
+    /// By touch, as a player does: the icon, and then whichever exit the screen has.
+    void openAndClose(const HudScreen& screen) {
+        SCOPED_TRACE(nameOf(*screen.type));
+        const Finder icon = iconOf(screen), opened = shown(screen);
+        // Some of the icons show with the base bar folded, others with it unfolded.
+        if (!sees(icon))
+            switchBaseBar(*this);
+        tap(icon);
+        waitFor(opened);
+        const Finder exits[] = {picture("main_close_0_normal.png").in(opened), leaveButton().in(opened),
+                                picture("vip_rotation_close_button_normal.png").in(opened)};
+        const auto exit = std::ranges::find_if(exits, &Journey::sees);
+        ASSERT_NE(exit, std::end(exits)) << "no way to close " << nameOf(*screen.type);
+        tap(*exit);
+        waitGone(opened);
+        waitUntil([] { return !battleController().isInBossCity(); }, "the way back");
+        waitForCity();
+    }
+
     /// The servers share the process, and close their end of a connection a moment after the client.
     static Levels levelsOnceDownTo(const Levels& usual) {
         for (int tries = 0; tries < 500 && !Levels().isWithin(usual); ++tries)
             std::this_thread::sleep_for(20ms);
         return {};
     }
+
+    /// The stand-in's day only runs forwards.
+    int m_days = 0;
 };
 
 TEST_F(Endurance, RoundsOfPlayLeaveNothingBehind) {
