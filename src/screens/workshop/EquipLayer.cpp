@@ -107,7 +107,7 @@ void EquipLayer::addTabs() {
             make<MenuToggle>(std::vector{state("main_button_5_normal.png"), state("main_button_5_selected.png")},
                              [this](MenuItem& item) { menu_module(static_cast<MenuToggle&>(item)); }),
             {}, static_cast<int>(id));
-        const bool open = FunctionHelper::is_can_active_2nd_function(id);
+        const bool open = FunctionHelper::is_can_active_function(id);
         if (id == m_module && open) {
             toggle->setSelectedIndex(1);
             toggle->setEnabled(false);
@@ -123,7 +123,7 @@ void EquipLayer::addTabs() {
 
 void EquipLayer::onEnter() {
     Layer::onEnter();
-    if (FunctionHelper::is_can_active_2nd_function(m_module))
+    if (FunctionHelper::is_can_active_function(m_module))
         switchModule(m_module);
 }
 

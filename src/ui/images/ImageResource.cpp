@@ -136,19 +136,6 @@ Ptr<Sprite> createSpriteForServerState(int state) {
     return pictureFor(state, {{0, "base_text_server_new.png"}, {1, "base_text_server_full.png"}});
 }
 
-Ptr<Sprite> createFunctionIcon(int id) {
-    return pictureFor(id, {{4, "main_function_jing_ji_chang.png"},
-                           {5, "main_function_fu_long_si.png"},
-                           {6, "main_function_boss.png"},
-                           {8, "main_function_cross.png"},
-                           {9, "main_function_wealth.png"},
-                           {10, "main_function_money_tree.png"},
-                           {18, "main_function_horoscope.png"},
-                           {19, "main_function_talisman.png"},
-                           {22, "texture/other/suo_yao_ta.png"},
-                           {23, "main_function_treasure_hunt.png"}});
-}
-
 Ptr<Sprite> createFunctionName(int id) {
     return pictureFor(id, {{4, "guide/ui_enabled_word_3.png"},
                            {5, "guide/ui_enabled_word_2.png"},
@@ -158,10 +145,6 @@ Ptr<Sprite> createFunctionName(int id) {
                            {19, "guide/ui_enabled_word_1.png"},
                            {22, "guide/ui_enabled_word_7.png"},
                            {23, "guide/ui_enabled_word_8.png"}});
-}
-
-Ptr<Sprite> create2ndFunctionIcon(int id) {
-    return pictureFor(id, {{1, "guide/guide_2nd_function_icon_train.png"}});
 }
 
 Ptr<Sprite> create2ndFunctionName(int id) {

@@ -39,10 +39,8 @@ Ptr<NineSlice> createServerSelectItemBG();
 /// The badge of a new (0) or a full (1) server; null for any other state.
 Ptr<Sprite> createSpriteForServerState(int state);
 
-/// By function id, and by sub-function id; null for a function that has no such picture.
-Ptr<Sprite> createFunctionIcon(int id);
+/// A guide's title, by function id and by sub-function id; null for a function that has none.
 Ptr<Sprite> createFunctionName(int id);
-Ptr<Sprite> create2ndFunctionIcon(int id);
 Ptr<Sprite> create2ndFunctionName(int id);
 
 /// The usual button without a caption, from the game's sheet or the first scene's.
