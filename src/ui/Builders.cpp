@@ -3,11 +3,22 @@
 #include "app/files/Texture2DUtil.h"
 #include "ui/images/ImageResource.h"
 
+#include <map>
+
 namespace game::ui {
 
 namespace {
 
 constexpr int kCaptionZ = 20000, kCaptionTag = -20000;
+
+Size insetsOfBackground(int number) {
+    static const std::map<int, Size> kInsets = {
+        {1, {25, 25}},  {7, {125, 70}}, {8, {180, 70}}, {10, {3, 3}},   {11, {3, 3}},   {12, {3, 3}},   {13, {13, 13}},
+        {14, {3, 3}},   {15, {45, 50}}, {16, {55, 55}}, {18, {55, 55}}, {19, {25, 25}}, {20, {12, 15}}, {21, {10, 10}},
+        {22, {55, 55}}, {23, {35, 32}}, {24, {35, 32}}, {25, {25, 25}}, {26, {25, 25}}, {27, {3, 8}},   {28, {14, 14}}};
+    const auto found = kInsets.find(number);
+    return found != kInsets.end() ? found->second : Size(2, 2);
+}
 
 class GrowingButton : public MenuItem {
 public:
@@ -34,18 +45,18 @@ Ptr<Sprite> sprite(std::string_view name) {
     return make<Sprite>(picture(name));
 }
 
+Ptr<NineSlice> nineSlice(std::string_view name, Size insets) {
+    return make<NineSlice>(picture(name), insets);
+}
+
 Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size) {
-    auto slice = make<NineSlice>(picture(name), insets);
+    auto slice = nineSlice(name, insets);
     slice->setContentSize(size);
     return slice;
 }
 
 Ptr<NineSlice> background(int number, Size size) {
-    auto slice = ImageResource::createScale9Sprite(number);
-    if (!slice)
-        slice = make<NineSlice>(SpriteFrame());
-    slice->setContentSize(size);
-    return slice;
+    return nineSlice(format("texture/background/background_%u.png", number), insetsOfBackground(number), size);
 }
 
 Ptr<Node> scroll(const Rect& paper) {

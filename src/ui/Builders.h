@@ -16,6 +16,8 @@ inline constexpr FTH::FTH_StrokeDefine kCaptionStroke{1, kOutline};
 /// A picture is named by its frame in a loaded sheet, or else by its file among the resources.
 SpriteFrame picture(std::string_view name);
 Ptr<Sprite> sprite(std::string_view name);
+/// As large as its picture.
+Ptr<NineSlice> nineSlice(std::string_view name, Size insets);
 Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size);
 /// One of the numbered panel backgrounds.
 Ptr<NineSlice> background(int number, Size size);

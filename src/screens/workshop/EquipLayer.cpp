@@ -302,7 +302,7 @@ void EquipLayer::ShowPropsBagForMosaic() {
     const Vec2 centre{kGemFrameSize.width / 2, kGemFrameSize.height / 2 + kMargin};
     const auto bag = make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kGemBagSize);
     bag->SetPropsBagListener(this);
-    overlay->place(ImageResource::createScale9Sprite(19), centre, -100)->setContentSize(kGemFrameSize);
+    overlay->place(ui::background(19, kGemFrameSize), centre, -100);
     // Low in the frame, so that the close button in its corner leaves the bag's count readable.
     overlay->place(bag, centre - Vec2(0, (kGemFrameSize.height - kGemBagSize.height) / 2 - 3), {}, kMosaicBagTag);
     const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });
