@@ -20,19 +20,6 @@ Size insetsOfBackground(int number) {
     return found != kInsets.end() ? found->second : Size(2, 2);
 }
 
-class GrowingButton : public MenuItem {
-public:
-    using MenuItem::MenuItem;
-
-    // Only the drawing grows, so the finger's hit box and a screen's own scaling stay as they are.
-    void visit(Renderer& renderer, const Transform& parentWorld) override {
-        constexpr float kGrowth = 1.1f;
-        const Vec2 centre = boundingBox().centre();
-        const Transform grown = Transform::of(centre, 0, {kGrowth, kGrowth}) * Transform::of(-centre);
-        MenuItem::visit(renderer, isSelected() ? parentWorld * grown : parentWorld);
-    }
-};
-
 } // namespace
 
 SpriteFrame picture(std::string_view name) {
@@ -115,10 +102,6 @@ Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback) {
 
 Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback) {
     return make<MenuItem>(sprite(normal), sprite(selected), std::move(callback));
-}
-
-Ptr<MenuItem> growingButton(std::string_view normal, MenuItem::Callback callback) {
-    return make<GrowingButton>(sprite(normal), nullptr, std::move(callback));
 }
 
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback, int fontSize) {

@@ -37,8 +37,6 @@ Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, flo
 /// Grey while held.
 Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback);
 Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback);
-/// A tenth larger while held.
-Ptr<MenuItem> growingButton(std::string_view normal, MenuItem::Callback callback);
 /// The game's usual button, with a disabled look.
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18);
 Ptr<MenuItem> closeButton(MenuItem::Callback callback);

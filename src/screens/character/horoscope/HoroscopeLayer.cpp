@@ -95,10 +95,6 @@ SlotNode* HoroscopeLayer::bagSlot(int grid) const {
     return grid >= 0 && grid < kGrids ? m_bag->childByTag<SlotNode>(grid) : nullptr;
 }
 
-void HoroscopeLayer::RemoveGuideByTag(int tag) {
-    childByTag(kGuide)->removeChildByTag(tag);
-}
-
 void HoroscopeLayer::listenToReplies() {
     // The bag grid of a reply about one grid, or all of them when it was refused.
     const auto redrawOne = [this](int grid, bool succeeded) {
@@ -210,7 +206,7 @@ void HoroscopeLayer::close() {
 
 void HoroscopeLayer::UpdataBagItem(int grid) {
     if (SlotNode* slot = bagSlot(grid))
-        HoroscopeSlots::draw(*slot, horoscopes().getBagDataItemByIndex(grid), HoroscopeBelong::Bag, m_define);
+        HoroscopeSlots::draw(*slot, horoscopes().getBagDataItemByIndex(grid), m_define);
 }
 
 void HoroscopeLayer::UpdataBagAll() {

@@ -221,10 +221,6 @@ SlotNode* CharacterModeNormalLayer::CheckCollidEquipSlotNode(const Node& node) c
     return last;
 }
 
-void CharacterModeNormalLayer::SetEquipVisible(bool visible) {
-    m_slots->setVisible(visible);
-}
-
 void CharacterModeNormalLayer::CloseCharacterJueJiDescription() {
     if (m_skillPopup)
         m_skillPopup->removeFromParent();

@@ -118,21 +118,6 @@ SlotNode* PropsBagLayer::CheckCollidSlotNode(const Node* node) {
     return under;
 }
 
-void PropsBagLayer::SetAllTouchEnable(bool enabled) {
-    SetAllTouchEnable_Slot(enabled);
-    SetAllTouchEnable_BagMenu(enabled);
-}
-
-void PropsBagLayer::SetAllTouchEnable_Slot(bool enabled) {
-    for (const auto& slot : m_slots)
-        slot->SetSlotTouchEnable(enabled);
-}
-
-void PropsBagLayer::SetAllTouchEnable_BagMenu(bool enabled) {
-    for (const auto& button : m_pageButtons)
-        button->setEnabled(enabled);
-}
-
 void PropsBagLayer::SetBagMenuEnable(int page, bool enabled) {
     if (page < 0 || page >= kPageCount)
         return;
