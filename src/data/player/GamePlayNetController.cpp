@@ -158,8 +158,4 @@ void GamePlayNetController::gamePersonMoveRespond(int dbId, std::span<const Vec2
     post(notify::kPersonWalk, walk);
 }
 
-void GamePlayNetController::gameChangeLineupRespond() {
-    post(notify::kFlushBattleFormation);
-}
-
 } // namespace game

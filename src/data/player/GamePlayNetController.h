@@ -134,7 +134,6 @@ public:
     // The city hears the walk, and acts only while it is the running scene.
     /// Posts notify::kPersonWalk.
     static void gamePersonMoveRespond(int dbId, std::span<const Vec2> path);
-    static void gameChangeLineupRespond();
 
 private:
     /// 0 once the VIP has run out.
