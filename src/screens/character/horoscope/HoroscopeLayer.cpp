@@ -63,7 +63,7 @@ HoroscopeLayer::HoroscopeLayer() : Panel(TouchPriority::kHoroscope, TouchPriorit
     Node& background = *childByTag(kBackground);
     background.addChild(ImageResource::createDefaultBGNode());
     const Vec2 bagCentre{kScreen.width - 215, 215};
-    background.place(ui::nineSlice("texture/background/background_16.png", {55, 55}, {400, 400}), bagCentre);
+    background.place(ui::background(16, {400, 400}), bagCentre);
     background.place(ui::sprite("texture/background/background_hua_wen_1.jpg"), bagCentre);
 
     m_panel = make<CharacterModeHoroscopeLayer>(TouchPriority::kHoroscope - 1, Size{360, 400});

@@ -60,8 +60,7 @@ void PropsBagLayer::initUI(Size size) {
     m_pageMenu->setPosition({size.width / 2 - widest / 2 - kMenuMargin, 0});
     m_pageMenu->alignItemsVertically(kButtonGap);
 
-    place(ui::nineSlice("texture/background/background_11.png", kBorders, {size.width - widest, size.height}),
-          {-widest / 2, 0}, kBackground, kBackground);
+    place(ui::background(11, {size.width - widest, size.height}), {-widest / 2, 0}, kBackground, kBackground);
     const float countY = size.height / 2 - kCountDrop;
     place(ui::anchored(ui::nineSlice("props_bag_num_bg.png", kBorders, kCountBackgroundSize), anchor::kLeft),
           {size.width / 2 - widest - kMenuMargin, countY}, kCountBackground, kCountBackground);

@@ -45,8 +45,7 @@ GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClo
     place(ui::caption(text("Cmn_BuyGold"_key), 22, ui::kCream), {kCentre.x, kDesignSize.height - 60});
     place(ui::background(13, {590, 340}), kCentre - Vec2(0, 22));
     for (const float y : kShelfY) {
-        const auto shelf =
-            place(ui::nineSlice("texture/background/background_21.png", {10, 10}, {575, 150}), {kCentre.x, y});
+        const auto shelf = place(ui::background(21, {575, 150}), {kCentre.x, y});
         shelf->place(ui::sprite("texture/goldCharge/ui_yuanbaochong_huojia.png"),
                      shelf->contentSize().centre() - Vec2(0, 10));
     }
