@@ -31,10 +31,6 @@ const std::string& DataTools::getStringById(int id) const {
     return entry ? entry->text : none;
 }
 
-std::string DataTools::getPetQualityColor(int actorId) const {
-    return TextResource::getInstance().getPetQualityColorByQualityLevel(getActorDataById(actorId).quality);
-}
-
 std::string DataTools::getMd5uuid() {
     return AccountPasswordUtil::guestAccount();
 }

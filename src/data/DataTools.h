@@ -23,15 +23,11 @@ public:
     const SItemData* getItemDataById(int id) const { return m_tables.items.GetItemByID(id); }
     /// A cleared record for an unknown id: see SActorData::exists().
     const SActorData& getActorDataById(int id) const { return m_tables.actors.GetActorAttrib(id); }
-    /// The name of the colour of the actor's quality.
-    std::string getPetQualityColor(int actorId) const;
     const SQTESkillData* getSkillDataById(int id) const { return m_tables.skills.GetSkill(id); }
     const SMissionData_Usual* getMissionDataById(int id) const { return m_tables.missions.GetDataUsual(id); }
     /// Empty for an unknown id.
     const std::string& getStringById(int id) const;
     const SHoroscopeData* getHoroscopeDataById(int id) const { return m_tables.horoscopes.GetHoroscopeDataByID(id); }
-    const SComposeItemData* getComposeDataById(int id) const { return m_tables.recipes.GetComposeDataByID(id); }
-    const SEquipSuitData* getEquipData(int suitId) const { return m_tables.suits.GetData(suitId); }
     const SNPCTradeData* getTradeData(int npcId) const { return m_tables.shops.GetTradeData(npcId); }
     const SDialogueScenesData* getStoryData(int id) const { return m_tables.stories.GetDialogueScenesData(id); }
     const SDropItemData* getDropItemData(int id) const { return m_tables.drops.GetDropDataByID(id); }

@@ -3,24 +3,22 @@
 #include "app/files/Texture2DUtil.h"
 #include "ui/images/ImageResource.h"
 
+#include <map>
+
 namespace game::ui {
 
 namespace {
 
 constexpr int kCaptionZ = 20000, kCaptionTag = -20000;
 
-class GrowingButton : public MenuItem {
-public:
-    using MenuItem::MenuItem;
-
-    // Only the drawing grows, so the finger's hit box and a screen's own scaling stay as they are.
-    void visit(Renderer& renderer, const Transform& parentWorld) override {
-        constexpr float kGrowth = 1.1f;
-        const Vec2 centre = boundingBox().centre();
-        const Transform grown = Transform::of(centre, 0, {kGrowth, kGrowth}) * Transform::of(-centre);
-        MenuItem::visit(renderer, isSelected() ? parentWorld * grown : parentWorld);
-    }
-};
+Size insetsOfBackground(int number) {
+    static const std::map<int, Size> kInsets = {
+        {1, {25, 25}},  {7, {125, 70}}, {8, {180, 70}}, {10, {3, 3}},   {11, {3, 3}},   {12, {3, 3}},   {13, {13, 13}},
+        {14, {3, 3}},   {15, {45, 50}}, {16, {55, 55}}, {18, {55, 55}}, {19, {25, 25}}, {20, {12, 15}}, {21, {10, 10}},
+        {22, {55, 55}}, {23, {35, 32}}, {24, {35, 32}}, {25, {25, 25}}, {26, {25, 25}}, {27, {3, 8}},   {28, {14, 14}}};
+    const auto found = kInsets.find(number);
+    return found != kInsets.end() ? found->second : Size(2, 2);
+}
 
 } // namespace
 
@@ -34,18 +32,18 @@ Ptr<Sprite> sprite(std::string_view name) {
     return make<Sprite>(picture(name));
 }
 
+Ptr<NineSlice> nineSlice(std::string_view name, Size insets) {
+    return make<NineSlice>(picture(name), insets);
+}
+
 Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size) {
-    auto slice = make<NineSlice>(picture(name), insets);
+    auto slice = nineSlice(name, insets);
     slice->setContentSize(size);
     return slice;
 }
 
 Ptr<NineSlice> background(int number, Size size) {
-    auto slice = ImageResource::createScale9Sprite(number);
-    if (!slice)
-        slice = make<NineSlice>(SpriteFrame());
-    slice->setContentSize(size);
-    return slice;
+    return nineSlice(format("texture/background/background_%u.png", number), insetsOfBackground(number), size);
 }
 
 Ptr<Node> scroll(const Rect& paper) {
@@ -104,10 +102,6 @@ Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback) {
 
 Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback) {
     return make<MenuItem>(sprite(normal), sprite(selected), std::move(callback));
-}
-
-Ptr<MenuItem> growingButton(std::string_view normal, MenuItem::Callback callback) {
-    return make<GrowingButton>(sprite(normal), nullptr, std::move(callback));
 }
 
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback, int fontSize) {

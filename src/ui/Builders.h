@@ -16,6 +16,8 @@ inline constexpr FTH::FTH_StrokeDefine kCaptionStroke{1, kOutline};
 /// A picture is named by its frame in a loaded sheet, or else by its file among the resources.
 SpriteFrame picture(std::string_view name);
 Ptr<Sprite> sprite(std::string_view name);
+/// As large as its picture.
+Ptr<NineSlice> nineSlice(std::string_view name, Size insets);
 Ptr<NineSlice> nineSlice(std::string_view name, Size insets, Size size);
 /// One of the numbered panel backgrounds.
 Ptr<NineSlice> background(int number, Size size);
@@ -35,8 +37,6 @@ Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, flo
 /// Grey while held.
 Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback);
 Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback);
-/// A tenth larger while held.
-Ptr<MenuItem> growingButton(std::string_view normal, MenuItem::Callback callback);
 /// The game's usual button, with a disabled look.
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18);
 Ptr<MenuItem> closeButton(MenuItem::Callback callback);

@@ -29,10 +29,6 @@ void GlobalUIController::cleanGlobalRootNode() {
     Director::instance().overlay().removeAllChildren();
 }
 
-Node* GlobalUIController::getGlobalMainNode() const {
-    return m_mainLayer && m_mainLayer->isRunning() ? m_mainLayer.get() : nullptr;
-}
-
 int GlobalUIController::showSimpleTextToast(std::string_view words, Color color) {
     return ToastUtil::createDefault_SimpleText(words, color, getGlobalToastNode());
 }
@@ -64,16 +60,6 @@ void GlobalUIController::showLevelUpAction() {
                      .duration = 1,
                      .worldPosition = kDesignSize.at(anchor::kTop) - Vec2(0, 60)},
                     getGlobalToastNode());
-}
-
-int GlobalUIController::showAddictedTips(int number) {
-    const std::string* tip = TextResource::getInstance().findText(TextKey(format("AddictedTips_%d", number)));
-    if (!tip || tip->empty())
-        return -1;
-    const Action shown = action::sequence({action::fadeIn(1), action::delay(3), action::fadeOut(1)});
-    ToastNode::Show({.content = ui::caption(*tip, 26, kRed), .contentAction = shown, .duration = shown.duration()},
-                    getGlobalToastNode());
-    return 0;
 }
 
 int GlobalUIController::showDefaultOKDialog(const std::string& words, int id, Node& container, DialogListener listener,

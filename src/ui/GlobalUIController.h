@@ -28,13 +28,10 @@ public:
     Node& getGlobalDialogNode() { return layer(kDialogs); }
     Node& getGlobalToastNode() { return layer(kToasts); }
     Node& getGlobalSpecialToastNode() { return layer(kSpecialToasts); }
-    Node& getGlobalBroadcastNode() { return layer(kBroadcast); }
     /// Hidden at first.
     Node& getGlobalSitDialogNode() { return layer(kSitDialog); }
     void cleanGlobalRootNode();
 
-    /// The city's main layer while it is on stage, else null.
-    Node* getGlobalMainNode() const;
     void setGlobalMainNode(Node& mainLayer) { m_mainLayer = &mainLayer; }
 
     int showSimpleTextToast(std::string_view words, Color color);
@@ -45,8 +42,6 @@ public:
     void queueToast(std::string words, ToastKind kind);
     int showUnknownError(std::string_view operation, int64_t code);
     void showLevelUpAction();
-    /// The reminder of how long the player has been playing.
-    int showAddictedTips(int number);
 
     static int showDefaultOKDialog(const std::string& words, int id, Node& container, DialogListener listener,
                                    Color color = ui::kInk);

@@ -110,7 +110,7 @@ TEST_F(CharacterWindowJourney, ALockedTabTellsAtWhichLevelItOpensAndKeepsTheBag)
     const Finder training = node<MenuToggle>().holding(caption("Cmn_Train"_key)).in(node<CharacterGrowingLayer>());
     EXPECT_TRUE(sees(picture("main_lock_off.png").in(training)));
     tap(training);
-    waitForToast(std::to_string(FunctionHelper::get_level_of_2nd_function_active(SubFunctionId::Training)) +
+    waitForToast(std::to_string(FunctionHelper::get_level_of_function_active(SubFunctionId::Training)) +
                  text("Cmn_FunctionActiveLevelHint"_key));
     EXPECT_TRUE(window().GetPropsBagInModuleEquip());
     EXPECT_TRUE(sees(caption("Cmn_Warehouse"_key)));

@@ -56,7 +56,7 @@ void addCast(Node& page) {
         x += 105;
     }
     page.place(ImageResource::createPetDetailNode(4), {630, 318});
-    page.place(ImageResource::createFunctionIcon(4), {375, 370});
+    page.place(ui::sprite("main_function_jing_ji_chang.png"), {375, 370});
 }
 
 // Kit fails on any picture or text that the pack lacks.

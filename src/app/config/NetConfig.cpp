@@ -88,16 +88,8 @@ const ServerConfig* NetConfig::getServerConfig(int id) const {
     return found == m_servers.end() ? nullptr : &*found;
 }
 
-int NetConfig::getServerConfigRecomendCount() const {
-    return static_cast<int>(std::ranges::count(m_servers, ServerConfig::kRecommended, &ServerConfig::state));
-}
-
 std::string NetConfig::getLocalServerConfigFile() {
     return AndroidDeviceInfor::getInstance().getAppInstallFullPath() + "/vemo_qeb_config/server_config.xml";
-}
-
-std::string NetConfig::getAppDownloadUrl(const std::string& packageName) const {
-    return packageName.empty() ? "" : urlOf("app/android/self/" + packageName + ".apk");
 }
 
 std::string NetConfig::urlOf(const std::string& path) const {

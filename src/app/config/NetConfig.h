@@ -45,7 +45,6 @@ public:
     bool isServerConfigEmpty() const { return m_servers.empty(); }
     /// The first with that id, or null.
     const ServerConfig* getServerConfig(int id) const;
-    int getServerConfigRecomendCount() const;
     /// Where the downloaded server list is kept.
     static std::string getLocalServerConfigFile();
 
@@ -58,8 +57,6 @@ public:
     std::string getDailyAnnouncementUrl() const { return urlOf("config/daily_announcement.plist"); } // Not in the pack
     std::string getDataVersionCheckUrl() const { return urlOf("data/android/self/version.txt"); }
     std::string getDataDownloadUrl(int version) const { return urlOf("data/android/self/" + dataPackName(version)); }
-    std::string getAppVersionCheckUrl() const { return urlOf("app/android/self/version.txt"); }
-    std::string getAppDownloadUrl(const std::string& packageName) const;
     static std::string dataPackName(int version) { return std::to_string(version) + ".zip"; }
 
     /// The version-check host in use. The first scene moves on to the next when one fails.

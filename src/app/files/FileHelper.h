@@ -24,11 +24,9 @@ public:
     std::vector<std::string> candidates(std::string_view relative) const;
 
     std::optional<std::string> getFullPathInResource(std::string_view relative) const;
-    bool isFileExistInResource(std::string_view relative) const { return getFullPathInResource(relative).has_value(); }
     std::optional<std::string> getFileDataInResource(std::string_view relative) const;
 
     static bool isFileExist(std::string_view path);
-    static bool isFileExistInDefault(std::string_view relative) { return isFileExist(relative); }
     static std::optional<std::string> getFileData(std::string_view path);
 
     /// Up to and including the last separator of either kind.

@@ -19,10 +19,6 @@ Ptr<Texture> createTexture2DInResource(std::string_view relative) {
     return reportIfNull(findInResource(relative), relative);
 }
 
-Ptr<Texture> createTexture2DInDefault(std::string_view relative) {
-    return reportIfNull(findInDefault(relative), relative);
-}
-
 Ptr<Texture> findInResource(std::string_view relative) {
     for (const auto& path : FileHelper::getInstance().candidates(relative))
         if (auto texture = findInDefault(path))

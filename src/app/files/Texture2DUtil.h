@@ -9,11 +9,10 @@ namespace game::Texture2DUtil {
 
 /// Null, and the picture is reported as missing, when no place has a readable one.
 Ptr<Texture> createTexture2DInResource(std::string_view relative);
-/// The same from the packaged assets only.
-Ptr<Texture> createTexture2DInDefault(std::string_view relative);
 
-/// As the two above but without a report, for a picture that has a fallback.
+/// The same without a report, for a picture that has a fallback.
 Ptr<Texture> findInResource(std::string_view relative);
+/// At that very path, without a report.
 Ptr<Texture> findInDefault(std::string_view path);
 
 } // namespace game::Texture2DUtil

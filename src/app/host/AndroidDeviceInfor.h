@@ -15,10 +15,8 @@ public:
 
     int getVersionCode();
     const std::string& getVersionName();
-    bool isNeedUpdateApp(int versionCode) { return getVersionCode() < versionCode; }
 
     const std::string& getUUID();
-    bool isUUID(std::string_view text) { return !text.empty() && text == getUUID(); }
 
     bool checkNetworkConnect() const;
     const std::string& getIPAddress();

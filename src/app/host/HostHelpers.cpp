@@ -2,7 +2,6 @@
 
 #include "app/host/AndroidDeviceInfor.h"
 #include "app/host/Host.h"
-#include "app/host/VersionHelper.h"
 
 namespace game {
 namespace {
@@ -13,10 +12,6 @@ int handToAppHub(std::string_view method, const std::string& text) {
     if (text.empty())
         return -1;
     return callHost<int32_t>(kAppHub, method, text) ? 0 : -10;
-}
-
-VersionNumbers appVersion() {
-    return VersionHelper::ParserVersionName(AppHelper::GetVersionName());
 }
 
 } // namespace
@@ -91,26 +86,6 @@ void HostView::setKeyboardVisible(bool visible) {
 
 void HostView::quit() {
     callHost(kRenderer, "quit");
-}
-
-int AppHelper::GetVersionCode() {
-    return AndroidDeviceInfor::getInstance().getVersionCode();
-}
-
-std::string AppHelper::GetVersionName() {
-    return AndroidDeviceInfor::getInstance().getVersionName();
-}
-
-int AppHelper::GetVersionMajor() {
-    return appVersion().major;
-}
-
-int AppHelper::GetVersionMinor() {
-    return appVersion().minor;
-}
-
-int AppHelper::GetVersionRevision() {
-    return appVersion().revision;
 }
 
 int AppHelper::GetResourceVersion() {

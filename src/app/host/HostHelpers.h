@@ -46,11 +46,6 @@ void quit();
 } // namespace HostView
 
 namespace AppHelper {
-int GetVersionCode();
-std::string GetVersionName();
-int GetVersionMajor();
-int GetVersionMinor();
-int GetVersionRevision();
 /// The version of the packaged data, as the host counts it.
 int GetResourceVersion();
 } // namespace AppHelper

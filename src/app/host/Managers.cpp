@@ -102,10 +102,6 @@ int64_t AndroidDataManager::get_unziped_file_size_in_zip() const {
     return progress(kDataManager, "get_unziped_file_size_in_zip");
 }
 
-bool AndroidDataManager::isEnoughSpaceForUnzip() const {
-    return AndroidDeviceInfor::getInstance().hasSpaceFor(m_unzipSize);
-}
-
 int AndroidDataManager::delete_directory(const std::string& path) {
     return start(kDataManager, "delete_directory", path);
 }

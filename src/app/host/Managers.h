@@ -69,7 +69,6 @@ public:
     /// Announced while the unzip runs.
     int64_t unzipSize() const { return m_unzipSize; }
     void clearUnzipSize() { m_unzipSize = 0; }
-    bool isEnoughSpaceForUnzip() const;
 
     int delete_directory(const std::string& path);
 

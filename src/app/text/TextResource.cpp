@@ -92,10 +92,6 @@ std::string TextResource::getText(TextKey key, std::string_view fallback) const 
     return common ? *common : lookUp(m_base, key, fallback);
 }
 
-std::string TextResource::getTextInBase(TextKey key, std::string_view fallback) const {
-    return lookUp(m_base, key, fallback);
-}
-
 std::string TextResource::getTextInCommon(TextKey key, std::string_view fallback) const {
     return lookUp(m_common, key, fallback);
 }

@@ -30,7 +30,6 @@ public:
     /// As getText(), for a key that need not exist: null, and no report, when it does not.
     const std::string* findText(TextKey key) const;
 
-    std::string getTextInBase(TextKey key, std::string_view fallback = {}) const;
     std::string getTextInCommon(TextKey key, std::string_view fallback = {}) const;
     std::string getTextInVip(TextKey key, std::string_view fallback = {}) const;
     /// As findText(), in the VIP texts.

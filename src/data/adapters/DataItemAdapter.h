@@ -28,14 +28,11 @@ public:
     bool isDataIDAvailable() const { return m_dataId != kNoId; }
 
     // Free for the caller.
-    void setTag(int tag) { m_tag = tag; }
-    int getTag() const { return m_tag; }
     void setIndex(int index) { m_index = index; }
     int getIndex() const { return m_index; }
 
 private:
     int m_dataId = kNoId;
-    int m_tag = -1;
     int m_index = 0;
 };
 

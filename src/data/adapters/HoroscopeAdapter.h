@@ -8,15 +8,11 @@
 
 namespace game {
 
-enum class HoroscopeBelong { None = 0, Bag = 1, Obtained = 2, Player = 3, Pet = 4 };
-
 class HoroscopeAdapter
     : public CharmAdapter<SCommunityHoroscopeGridInfo, SHoroscopeData, CharmRules::horoscopeExperience> {
 public:
     const SHoroscopeData* getBaseData() const override;
 
-    HoroscopeBelong getHoroscopeBelong() const { return m_belong; }
-    void setHoroscopeBelong(HoroscopeBelong belong) { m_belong = belong; }
     /// The database id of the pet that has it equipped.
     int getBelongID() const { return m_belongId; }
     void setBelongID(int dbId) { m_belongId = dbId; }
@@ -53,7 +49,6 @@ public:
 private:
     CharmMove moveAsTarget() const override;
 
-    HoroscopeBelong m_belong = HoroscopeBelong::None;
     int m_belongId = -1;
 };
 

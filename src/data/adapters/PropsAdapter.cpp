@@ -79,11 +79,6 @@ std::string PropsAdapter::getLevelNeedTxt() const {
     return format("%s:%d%s", text("Cmn_LevelNeed"_key, "LevelNeed"), getLevelNeed(), text("Cmn_Level_OneWord"_key));
 }
 
-int PropsAdapter::getJobNeedID(int occupation) const {
-    const SItemData* item = getBaseData();
-    return item ? valueAt(item->occupationFlags, occupation, -1) : -2;
-}
-
 bool PropsAdapter::isJobNeed() const {
     return GamePlayNetController::isJobLimit(getBaseData());
 }
@@ -122,14 +117,6 @@ const SBufferData* PropsAdapter::property(int group, int index) const {
 const SBufferData* PropsAdapter::availableProperty(int group, int index) const {
     const SBufferData* found = index < kShownPropertiesPerGroup ? property(group, index) : nullptr;
     return found && found->type != kNoId ? found : nullptr;
-}
-
-bool PropsAdapter::isPropertyEmpty() const {
-    for (int group = 0; group < SItemData::kPropertyGroups; ++group)
-        for (int index = 0; index < SItemData::kPropertiesPerGroup; ++index)
-            if (getPropertyItemType(group, index) != kNoId)
-                return false;
-    return true;
 }
 
 int PropsAdapter::getPropertyItemType(int group, int index) const {

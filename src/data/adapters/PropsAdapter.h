@@ -58,8 +58,6 @@ public:
     int getLevelNeed() const { return fromRecord(&SItemData::levelNeeded, -1); }
     bool isLevelOK(int level) const { return getBaseData() && getBaseData()->IsInLevel(level); }
     std::string getLevelNeedTxt() const;
-    /// The flag of an occupation; -2 without a record.
-    int getJobNeedID(int occupation) const;
     bool isJobOK(int occupation) const { return getBaseData() && getBaseData()->IsInOcc(occupation); }
     /// Some occupation may not use the item.
     bool isJobNeed() const;
@@ -88,7 +86,6 @@ public:
     virtual std::vector<std::string> getBufferEffectTxt() const { return {}; }
 
     // The base properties, of which only the first five of each group are ever available.
-    bool isPropertyEmpty() const;
     bool isPropertyItemAvailable(int group, int index) const { return availableProperty(group, index) != nullptr; }
     int getPropertyItemType(int group, int index) const;
     std::string getPropertyItemName(int group, int index) const;

@@ -22,13 +22,6 @@ public:
     static Ptr<PropsEquipAdapter> create() { return make<PropsEquipAdapter>(); }
 
     EquipType getEquipType() const { return fromRecord(&SItemData::equipType, EquipType::None); }
-    bool isZhanHun() const { return getEquipType() == EquipType::Soul; }
-    bool isWuQi() const { return getEquipType() == EquipType::Weapon; }
-    bool isHuFu() const { return getEquipType() == EquipType::Amulet; }
-    bool isMaoZi() const { return getEquipType() == EquipType::Hat; }
-    bool isYiFu() const { return getEquipType() == EquipType::Clothes; }
-    bool isXieZi() const { return getEquipType() == EquipType::Shoes; }
-    bool isFaBao() const { return getEquipType() == EquipType::Treasure; }
 
     int getQualityLevel() const override { return grid() ? equip().quality : PropsAdapter::getQualityLevel(); }
     /// A shop's price for its entry, else what the piece sells for; -1 without a record.
@@ -51,12 +44,10 @@ public:
     std::vector<std::string> getBufferEffectTxt() const override;
 
     std::string getAddPropertyItemName(int index) const override;
-    int getAutoPurificationAddPropertyNeedGold() const { return purification().autoGold; }
     int getPurificationAddPropertyNeedMoney() const { return purification().money; }
     int getPurificationAddPropertyNeedGold() const { return purification().gold; }
     int getPurificationAddPropertyNeedStoneID() const { return purification().stoneId; }
     int getPurificationAddPropertyNeedStoneCount() const { return purification().stoneCount; }
-    static int getPurificationAddPropertyLockItemNeedGold() { return EquipRules::kPurificationLockGold; }
     /// Nothing for a quality outside 1 to 10 or an unavailable property.
     std::optional<EquipRules::PurificationRange> getPurificationAddPropertyRangeValue(int index) const;
 

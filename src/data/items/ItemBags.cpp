@@ -60,10 +60,6 @@ bool PropsBag::isSuperimposeNumFull(int itemId) const {
            });
 }
 
-int PropsBag::getFirstIndexOfEquip() const {
-    return m_grids.indexOf([](const SCommunityEquipGridInfo& grid) { return itemIs(grid, &SItemData::IsEquip); });
-}
-
 int PropsBag::getFirstIndexOfGemStoneCanCompose() const {
     return m_grids.indexOf([](const SCommunityEquipGridInfo& grid) {
         return grid.count >= EquipRules::kGemsPerCompose && itemIs(grid, &SItemData::IsGemStone_Mosaic);

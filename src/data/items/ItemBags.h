@@ -14,7 +14,6 @@ public:
     static constexpr int kUnlockedAtFirst = 21;
 
     std::span<const SCommunityEquipGridInfo> grids() const { return m_grids.all(); }
-    static int getTotalCount() { return kItemGridCount; }
 
     int getUnlockCount() const { return m_unlockCount; }
     /// More than there are unlocks all; a negative count changes nothing.
@@ -53,7 +52,6 @@ public:
 
     /// One more of a known item would need a grid of its own.
     bool isSuperimposeNumFull(int itemId) const;
-    int getFirstIndexOfEquip() const;
     int getFirstIndexOfGemStoneCanCompose() const;
     int getUnlockBagCostGold(int lastIndex) const { return unlockGold(lastIndex); }
 };
@@ -63,7 +61,6 @@ public:
     static Warehouse& sharedWarehouse();
 
     ItemGridRef getDataByIndex(int index) const { return m_grids.at(index); }
-    ItemGridRef getDataByID(int itemId) const { return m_grids.at(indexOf(itemId)); }
     uint32_t getDataCountById(int itemId) const { return countOf(itemId); }
     bool updateDataItemByIndex(int index, const SCommunityEquipGridInfo& grid) { return m_grids.set(index, grid); }
     int getUnlockWarehouseCostGold(int lastIndex) const { return unlockGold(lastIndex); }

@@ -16,7 +16,6 @@ public:
     TalismanGridRef GetBagDataItemByIndex(int index) const { return m_bag.at(index); }
     void UpdateBagData(std::span<const Grid> grids) { m_bag.assign(grids); }
     bool UpdateBagItemData(const Grid& grid, int index) { return m_bag.set(index, grid); }
-    bool UpdateBagUnlock(int lastIndex) { return m_bag.openUpTo(lastIndex); }
     int GetUnlockBagCostGold(int lastIndex) const { return m_bag.goldToOpenUpTo(lastIndex); }
     int GetTalismanCountInBag() const { return m_bag.filledCount(); }
     TalismanGridRef getFirstTalismanInBag() const { return m_bag.firstFilled(); }

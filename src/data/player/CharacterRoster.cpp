@@ -104,11 +104,6 @@ int CharacterRoster::getCharacterIndexByDBID(int lineupId) const {
     return pet ? pet->characterSlot() : -1;
 }
 
-int CharacterRoster::getPetDBIDByCharacterIndex(int slot) const {
-    const GameCharacter* character = getCharacter(slot);
-    return character ? character->getDBID() : -1;
-}
-
 std::string CharacterRoster::getCharacterName(int slot) const {
     const GameCharacter* character = getCharacter(slot);
     return character ? character->name() : "";

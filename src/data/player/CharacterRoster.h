@@ -44,8 +44,6 @@ public:
     GameCharacterPet* getPetByLibId(int libId) const { return findPet(&SDBCommunityAttr::libId, libId); }
     /// A pet is named as in the line-up, with kLineupPetOffset added.
     int getCharacterIndexByDBID(int lineupId) const;
-    /// Also the player's; -1 for an empty slot.
-    int getPetDBIDByCharacterIndex(int slot) const;
     std::string getCharacterName(int slot) const;
     ItemGridRef getItemGridInfoByEquipPos(int position, int slot) const;
 

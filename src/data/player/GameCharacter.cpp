@@ -61,11 +61,6 @@ int GameCharacter::GetEquipIndex(int itemId) const {
     return wornLike(m_equipment, itemId).slot;
 }
 
-bool GameCharacter::GetEquipCloth(int itemId) const {
-    return itemOf(itemId) &&
-           std::ranges::any_of(m_equipment, [itemId](const auto& node) { return node->grid.itemId == itemId; });
-}
-
 int GameCharacter::GetCurWeapon() const {
     return wornOfType(m_equipment, EquipType::Weapon).grid.itemId;
 }

@@ -40,8 +40,6 @@ public:
     /// The id and the slot of the worn piece of the same equipment type as this item.
     int GetEquipItemID(int itemId) const;
     int GetEquipIndex(int itemId) const;
-    /// Whether this very item is worn.
-    bool GetEquipCloth(int itemId) const;
     int GetCurWeapon() const;
 
     // These move grids between the bag and a slot once the server has agreed. The last two need a worn piece.

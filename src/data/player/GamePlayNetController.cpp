@@ -84,14 +84,6 @@ int GamePlayNetController::getAddLineupFightNum() const {
     return BattleResource::getInstance().getLineUpAmountLimit(getMainPlayerLevel()) - getInLineupFightNum();
 }
 
-int GamePlayNetController::getNextOpenLineupPos() const {
-    return hasCharacter(kPlayerSlot) ? BattleResource::getInstance().getNextOpenLineupPos(getMainPlayerLevel()) : -1;
-}
-
-int GamePlayNetController::getNextOpenLineupLevel() const {
-    return hasCharacter(kPlayerSlot) ? BattleResource::getInstance().getNextOpenLineupLevel(getMainPlayerLevel()) : -1;
-}
-
 std::optional<int> GamePlayNetController::takePetDismissal() {
     if (m_dismissals.empty())
         return std::nullopt;
@@ -107,10 +99,6 @@ std::string GamePlayNetController::getItemNameByID(int itemId) {
 
 bool GamePlayNetController::isJobLimit(const SItemData* item) {
     return item && std::ranges::count(std::span(item->occupationFlags).first(kOccupations), 0) > 0;
-}
-
-bool GamePlayNetController::isJobLimit(const SCommunityEquipGridInfo& grid) {
-    return isJobLimit(DataTools::getInstance().getItemDataById(grid.itemId));
 }
 
 const PersonInfo* GamePlayNetController::GetPlayerInfo(int dbId) const {
@@ -163,31 +151,11 @@ void GamePlayNetController::gameChangeCityRequest(int cityId) {
     }
 }
 
-bool GamePlayNetController::gameChangeLineupRequest() {
-    auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity();
-    if (community)
-        community->Msg_CTOS_Battle_Lingup(lineup);
-    return community != nullptr;
-}
-
-void GamePlayNetController::sendDequeue(int libId) {
-    if (auto* community = CNetWorkGloble::sharedNetWork().connectedCommunity())
-        community->Msg_CTOS_So_Pet_Adopt(libId, protocol::PetAdoptMode::Dismiss);
-}
-
 void GamePlayNetController::gamePersonMoveRespond(int dbId, std::span<const Vec2> path) {
     PersonWalk walk;
     walk.dbId = dbId;
     walk.path = path;
     post(notify::kPersonWalk, walk);
-}
-
-void GamePlayNetController::gameChangeCityRespond(int cityId) {
-    post(notify::kCityChangeGranted, IntPayload(cityId));
-}
-
-void GamePlayNetController::gameChangeLineupRespond() {
-    post(notify::kFlushBattleFormation);
 }
 
 } // namespace game

@@ -106,9 +106,6 @@ public:
     int getAddLineupAttackNum() const { return lineupAttack; }
     /// How many more may fight.
     int getAddLineupFightNum() const;
-    bool isLineupFull() const { return getAddLineupFightNum() <= 0; }
-    int getNextOpenLineupPos() const;
-    int getNextOpenLineupLevel() const;
 
     bool isHavePet(int libId) const { return getPetByLibId(libId) || queries.isPetInvited(libId); }
     /// A dismissal's reply does not name the pet's database id, so each request leaves it here, and each reply,
@@ -119,7 +116,6 @@ public:
     static std::string getItemNameByID(int itemId);
     /// Some occupation may not use the item.
     static bool isJobLimit(const SItemData* item);
-    static bool isJobLimit(const SCommunityEquipGridInfo& grid);
 
     /// False when the person is already known.
     bool AddPlayerInfo(const PersonInfo& person) { return persons.try_emplace(person.dbId, person).second; }
@@ -134,16 +130,10 @@ public:
     void gamePersonMoveRequest(std::span<const Vec2> path);
     /// Sends nothing for the present city, or while a change is in flight.
     void gameChangeCityRequest(int cityId);
-    bool gameChangeLineupRequest();
-    /// Dismisses a pet.
-    void sendDequeue(int libId);
 
-    // The city hears the first two, and acts only while it is the running scene.
+    // The city hears the walk, and acts only while it is the running scene.
     /// Posts notify::kPersonWalk.
     static void gamePersonMoveRespond(int dbId, std::span<const Vec2> path);
-    /// Posts notify::kCityChangeGranted with an IntPayload.
-    static void gameChangeCityRespond(int cityId);
-    static void gameChangeLineupRespond();
 
 private:
     /// 0 once the VIP has run out.

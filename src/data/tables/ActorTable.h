@@ -57,12 +57,7 @@ struct SActorData {
 
     /// False for the record that stands in for an unknown id.
     bool exists() const { return id != kNoId; }
-    bool IsMonster() const { return kindIn(1, 3) || kindIn(17, 17); }
-    bool IsBoss() const { return kind == ActorKind::Boss; }
-    bool IsGuard() const { return kind == ActorKind::Guard; }
-    bool IsNPC() const { return kindIn(5, 11); }
     bool IsPet() const { return kindIn(12, 14); }
-    bool IsPatrol() const { return kind == ActorKind::Patrol; }
 
 private:
     bool kindIn(int first, int last) const { return kind >= ActorKind{first} && kind <= ActorKind{last}; }

@@ -64,7 +64,6 @@ struct SItemData {
     bool IsStuff() const { return kind == ItemKind::Material; }
     bool IsGemStone_Melting() const { return IsStuff() && id >= 529 && id <= 533; }
     bool IsGemStone_Mosaic() const { return IsStuff() && id >= 546 && id <= 597; }
-    bool IsStrengthenStone() const { return IsStuff() && id >= 772 && id <= 780; }
     bool IsInOcc(int occupation) const {
         return occupation >= 0 && occupation < kOccupationFlags && occupationFlags[occupation] == 1;
     }

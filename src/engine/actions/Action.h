@@ -58,15 +58,12 @@ Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 distance);
 
 Action scaleTo(float seconds, float scale);
 Action scaleBy(float seconds, float factor);
-/// Turns the shorter way round.
-Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 
 /// From fully transparent, whatever the opacity was; fadeOut() likewise starts from fully opaque.
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
 Action fadeTo(float seconds, uint8_t opacity);
-Action tintTo(float seconds, Color color);
 /// Leaves the node as visible as it was.
 Action blink(float seconds, int blinks);
 Action show();

@@ -153,12 +153,6 @@ Action scaleBy(float seconds, float factor) {
         [=] { return scaleBy(seconds, 1 / factor); });
 }
 
-Action rotateTo(float seconds, float degrees) {
-    return tweenOf<float>(seconds, &Node::rotation, [=](Node& node, float start, float progress) {
-        node.setRotation(degrees - std::remainder(degrees - start, 360.f) * (1 - progress));
-    });
-}
-
 Action rotateBy(float seconds, float degrees) {
     return tweenOf<float>(
         seconds, &Node::rotation,
@@ -177,13 +171,6 @@ Action fadeOut(float seconds) {
 Action fadeTo(float seconds, uint8_t opacity) {
     return tweenOf<uint8_t>(seconds, &Node::opacity, [=](Node& node, uint8_t start, float progress) {
         node.setOpacity(mix(start, opacity, progress));
-    });
-}
-
-Action tintTo(float seconds, Color color) {
-    return tweenOf<Color>(seconds, &Node::color, [=](Node& node, Color start, float progress) {
-        node.setColor(
-            {mix(start.r, color.r, progress), mix(start.g, color.g, progress), mix(start.b, color.b, progress)});
     });
 }
 

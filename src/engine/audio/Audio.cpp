@@ -119,14 +119,6 @@ Audio::MusicState Audio::musicState() {
     return Mix_PausedMusic() ? MusicState::Paused : MusicState::Playing;
 }
 
-std::filesystem::path Audio::musicPath() {
-    return hasMusic() ? mixer().musicPath : "";
-}
-
-float Audio::musicVolume() {
-    return g_musicVolume;
-}
-
 void Audio::setMusicVolume(float volume) {
     g_musicVolume = std::clamp(volume, 0.f, 1.f);
     if (hasMusic())

@@ -18,11 +18,8 @@ struct Audio {
     /// Resumes only what was paused.
     static void resumeMusic();
     static MusicState musicState();
-    /// The music last loaded, as it was named.
-    static std::filesystem::path musicPath();
 
     /// From 0 to 1. It lasts from one piece to the next.
-    static float musicVolume();
     static void setMusicVolume(float volume);
 
     static bool playEffect(const std::filesystem::path& path);

@@ -49,11 +49,6 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes, std::str
     });
 }
 
-std::optional<PropertyList> PropertyList::load(const std::filesystem::path& path) {
-    const auto bytes = Files::readOrLog(path);
-    return bytes ? parse(*bytes, path.native()) : std::nullopt;
-}
-
 const PropertyList& PropertyList::operator[](std::string_view wantedKey) const {
     static const PropertyList kAbsent;
     const auto found = std::ranges::find(items, wantedKey, &PropertyList::key);

@@ -21,9 +21,8 @@ struct PropertyList {
     /// The members of an array or a dictionary, in the order of the document.
     std::vector<PropertyList> items;
 
-    /// Both give the root dictionary, or nothing and one log line.
+    /// The root dictionary, or nothing and one log line.
     static std::optional<PropertyList> parse(std::string_view bytes, std::string_view nameForLog);
-    static std::optional<PropertyList> load(const std::filesystem::path& path);
 
     explicit operator bool() const { return kind != Kind::Absent; }
     const PropertyList& operator[](std::string_view wantedKey) const;

@@ -35,20 +35,6 @@ SpriteFrame SpriteFrame::of(Ptr<Texture> texture, const Rect& rect) {
     return {.texture = texture, .rect = rect, .size = rect.size(), .name = texture->name()};
 }
 
-bool SpriteFrameCache::addSheet(const std::string& path) {
-    if (hasSheet(path))
-        return true;
-    const auto sheet = SheetFile::load(path);
-    if (!sheet)
-        return false;
-    std::filesystem::path picture = path;
-    if (sheet->textureName.empty())
-        picture.replace_extension(".png");
-    else
-        picture.replace_filename(sheet->textureName);
-    return addSheet(path, *sheet, Texture::load(picture));
-}
-
 bool SpriteFrameCache::addSheet(const std::string& key, const SheetFile& sheet, const Ptr<Texture>& texture) {
     if (hasSheet(key))
         return true;

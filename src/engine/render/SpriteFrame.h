@@ -36,8 +36,6 @@ struct SpriteFrame {
 
 /// Frame names are global. Sheets are not counted: one removal undoes any number of additions.
 struct SpriteFrameCache {
-    /// Reads a property list and the texture beside it. A sheet that is already loaded stays as it is.
-    static bool addSheet(const std::string& path);
     /// Refuses, with a log line, a sheet that has a frame outside its texture.
     static bool addSheet(const std::string& key, const SheetFile& sheet, const Ptr<Texture>& texture);
     static bool hasSheet(const std::string& key);

@@ -27,8 +27,6 @@ struct ArenaState {
     std::array<protocol::SArenaRankInfo, protocol::RankReply::kArenaEntryCount> ranking;
     protocol::DuelResult result;
 
-    bool isArenaReady() const { return shownCount > 0 && cooldown <= 0; }
-
     void arenaSendEnter();
     void arenaBattle(int opponentId);
     void arenaSendClearTime();

@@ -33,7 +33,6 @@ std::vector<Ptr<HoroscopeNormalAdapter>> horoscopeAdapters(const CharacterRoster
             auto adapter = HoroscopeNormalAdapter::create();
             adapter->setDataInfor(isPlayer ? HoroscopeBag::sharedHoroscopeBag().getPlayerEquipedDataItemByIndex(index)
                                            : HoroscopeBag::getPetEquipedDataItemByIndex(dbId, index));
-            adapter->setHoroscopeBelong(isPlayer ? HoroscopeBelong::Player : HoroscopeBelong::Pet);
             adapter->setBelongID(dbId);
             adapters.push_back(std::move(adapter));
         }

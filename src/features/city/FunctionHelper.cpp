@@ -6,15 +6,45 @@
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
 
+#include <algorithm>
+
 namespace game::FunctionHelper {
 namespace {
 
+using enum FunctionId;
+
 constexpr std::pair<FunctionId, uint32_t> kFunctionLevels[] = {
-    {FunctionId::Arena, 22},        {FunctionId::StarChallenge, 30},
-    {FunctionId::WorldBoss, 33},    {FunctionId::Peach, 32},
-    {FunctionId::CrossServer, 30},  {FunctionId::Wealth, 24},
-    {FunctionId::MoneyTree, 17},    {FunctionId::Horoscope, 25},
-    {FunctionId::TreasureHunt, 26}, {FunctionId::Talisman, CharmRules::kTalismanUnlockLevel},
+    {Arena, 22},        {StarChallenge, 30},
+    {WorldBoss, 33},    {Peach, 32},
+    {CrossServer, 30},  {Wealth, 24},
+    {MoneyTree, 17},    {Horoscope, 25},
+    {TreasureHunt, 26}, {Talisman, CharmRules::kTalismanUnlockLevel},
+};
+
+constexpr std::pair<FunctionId, std::string_view> kIcons[] = {
+    {Arena, "main_function_jing_ji_chang.png"},
+    {StarChallenge, "main_function_fu_long_si.png"},
+    {WorldBoss, "main_function_boss.png"},
+    {Peach, "main_function_peach.png"},
+    {CrossServer, "main_function_cross.png"},
+    {Wealth, "main_function_wealth.png"},
+    {MoneyTree, "main_function_money_tree.png"},
+    {LogonGift, "main_function_gift.png"},
+    {Settings, "main_function_settings.png"},
+    {WorldMap, "main_function_world_map.png"},
+    {Workshop, "main_function_equip.png"},
+    {Character, "main_function_character.png"},
+    {Formation, "main_function_battle_formation.png"},
+    {Horoscope, "main_function_horoscope.png"},
+    {Talisman, "main_function_talisman.png"},
+    {Friends, "main_function_friend.png"},
+    {QuestLog, "main_function_mission.png"},
+    {TreasureHunt, "main_function_treasure_hunt.png"},
+    {Activities, "main_function_activity.png"},
+    {OnlineAward, "main_function_online.png"},
+    {VipWheel, "main_function_vip_rotation.png"},
+    {SmashEggs, "main_function_smash_eggs.png"},
+    {Vitality, "ui_icon_xiaozhushou.png"},
 };
 
 struct SubFunction {
@@ -47,46 +77,43 @@ uint32_t playerLevel() {
     return static_cast<uint32_t>(playerState().getMainPlayerLevel());
 }
 
-} // namespace
-
-uint32_t get_level_of_function_active(FunctionId id) {
+uint32_t levelOf(FunctionId id) {
     for (const auto& [function, level] : kFunctionLevels)
         if (function == id)
             return level;
     return kNever;
 }
 
-bool is_can_active_function_at_level(FunctionId id, uint32_t level) {
-    return level >= get_level_of_function_active(id);
-}
-
-bool is_can_active_function(FunctionId id) {
-    return is_can_active_function_at_level(id, playerLevel());
-}
-
-bool is_same_level_active_function_at_level(FunctionId id, uint32_t level) {
-    return level == get_level_of_function_active(id);
-}
-
-bool is_base_function(FunctionId id) {
-    return id >= FunctionId::Settings && id <= FunctionId::QuestLog;
-}
-
-uint32_t get_level_of_2nd_function_active(SubFunctionId id) {
+uint32_t levelOf(SubFunctionId id) {
     const SubFunction* function = find(id);
     return function ? function->level : kNever;
 }
 
-bool is_can_active_2nd_function_at_level(SubFunctionId id, uint32_t level) {
-    return level >= get_level_of_2nd_function_active(id);
+} // namespace
+
+uint32_t get_level_of_function_active(AnyFunctionId id) {
+    return std::visit([](auto function) { return levelOf(function); }, id);
 }
 
-bool is_can_active_2nd_function(SubFunctionId id) {
-    return is_can_active_2nd_function_at_level(id, playerLevel());
+bool is_can_active_function_at_level(AnyFunctionId id, uint32_t level) {
+    return level >= get_level_of_function_active(id);
 }
 
-bool is_same_level_active_2nd_function_at_level(SubFunctionId id, uint32_t level) {
-    return level == get_level_of_2nd_function_active(id);
+bool is_can_active_function(AnyFunctionId id) {
+    return is_can_active_function_at_level(id, playerLevel());
+}
+
+bool is_same_level_active_function_at_level(AnyFunctionId id, uint32_t level) {
+    return level == get_level_of_function_active(id);
+}
+
+bool is_base_function(FunctionId id) {
+    return id >= Settings && id <= QuestLog;
+}
+
+std::string_view get_function_icon(FunctionId id) {
+    const auto* icon = std::ranges::find(kIcons, id, &std::pair<FunctionId, std::string_view>::first);
+    return icon != std::end(kIcons) ? icon->second : std::string_view();
 }
 
 std::string get_2nd_function_active_text(SubFunctionId id) {
@@ -115,7 +142,7 @@ void set_lock_on_2nd_function_menu(Node& tab) {
 }
 
 void show_toast_for_2nd_function_active_waring(SubFunctionId id) {
-    const uint32_t level = get_level_of_2nd_function_active(id);
+    const uint32_t level = get_level_of_function_active(id);
     if (level == kNever) {
         globalUi().showSimpleTextToastByConfigTxt("Cmn_FunctionNotOpen"_key, kRed);
         return;

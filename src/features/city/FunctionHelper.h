@@ -1,10 +1,12 @@
-// The HUD's functions and the tabs within them, and the player level at which each opens.
+// The HUD's functions and the tabs within them, the player level at which each opens, and the HUD's pictures.
 #pragma once
 
 #include "app/Prelude.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace game {
 
@@ -55,23 +57,24 @@ enum class SubFunctionId {
     FactionChannel,
 };
 
+/// A HUD function or a tab within one: the two open by level alike.
+using AnyFunctionId = std::variant<FunctionId, SubFunctionId>;
+
 namespace FunctionHelper {
 
 /// The level of what no level opens. The HUD shows such functions from the start, or on an event.
 inline constexpr uint32_t kNever = UINT32_MAX;
 
-uint32_t get_level_of_function_active(FunctionId id);
-bool is_can_active_function_at_level(FunctionId id, uint32_t level);
+uint32_t get_level_of_function_active(AnyFunctionId id);
+bool is_can_active_function_at_level(AnyFunctionId id, uint32_t level);
 /// At the player's level.
-bool is_can_active_function(FunctionId id);
-bool is_same_level_active_function_at_level(FunctionId id, uint32_t level);
+bool is_can_active_function(AnyFunctionId id);
+bool is_same_level_active_function_at_level(AnyFunctionId id, uint32_t level);
 /// In the HUD's right column or base bar.
 bool is_base_function(FunctionId id);
+/// The picture of a function's HUD icon; empty for a function that has none.
+std::string_view get_function_icon(FunctionId id);
 
-uint32_t get_level_of_2nd_function_active(SubFunctionId id);
-bool is_can_active_2nd_function_at_level(SubFunctionId id, uint32_t level);
-bool is_can_active_2nd_function(SubFunctionId id);
-bool is_same_level_active_2nd_function_at_level(SubFunctionId id, uint32_t level);
 /// The full name; empty for an unknown id.
 std::string get_2nd_function_active_text(SubFunctionId id);
 

@@ -175,10 +175,6 @@ int GemStoneCompose_OnRequest(int productId, uint32_t count, bool goldOption) {
     return request(&Server::Msg_CTOS_Talisman_MeltingGemStone, productId, count, goldOption ? 1 : 0);
 }
 
-int ItemMakeAllStone_OnRequest() {
-    return request(&Server::Msg_CTOS_Talisman_MeltingAutoGemStone);
-}
-
 int ItemSpOp_OnRequest(MosaicOp op, const EquipLocation& piece, const std::array<int32_t, 4>& parameters) {
     const RequestedPlace place = requestedPlace(EquipRequest::Mosaic, piece);
     return request(&Server::Msg_CTOS_Talisman_MosaicGemStoneOnEquip, op, place.grid, place.owner, parameters);

@@ -62,7 +62,6 @@ int ItemForge_OnRequest(const EquipLocation& piece, bool full);
 int ItemMake_OnRequest(const EquipLocation& piece, int productId, uint32_t count, int flags);
 /// Makes `count` gems of the next tier, each of five of the tier below; with the gold option the chance is bought.
 int GemStoneCompose_OnRequest(int productId, uint32_t count, bool goldOption);
-int ItemMakeAllStone_OnRequest();
 int ItemSpOp_OnRequest(protocol::MosaicOp op, const EquipLocation& piece, const std::array<int32_t, 4>& parameters);
 /// -1 also for a count of 0, or of more than are locked.
 int ItemGridFlag_OnRequest(uint32_t count);

@@ -61,21 +61,6 @@ void GameNetCommController::setNetWorkGlobleClientConfig(int serverId) {
     ServerConnection::chooseServer(m_serverId);
 }
 
-bool GameNetCommController::getAccountInfo() {
-    const std::string account = SafeAccountInfor::getAccount(), password = SafeAccountInfor::getPassword();
-    if (account.empty() || password.empty()) {
-        logLine("getAccountInfo %s.length()<=0", account.empty() ? "p_sAccount" : "p_sPassword");
-        return false;
-    }
-    m_account = Encoding::cut(account, kMaxAccountBytes);
-    m_password = Encoding::cut(password, kMaxPasswordBytes);
-    return true;
-}
-
-bool GameNetCommController::isNotHasChinese(std::string_view words) {
-    return Encoding::isAscii(words);
-}
-
 int GameNetCommController::gameLogonRequest(std::string_view account, std::string_view password) {
     // No reply can come any more for a request whose connection has dropped.
     if (!network().community.IsConnecting())
@@ -91,14 +76,6 @@ int GameNetCommController::gameLogonRequest(std::string_view account, std::strin
     m_account = Encoding::cut(account, kMaxAccountBytes);
     m_password = Encoding::cut(password, kMaxPasswordBytes);
     community->Msg_CTOS_UserLogOn(m_account, m_account, m_password);
-    return kPending;
-}
-
-int GameNetCommController::gameAccountRequest(const std::string& account, const std::string& password) {
-    auto* community = network().connectedCommunity();
-    if (!community)
-        return kCannotConnect;
-    community->Msg_CTOS_UserRegister(account, password);
     return kPending;
 }
 

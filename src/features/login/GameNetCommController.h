@@ -30,17 +30,12 @@ public:
     /// Empty when the server list has no such entry.
     const std::string& serverName() const { return m_serverName; }
 
-    /// Takes the stored account and password, if there are both.
-    bool getAccountInfo();
     const std::string& account() const { return m_account; }
     const std::string& password() const { return m_password; }
     /// The last one that the server accepted.
     const std::string& nickname() const { return m_nickname; }
-    /// True for plain ASCII.
-    static bool isNotHasChinese(std::string_view words);
 
     int gameLogonRequest(std::string_view account, std::string_view password);
-    static int gameAccountRequest(const std::string& account, const std::string& password);
     /// `schoolGender` is twice the occupation plus the sex.
     void gameNickNameRequest(const std::string& nickname, int schoolGender);
 

@@ -32,15 +32,6 @@ void CNetTransForBRLServer::Msg_CTOS_CreateRoom(int32_t playerId, int32_t sceneI
     send(LobbyCreateRoomRequest{playerId, sceneId, mapId});
 }
 
-void CNetTransForBRLServer::Msg_CTOS_EnterRoom(const std::array<int32_t, 3>& values,
-                                               const std::array<uint8_t, 16>& block) {
-    send(LobbyEnterRoomRequest{values, block});
-}
-
-void CNetTransForBRLServer::Msg_CTOS_ReEnterRepetition(int32_t value) {
-    send(LobbyReEnterRequest{value});
-}
-
 bool CNetTransForInstantServer::BuildAndConnect(const NextServer& address, const InstanceHandOver& handOver) {
     if (isBuilt())
         logLine("CNetTransForInstantServer::Build But m_Build Is True");
@@ -70,10 +61,6 @@ void CNetTransForInstantServer::Msg_CTOS_EnterInstantServer() {
 
 void CNetTransForInstantServer::Msg_CTOS_PlayerEnterRoom() {
     send(InstanceEnterRoomRequest{});
-}
-
-void CNetTransForInstantServer::Msg_CTOS_LeaveRoom() {
-    send(InstanceLeaveRoomRequest{});
 }
 
 void CNetTransForInstantServer::Msg_CTOS_ExitInstantServer(uint32_t value) {

@@ -21,8 +21,6 @@ public:
     void Msg_CTOS_Ping();
     /// The hero dungeon is map -1.
     void Msg_CTOS_CreateRoom(int32_t playerId, int32_t sceneId, int32_t mapId);
-    void Msg_CTOS_EnterRoom(const std::array<int32_t, 3>& values, const std::array<uint8_t, 16>& block);
-    void Msg_CTOS_ReEnterRepetition(int32_t value);
 
 private:
     void Msg_CTOS_AddConnect(int32_t playerId, int32_t sceneId);
@@ -40,7 +38,6 @@ public:
     void Msg_CTOS_Ping();
     void Msg_CTOS_EnterInstantServer();
     void Msg_CTOS_PlayerEnterRoom();
-    void Msg_CTOS_LeaveRoom();
     void Msg_CTOS_ExitInstantServer(uint32_t value);
     void Msg_CTOS_MakeBattleInfo(protocol::EnemyKind kind, int32_t enemyId);
     void Msg_CTOS_ResetHero();

@@ -25,14 +25,6 @@ void CNetTransForCommunityServer::Msg_CTOS_Fulong_Enter() {
     send(FulongEnterRequest{});
 }
 
-void CNetTransForCommunityServer::Msg_CTOS_Fulong_RealEnter() {
-    send(FulongRealEnterRequest{});
-}
-
-void CNetTransForCommunityServer::Msg_CTOS_Fulong_ChooseYesterdayBuff(int32_t choice) {
-    send(FulongChooseYesterdayBuffRequest{choice});
-}
-
 void CNetTransForCommunityServer::Msg_CTOS_Fulong_ChooseBuff(int32_t choice) {
     send(FulongChooseBuffRequest{choice});
 }
@@ -43,10 +35,6 @@ void CNetTransForCommunityServer::Msg_CTOS_Fulong_ChooseDifficulty(int32_t diffi
 
 void CNetTransForCommunityServer::Msg_CTOS_Fulong_WinEnter() {
     send(FulongWinEnterRequest{});
-}
-
-void CNetTransForCommunityServer::Msg_CTOS_Fulong_GetAward() {
-    send(FulongGetAwardRequest{});
 }
 
 void CNetTransForCommunityServer::Msg_CTOS_Fulong_Reset_Revive(FulongRestart op) {

@@ -17,10 +17,6 @@ void CNetTransForCommunityServer::Msg_CTOS_SO_Item_Sort() {
     send(ItemSortRequest{});
 }
 
-void CNetTransForCommunityServer::Msg_CTOS_Talisman_ArrangeBag(int32_t container) {
-    send(ItemSortRequest{container});
-}
-
 void CNetTransForCommunityServer::Msg_CTOS_SO_Item_GridFlag(uint32_t count) {
     send(ItemGridFlagRequest{count});
 }
@@ -32,10 +28,6 @@ void CNetTransForCommunityServer::Msg_CTOS_SO_Item_Use(int32_t bagIndex, int32_t
 void CNetTransForCommunityServer::Msg_CTOS_Item_Trade(TradeOp op, int32_t storeId, int32_t index, int32_t count,
                                                       int32_t shelfPage, int32_t shelfPlace) {
     send(ItemTradeRequest{op, storeId, index, count, shelfPage, shelfPlace});
-}
-
-void CNetTransForCommunityServer::Msg_CTOS_Item_Trade_Ex(uint32_t first, uint32_t second) {
-    send(ItemTradeExRequest{first, second});
 }
 
 void CNetTransForCommunityServer::Msg_CTOS_PropsMove_Bag_Or_Warehouse(WarehouseOp op, int32_t from, int32_t to) {
@@ -61,10 +53,6 @@ void CNetTransForCommunityServer::Msg_CTOS_EquipUpgrade(int32_t petDbId, int32_t
 
 void CNetTransForCommunityServer::Msg_CTOS_Talisman_MeltingGemStone(int32_t productId, uint32_t count, int32_t flags) {
     send(ItemMakeRequest{.productId = productId, .count = count, .flags = flags});
-}
-
-void CNetTransForCommunityServer::Msg_CTOS_Talisman_MeltingAutoGemStone() {
-    send(ItemMakeAllStoneRequest{});
 }
 
 void CNetTransForCommunityServer::Msg_CTOS_Talisman_MosaicGemStoneOnEquip(MosaicOp op, int32_t index, int32_t petDbId,

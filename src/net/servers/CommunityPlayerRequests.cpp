@@ -19,10 +19,6 @@ void CNetTransForCommunityServer::Msg_CTOS_PingTest(uint32_t seconds) {
     send(PingTestRequest{seconds});
 }
 
-void CNetTransForCommunityServer::Msg_CTOS_UserRegister(const std::string& account, const std::string& password) {
-    send(UserRegisterRequest{account, password});
-}
-
 void CNetTransForCommunityServer::Msg_CTOS_UserLogOn(const std::string& userName, const std::string& openId,
                                                      const std::string& openKey) {
     send(UserLogOnRequest{Random::between(0, 1), userName, openId, openKey});

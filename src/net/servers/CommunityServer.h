@@ -44,7 +44,6 @@ public:
 
     // The account and the city.
     void Msg_CTOS_PingTest(uint32_t seconds);
-    void Msg_CTOS_UserRegister(const std::string& account, const std::string& password);
     void Msg_CTOS_UserLogOn(const std::string& userName, const std::string& openId, const std::string& openKey);
     void Msg_CTOS_UserCreateNickName(const std::string& nickname);
     void Msg_CTOS_SetOcc(int32_t occupation, int32_t sex);
@@ -81,19 +80,16 @@ public:
     // Bags, trade and the workshop.
     void Msg_CTOS_SO_Item_Move(int32_t from, int32_t to);
     void Msg_CTOS_SO_Item_Sort();
-    void Msg_CTOS_Talisman_ArrangeBag(int32_t container);
     void Msg_CTOS_SO_Item_GridFlag(uint32_t count);
     void Msg_CTOS_SO_Item_Use(int32_t bagIndex, int32_t petDbId);
     void Msg_CTOS_Item_Trade(protocol::TradeOp op, int32_t storeId, int32_t index, int32_t count, int32_t shelfPage,
                              int32_t shelfPlace);
-    void Msg_CTOS_Item_Trade_Ex(uint32_t first, uint32_t second);
     void Msg_CTOS_PropsMove_Bag_Or_Warehouse(protocol::WarehouseOp op, int32_t from, int32_t to);
     void Msg_CTOS_Warehouse_Unlock(int32_t tappedIndex);
     void Msg_CTOS_Warehouse_Sort();
     void Msg_CTOS_Equip_Strengthen(int32_t petDbId, int32_t slot, bool full);
     void Msg_CTOS_EquipUpgrade(int32_t petDbId, int32_t productId, uint32_t count, int32_t index, int32_t flags);
     void Msg_CTOS_Talisman_MeltingGemStone(int32_t productId, uint32_t count, int32_t flags);
-    void Msg_CTOS_Talisman_MeltingAutoGemStone();
     void Msg_CTOS_Talisman_MosaicGemStoneOnEquip(protocol::MosaicOp op, int32_t index, int32_t petDbId,
                                                  const std::array<int32_t, 4>& parameters);
     void Msg_CTOS_EquipPurification(int32_t petDbId, protocol::PurifyOp op, int32_t index,
@@ -122,12 +118,9 @@ public:
     void Msg_CTOS_Sweep_begin(const protocol::SweepPlan& plan);
     void Msg_CTOS_Sweep_Cancel();
     void Msg_CTOS_Fulong_Enter();
-    void Msg_CTOS_Fulong_RealEnter();
-    void Msg_CTOS_Fulong_ChooseYesterdayBuff(int32_t choice);
     void Msg_CTOS_Fulong_ChooseBuff(int32_t choice);
     void Msg_CTOS_Fulong_ChooseDifficulty(int32_t difficulty);
     void Msg_CTOS_Fulong_WinEnter();
-    void Msg_CTOS_Fulong_GetAward();
     void Msg_CTOS_Fulong_Reset_Revive(protocol::FulongRestart op);
     void Msg_CTOS_Fulong_Sweep(uint16_t floor, bool autoSell);
     void Msg_CTOS_Fulong_Leave();

@@ -29,8 +29,6 @@ void Msg_STOC_Cross_State(const CrossStateNotice& notice) {
         return;
     contest().running = true;
     contest().battlePhase = notice.state == Battles;
-    if (contest().battlePhase)
-        post(notify::kCrossUpdateTitle);
     post(notify::kShowCross);
 }
 

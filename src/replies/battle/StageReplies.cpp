@@ -46,7 +46,7 @@ void Msg_STOT_Passed_Award_Result(const PassedAwardReply& reply) {
 
 void Msg_STOC_Sweep_begin(const SweepBeginReply& reply) {
     if (reply.result == SweepBeginReply::kSpedUp)
-        return post(notify::kSweepSpeed);
+        return;
     if (reply.result != kSuccess)
         return showRefusal(reply.result,
                            {{2, "battleVimUnEnoughMoney"_key},

@@ -103,7 +103,7 @@ void applyAdoption(const PetAdoptReply& reply) {
     case PetAdoptMode::Dismiss:
         showSuccess("recruitDequeueSucceed"_key);
         playerState().removeCharacterByLibId(reply.libId);
-        return post(notify::kCloseRole);
+        return;
     }
 }
 
@@ -145,7 +145,6 @@ void Msg_STOC_So_Pet_Adopt(const PetAdoptReply& reply) {
             showAdoptionRefusal(reply.result);
         post(notify::kRecruitUnlockButton);
     }
-    post(notify::kCharacterListFlush);
     PetAdoptResult_OnResponse(reply);
 }
 
@@ -170,7 +169,6 @@ void Msg_STOC_SO_LineUp(const LineupReply& reply) {
     playerState().lineup = reply.lineup;
     if (reply.kind == LineupReply::Kind::Changed) {
         playerState().lineupAttack = reply.initiative;
-        GamePlayNetController::gameChangeLineupRespond();
         updateEmbattle();
         return post(notify::kUpdateFighting);
     }

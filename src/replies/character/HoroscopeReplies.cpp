@@ -166,7 +166,6 @@ void Msg_STOC_Xian_Jue_Exchange_Result(const HoroscopeExchangeReply& reply) {
         horoscopes().setHoroscopePieces(reply.pieces);
         putInBag(reply.bagIndex, reply.itemId);
     }
-    post(notify::kHoroscopeExchange, MsgRspObject(reply.kId, reply.result));
     showRefusalOrCode(reply.result, "XianJue Exchange");
 }
 

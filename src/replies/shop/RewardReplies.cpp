@@ -158,7 +158,6 @@ void Msg_STOC_PlayerTreasureHunt_Response(const TreasureHuntReply& reply) {
                                      ToastKind::Failure);
     TreasureDigs::getInstance() = {static_cast<int>(reply.silverUsed), static_cast<int>(reply.goldUsed), reply.stoneId};
     post(notify::kTreasureHuntShow);
-    post(notify::kTreasureHuntIconShow);
 }
 
 void Msg_STOC_Activation_Result(const ActivationNotice& notice) {

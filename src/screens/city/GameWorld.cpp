@@ -88,7 +88,6 @@ Ptr<Scene> GameWorld::scene(int cityId) {
 GameWorld::GameWorld() : m_mainLayer(addChild(make<MainLayer>(), kMainLayerZ)) {
     schedule("tick", kTickSeconds, [this](float) { tick(); });
     listenToScreens();
-    listenOnStage(notify::kCityChangeGranted, [this](const IntPayload& city) { changeCityScene(city.value); });
     listenOnStage(notify::kPersonWalk, [this](const PersonWalk& walk) {
         if (m_sceneMap)
             m_sceneMap->setPersonMove(walk.dbId, walk.path);
@@ -119,8 +118,6 @@ void GameWorld::listenToScreens() {
         m_sceneMap->setVisible(false);
         clearOthers();
     });
-    onMap(notify::kShowOtherPlayer, [this] { showOthers(); });
-    onMap(notify::kClearOtherPlayer, [this] { clearOthers(); });
     onMap(notify::kUpdateBossPlayerPoint, [this] { m_sceneMap->updateBossPlayerPoint(); });
 }
 

@@ -194,7 +194,6 @@ void MainLayer::showMissionDialog(int npcId) {
     if (missionController().requestPending || m_dialogs->childByTag(kMissionDialogTag))
         return;
     hideChat();
-    post(notify::kResetNpcState, IntPayload(npcId));
     if (!m_dialogs->addChild(MissionDialog::create(npcId), 0, kMissionDialogTag))
         return;
     post(notify::kFindWayHigh);

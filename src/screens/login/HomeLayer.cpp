@@ -67,7 +67,6 @@ HomeLayer::HomeLayer(Mode mode, int touchPriority) : m_login(make<AccountLogin>(
     SetAccount();
 
     listen(notify::kUpdateAccountName, [this] { SetAccount(); });
-    listen(notify::kHideLoadingWait, [this] { m_login->cleanLoadingWaitState(); });
     listenOnStage(kBackKey, [this] { pressBack(); });
     if (mode == Mode::ColdStart)
         scheduleStep();

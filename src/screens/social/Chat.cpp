@@ -77,7 +77,7 @@ void Chat::buildWindow() {
 void Chat::addTab(ChatChannel channel, SubFunctionId function, int column) {
     const auto tab = ui::button("main_button_5_normal.png", [this, channel, function] {
         closePopups();
-        if (FunctionHelper::is_can_active_2nd_function(function))
+        if (FunctionHelper::is_can_active_function(function))
             changeChannel(channel);
         else
             FunctionHelper::show_toast_for_2nd_function_active_waring(function);
@@ -87,7 +87,7 @@ void Chat::addTab(ChatChannel channel, SubFunctionId function, int column) {
     m_tabs[channel] = {tab->place(ui::sprite("main_button_5_selected.png"), size.centre()),
                        m_pages->addChild(make<Node>())};
     FunctionHelper::set_text_on_2nd_function_menu(*tab, function);
-    if (!FunctionHelper::is_can_active_2nd_function(function))
+    if (!FunctionHelper::is_can_active_function(function))
         FunctionHelper::set_lock_on_2nd_function_menu(*tab);
 }
 

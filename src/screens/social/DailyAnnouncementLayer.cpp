@@ -19,7 +19,7 @@ DailyAnnouncementLayer::DailyAnnouncementLayer(const DailyAnnouncement& news) : 
 
 void DailyAnnouncementLayer::buildBoard() {
     place(ui::background(19, kBoard.size()), kBoard.centre());
-    place(ui::nineSlice("texture/background/background_14.png", {3, 3}, kPaper.size()), kPaper.centre());
+    place(ui::background(14, kPaper.size()), kPaper.centre());
     place(ui::anchored(ui::sprite("texture/background/background_character.jpg"), anchor::kRight),
           {kPaper.right() - 2, kPaper.centre().y});
 

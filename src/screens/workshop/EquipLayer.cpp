@@ -107,7 +107,7 @@ void EquipLayer::addTabs() {
             make<MenuToggle>(std::vector{state("main_button_5_normal.png"), state("main_button_5_selected.png")},
                              [this](MenuItem& item) { menu_module(static_cast<MenuToggle&>(item)); }),
             {}, static_cast<int>(id));
-        const bool open = FunctionHelper::is_can_active_2nd_function(id);
+        const bool open = FunctionHelper::is_can_active_function(id);
         if (id == m_module && open) {
             toggle->setSelectedIndex(1);
             toggle->setEnabled(false);
@@ -123,7 +123,7 @@ void EquipLayer::addTabs() {
 
 void EquipLayer::onEnter() {
     Layer::onEnter();
-    if (FunctionHelper::is_can_active_2nd_function(m_module))
+    if (FunctionHelper::is_can_active_function(m_module))
         switchModule(m_module);
 }
 
@@ -302,7 +302,7 @@ void EquipLayer::ShowPropsBagForMosaic() {
     const Vec2 centre{kGemFrameSize.width / 2, kGemFrameSize.height / 2 + kMargin};
     const auto bag = make<PropsBagModeGemStoneMosaic>(TouchPriority::kWorkshopPanels, kGemBagSize);
     bag->SetPropsBagListener(this);
-    overlay->place(ImageResource::createScale9Sprite(19), centre, -100)->setContentSize(kGemFrameSize);
+    overlay->place(ui::background(19, kGemFrameSize), centre, -100);
     // Low in the frame, so that the close button in its corner leaves the bag's count readable.
     overlay->place(bag, centre - Vec2(0, (kGemFrameSize.height - kGemBagSize.height) / 2 - 3), {}, kMosaicBagTag);
     const auto close = ui::closeButton([this] { menu_close_bag_for_mosaic(); });

@@ -42,12 +42,6 @@ Ptr<DialogLayer> ShowDialogOK(int id, const DialogContent& content, Node& contai
     return DialogLayer::Show(defineOf(id, content, std::move(listener), size, okText()), container);
 }
 
-Ptr<DialogLayer> ShowDialogCancel(int id, const DialogContent& content, Node& container, DialogListener listener,
-                                  Size size) {
-    return DialogLayer::Show(defineOf(id, content, std::move(listener), size, text("Cmn_CANCEL"_key, "Cancel")),
-                             container);
-}
-
 Ptr<DialogLayer> ShowDialogOKCancel(int id, const DialogContent& content, Node& container, DialogListener listener,
                                     Size size) {
     return ShowDialogOKCancelWithCaptions(id, content, container, std::move(listener), okText(), cancelText(), size);

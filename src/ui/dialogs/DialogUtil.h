@@ -24,9 +24,6 @@ namespace DialogUtil {
 
 Ptr<DialogLayer> ShowDialogOK(int id, const DialogContent& content, Node& container, DialogListener listener,
                               Size size = {});
-/// Its one button reads "Cancel" and reports as OK.
-Ptr<DialogLayer> ShowDialogCancel(int id, const DialogContent& content, Node& container, DialogListener listener,
-                                  Size size = {});
 Ptr<DialogLayer> ShowDialogOKCancel(int id, const DialogContent& content, Node& container, DialogListener listener,
                                     Size size = {});
 Ptr<DialogLayer> ShowDialogOKCancelWithCaptions(int id, const DialogContent& content, Node& container,

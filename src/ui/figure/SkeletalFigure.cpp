@@ -65,10 +65,6 @@ void SkeletalFigure::start() {
     });
 }
 
-void SkeletalFigure::stop() {
-    unschedule(kUpdate);
-}
-
 void SkeletalFigure::playActionWithIndex(int index, int loops) {
     if (!hasAnimation(index))
         return;
@@ -86,10 +82,6 @@ void SkeletalFigure::setLoop(int loops) {
 
 bool SkeletalFigure::isDone(int index) const {
     return !hasAnimation(index) || m_states[index].done;
-}
-
-float SkeletalFigure::getTimeByIndex(int index) const {
-    return hasAnimation(index) ? m_model->document.animations[index].length : 0;
 }
 
 void SkeletalFigure::update(float dt) {

@@ -21,10 +21,8 @@ public:
     const std::string& path() const;
 
     void start();
-    void stop();
     void pause() { m_paused = true; }
     void restart() { m_paused = false; }
-    bool isPause() const { return m_paused; }
 
     /// Plays from the start, `loops` times. An index without an animation changes nothing.
     void playActionWithIndex(int index, int loops);
@@ -35,12 +33,7 @@ public:
     bool isDone() const { return isDone(m_current); }
     bool isDone(int index) const;
     int getCurrKeyframe() const { return static_cast<int>(m_key); }
-    /// In seconds; 0 for an index without an animation.
-    float getTimeByIndex(int index) const;
 
-    /// Of the current animation only.
-    void setAlpha(uint8_t alpha) { m_states[m_current].alpha = alpha; }
-    bool isFlipX() const { return m_mirrored; }
     void setFlipX(bool mirrored) { m_mirrored = mirrored; }
     void setScaleX(float scale) override { m_figureScaleX = scale; }
 

@@ -4,14 +4,14 @@
 #include "app/files/Texture2DUtil.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Sprite.h"
-#include "ui/images/ImageResource.h"
+#include "ui/Builders.h"
 
 namespace game::Icons {
 
 namespace {
 
 Ptr<Sprite> iconIn(const std::string& folder, std::string_view name) {
-    return name.empty() ? nullptr : ImageResource::createSprite(folder + "/" + std::string(name));
+    return name.empty() ? nullptr : Sprite::create(ui::picture(folder + "/" + std::string(name)));
 }
 
 Ptr<Sprite> iconOrDefault(const std::string& folder, const std::string& name, const std::string& defaultName) {

@@ -12,29 +12,9 @@ namespace game::ImageResource {
 
 namespace {
 
-SpriteFrame frameOfFile(std::string_view file) {
-    return SpriteFrame::of(Texture2DUtil::createTexture2DInResource(file));
-}
-
-Size insetsOfBackground(int number) {
-    static const std::map<int, Size> kInsets = {
-        {1, {25, 25}},  {7, {125, 70}}, {8, {180, 70}}, {10, {3, 3}},   {11, {3, 3}},   {12, {3, 3}},   {13, {13, 13}},
-        {14, {3, 3}},   {15, {45, 50}}, {16, {55, 55}}, {18, {55, 55}}, {19, {25, 25}}, {20, {12, 15}}, {21, {10, 10}},
-        {22, {55, 55}}, {23, {35, 32}}, {24, {35, 32}}, {25, {25, 25}}, {26, {25, 25}}, {27, {3, 8}},   {28, {14, 14}}};
-    const auto found = kInsets.find(number);
-    return found != kInsets.end() ? found->second : Size(2, 2);
-}
-
-Ptr<NineSlice> sized(std::string_view frame, Size insets, Size size) {
-    auto slice = createScale9SpriteByFrameName(frame, insets);
-    if (slice)
-        slice->setContentSize(size);
-    return slice;
-}
-
 Ptr<Sprite> pictureFor(int id, const std::map<int, std::string_view>& pictures) {
     const auto found = pictures.find(id);
-    return found != pictures.end() ? Sprite::create(ui::picture(found->second)) : nullptr;
+    return found != pictures.end() ? ui::sprite(found->second) : nullptr;
 }
 
 Ptr<MenuItem> usualButton(std::string_view normal, std::string_view disabled, MenuItem::Callback callback) {
@@ -63,40 +43,16 @@ std::vector<Ptr<TextViewFT>> petDetailLines(const SActorData& pet, float width) 
 
 } // namespace
 
-Ptr<Sprite> createSprite(std::string_view file) {
-    return Sprite::create(frameOfFile(file));
-}
-
 Ptr<Sprite> createSprite(std::string_view file, const Rect& part) {
     return Sprite::create(SpriteFrame::of(Texture2DUtil::createTexture2DInResource(file), part));
 }
 
-Ptr<Sprite> createSpriteFromDefault(std::string_view file) {
-    return Sprite::create(SpriteFrame::of(Texture2DUtil::createTexture2DInDefault(file)));
-}
-
-Ptr<Sprite> createSpriteByFrameName(std::string_view name) {
-    return Sprite::create(SpriteFrameCache::get(name));
-}
-
-Ptr<NineSlice> createScale9Sprite(std::string_view file, Size insets) {
-    return NineSlice::create(frameOfFile(file), insets);
-}
-
-Ptr<NineSlice> createScale9SpriteByFrameName(std::string_view name, Size insets) {
-    return NineSlice::create(SpriteFrameCache::get(name), insets);
-}
-
-Ptr<NineSlice> createScale9Sprite(int number) {
-    return createScale9Sprite(format("texture/background/background_%u.png", number), insetsOfBackground(number));
-}
-
 Ptr<NineSlice> createNormalSlotIcon() {
-    return sized("main_slot_0_icon.png", {9, 9}, {78, 78});
+    return ui::nineSlice("main_slot_0_icon.png", {9, 9}, {78, 78});
 }
 
 Ptr<NineSlice> createNormalSlotHighlightIcon() {
-    return sized("main_slot_0_highlight.png", {9, 9}, {78, 78});
+    return ui::nineSlice("main_slot_0_highlight.png", {9, 9}, {78, 78});
 }
 
 Ptr<SlotNode> createNormalSlot(float side) {
@@ -122,31 +78,17 @@ Ptr<SlotNode> createNormalSlot(SlotNodeListener& listener, int touchPriority) {
 }
 
 Ptr<NineSlice> createTipsBG() {
-    return createScale9SpriteByFrameName("main_tips_bg.png", {20, 20});
+    return ui::nineSlice("main_tips_bg.png", {20, 20});
 }
 
 Ptr<NineSlice> createServerSelectItemBG() {
-    auto background = sized("base_bg_small_2.png", {10, 10}, {203, 40});
-    if (background)
-        background->place(createSpriteByFrameName("base_cloud.png"), {15, 20});
+    auto background = ui::nineSlice("base_bg_small_2.png", {10, 10}, {203, 40});
+    background->place(ui::sprite("base_cloud.png"), {15, 20});
     return background;
 }
 
 Ptr<Sprite> createSpriteForServerState(int state) {
     return pictureFor(state, {{0, "base_text_server_new.png"}, {1, "base_text_server_full.png"}});
-}
-
-Ptr<Sprite> createFunctionIcon(int id) {
-    return pictureFor(id, {{4, "main_function_jing_ji_chang.png"},
-                           {5, "main_function_fu_long_si.png"},
-                           {6, "main_function_boss.png"},
-                           {8, "main_function_cross.png"},
-                           {9, "main_function_wealth.png"},
-                           {10, "main_function_money_tree.png"},
-                           {18, "main_function_horoscope.png"},
-                           {19, "main_function_talisman.png"},
-                           {22, "texture/other/suo_yao_ta.png"},
-                           {23, "main_function_treasure_hunt.png"}});
 }
 
 Ptr<Sprite> createFunctionName(int id) {
@@ -158,10 +100,6 @@ Ptr<Sprite> createFunctionName(int id) {
                            {19, "guide/ui_enabled_word_1.png"},
                            {22, "guide/ui_enabled_word_7.png"},
                            {23, "guide/ui_enabled_word_8.png"}});
-}
-
-Ptr<Sprite> create2ndFunctionIcon(int id) {
-    return pictureFor(id, {{1, "guide/guide_2nd_function_icon_train.png"}});
 }
 
 Ptr<Sprite> create2ndFunctionName(int id) {

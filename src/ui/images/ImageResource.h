@@ -1,4 +1,4 @@
-// The pictures and compositions that many screens share. What comes as one picture is null when that is missing.
+// The pictures and compositions that many screens share, made with the ui builders.
 #pragma once
 
 #include "app/Prelude.h"
@@ -17,15 +17,8 @@ class SlotNodeListener;
 
 namespace game::ImageResource {
 
-Ptr<Sprite> createSprite(std::string_view file);
+/// A part of a picture file.
 Ptr<Sprite> createSprite(std::string_view file, const Rect& part);
-Ptr<Sprite> createSpriteFromDefault(std::string_view file);
-Ptr<Sprite> createSpriteByFrameName(std::string_view name);
-
-Ptr<NineSlice> createScale9Sprite(std::string_view file, Size insets);
-Ptr<NineSlice> createScale9SpriteByFrameName(std::string_view name, Size insets);
-/// One of the numbered panel backgrounds.
-Ptr<NineSlice> createScale9Sprite(int number);
 
 Ptr<NineSlice> createNormalSlotIcon();
 Ptr<NineSlice> createNormalSlotHighlightIcon();
@@ -39,10 +32,8 @@ Ptr<NineSlice> createServerSelectItemBG();
 /// The badge of a new (0) or a full (1) server; null for any other state.
 Ptr<Sprite> createSpriteForServerState(int state);
 
-/// By function id, and by sub-function id; null for a function that has no such picture.
-Ptr<Sprite> createFunctionIcon(int id);
+/// A guide's title, by function id and by sub-function id; null for a function that has none.
 Ptr<Sprite> createFunctionName(int id);
-Ptr<Sprite> create2ndFunctionIcon(int id);
 Ptr<Sprite> create2ndFunctionName(int id);
 
 /// The usual button without a caption, from the game's sheet or the first scene's.

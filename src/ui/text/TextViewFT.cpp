@@ -51,11 +51,6 @@ void TextViewFT::Prepare_Line(int lineGap, int wrapWidth, int maxRows) {
     m_style.maxRows = maxRows;
 }
 
-void TextViewFT::Prepare_Indentation(FTH::IndentationType type, int amount) {
-    m_style.indentationType = type;
-    m_style.indentation = amount;
-}
-
 int TextViewFT::Make() {
     if (m_sprite)
         std::exchange(m_sprite, nullptr)->removeFromParent();
@@ -113,13 +108,6 @@ void TextViewFT::ChangeTextWithBlink(std::string_view text, float seconds, int b
 void TextViewFT::ChangeTextWithBlinkIfDiff(std::string_view text, float seconds, int blinks) {
     if (text != m_text || !m_sprite)
         ChangeTextWithBlink(text, seconds, blinks);
-}
-
-int TextViewFT::StartActionOnRenderSprite(Action action) {
-    if (!m_sprite)
-        return -2;
-    m_sprite->runAction(std::move(action));
-    return 0;
 }
 
 Vec2 TextViewFT::GetAnchorPosition(Vec2 fraction) const {

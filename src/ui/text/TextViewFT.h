@@ -29,7 +29,6 @@ public:
     void Prepare_Line(int lineGap, int wrapWidth, int maxRows);
     void Prepare_Stroke(int size, Color color, uint8_t alpha = 255) { m_style.stroke = {size, color, alpha}; }
     void Prepare_UnderLine(int size, Color color, uint8_t alpha = 255) { m_style.underline = {size, color, alpha}; }
-    void Prepare_Indentation(FTH::IndentationType type, int amount);
 
     /// 0, -1 without a font, -2 for an empty text, -10 for one that is not UTF-8, -20 when nothing can be drawn.
     /// After a failure the label shows nothing.
@@ -42,9 +41,6 @@ public:
 
     /// Null while nothing is drawn; replaced by every Make().
     Sprite* GetRenderSprite() const { return m_sprite.get(); }
-    /// 0, or -2 without a sprite.
-    int StartActionOnRenderSprite(Action action);
-    const FTH::FTH_TextTexture& GetTextTexture() const { return m_texture; }
 
     /// From the label's position to the point at these fractions of its size.
     Vec2 GetAnchorPosition(Vec2 fraction) const;

@@ -14,7 +14,6 @@ public:
 
     Size GetClipSize() const { return m_clipSize; }
     void SetClipSize(Size size) { m_clipSize = size; }
-    void SetClipAnchor(Vec2 clipAnchor) { m_clipAnchor = clipAnchor; }
     /// From the node's position to the point at these fractions of the rectangle.
     Vec2 GetAnchorPosition(Vec2 fraction) const { return m_clipSize.at(fraction - m_clipAnchor); }
     Vec2 GetOriginPosition() const { return GetAnchorPosition(anchor::kBottomLeft); }

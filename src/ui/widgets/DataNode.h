@@ -34,10 +34,7 @@ public:
 
     const Ptr<Object>& GetDataObject() const { return m_object; }
     void SetDataObject(Ptr<Object> object) { m_object = std::move(object); }
-    uint32_t GetDataID() const { return m_id; }
     void SetDataID(uint32_t id) { m_id = id; }
-    int GetDataType() const { return m_type; }
-    void SetDataType(int type) { m_type = type; }
     int GetDataIndex() const { return m_index; }
     void SetDataIndex(int index) { m_index = index; }
     bool IsAnyDataAvailable() const { return m_object || m_id != kNoDataId; }
@@ -84,7 +81,7 @@ protected:
 private:
     Ptr<Object> m_object;
     uint32_t m_id = kNoDataId;
-    int m_type = -1, m_index = -1;
+    int m_index = -1;
     DataDetailDefine m_detail;
     Weak<Node> m_popup;
 };

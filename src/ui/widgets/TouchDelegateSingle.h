@@ -33,16 +33,12 @@ public:
     void SetListener(TouchDelegateSingleListener* listener) { m_listener = listener; }
     /// Refuses new touches without giving up one in progress or its turn among equals.
     void SetTouchEnable(bool enabled) { m_accepting = enabled; }
-    bool IsTouchEnable() const { return m_accepting; }
     /// 0, or -1 when nothing changed.
     int SetTouchPrioritySwallow(int priority, bool swallow);
     void SetTouchSize(Size size) { m_touchSize = size; }
-    Size GetTouchSize() const { return m_touchSize; }
-    void SetDoubleTouchInternalTime(std::chrono::milliseconds interval) { m_doubleTapInterval = interval; }
 
     bool IsTouchMe(const Touch& touch) const;
     bool IsDoubleTouch() const { return m_isDouble; }
-    void ResetLastTouchTime() { m_lastTouch.reset(); }
 
 protected:
     bool onTouchBegan(const Touch& touch) override;

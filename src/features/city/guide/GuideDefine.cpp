@@ -56,7 +56,7 @@ std::vector<GuideDefine> guidesForLevel(uint32_t level, const std::function<bool
             guides.push_back(content.guide);
     }
     for (int id = static_cast<int>(SubFunctionId::Training); SubFunctionId{id} <= SubFunctionId::FactionChannel; ++id)
-        if (is_same_level_active_2nd_function_at_level(SubFunctionId{id}, level))
+        if (is_same_level_active_function_at_level(SubFunctionId{id}, level))
             guides.push_back({SubFunctionId{id}});
     return guides;
 }

@@ -12,7 +12,7 @@ namespace game {
 struct GuideDefine {
     static constexpr float kBannerSeconds = 3;
 
-    std::variant<FunctionId, SubFunctionId> subject;
+    AnyFunctionId subject;
 
     /// A banner only names its sub-function. Every other guide is an overlay with pages.
     bool isBanner() const;

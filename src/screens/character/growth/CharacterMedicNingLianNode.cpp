@@ -118,7 +118,7 @@ CharacterMedicNingLianNode::CharacterMedicNingLianNode(int touchPriority, int ch
 
 void CharacterMedicNingLianNode::buildLeft() {
     const float height = kDesignSize.height;
-    place(ui::nineSlice("texture/background/background_7.png", {125, 70}, {287, 394}), {160, 217}, 1, 1);
+    place(ui::background(7, {287, 394}), {160, 217}, 1, 1);
     const auto plate = ui::sprite("texture/background/background_5.png");
     place(plate, {160, plate->contentSize().height / 2 + 50}, 2, 2);
 
@@ -147,7 +147,7 @@ void CharacterMedicNingLianNode::buildLeft() {
 
 void CharacterMedicNingLianNode::buildRight() {
     const float width = kDesignSize.width, height = kDesignSize.height;
-    place(ui::nineSlice("texture/background/background_8.png", {180, 70}, {468, 394}), {width - 254, 217}, 9, 9);
+    place(ui::background(8, {468, 394}), {width - 254, 217}, 9, 9);
     place(ui::sprite(kNames[m_type].art), {350, height - 120}, 10, 10);
     place(ui::anchored(blackLabel(getCurrentMedicLevelName()), anchor::kLeft), {380, height - 105}, 11, 11);
     place(ui::anchored(blackLabel({}), anchor::kLeft), {380, height - 135}, kTakenLabel, kTakenLabel);

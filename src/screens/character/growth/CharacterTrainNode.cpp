@@ -75,8 +75,8 @@ CharacterTrainNode::CharacterTrainNode(int characterIndex, Size size, int touchP
 
 void CharacterTrainNode::buildBackground() {
     const Size size = contentSize();
-    addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size), 0, 0);
-    addChild(ui::nineSlice("texture/background/background_13.png", {13, 13}, {size.width - 6, size.height - 6}), 1, 1);
+    addChild(ui::background(11, size), 0, 0);
+    addChild(ui::background(13, {size.width - 6, size.height - 6}), 1, 1);
 }
 
 void CharacterTrainNode::buildCurrencies() {

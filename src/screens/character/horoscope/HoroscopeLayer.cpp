@@ -63,7 +63,7 @@ HoroscopeLayer::HoroscopeLayer() : Panel(TouchPriority::kHoroscope, TouchPriorit
     Node& background = *childByTag(kBackground);
     background.addChild(ImageResource::createDefaultBGNode());
     const Vec2 bagCentre{kScreen.width - 215, 215};
-    background.place(ui::nineSlice("texture/background/background_16.png", {55, 55}, {400, 400}), bagCentre);
+    background.place(ui::background(16, {400, 400}), bagCentre);
     background.place(ui::sprite("texture/background/background_hua_wen_1.jpg"), bagCentre);
 
     m_panel = make<CharacterModeHoroscopeLayer>(TouchPriority::kHoroscope - 1, Size{360, 400});
@@ -93,10 +93,6 @@ void HoroscopeLayer::buildBag() {
 
 SlotNode* HoroscopeLayer::bagSlot(int grid) const {
     return grid >= 0 && grid < kGrids ? m_bag->childByTag<SlotNode>(grid) : nullptr;
-}
-
-void HoroscopeLayer::RemoveGuideByTag(int tag) {
-    childByTag(kGuide)->removeChildByTag(tag);
 }
 
 void HoroscopeLayer::listenToReplies() {
@@ -210,7 +206,7 @@ void HoroscopeLayer::close() {
 
 void HoroscopeLayer::UpdataBagItem(int grid) {
     if (SlotNode* slot = bagSlot(grid))
-        HoroscopeSlots::draw(*slot, horoscopes().getBagDataItemByIndex(grid), HoroscopeBelong::Bag, m_define);
+        HoroscopeSlots::draw(*slot, horoscopes().getBagDataItemByIndex(grid), m_define);
 }
 
 void HoroscopeLayer::UpdataBagAll() {

@@ -27,8 +27,6 @@ public:
     /// Grid 0 to 15; null for another.
     SlotNode* bagSlot(int grid) const;
 
-    void RemoveGuideByTag(int tag);
-
 private:
     /// Where a dragged horoscope comes from and goes to.
     enum class MoveKind { None = -1, BagToBag, BagToEquip, EquipToBag, EquipToEquip };

@@ -24,11 +24,10 @@ Ptr<SlotNode> create(int grid, SlotNodeListener& listener, int touchPriority) {
     return slot;
 }
 
-void draw(SlotNode& slot, const HoroscopeGridRef& grid, HoroscopeBelong belong, const DataNodeUpdateDefine& define) {
+void draw(SlotNode& slot, const HoroscopeGridRef& grid, const DataNodeUpdateDefine& define) {
     slot.UnBindDataNode();
     const auto horoscope = HoroscopeAdapterFactory::createHoroscopeAdapterById(grid ? grid->itemId : kNoId);
     horoscope->setDataInfor(grid);
-    horoscope->setHoroscopeBelong(belong);
     horoscope->setBelongID(0);
     if (horoscope->isOpened())
         slot.UnLock(false);

@@ -11,7 +11,7 @@ namespace game::HoroscopeSlots {
 /// Sixteen of them, each 63 points wide, locked until drawn.
 Ptr<SlotNode> create(int grid, SlotNodeListener& listener, int touchPriority);
 /// Binds a new node for the grid, and locks or unlocks the slot as the grid is.
-void draw(SlotNode& slot, const HoroscopeGridRef& grid, HoroscopeBelong belong, const DataNodeUpdateDefine& define);
+void draw(SlotNode& slot, const HoroscopeGridRef& grid, const DataNodeUpdateDefine& define);
 /// Lights a slot that holds a horoscope, raises it and opens its popup.
 void showDetails(SlotNode& slot);
 /// The item back in its slot, without its light or popup.

@@ -138,10 +138,6 @@ MenuItem& HoroscopeWorshipLayer::immortal(int index) const {
     return *m_immortals->childByTag<MenuItem>(index);
 }
 
-void HoroscopeWorshipLayer::RemoveGuideByTag(int tag) {
-    childByTag(kGuide)->removeChildByTag(tag);
-}
-
 void HoroscopeWorshipLayer::listenToReplies() {
     using Kind = protocol::HoroscopeListNotice::Kind;
     listenOnStage(notify::kHoroscopeResult, [this](const MsgRspObject_HOROSCOPE_RESULT& reply) {
@@ -256,7 +252,7 @@ void HoroscopeWorshipLayer::SetBubbleOnImmortal(int id) {
 
 void HoroscopeWorshipLayer::UpdateObainItem(int grid) {
     if (SlotNode* slot = obtainedSlot(grid))
-        HoroscopeSlots::draw(*slot, horoscopes().getObtainDataItemByIndex(grid), HoroscopeBelong::Obtained, m_define);
+        HoroscopeSlots::draw(*slot, horoscopes().getObtainDataItemByIndex(grid), m_define);
 }
 
 void HoroscopeWorshipLayer::UpdateObainAll() {

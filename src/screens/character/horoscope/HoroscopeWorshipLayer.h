@@ -33,10 +33,6 @@ public:
     /// Grid 0 to 15; null for another.
     SlotNode* obtainedSlot(int grid) const;
     MenuItem& immortal(int index) const;
-    /// Where a horoscope is dropped to be picked up.
-    MenuItem& horoscopeIcon() const { return *m_icon; }
-
-    void RemoveGuideByTag(int tag);
 
 private:
     void buildTotals();

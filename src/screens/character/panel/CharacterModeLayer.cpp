@@ -35,7 +35,7 @@ CharacterModeLayer::CharacterModeLayer(int touchPriority, Size size, Vec2 carous
     setContentSize(size);
     takeTouches(touchPriority);
     m_background = addChild(make<Node>(), kBackground, kBackground);
-    m_background->addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size));
+    m_background->addChild(ui::background(11, size));
     m_dots = place(make<Node>(), relative(dots), kDots, kDots);
     m_marker = addChild(ui::sprite("main_page_on.png"), kMarker, kMarker);
     m_marker->setVisible(false);

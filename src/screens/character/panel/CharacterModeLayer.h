@@ -61,7 +61,6 @@ protected:
     Vec2 relative(Vec2 fraction) const;
     /// It holds the panel's frame; a mode adds its own pictures.
     Node& GetBackgroundRootNode() const { return *m_background; }
-    CharacterModeListener* GetModeListener() const { return m_listener; }
     void SetDBID(int dbId) { m_dbId = dbId; }
 
     /// For the slots of every character, after the list has changed.

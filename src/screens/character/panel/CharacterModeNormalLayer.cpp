@@ -67,9 +67,7 @@ CharacterModeNormalLayer::CharacterModeNormalLayer(int touchPriority, Size size)
 void CharacterModeNormalLayer::BuildBG() {
     const Size size = contentSize();
     Node& root = GetBackgroundRootNode();
-    root.place(ui::anchored(ui::nineSlice("texture/background/background_12.png", {3, 3}, {size.width - 20, 320}),
-                            anchor::kTop),
-               {0, size.height / 2 - 10});
+    root.place(ui::anchored(ui::background(12, {size.width - 20, 320}), anchor::kTop), {0, size.height / 2 - 10});
     root.place(ui::sprite("texture/other/ui_function_abilitybackground.png"), {0, 30});
 }
 
@@ -219,10 +217,6 @@ SlotNode* CharacterModeNormalLayer::CheckCollidEquipSlotNode(const Node& node) c
             last = slot;
     }
     return last;
-}
-
-void CharacterModeNormalLayer::SetEquipVisible(bool visible) {
-    m_slots->setVisible(visible);
 }
 
 void CharacterModeNormalLayer::CloseCharacterJueJiDescription() {

@@ -59,7 +59,6 @@ public:
     SlotNode* GetFirstHaveAEmptyHoleEquipSlotNode() const;
     /// Highlights the slots that the node lies over and gives the last of them; null when it lies outside the panel.
     SlotNode* CheckCollidEquipSlotNode(const Node& node) const;
-    void SetEquipVisible(bool visible);
 
     void CloseCharacterJueJiDescription();
     /// Rebinds and redraws the six slots for the character shown.

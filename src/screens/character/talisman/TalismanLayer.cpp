@@ -68,7 +68,7 @@ TalismanLayer::TalismanLayer() : Panel(TouchPriority::kTalisman, TouchPriority::
     auto paper = place(ui::sprite("texture/background/background_17.jpg"), centre);
     paper->setScale({kPanelSize.width / std::max(paper->contentSize().width, 1.f),
                      kPanelSize.height / std::max(paper->contentSize().height, 1.f)});
-    place(ui::nineSlice("texture/background/background_16.png", {55, 55}, kPanelSize), {right, 215});
+    place(ui::background(16, kPanelSize), {right, 215});
     place(ui::sprite("texture/background/background_hua_wen_1.jpg"), {right, 215});
 
     auto title = place(ui::sprite("main_button_5_normal.png"), {100, kDesignSize.height - 30});

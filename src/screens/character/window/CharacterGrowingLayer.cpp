@@ -27,7 +27,7 @@ namespace game {
 
 namespace {
 
-using FunctionHelper::is_can_active_2nd_function;
+using FunctionHelper::is_can_active_function;
 
 // The panels answer before the window, its menus before them, and the warehouse before all of the window.
 constexpr int kWindowPriority = TouchPriority::kCharacterWindow;
@@ -119,7 +119,7 @@ void CharacterGrowingLayer::buildTabs(Node& interface) {
                                                    make<MenuItem>(ui::sprite("main_button_5_selected.png"), nullptr)},
                                        [this, module] { menu_module(module); });
         FunctionHelper::set_text_on_2nd_function_menu(*toggle, subFunctionOf(module));
-        if (!is_can_active_2nd_function(subFunctionOf(module))) {
+        if (!is_can_active_function(subFunctionOf(module))) {
             FunctionHelper::set_lock_on_2nd_function_menu(*toggle);
         } else if (module == m_module) {
             toggle->setSelectedIndex(1);
@@ -155,7 +155,7 @@ void CharacterGrowingLayer::buildBagMenu(Node& interface) {
 
 void CharacterGrowingLayer::onEnter() {
     Panel::onEnter();
-    if (is_can_active_2nd_function(subFunctionOf(m_module)))
+    if (is_can_active_function(subFunctionOf(m_module)))
         switchModule(m_module);
     else
         SetMenuBagVisible(false);

@@ -62,11 +62,19 @@ void GuideFunctionLayer::buildPage(const std::vector<std::string>& lines) {
 }
 
 Ptr<Sprite> GuideFunctionLayer::makeIcon() const {
-    auto icon = m_isTraining ? ImageResource::create2ndFunctionIcon(static_cast<int>(SubFunctionId::Training))
-                             : ImageResource::createFunctionIcon(static_cast<int>(m_function));
-    if (icon && m_function == FunctionId::EliteMission)
-        icon->setScale(0.5f);
-    if (icon && m_function == FunctionId::TreasureHunt)
+    if (m_isTraining)
+        return ui::sprite("guide/guide_2nd_function_icon_train.png");
+    // The elite missions have no icon on the HUD: their guide shows the tower.
+    if (m_function == FunctionId::EliteMission) {
+        auto tower = ui::sprite("texture/other/suo_yao_ta.png");
+        tower->setScale(0.5f);
+        return tower;
+    }
+    const std::string_view picture = FunctionHelper::get_function_icon(m_function);
+    if (picture.empty())
+        return nullptr;
+    auto icon = ui::sprite(picture);
+    if (m_function == FunctionId::TreasureHunt)
         icon->setScale(1.4f);
     return icon;
 }

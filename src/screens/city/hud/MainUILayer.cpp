@@ -18,32 +18,6 @@ using enum FunctionId;
 enum ZOrder { kPlayerInfoZ, kBlockerZ, kBattleZ, kSpecialZ, kBaseBarZ, kBossZ, kExpZ, kChatZ, kOpenBoxZ };
 constexpr int kOpenBoxTag = 8, kBlinkAction = 0;
 
-constexpr std::pair<FunctionId, std::string_view> kPictures[] = {
-    {Arena, "main_function_jing_ji_chang.png"},
-    {StarChallenge, "main_function_fu_long_si.png"},
-    {WorldBoss, "main_function_boss.png"},
-    {Peach, "main_function_peach.png"},
-    {CrossServer, "main_function_cross.png"},
-    {Wealth, "main_function_wealth.png"},
-    {MoneyTree, "main_function_money_tree.png"},
-    {LogonGift, "main_function_gift.png"},
-    {Settings, "main_function_settings.png"},
-    {WorldMap, "main_function_world_map.png"},
-    {Workshop, "main_function_equip.png"},
-    {Character, "main_function_character.png"},
-    {Formation, "main_function_battle_formation.png"},
-    {Horoscope, "main_function_horoscope.png"},
-    {Talisman, "main_function_talisman.png"},
-    {Friends, "main_function_friend.png"},
-    {QuestLog, "main_function_mission.png"},
-    {TreasureHunt, "main_function_treasure_hunt.png"},
-    {Activities, "main_function_activity.png"},
-    {OnlineAward, "main_function_online.png"},
-    {VipWheel, "main_function_vip_rotation.png"},
-    {SmashEggs, "main_function_smash_eggs.png"},
-    {Vitality, "ui_icon_xiaozhushou.png"},
-};
-
 constexpr Vec2 kSpecialOrigin{280, kDesignSize.height};
 constexpr std::array kSpecialOrder{Activities, TreasureHunt, LogonGift, MoneyTree,
                                    Wealth,     OnlineAward,  VipWheel,  SmashEggs};
@@ -106,9 +80,9 @@ void MainUILayer::resetToOriginState() {
 }
 
 void MainUILayer::ActiveFunctionByID(FunctionId id) {
-    const auto entry = std::ranges::find(kPictures, id, [](const auto& each) { return each.first; });
-    if (entry != std::end(kPictures) && !GetFunctionNodeByID(id)) {
-        const auto icon = makeIcon(id, entry->second);
+    const std::string_view picture = FunctionHelper::get_function_icon(id);
+    if (!picture.empty() && !GetFunctionNodeByID(id)) {
+        const auto icon = makeIcon(id, picture);
         if (FunctionHelper::is_base_function(id))
             m_baseBar->addIcon(id, icon);
         else

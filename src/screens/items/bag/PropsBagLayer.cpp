@@ -60,8 +60,7 @@ void PropsBagLayer::initUI(Size size) {
     m_pageMenu->setPosition({size.width / 2 - widest / 2 - kMenuMargin, 0});
     m_pageMenu->alignItemsVertically(kButtonGap);
 
-    place(ui::nineSlice("texture/background/background_11.png", kBorders, {size.width - widest, size.height}),
-          {-widest / 2, 0}, kBackground, kBackground);
+    place(ui::background(11, {size.width - widest, size.height}), {-widest / 2, 0}, kBackground, kBackground);
     const float countY = size.height / 2 - kCountDrop;
     place(ui::anchored(ui::nineSlice("props_bag_num_bg.png", kBorders, kCountBackgroundSize), anchor::kLeft),
           {size.width / 2 - widest - kMenuMargin, countY}, kCountBackground, kCountBackground);
@@ -116,21 +115,6 @@ SlotNode* PropsBagLayer::CheckCollidSlotNode(const Node* node) {
             under = slot.get();
     }
     return under;
-}
-
-void PropsBagLayer::SetAllTouchEnable(bool enabled) {
-    SetAllTouchEnable_Slot(enabled);
-    SetAllTouchEnable_BagMenu(enabled);
-}
-
-void PropsBagLayer::SetAllTouchEnable_Slot(bool enabled) {
-    for (const auto& slot : m_slots)
-        slot->SetSlotTouchEnable(enabled);
-}
-
-void PropsBagLayer::SetAllTouchEnable_BagMenu(bool enabled) {
-    for (const auto& button : m_pageButtons)
-        button->setEnabled(enabled);
 }
 
 void PropsBagLayer::SetBagMenuEnable(int page, bool enabled) {

@@ -63,15 +63,11 @@ public:
     static constexpr uint32_t kItemParts = DataNodeUpdateDefine::kIcon | DataNodeUpdateDefine::kCount;
 
     void SetPropsBagListener(PropsBagListener* listener) { m_listener = listener; }
-    PropsBagListener* GetPropsBagListener() const { return m_listener; }
     void SetPropsBagGuide(PropsBagGuide* guide) { m_guide = guide; }
     PropsBagGuide* GetPropsBagGuide() const { return m_guide; }
 
     int GetPageIndex() const { return m_page; }
-    BagMode GetBagMode() const { return m_mode; }
-    bool IsMode_Bag() const { return m_mode == BagMode::Bag; }
     bool IsMode_Warehouse() const { return m_mode == BagMode::Warehouse; }
-    bool IsMode_GemStoneMosaic() const { return m_mode == BagMode::GemStoneMosaic; }
 
     /// The node's position lies on the panel.
     bool IsCollidedWithMe(const Node& node) const;
@@ -80,9 +76,6 @@ public:
     /// part of the panel, or for null, it gives null and changes no light.
     SlotNode* CheckCollidSlotNode(const Node* node);
 
-    void SetAllTouchEnable(bool enabled);
-    void SetAllTouchEnable_Slot(bool enabled);
-    void SetAllTouchEnable_BagMenu(bool enabled);
     /// A page whose button is disabled shows it chosen.
     void SetBagMenuEnable(int page, bool enabled);
 

@@ -45,7 +45,7 @@ void DetailPopup::addParagraph(int tag, std::string_view words, int fontSize, Co
 
 void DetailPopup::addDivider(int tag) {
     if (!m_define.divideName.empty())
-        addLine(tag, ImageResource::createSpriteByFrameName(m_define.divideName), true);
+        addLine(tag, ui::sprite(m_define.divideName), true);
 }
 
 void DetailPopup::addLine(int tag, Ptr<Node> node, bool centred) {

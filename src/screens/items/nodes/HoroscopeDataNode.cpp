@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "screens/items/nodes/DetailPopup.h"
 #include "screens/items/nodes/NodeParts.h"
-#include "ui/images/ImageResource.h"
+#include "ui/Builders.h"
 
 namespace game {
 
@@ -14,9 +14,9 @@ namespace {
 constexpr int kLabelSize = 18, kPopupNameSize = 22, kLineSize = 18;
 constexpr float kNameRise = 15, kLevelDrop = 3;
 
-/// A sprite of a loaded frame; null for an empty name.
+/// A sprite of a loaded frame; null for an empty name or a frame that is not loaded.
 Ptr<Sprite> framed(std::string_view name) {
-    return name.empty() ? nullptr : ImageResource::createSpriteByFrameName(name);
+    return name.empty() ? nullptr : Sprite::create(ui::picture(name));
 }
 
 /// Shows the frame when the sheet has it; the sprite stays hidden otherwise.
@@ -126,7 +126,7 @@ Ptr<HoroscopeDataNode> HoroscopeDataNodeFactory::createHoroscopeDataNode(const P
 }
 
 DataDetailDefine HoroscopeDataNodeFactory::createHoroscopeDefaultDetailDefine(Node* container) {
-    return DetailPopup::usualFrame(ImageResource::createSpriteByFrameName("horoscope_slot_icon.png"), container);
+    return DetailPopup::usualFrame(ui::sprite("horoscope_slot_icon.png"), container);
 }
 
 } // namespace game

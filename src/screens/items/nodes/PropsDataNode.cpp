@@ -156,12 +156,10 @@ int PropsEquipDataNode::Update_UI(const DataNodeUpdateDefine& define) {
         return kNoData;
 
     if (auto* mark = NodeParts::toRedraw<Sprite>(*this, define, Define::kUpgradeMark, kUpgradeMarkTag, [this] {
-            auto picture = ImageResource::createSpriteByFrameName("character_mode_normal_equip_state_upgrade.png");
-            if (picture) {
-                picture->setAnchorPoint(anchor::kBottomRight);
-                picture->setPosition({contentSize().width / 2, -contentSize().height / 2});
-            }
-            return picture ? picture : make<Sprite>();
+            auto picture = ui::sprite("character_mode_normal_equip_state_upgrade.png");
+            picture->setAnchorPoint(anchor::kBottomRight);
+            picture->setPosition({contentSize().width / 2, -contentSize().height / 2});
+            return picture;
         }))
         mark->setVisible(GetDataObjectAs<PropsEquipAdapter>()->checkUpgrade() == UpgradeLack::kNothing);
     redrawOwnedNeeded(define, 1);

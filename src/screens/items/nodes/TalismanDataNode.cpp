@@ -3,8 +3,8 @@
 #include "engine/scene/Sprite.h"
 #include "screens/items/nodes/DetailPopup.h"
 #include "screens/items/nodes/NodeParts.h"
+#include "ui/Builders.h"
 #include "ui/images/Icons.h"
-#include "ui/images/ImageResource.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ bool TalismanDataNode::ShowDetailInfor_Doing(const DataDetailDefine& define, Nod
 }
 
 DataDetailDefine TalismanDataNodeFactory::createTalismanDefaultDetailDefine(Node* container) {
-    return DetailPopup::usualFrame(ImageResource::createSpriteByFrameName("talisman_slot_icon.png"), container);
+    return DetailPopup::usualFrame(ui::sprite("talisman_slot_icon.png"), container);
 }
 
 } // namespace game

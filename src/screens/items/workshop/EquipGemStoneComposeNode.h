@@ -60,14 +60,12 @@ public:
     EquipGemStoneComposeNode(int touchPriority, Size size);
 
     void SetEquipGemStoneComposeNodeListener(EquipGemStoneComposeNodeListener* listener) { m_listener = listener; }
-    EquipGemStoneComposeNodeListener* GetEquipGemStoneComposeNodeListener() const { return m_listener; }
     int GetTouchPriority() const { return touchPriority(); }
 
     /// The node's position lies on the panel.
     bool IsCollidedWithMe(const Node& node) const;
     void SwitchStoneSlotHighlight(bool on);
     SlotNode& GetStoneSlotNode() const { return *m_stoneSlot; }
-    SlotNode& GetResultSlotNode() const { return *m_resultSlot; }
 
     /// A mosaic or a melting gem; anything else, or a gem without data, is ignored.
     void SetComposeStone(const Ptr<PropsGemStoneAdapter>& stone);
@@ -76,7 +74,6 @@ public:
 
     int GetAmount() const { return m_amount; }
     int GetMaxAmount() const { return m_maxAmount; }
-    bool IsGoldOptionOn() const { return m_goldOption; }
 
 private:
     void initUI();

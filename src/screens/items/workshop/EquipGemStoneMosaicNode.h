@@ -58,7 +58,6 @@ public:
     EquipGemStoneMosaicNode(int touchPriority, Size size);
 
     void SetEquipGemStoneMosaicNodeListener(EquipGemStoneMosaicNodeListener* listener) { m_listener = listener; }
-    EquipGemStoneMosaicNodeListener* GetEquipGemStoneMosaicNodeListener() const { return m_listener; }
     int GetTouchPriority() const { return m_touchPriority; }
 
     /// The node's position lies on the panel.

@@ -21,9 +21,8 @@ Ptr<TextViewFT> rowLabel(std::string_view words, Color color, bool outlined) {
 } // namespace
 
 void addFrame(Node& panel, Size size) {
-    panel.addChild(ui::nineSlice("texture/background/background_11.png", {3, 3}, size), 0, 0);
-    panel.addChild(ui::nineSlice("texture/background/background_13.png", {13, 13}, {size.width - 6, size.height - 6}),
-                   1, 1);
+    panel.addChild(ui::background(11, size), 0, 0);
+    panel.addChild(ui::background(13, {size.width - 6, size.height - 6}), 1, 1);
 }
 
 void addTotem(Node& panel, Vec2 centre) {

@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr Size kBoardInsets{25, 25};
 /// How far the beam's finials reach past the board.
 constexpr float kFinialReach = 25;
 
@@ -12,7 +11,7 @@ constexpr float kFinialReach = 25;
 FortuneWindow::FortuneWindow(Size size, float patternWidth)
     : Panel(kTouchPriority, kMenuPriority), m_window(Rect::centredOn(kDesignSize.centre(), size)) {
     const Vec2 centre = m_window.centre();
-    place(ui::nineSlice("texture/background/background_1.png", kBoardInsets, size), centre);
+    place(ui::background(1, size), centre);
     const auto pattern = place(ui::sprite("texture/background/background_hua_wen_0.jpg"), centre);
     pattern->setScale(patternWidth / std::max(pattern->contentSize().width, 1.f));
 

@@ -100,8 +100,8 @@ StoreTradeLayer::StoreTradeLayer(const SNPCTradeData& list, int touchPriority)
 void StoreTradeLayer::initBG() {
     addChild(ImageResource::createDefaultBGNode(), kBackground, kBackground);
     const auto panels = addChild(make<Node>(), kPanels, kPanels);
-    panels->place(ui::nineSlice("texture/background/background_11.png", {3, 3}, {375, 400}), {kGoodsX, 215});
-    panels->place(ui::nineSlice("texture/background/background_10.png", {3, 3}, {353, 299}), {kGoodsX, 223});
+    panels->place(ui::background(11, {375, 400}), {kGoodsX, 215});
+    panels->place(ui::background(10, {353, 299}), {kGoodsX, 223});
 }
 
 void StoreTradeLayer::initMoney() {

@@ -42,7 +42,6 @@ public:
     Mode mode() const { return m_mode; }
     PropsBagModeBag* GetPropsBag() const { return childByTag<PropsBagModeBag>(kBag); }
     Node& GetTradeSlotContainer() const { return *childByTag(kTradeSlots); }
-    SingleDisplayView* goodsView() const { return childByTag<SingleDisplayView>(kGoodsView); }
     /// The trade slot over position 0 to 7 of the page shown.
     SlotNode* tradeSlot(int position) const { return GetTradeSlotContainer().childByTag<SlotNode>(position); }
 

@@ -43,10 +43,9 @@ GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClo
     addButton(ui::closeButton([this] { removeFromParent(); }),
               kCentre + Vec2(kWindow.width / 2 + 65, kWindow.height / 2 + 20) - Vec2(30, 30));
     place(ui::caption(text("Cmn_BuyGold"_key), 22, ui::kCream), {kCentre.x, kDesignSize.height - 60});
-    place(ImageResource::createScale9Sprite(13), kCentre - Vec2(0, 22))->setContentSize({590, 340});
+    place(ui::background(13, {590, 340}), kCentre - Vec2(0, 22));
     for (const float y : kShelfY) {
-        const auto shelf =
-            place(ui::nineSlice("texture/background/background_21.png", {10, 10}, {575, 150}), {kCentre.x, y});
+        const auto shelf = place(ui::background(21, {575, 150}), {kCentre.x, y});
         shelf->place(ui::sprite("texture/goldCharge/ui_yuanbaochong_huojia.png"),
                      shelf->contentSize().centre() - Vec2(0, 10));
     }

@@ -78,10 +78,8 @@ VIP::VIP() : Panel(TouchPriority::kVipScreen, TouchPriority::kVipScreenMenus) {
               {10, kDesignSize.height - 6});
     ui::addCaption(*badge, vipText("title"_key), 24);
 
-    place(ui::anchored(ImageResource::createScale9Sprite(11), anchor::kBottomLeft), kLeftPanel.origin())
-        ->setContentSize(kLeftPanel.size());
-    place(ui::anchored(ImageResource::createScale9Sprite(11), anchor::kBottomLeft), kRightPanel.origin())
-        ->setContentSize(kRightPanel.size());
+    place(ui::anchored(ui::background(11, kLeftPanel.size()), anchor::kBottomLeft), kLeftPanel.origin());
+    place(ui::anchored(ui::background(11, kRightPanel.size()), anchor::kBottomLeft), kRightPanel.origin());
     m_left = addChild(make<Node>(), kLeftContentZ);
     initLeftContent(kLeftPanel);
     initPrivileges(kPrivilegePanel, kLeftPanel);
@@ -124,8 +122,7 @@ void VIP::initLeftContent(const Rect& panel) {
     m_restTimeRoom = charge->boundingBox().x - 6 - m_restTimeAt.x;
 
     const Vec2 barAt(panel.x + 30, top - 50);
-    m_left->place(ui::anchored(ImageResource::createScale9Sprite(20), anchor::kLeft), barAt)
-        ->setContentSize({kBarWidth, kBarHeight});
+    m_left->place(ui::anchored(ui::background(20, {kBarWidth, kBarHeight}), anchor::kLeft), barAt);
     m_bar = m_left->place(ui::anchored(ui::sprite("texture/other/ui_function_expbar.png"), anchor::kLeft),
                           barAt + Vec2(kBarInset, 0));
     m_barHeightScale = (kBarHeight - 4 * kBarInset) / std::max(m_bar->contentSize().height, 1.f);
@@ -135,7 +132,7 @@ void VIP::initLeftContent(const Rect& panel) {
 
 void VIP::initPrivileges(const Rect& panel, const Rect& leftPanel) {
     const Vec2 centre = panel.centre();
-    place(ImageResource::createScale9Sprite(12), centre)->setContentSize(panel.size());
+    place(ui::background(12, panel.size()), centre);
     place(ImageResource::createSprite("texture/other/ui_function_abilitybackground.png", {0, 0, 120, 90}),
           centre + Vec2(168, -78));
 
@@ -160,7 +157,7 @@ void VIP::initPrivileges(const Rect& panel, const Rect& leftPanel) {
 
 void VIP::initRightContentActive(const Rect& panel) {
     const Vec2 centre = panel.centre();
-    place(ImageResource::createScale9Sprite(12), centre)->setContentSize(Size(panel.width - 20, panel.height - 10));
+    place(ui::background(12, {panel.width - 20, panel.height - 10}), centre);
     const Color mark = QualityColors::kDivine;
     place(ui::caption(vipText("ChargeActivity_title"_key), 20, ui::kCream), centre + Vec2(0, 160));
     place(ui::caption(vipText("ChargeActivity_deadline"_key), 17, mark), centre + Vec2(0, 130))->setScale(0.9f);
