@@ -4,41 +4,26 @@
 #include "features/battle/BattleController.h"
 #include "features/shop/DailyActivityController.h"
 #include "journeys/CampaignSteps.h"
+#include "journeys/HudScreens.h"
 #include "journeys/HudSteps.h"
 #include "journeys/QuestSteps.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/boss/BossHud.h"
 #include "screens/activities/contest/Cross.h"
-#include "screens/activities/star/Fulong.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/character/growth/CharacterTrainNode.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/recruit/Recruit.h"
-#include "screens/character/talisman/TalismanLayer.h"
 #include "screens/character/window/CharacterGrowingLayer.h"
-#include "screens/city/GameWorld.h"
-#include "screens/city/map/MainMap.h"
 #include "screens/city/missions/MissionDialog.h"
-#include "screens/city/missions/MissionList.h"
-#include "screens/city/persons/NPC.h"
-#include "screens/city/worldmap/WorldMapLayer.h"
-#include "screens/shop/activity/ActivityMain.h"
-#include "screens/shop/eggs/SmashEggsLayer.h"
 #include "screens/shop/events/DailyActivity.h"
-#include "screens/shop/fortune/MoneyTreeLayer.h"
-#include "screens/shop/fortune/TreasureHunt.h"
-#include "screens/shop/fortune/WealthLayer.h"
 #include "screens/shop/gift/ActivationCode.h"
-#include "screens/shop/gift/GiftLayer.h"
 #include "screens/shop/market/BlackMarket.h"
 #include "screens/shop/peach/Peach.h"
 #include "screens/shop/store/StoreTradeLayer.h"
 #include "screens/shop/topup/GoldCharge.h"
 #include "screens/shop/vip/VIP.h"
 #include "screens/shop/vitality/Vitality.h"
-#include "screens/shop/wheel/VIPRotate.h"
-#include "screens/social/friends/Friend.h"
-#include "screens/social/settings/SystemSetting.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/GlobalUIController.h"
 
@@ -82,12 +67,18 @@ struct Door {
     std::optional<FunctionId> function = std::nullopt;
     /// The townsperson who is tapped first.
     std::optional<int> person = std::nullopt;
+    /// Opened by its icon and closed by whichever exit it has, instead of the taps.
+    const HudScreen* hudScreen = nullptr;
 };
 
-template <class Screen>
-Door icon(FunctionId id, const std::string& name, std::optional<sys_seconds> at = std::nullopt,
-          const Finder& closeButton = close(node<Screen>())) {
-    return {name, {hudIcon(id)}, node<Screen>(), {closeButton}, at, id};
+Door icon(const HudScreen& screen, std::optional<sys_seconds> at = std::nullopt) {
+    const std::string name = nameOf(*screen.type) + (screen.function ? format(" by the icon of function %d",
+                                                                              static_cast<int>(*screen.function))
+                                                                     : " by the daily events' icon");
+    return {name, {}, shown(screen), {}, at, screen.function, std::nullopt, &screen};
+}
+const HudScreen& hudScreenOf(FunctionId id) {
+    return *std::ranges::find(kHudScreens, std::optional(id), &HudScreen::function);
 }
 /// A shortcut of the panel that the arena shows after a lost challenge.
 template <class Screen>
@@ -134,6 +125,8 @@ protected:
             // For the server's word of what is open now.
             run(2);
         }
+        if (door.hudScreen)
+            return openAndClose(*this, *door.hudScreen);
         if (door.person)
             talkTo(*this, *door.person);
         // Some of the city's icons show with the base bar folded, others with it unfolded.
@@ -152,81 +145,64 @@ protected:
 };
 
 std::vector<Door> everyDoor() {
-    return {
-        icon<CharacterGrowingLayer>(F::Portrait, "the portrait"),
-        icon<GoldCharge>(F::TopUp, "the top-up"),
-        icon<VIP>(F::Vip, "the VIP"),
-        {"the vim", {hudIcon(F::BuyVim)}, node<DialogLayer>(), {caption("Cmn_CANCEL"_key)}, std::nullopt, F::BuyVim},
-        icon<Arena>(F::Arena, "the arena", std::nullopt, back(node<Arena>())),
-        icon<Fulong>(F::StarChallenge, "the star challenge", std::nullopt, back(node<Fulong>())),
-        icon<Peach>(F::Peach, "the peaches", kPeachTime, back(node<Peach>())),
-        icon<Cross>(F::CrossServer, "the contest", std::nullopt, back(node<Cross>())),
-        icon<WealthLayer>(F::Wealth, "the wealth"),
-        icon<MoneyTreeLayer>(F::MoneyTree, "the money tree"),
-        icon<GiftLayer>(F::LogonGift, "the logon gift"),
-        icon<SystemSetting>(F::Settings, "the settings"),
-        icon<WorldMapLayer>(F::WorldMap, "the world map", std::nullopt, back(node<WorldMapLayer>())),
-        icon<EquipLayer>(F::Workshop, "the workshop"),
-        icon<CharacterGrowingLayer>(F::Character, "the hero"),
-        icon<Embattle>(F::Formation, "the formation"),
-        icon<HoroscopeLayer>(F::Horoscope, "the horoscope"),
-        icon<TalismanLayer>(F::Talisman, "the talisman"),
-        icon<Friend>(F::Friends, "the friends"),
-        icon<MissionList>(F::QuestLog, "the quest log"),
-        icon<TreasureHunt>(F::TreasureHunt, "the treasure hunt"),
-        icon<ActivityMain>(F::Activities, "the activities"),
-        icon<VIPRotate>(F::VipWheel, "the wheel", std::nullopt, picture("vip_rotation_close_button_normal.png")),
-        icon<SmashEggsLayer>(F::SmashEggs, "the eggs"),
-        icon<Vitality>(F::Vitality, "the vitality"),
+    std::vector<Door> doors;
+    for (const HudScreen& screen : kHudScreens)
+        if (screen.function != F::WorldBoss)
+            doors.push_back(icon(screen));
+    doors.insert(
+        doors.end(),
+        {
+            {"the vim",
+             {hudIcon(F::BuyVim)},
+             node<DialogLayer>(),
+             {caption("Cmn_CANCEL"_key)},
+             std::nullopt,
+             F::BuyVim},
+            asking<BlackMarket>(kPeddlerVane, "BlackMall_Mistery_tip"_key, "Peddler Vane's black market"),
+            asking<Recruit>(kTamerIsla, "recruit"_key, "Tamer Isla's recruiting"),
+            asking<ActivationCode>(kCourierPia, "missionActivationCode"_key, "Courier Pia's gift codes"),
 
-        asking<BlackMarket>(kPeddlerVane, "BlackMall_Mistery_tip"_key, "Peddler Vane's black market"),
-        asking<Recruit>(kTamerIsla, "recruit"_key, "Tamer Isla's recruiting"),
-        asking<ActivationCode>(kCourierPia, "missionActivationCode"_key, "Courier Pia's gift codes"),
-
-        {"the hero's Store",
-         {hudIcon(F::Character), caption("Cmn_Store"_key)},
-         node<StoreTradeLayer>(),
-         {close(node<StoreTradeLayer>()), close(node<CharacterGrowingLayer>())}},
-        {"the VIP's top-up",
-         {hudIcon(F::Vip), caption("Top Up").in(node<VIP>())},
-         node<GoldCharge>(),
-         {close(node<GoldCharge>()), close(node<VIP>())}},
-        {"the arena's line-up",
-         {hudIcon(F::Arena), caption("battleArenaEmbattle"_key).in(node<Arena>())},
-         node<Embattle>(),
-         {close(node<Embattle>()), back(node<Arena>())}},
-        fromArenasLoss<CharacterGrowingLayer>("main_function_character.png", "the arena's loss to the hero"),
-        fromArenasLoss<EquipLayer>("main_function_equip.png", "the arena's loss to the workshop"),
-        fromArenasLoss<Embattle>("main_function_battle_formation.png", "the arena's loss to the formation"),
-        fromArenasLoss<HoroscopeLayer>("main_function_horoscope.png", "the arena's loss to the horoscope"),
-        {"the daily events",
-         {picture("main_function_daily_activity.png")},
-         node<DailyActivity>(),
-         {close(node<DailyActivity>())}},
-        {"the daily events' peaches",
-         {picture("main_function_daily_activity.png"), goButton(DailyEvent::Peach)},
-         node<Peach>(),
-         {back(node<Peach>())},
-         kPeachTime},
-        {"the daily events' contest",
-         {picture("main_function_daily_activity.png"), goButton(DailyEvent::CrossServer)},
-         node<Cross>(),
-         {back(node<Cross>())}},
-        {"training's top-up",
-         {hudIcon(F::Character), [] { playerState().baseInfo.gold = 0; },
-          caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0),
-          caption("Cmn_TrainTypeZuanShi"_key).in(node<CharacterTrainNode>()),
-          caption("Cmn_Train"_key).in(node<CharacterTrainNode>()), caption("Cmn_OK"_key).in(node<DialogLayer>())},
-         node<GoldCharge>(),
-         {close(node<GoldCharge>()), close(node<CharacterGrowingLayer>())}},
-        // The boss comes last: the stand-in's day only runs forwards.
-        {"the world boss", {hudIcon(F::WorldBoss)}, node<BossHud>(), {leaveButton()}, kBossTime, F::WorldBoss},
-        {"the daily events' boss",
-         {picture("main_function_daily_activity.png"), goButton(DailyEvent::WorldBoss)},
-         node<BossHud>(),
-         {leaveButton()},
-         kBossTime},
-    };
+            {"the hero's Store",
+             {hudIcon(F::Character), caption("Cmn_Store"_key)},
+             node<StoreTradeLayer>(),
+             {close(node<StoreTradeLayer>()), close(node<CharacterGrowingLayer>())}},
+            {"the VIP's top-up",
+             {hudIcon(F::Vip), caption("Top Up").in(node<VIP>())},
+             node<GoldCharge>(),
+             {close(node<GoldCharge>()), close(node<VIP>())}},
+            {"the arena's line-up",
+             {hudIcon(F::Arena), caption("battleArenaEmbattle"_key).in(node<Arena>())},
+             node<Embattle>(),
+             {close(node<Embattle>()), back(node<Arena>())}},
+            fromArenasLoss<CharacterGrowingLayer>("main_function_character.png", "the arena's loss to the hero"),
+            fromArenasLoss<EquipLayer>("main_function_equip.png", "the arena's loss to the workshop"),
+            fromArenasLoss<Embattle>("main_function_battle_formation.png", "the arena's loss to the formation"),
+            fromArenasLoss<HoroscopeLayer>("main_function_horoscope.png", "the arena's loss to the horoscope"),
+            {"the daily events' peaches",
+             {picture("main_function_daily_activity.png"), goButton(DailyEvent::Peach)},
+             node<Peach>(),
+             {back(node<Peach>())},
+             kPeachTime},
+            {"the daily events' contest",
+             {picture("main_function_daily_activity.png"), goButton(DailyEvent::CrossServer)},
+             node<Cross>(),
+             {back(node<Cross>())}},
+            {"training's top-up",
+             {hudIcon(F::Character), [] { playerState().baseInfo.gold = 0; },
+              caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0),
+              caption("Cmn_TrainTypeZuanShi"_key).in(node<CharacterTrainNode>()),
+              caption("Cmn_Train"_key).in(node<CharacterTrainNode>()), caption("Cmn_OK"_key).in(node<DialogLayer>())},
+             node<GoldCharge>(),
+             {close(node<GoldCharge>()), close(node<CharacterGrowingLayer>())}},
+            // The boss comes last: the stand-in's day only runs forwards.
+            icon(hudScreenOf(F::WorldBoss), kBossTime),
+            {"the daily events' boss",
+             {picture("main_function_daily_activity.png"), goButton(DailyEvent::WorldBoss)},
+             node<BossHud>(),
+             {leaveButton()},
+             kBossTime},
+        });
+    return doors;
 }
 
 TEST_F(SwitchboardJourney, EveryIconServiceAndShortcutOpensItsScreen) {

@@ -5,69 +5,15 @@
 #include "engine/input/Keyboard.h"
 #include "engine/widgets/Menu.h"
 #include "protocol/community/AccountMessages.h"
-#include "screens/activities/arena/Arena.h"
-#include "screens/activities/boss/BossHud.h"
-#include "screens/activities/contest/Cross.h"
-#include "screens/activities/star/Fulong.h"
 #include "screens/battle/campaign/Sandtable.h"
-#include "screens/battle/formation/Embattle.h"
 #include "screens/battle/replay/Battle.h"
-#include "screens/character/horoscope/HoroscopeLayer.h"
-#include "screens/character/talisman/TalismanLayer.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/MainLayer.h"
 #include "screens/city/hud/MainUILayer.h"
 #include "screens/city/map/MainMap.h"
-#include "screens/city/missions/MissionList.h"
-#include "screens/city/worldmap/WorldMapLayer.h"
-#include "screens/shop/activity/ActivityMain.h"
-#include "screens/shop/eggs/SmashEggsLayer.h"
 #include "screens/shop/events/DailyActivity.h"
-#include "screens/shop/fortune/MoneyTreeLayer.h"
-#include "screens/shop/fortune/TreasureHunt.h"
-#include "screens/shop/fortune/WealthLayer.h"
-#include "screens/shop/gift/GiftLayer.h"
-#include "screens/shop/peach/Peach.h"
-#include "screens/shop/topup/GoldCharge.h"
-#include "screens/shop/vip/VIP.h"
-#include "screens/shop/vitality/Vitality.h"
-#include "screens/shop/wheel/VIPRotate.h"
-#include "screens/social/friends/Friend.h"
-#include "screens/social/settings/SystemSetting.h"
-#include "screens/workshop/EquipLayer.h"
 
 namespace support {
-
-using enum FunctionId;
-
-const std::array<HudScreen, 26> kHudScreens = {{{Portrait, &typeid(CharacterGrowingLayer)},
-                                                {TopUp, &typeid(GoldCharge)},
-                                                {Vip, &typeid(VIP)},
-                                                {Arena, &typeid(game::Arena)},
-                                                {StarChallenge, &typeid(Fulong)},
-                                                {WorldBoss, &typeid(BossHud)},
-                                                {Peach, &typeid(game::Peach)},
-                                                {CrossServer, &typeid(Cross)},
-                                                {Wealth, &typeid(WealthLayer)},
-                                                {MoneyTree, &typeid(MoneyTreeLayer)},
-                                                {LogonGift, &typeid(GiftLayer)},
-                                                {Settings, &typeid(SystemSetting)},
-                                                {WorldMap, &typeid(WorldMapLayer)},
-                                                {Workshop, &typeid(EquipLayer)},
-                                                {Character, &typeid(CharacterGrowingLayer)},
-                                                {Formation, &typeid(Embattle)},
-                                                {Horoscope, &typeid(HoroscopeLayer)},
-                                                {Talisman, &typeid(TalismanLayer)},
-                                                {Friends, &typeid(Friend)},
-                                                {QuestLog, &typeid(MissionList)},
-                                                {TreasureHunt, &typeid(game::TreasureHunt)},
-                                                {Activities, &typeid(ActivityMain)},
-                                                {VipWheel, &typeid(VIPRotate)},
-                                                {SmashEggs, &typeid(SmashEggsLayer)},
-                                                {Vitality, &typeid(game::Vitality)},
-                                                {std::nullopt, &typeid(DailyActivity)}}};
-
 namespace {
 
 constexpr int kTriesToGetBack = 600, kFramesToPortal = 40, kBattleFramesPerTry = 100;

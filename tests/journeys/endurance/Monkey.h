@@ -1,8 +1,7 @@
 // A player without a plan, on a network that fails: the same seed gives the same taps.
 #pragma once
 
-#include "features/city/FunctionHelper.h"
-#include "journeys/Journey.h"
+#include "journeys/HudScreens.h"
 
 #include <map>
 #include <random>
@@ -10,14 +9,6 @@
 #include <typeindex>
 
 namespace support {
-
-/// A screen that an icon of the HUD opens. The daily events' icon stands for no function.
-struct HudScreen {
-    std::optional<FunctionId> function;
-    const std::type_info* type;
-};
-/// All but the vim's icon, which opens a dialog, and the online award's, which pays out.
-extern const std::array<HudScreen, 26> kHudScreens;
 
 class Monkey {
 public:

@@ -3,9 +3,8 @@
 #include "engine/render/Texture.h"
 #include "features/battle/BattleController.h"
 #include "journeys/CampaignSteps.h"
-#include "journeys/HudSteps.h"
+#include "journeys/HudScreens.h"
 #include "journeys/endurance/Dials.h"
-#include "journeys/endurance/Monkey.h"
 #include "screens/battle/replay/Battle.h"
 #include "ui/GlobalUIController.h"
 
@@ -25,14 +24,6 @@ constexpr int kWarmUpRounds = 1;
 /// eleven, and the boss opens at two.
 constexpr std::chrono::sys_days kFirstDay = std::chrono::sys_days(2024y / 6 / 3);
 constexpr std::chrono::minutes kPeachHour = 10h + 5min, kBossHour = 14h;
-
-Finder iconOf(const HudScreen& screen) {
-    return screen.function ? hudIcon(*screen.function) : picture("main_function_daily_activity.png");
-}
-
-Finder shown(const HudScreen& screen) {
-    return {"a " + nameOf(*screen.type), [&screen](const Node& node) { return typeid(node) == *screen.type; }};
-}
 
 size_t entriesOf(const char* folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});
@@ -81,9 +72,10 @@ struct Endurance : Journey {
         fight();
         for (const HudScreen& screen : kHudScreens)
             if (screen.function != FunctionId::WorldBoss)
-                openAndClose(screen);
+                openAndClose(*this, screen);
         server.setServerTime(day + kBossHour);
-        openAndClose(*std::ranges::find(kHudScreens, std::optional(FunctionId::WorldBoss), &HudScreen::function));
+        openAndClose(*this,
+                     *std::ranges::find(kHudScreens, std::optional(FunctionId::WorldBoss), &HudScreen::function));
         if (round % 2 == 0) {
             globalUi().logOut();
         } else {
@@ -108,25 +100,6 @@ struct Endurance : Journey {
         tap(caption("Cmn_OK"_key));
         waitGone(node<Battle>());
         tap(leaveButton());
-        waitForCity();
-    }
-
-    /// By touch, as a player does: the icon, and then whichever exit the screen has.
-    void openAndClose(const HudScreen& screen) {
-        SCOPED_TRACE(nameOf(*screen.type));
-        const Finder icon = iconOf(screen), opened = shown(screen);
-        // Some of the icons show with the base bar folded, others with it unfolded.
-        if (!sees(icon))
-            switchBaseBar(*this);
-        tap(icon);
-        waitFor(opened);
-        const Finder exits[] = {picture("main_close_0_normal.png").in(opened), leaveButton().in(opened),
-                                picture("vip_rotation_close_button_normal.png").in(opened)};
-        const auto exit = std::ranges::find_if(exits, &Journey::sees);
-        ASSERT_NE(exit, std::end(exits)) << "no way to close " << nameOf(*screen.type);
-        tap(*exit);
-        waitGone(opened);
-        waitUntil([] { return !battleController().isInBossCity(); }, "the way back");
         waitForCity();
     }
 
