@@ -1,3 +1,4 @@
+#include "features/character/FighttingVimController.h"
 #include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
 #include "screens/battle/formation/Embattle.h"
@@ -27,6 +28,9 @@ TEST_F(FormationJourney, TwoPetsAreSeatedFormACombinationAndFightFromThere) {
     const auto petId = [&](size_t index) { return player.pets[index].dbId + protocol::kLineupPetOffset; };
     EXPECT_EQ(player.lineup, (protocol::Lineup{petId(0), 0, 0, 0, player.dbId, 0, 0, 0, petId(1)}));
     waitFor(captionWith(text("embattleCombinationHp"_key)));
+    // The panel's power is the one that the HUD counts, for the new line-up.
+    const uint32_t power = FighttingVimController::calculateCurrentFightVim();
+    waitFor(caption(text("embattleAttackValue"_key) + std::to_string(power)).in(node<Embattle>()));
     run(4);
     screenshot("formation");
     press(Embattle::positionOf(8));

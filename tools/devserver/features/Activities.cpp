@@ -59,7 +59,7 @@ std::vector<Offer> offers(const World& world, const Player& player, Time now) {
     const auto today = floor<days>(now);
     std::vector<Offer> all;
 
-    Offer muster{.content = "Heroes and pets of the level named count towards each reward.",
+    Offer muster{.content = "Your hero and each of your pets count towards a reward once they reach its level.",
                  .tip = "Rewards with items need room in the bag."};
     auto& first = muster.outline;
     first.id = kMuster;

@@ -178,7 +178,7 @@ void sendStageProgress(Session& session) {
 }
 
 void sendAttackValue(Session& session) {
-    session.send(InitiativeValueNotice{attackValue(troopOf(session.realm.world, session.player()))});
+    session.send(InitiativeValueNotice{static_cast<int32_t>(fightPowerOf(session.realm.world, session.player()))});
 }
 
 void sendWearer(Session& session, const Pet* pet) {

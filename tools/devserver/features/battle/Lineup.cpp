@@ -42,7 +42,7 @@ bool isRearrangement(const Player& player, const Lineup& lineup) {
 
 void answer(Session& session, LineupReply::Kind kind) {
     const Player& player = session.player();
-    session.send(LineupReply{kind, attackValue(troopOf(session.realm.world, player)), player.lineup});
+    session.send(LineupReply{kind, static_cast<int32_t>(fightPowerOf(session.realm.world, player)), player.lineup});
 }
 
 void refuseArrangement(Session& session, const BattleLineupRequest&, int32_t result) {

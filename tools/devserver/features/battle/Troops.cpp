@@ -1,6 +1,8 @@
 #include "devserver/features/battle/Troops.h"
 
+#include "data/rules/FightPowerRules.h"
 #include "devserver/features/Characters.h"
+#include "devserver/features/PlayerSync.h"
 
 namespace devserver {
 namespace {
@@ -99,11 +101,13 @@ Troop troopOf(const World& world, std::span<const Foe> foes) {
     return troop;
 }
 
-int32_t attackValue(const Troop& troop) {
-    float sum = 0;
-    for (const Combatant& fighter : troop.fighters)
-        sum += fighter.attack;
-    return static_cast<int32_t>(sum);
+uint32_t fightPowerOf(const World& world, const Player& player) {
+    using namespace game::FightPower;
+    float total = 0;
+    for (const int32_t seat : player.lineup)
+        if (const Pet* pet = petInSeat(player, seat))
+            total += caculateFightVim(petAttrib(world, *pet));
+    return shown(total + caculateFightVim(heroAttrib(world, player)));
 }
 
 } // namespace devserver

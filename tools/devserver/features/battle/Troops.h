@@ -12,7 +12,8 @@ const Pet* petInSeat(const Player& player, int32_t seatValue);
 Troop troopOf(const World& world, const Player& player);
 Troop troopOf(const World& world, std::span<const Foe> foes);
 
-/// The attack value that the formation screen shows.
-int32_t attackValue(const Troop& troop);
+/// The fight power of the hero and the pets of the line-up, as the player's own HUD shows it. The formation screen
+/// and a friend's card show the same figure.
+uint32_t fightPowerOf(const World& world, const Player& player);
 
 } // namespace devserver

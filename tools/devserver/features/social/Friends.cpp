@@ -1,6 +1,5 @@
 #include "devserver/features/social/Friends.h"
 
-#include "data/rules/FightPowerRules.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Troops.h"
@@ -16,16 +15,6 @@ constexpr int32_t kNobodyOfThatName = 3, kAlreadyFriends = 4, kOwnName = 5, kLis
 
 bool isOnline(Realm& realm, int32_t playerId) {
     return realm.findSession(Service::Community, playerId) != nullptr;
-}
-
-/// As the friend's own HUD shows it: the pets of the line-up, then the hero.
-uint32_t fightPowerOf(const World& world, const Player& player) {
-    using namespace game::FightPower;
-    float total = 0;
-    for (const int32_t seat : player.lineup)
-        if (const Pet* pet = petInSeat(player, seat))
-            total += caculateFightVim(petAttrib(world, *pet));
-    return shown(total + caculateFightVim(heroAttrib(world, player)));
 }
 
 FriendInfo infoOf(Realm& realm, const Player& player) {
