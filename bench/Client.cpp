@@ -111,8 +111,9 @@ bool Client::isQuiet() {
     if (engine::Http::pendingCount() != 0)
         return false;
     const auto traffic = serverTraffic();
-    return std::ranges::all_of(game::CNetWorkGloble::sharedNetWork().connections(),
-                               [&](const game::ServerConnection* each) { return support::isQuiet(each->client(), traffic); });
+    return std::ranges::all_of(
+        game::CNetWorkGloble::sharedNetWork().connections(),
+        [&](const game::ServerConnection* each) { return support::isQuiet(each->client(), traffic); });
 }
 
 uint64_t Client::requestsSent() {

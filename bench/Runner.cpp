@@ -2,8 +2,8 @@
 
 #include "bench/Measure.h"
 #include "bench/Subjects.h"
-#include "devserver/features/Characters.h"
 #include "data/items/ItemBags.h"
+#include "devserver/features/Characters.h"
 #include "devserver/features/Street.h"
 
 #include <fcntl.h>
@@ -22,9 +22,8 @@ namespace {
 
 constexpr int kReedmere = 4;
 /// The peaches fall from ten until eleven.
-constexpr std::chrono::sys_seconds kPeachTime =
-    std::chrono::sys_days(std::chrono::year(2024) / std::chrono::June / 3) + std::chrono::hours(10) +
-    std::chrono::minutes(5);
+constexpr std::chrono::sys_seconds kPeachTime = std::chrono::sys_days(std::chrono::year(2024) / std::chrono::June / 3) +
+                                                std::chrono::hours(10) + std::chrono::minutes(5);
 /// From the map's top.
 constexpr float kHeroRow = 368;
 
@@ -116,9 +115,10 @@ Figures Runner::run(const std::string& subject) {
             figures["seconds_to_menu"] = watch.milliseconds() / 1000;
         else if (line == kSettle)
             child.answer(describe(m_server.settle()));
-        else if (line == kScatterBag)
+        else if (line == kScatterBag) {
             scatterBag();
-        else if (const size_t gap = line->find(' '); gap != line->npos)
+            child.answer("");
+        } else if (const size_t gap = line->find(' '); gap != line->npos)
             figures[line->substr(0, gap)] = std::stod(line->substr(gap));
     }
     if (!child.endsWell())

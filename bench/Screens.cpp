@@ -3,13 +3,14 @@
 #include "app/config/GlobalOnlineData.h"
 #include "bench/Client.h"
 #include "bench/FrameMeter.h"
-#include "screens/character/horoscope/HoroscopeLayer.h"
-#include "screens/character/talisman/TalismanLayer.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
+#include "engine/scene/TransitionScene.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/contest/Cross.h"
 #include "screens/activities/star/Fulong.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/horoscope/HoroscopeLayer.h"
+#include "screens/character/talisman/TalismanLayer.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/hud/HudIcon.h"
 #include "screens/city/hud/MainUILayer.h"
@@ -31,7 +32,6 @@
 #include "screens/social/settings/SystemSetting.h"
 #include "screens/workshop/EquipLayer.h"
 #include "ui/dialogs/DialogLayer.h"
-#include "engine/scene/TransitionScene.h"
 
 #include <thread>
 
@@ -44,8 +44,8 @@ using F = FunctionId;
 namespace {
 
 /// Enough for a 99th percentile that is not simply the slowest.
-constexpr int kOpensPerScreen = 10, kSorts = 100;
-constexpr int kRounds = 1, kMeasuredFrames = 400, kWarmUpFrames = 10;
+constexpr int kOpensPerScreen = 100, kSorts = 100;
+constexpr int kRounds = 10, kMeasuredFrames = 400, kWarmUpFrames = 10;
 
 struct Screen {
     std::string name;
@@ -122,10 +122,10 @@ Stopwatch tapInRealTime(Client& client, const Finder& finder) {
 
 /// Some of the icons show with the base bar folded, the others with it unfolded.
 void showIcon(Client& client, FunctionId id) {
-    if (hudIcon(id).find())
-        return;
-    client.tapOn(picture("main_base_function_switcher.png"));
-    client.run(0.3f);
+    for (int tries = 0; tries < 3 && !hudIcon(id).find(); ++tries) {
+        client.tapOn(picture("main_base_function_switcher.png"));
+        client.run(0.5f);
+    }
 }
 
 /// Between frames of a stepped clock, a moment for the servers.
@@ -175,7 +175,8 @@ void close(Client& client, const Screen& screen) {
     // A game under way asks first.
     if (const Finder confirm = caption("Cmn_OK"_key).in(node<DialogLayer>()); confirm.find())
         client.tapOn(confirm);
-    waitBriefly(client, [&] { return !screen.shown.find() && standsInCity(); }, "the way back from " + screen.name);
+    waitBriefly(
+        client, [&] { return !screen.shown.find() && standsInCity(); }, "the way back from " + screen.name);
 }
 
 /// An arena battle of nine against nine, seen to its end.
@@ -198,13 +199,13 @@ void timeOpenings(Client& client) {
     std::string slowestName;
     for (const Screen& screen : hudScreens()) {
         Samples times;
-        const Stopwatch all;
         for (int i = 0; i < kOpensPerScreen; ++i) {
             times.push_back(open(client, screen));
             close(client, screen);
         }
-        std::fprintf(stderr, "DEBUG %s p99 %.1f median %.1f all %.0f\n", screen.name.c_str(), percentile(times, 99), median(times), all.milliseconds());
-        if (const double p99 = percentile(times, 99); p99 > slowest) {
+        const double p99 = percentile(times, 99);
+        report("open_ms_" + screen.name, p99);
+        if (p99 > slowest) {
             slowest = p99;
             slowestName = screen.name;
         }
@@ -214,8 +215,9 @@ void timeOpenings(Client& client) {
 }
 
 /// Frames of the screen while `busy` keeps it moving; `busy` is called before each.
-void timeFrames(Client& client, FunctionId icon, const std::string& name, const std::function<void()>& busy = [] {},
-                const std::function<bool()>& mayClose = [] { return true; }) {
+void timeFrames(
+    Client& client, FunctionId icon, const std::string& name, const std::function<void()>& busy = [] {},
+    const std::function<bool()>& mayClose = [] { return true; }) {
     const Screen& screen = screenOf(icon);
     open(client, screen);
     busy();
@@ -250,8 +252,9 @@ void startThePeaches(Client& client) {
 void timeBusyScreens(Client& client) {
     timeFrames(client, F::Workshop, "workshop");
     timeFrames(client, F::Horoscope, "horoscope");
-    timeFrames(client, F::VipWheel, "wheel", [&] { spinTheWheel(client); },
-               [] { return !static_cast<const VIPRotate*>(node<VIPRotate>().find())->spin().isSpinning(); });
+    timeFrames(
+        client, F::VipWheel, "wheel", [&] { spinTheWheel(client); },
+        [] { return !static_cast<const VIPRotate*>(node<VIPRotate>().find())->spin().isSpinning(); });
     timeFrames(client, F::Peach, "peach", [&] { startThePeaches(client); });
 }
 
@@ -269,8 +272,7 @@ void timeBagRedraws(Client& client) {
         tapInRealTime(client, sort);
         if (Client::requestsSent() == sent)
             throw std::runtime_error("The sort was not asked for.");
-        while (!client.isQuiet())
-            std::this_thread::sleep_for(100us);
+        repeatUntil([&] { return client.isQuiet(); }, "the sorted bag", [] { std::this_thread::sleep_for(100us); });
         const Stopwatch watch;
         client.drawInRealTime();
         times.push_back(watch.milliseconds());

@@ -18,7 +18,7 @@ using namespace bench;
 constexpr int kWarmStarts = 5;
 
 const std::map<std::string, void (*)(Profile)> kSubjects{
-    {"play", playCityAndBattle}, {"crowd", growCrowd},  {"start", reachStartMenu}, {"screens", openEveryScreen},
+    {"play", playCityAndBattle}, {"crowd", growCrowd},  {"start", reachStartMenu},    {"screens", openEveryScreen},
     {"window", openEmptyWindow}, {"path", searchPaths}, {"transport", receiveFrames},
 };
 
