@@ -121,19 +121,23 @@ Stopwatch tapInRealTime(Client& client, const Finder& finder) {
 }
 
 /// Some of the icons show with the base bar folded, the others with it unfolded.
-void showIcon(Client& client, FunctionId id) {
-    for (int tries = 0; tries < 3 && !hudIcon(id).find(); ++tries) {
+void showIcon(Client& client, const Screen& screen) {
+    for (int tries = 0; !hudIcon(screen.icon).find(); ++tries) {
+        if (tries == 3)
+            throw std::runtime_error("The icon of \"" + screen.name + "\" does not show.");
         client.tapOn(picture("main_base_function_switcher.png"));
         client.run(0.5f);
     }
 }
 
-/// Between frames of a stepped clock, a moment for the servers.
+/// On a stepped clock that stands still while anything is on its way, so that no reply is taken for late.
 void waitBriefly(Client& client, const std::function<bool()>& done, const std::string& what) {
     repeatUntil([&] { return !client.director.isChangingScene() && done(); }, what,
                 [&] {
-                    std::this_thread::sleep_for(1ms);
-                    client.step();
+                    if (client.isQuiet())
+                        client.step();
+                    else
+                        std::this_thread::sleep_for(100us);
                 });
 }
 
@@ -141,7 +145,7 @@ void waitBriefly(Client& client, const std::function<bool()>& done, const std::s
 /// request it made answered and handed over; less the time of the transition that a screen with a scene of its own
 /// comes in by, which is a fixed length of the design.
 double open(Client& client, const Screen& screen) {
-    showIcon(client, screen.icon);
+    showIcon(client, screen);
     client.drawFrames(1);
     const Stopwatch watch = tapInRealTime(client, hudIcon(screen.icon));
     constexpr double kNone = -1;
@@ -171,10 +175,11 @@ double open(Client& client, const Screen& screen) {
 }
 
 void close(Client& client, const Screen& screen) {
-    client.tapOn(screen.closer);
+    tapInRealTime(client, screen.closer);
+    client.drawInRealTime();
     // A game under way asks first.
     if (const Finder confirm = caption("Cmn_OK"_key).in(node<DialogLayer>()); confirm.find())
-        client.tapOn(confirm);
+        tapInRealTime(client, confirm);
     waitBriefly(
         client, [&] { return !screen.shown.find() && standsInCity(); }, "the way back from " + screen.name);
 }
