@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 
 namespace bench {
 namespace {
@@ -25,13 +26,25 @@ size_t allocationCount() {
     return g_allocations;
 }
 
-// Not getrusage(), whose peak is inherited from the process that started this one.
-double peakResidentMegabytes() {
+namespace {
+
+double statusMegabytes(std::string_view key) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;)
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+        if (double kilobytes = 0; word == key && status >> kilobytes)
             return kilobytes / 1024;
-    throw std::runtime_error("The kernel does not tell the peak of resident memory.");
+    throw std::runtime_error("The kernel does not tell " + std::string(key));
+}
+
+} // namespace
+
+// Not getrusage(), whose peak is inherited from the process that started this one.
+double peakResidentMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
 }
 
 void report(std::string_view key, double value) {
@@ -41,6 +54,14 @@ void report(std::string_view key, double value) {
 void request(std::string_view what) {
     std::puts(std::string(what).c_str());
     std::fflush(stdout);
+}
+
+std::string ask(std::string_view what) {
+    request(what);
+    std::string line;
+    if (!std::getline(std::cin, line))
+        throw std::runtime_error("The runner did not answer \"" + std::string(what) + "\".");
+    return line;
 }
 
 } // namespace bench

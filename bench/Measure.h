@@ -32,11 +32,17 @@ inline double median(Samples samples) {
 /// How often the calling thread has used operator new.
 size_t allocationCount();
 double peakResidentMegabytes();
+double residentMegabytes();
 
 /// A measured process talks to the runner in lines on its standard output: a figure, or a request to the servers.
 void report(std::string_view key, double value);
 void request(std::string_view what);
+/// A request that the runner answers in a line on the standard input.
+std::string ask(std::string_view what);
 
 inline constexpr std::string_view kStroll = "stroll", kFight = "fight", kAtStartMenu = "at-start-menu";
+/// Answered with the servers' traffic once they have handled all that had reached them.
+inline constexpr std::string_view kSettle = "settle";
+inline constexpr std::string_view kScatterBag = "scatter-bag";
 
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include "bench/Measure.h"
 #include "bench/Subjects.h"
+#include "data/items/ItemBags.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/Street.h"
 
@@ -20,6 +21,9 @@ using namespace devserver;
 namespace {
 
 constexpr int kReedmere = 4;
+/// The peaches fall from ten until eleven.
+constexpr std::chrono::sys_seconds kPeachTime = std::chrono::sys_days(std::chrono::year(2024) / std::chrono::June / 3) +
+                                                std::chrono::hours(10) + std::chrono::minutes(5);
 /// From the map's top.
 constexpr float kHeroRow = 368;
 
@@ -33,7 +37,7 @@ std::vector<int> petKinds(const World& world) {
     return kinds;
 }
 
-/// This program again, with its standard output in a pipe.
+/// This program again, with its standard input and output in pipes.
 class Child {
 public:
     explicit Child(std::vector<std::string> arguments) {
@@ -41,18 +45,26 @@ public:
         for (std::string& argument : arguments)
             pointers.push_back(argument.data());
         pointers.push_back(nullptr);
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0)
+        int out[2], in[2];
+        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(in, O_CLOEXEC) != 0)
             throw std::runtime_error("Cannot make a pipe.");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
         const int error = posix_spawn(&m_id, pointers[0], &actions, nullptr, pointers.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        m_output.reset(fdopen(ends[0], "r"));
+        close(out[1]);
+        close(in[0]);
+        m_output.reset(fdopen(out[0], "r"));
+        m_input.reset(fdopen(in[1], "w"));
         if (error)
             throw std::runtime_error("Cannot start " + arguments[0] + ".");
+    }
+
+    void answer(const std::string& line) {
+        std::fputs((line + "\n").c_str(), m_input.get());
+        std::fflush(m_input.get());
     }
 
     std::optional<std::string> readLine() {
@@ -69,8 +81,17 @@ public:
 
 private:
     pid_t m_id = 0;
-    std::unique_ptr<FILE, int (*)(FILE*)> m_output{nullptr, std::fclose};
+    std::unique_ptr<FILE, int (*)(FILE*)> m_output{nullptr, std::fclose}, m_input{nullptr, std::fclose};
 };
+
+/// One connection to a line: the ports of both ends, the requests handled and the bytes of the replies written.
+std::string describe(const TrafficByPort& traffic) {
+    std::string words;
+    for (const auto& [ports, counts] : traffic)
+        words += std::to_string(ports.first) + " " + std::to_string(ports.second) + " " +
+                 std::to_string(counts.requests) + " " + std::to_string(counts.replyBytes) + " ";
+    return words;
+}
 
 } // namespace
 
@@ -92,7 +113,12 @@ Figures Runner::run(const std::string& subject) {
             m_server.sendArenaBattle(kAccount);
         else if (line == kAtStartMenu)
             figures["seconds_to_menu"] = watch.milliseconds() / 1000;
-        else if (const size_t gap = line->find(' '); gap != line->npos)
+        else if (line == kSettle)
+            child.answer(describe(m_server.settle()));
+        else if (line == kScatterBag) {
+            scatterBag();
+            child.answer("");
+        } else if (const size_t gap = line->find(' '); gap != line->npos)
             figures[line->substr(0, gap)] = std::stod(line->substr(gap));
     }
     if (!child.endsWell())
@@ -125,6 +151,25 @@ void Runner::fillStreet(int players) {
     });
     for (int i = 0; i < players; ++i)
         m_server.addStroller(kReedmere, kinds[i % kinds.size()]);
+}
+
+// For the screens: gold for the wheel and the peaches, a whole bag with gaps, and the garden open.
+void Runner::openEveryScreen() {
+    m_server.setServerTime(kPeachTime);
+    m_server.editPlayer(kAccount, [](Player& player) {
+        player.gold = 1'000'000;
+        player.peach = {};
+        std::vector<Grid> filled;
+        std::ranges::copy_if(player.bag, std::back_inserter(filled), [](const Grid& grid) { return !grid.isEmpty(); });
+        player.bag.resize(game::kItemGridCount);
+        for (size_t index = 0; index < player.bag.size(); ++index)
+            player.bag[index] = index % 4 == 3 ? Grid{} : filled[index % filled.size()];
+    });
+}
+
+// Reversed, the gaps come first and the equipment last, so that a sort moves every grid.
+void Runner::scatterBag() {
+    m_server.withRealm([](Realm& realm) { std::ranges::reverse(realm.accounts.at(kAccount).player.bag); });
 }
 
 void Runner::startStrolls() {

@@ -17,6 +17,9 @@ public:
     /// The account's city holds this many other players, each with a pet.
     explicit Runner(int players = 0);
 
+    /// Sets the servers' clock in the hours of the peach garden, and fills the account's bag and purse.
+    void openEveryScreen();
+
     /// What the subject reported, and "seconds_to_menu" if it got there. Throws when it fails.
     Figures run(const std::string& subject);
 
@@ -24,6 +27,7 @@ private:
     void fillLineup();
     void fillStreet(int players);
     void startStrolls();
+    void scatterBag();
 
     support::TempDir m_profile;
     devserver::DevServer m_server;

@@ -19,6 +19,8 @@ using Profile = const std::filesystem::path&;
 /// A still city, a walk through it, and a battle of nine against nine to its end.
 void playCityAndBattle(Profile profile);
 void growCrowd(Profile profile);
+/// Rounds of every screen that the HUD opens and a battle, then each screen opened again and again.
+void openEveryScreen(Profile profile);
 /// With the desktop's own frame loop, in real time.
 void reachStartMenu(Profile profile);
 void openEmptyWindow(Profile);

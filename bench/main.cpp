@@ -18,14 +18,21 @@ using namespace bench;
 constexpr int kWarmStarts = 5;
 
 const std::map<std::string, void (*)(Profile)> kSubjects{
-    {"play", playCityAndBattle}, {"crowd", growCrowd},  {"start", reachStartMenu},
+    {"play", playCityAndBattle}, {"crowd", growCrowd},  {"start", reachStartMenu},    {"screens", openEveryScreen},
     {"window", openEmptyWindow}, {"path", searchPaths}, {"transport", receiveFrames},
 };
 
-Figures measureScenes() {
-    Figures figures = Runner(kCityPlayers).run("play");
+/// Drawn over the same quads from bare GL; the worst of them counts.
+constexpr const char* kBusyScreens[] = {"workshop", "horoscope", "wheel", "peach"};
+
+Figures measureScreens() {
+    Runner runner;
+    runner.openEveryScreen();
+    Figures figures = runner.run("screens");
     figures.merge(Runner().run("window"));
-    figures["memory_over_gl_mb"] = figures.at("peak_mb") - figures.at("empty_window_mb");
+    figures["memory_over_gl_mb"] = figures.at("round_peak_mb") - figures.at("empty_window_mb");
+    for (const std::string screen : kBusyScreens)
+        figures["screen_frame_vs_gl"] = std::max(figures["screen_frame_vs_gl"], figures.at(screen + "_frame_vs_gl"));
     return figures;
 }
 
@@ -39,7 +46,8 @@ Figures measureStart() {
 }
 
 const std::map<std::string, Figures (*)()> kGroups{
-    {"scenes", measureScenes},
+    {"scenes", [] { return Runner(kCityPlayers).run("play"); }},
+    {"screens", measureScreens},
     {"start", measureStart},
     {"crowd", [] { return Runner(kCrowdPlayers).run("crowd"); }},
     {"path", [] { return Runner().run("path"); }},
@@ -59,10 +67,12 @@ struct Goal {
 
 using enum Goal::Kind;
 constexpr Goal kGoals[] = {
-    {"city_frame_vs_gl", AtMost, 1.25},    {"battle_frame_vs_gl", AtMost, 1.25}, {"city_draw_calls", AtMost, 250},
-    {"battle_draw_calls", AtMost, 250},    {"city_frame_ms", AimUnder, 6.6},     {"battle_frame_ms", AimUnder, 6.6},
+    {"city_frame_vs_gl", AtMost, 1.10},    {"battle_frame_vs_gl", AtMost, 1.25}, {"screen_frame_vs_gl", AtMost, 1.25},
+    {"city_draw_calls", AtMost, 250},      {"battle_draw_calls", AtMost, 250},   {"city_frame_ms", AimUnder, 6.6},
+    {"battle_frame_ms", AimUnder, 6.6},    {"screen_open_ms", AtMost, 50},       {"bag_redraw_ms", AtMost, 8},
     {"idle_allocations", AtMost, 0},       {"crowd_growth", AtMost, 10},         {"path_growth", AtMost, 5.5},
-    {"transport_vs_socket", AtLeast, 0.5}, {"memory_over_gl_mb", AtMost, 100},   {"warm_start_s", AimUnder, 1.5},
+    {"transport_vs_socket", AtLeast, 0.5}, {"memory_over_gl_mb", AtMost, 100},   {"round_growth_mb", AtMost, 2},
+    {"warm_start_s", AtMost, 1.0},
 };
 
 void printTable(Figures figures) {
@@ -95,7 +105,7 @@ void runSubject(const std::string& name, Profile profile) {
 void measure(const std::vector<std::string>& groups) {
     for (const std::string& name : groups)
         if (!kGroups.contains(name))
-            throw std::invalid_argument("usage: tarnvale-bench [scenes] [crowd] [path] [transport] [start]");
+            throw std::invalid_argument("usage: tarnvale-bench [scenes] [screens] [crowd] [path] [transport] [start]");
     Figures figures;
     for (const auto& [name, group] : kGroups)
         if (groups.empty() || std::ranges::count(groups, name))
