@@ -61,6 +61,7 @@ TEST(StarChallengeRules, AHarderLineUpPaysMoreAndAHigherFloorMoreStill) {
     EXPECT_EQ(floorExperience(10, Middle), 3600);
     EXPECT_EQ(floorExperience(10, Easy), 2700);
     EXPECT_EQ(floorExperience(1, Easy), 2403) << "truncated";
+    EXPECT_EQ(floorExperience(UINT32_MAX, Easy), INT32_MAX) << "held at the most, for a floor that no tower has";
     EXPECT_EQ(floorMoney(Easy) + floorMoney(Middle) + floorMoney(Hard), 9000);
 }
 

@@ -4,6 +4,7 @@
 #include "features/battle/ArenaState.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game::ArenaRules {
 
@@ -21,7 +22,10 @@ int freeChallenges(int shownCount) {
     return std::max(shownCount, ArenaState::kPaidChallenges) - ArenaState::kPaidChallenges;
 }
 
-std::string countdownText(int seconds) {
+std::string countdownText(float time) {
+    // Held within the figure's range, for a hostile server's count.
+    const int seconds =
+        static_cast<int>(std::clamp<double>(time, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (seconds < 60)
         return format("%d", seconds);
     if (seconds < 3600)
