@@ -52,6 +52,8 @@ TEST(StarChallengeRules, AResetIsFreeWhileEntriesRemainAndThenCostsFiftyGoldMore
     EXPECT_EQ(vip9, 4);
     expectValues([&](int used) { return resetGold(used, vip9); }, {{0, 0}, {3, 0}, {4, 50}, {5, 100}, {6, 150}});
     EXPECT_EQ(resetGold(1, dailyEntries(0)), 50u) << "a VIP whose time ran out has the one entry";
+    expectValues([&](int used) { return freeEntriesLeft(used, vip9); },
+                 {{0, 4}, {3, 1}, {4, 0}, {9, 0}, {-1, 4}, {INT32_MIN, 4}});
 }
 
 TEST(StarChallengeRules, AHarderLineUpPaysMoreAndAHigherFloorMoreStill) {

@@ -14,6 +14,10 @@ uint32_t resetGold(int used, int daily) {
     return used < daily ? 0 : static_cast<uint32_t>(used - daily + 1) * kResetGoldStep;
 }
 
+int freeEntriesLeft(int used, int daily) {
+    return used < daily ? daily - std::max(used, 0) : 0;
+}
+
 int32_t floorExperience(uint32_t floor, Difficulty difficulty) {
     static constexpr std::array kShares{0.6, 0.8, 1.0};
     const double hard = static_cast<double>(floor) * floor * 5 + 4000;
