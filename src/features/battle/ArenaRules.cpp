@@ -1,10 +1,10 @@
 #include "features/battle/ArenaRules.h"
 
 #include "app/text/Format.h"
+#include "engine/base/Clock.h"
 #include "features/battle/ArenaState.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace game::ArenaRules {
 
@@ -23,9 +23,7 @@ int freeChallenges(int shownCount) {
 }
 
 std::string countdownText(float time) {
-    // Held within the figure's range, for a hostile server's count.
-    const int seconds =
-        static_cast<int>(std::clamp<double>(time, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const int seconds = engine::wholeSeconds(time);
     if (seconds < 60)
         return format("%d", seconds);
     if (seconds < 3600)
