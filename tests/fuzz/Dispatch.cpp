@@ -16,6 +16,7 @@
 #include "screens/activities/contest/Cross.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/character/window/CharacterGrowingLayer.h"
+#include "screens/city/MainLayer.h"
 #include "screens/shop/activity/ActivityMain.h"
 #include "screens/shop/peach/Peach.h"
 #include "screens/shop/store/StoreTradeLayer.h"
@@ -37,7 +38,7 @@ constexpr int kFramesPerDrawing = 100;
 /// A silence this long ends a burst of the stand-in server's messages.
 constexpr float kPauseSeconds = 0.2f;
 /// How long a screen that is opened again may take to show.
-constexpr int kFramesToReopen = 60;
+constexpr int kFramesToReopen = 180;
 /// While the peach garden is open, for an hour; every other screen is open then too.
 constexpr std::chrono::sys_seconds kGardenOpen =
     std::chrono::sys_days(std::chrono::year(2024) / 6 / 3) + std::chrono::hours(10);
@@ -217,12 +218,16 @@ private:
     bool reopenScreen() {
         if (sees(m_screen->shown))
             return true;
-        static const Finder kSwitcher = picture("main_base_function_switcher.png");
-        if (!sees(hudIcon(m_screen->icon)) && tapOn(kSwitcher))
-            Stage::run(0.3f);
-        if (!tapOn(hudIcon(m_screen->icon)))
-            return false;
-        playAll(m_openings.front());
+        if (!(m_screen->then && sees(*m_screen->then))) {
+            // A city that loads anew, as after a change of city, soon shows its icons again.
+            runUntilSeen(node<MainLayer>());
+            static const Finder kSwitcher = picture("main_base_function_switcher.png");
+            if (!sees(hudIcon(m_screen->icon)) && tapOn(kSwitcher))
+                Stage::run(0.3f);
+            if (!tapOn(hudIcon(m_screen->icon)))
+                return false;
+            playAll(m_openings.front());
+        }
         if (m_screen->then) {
             runUntilSeen(*m_screen->then);
             if (!tapOn(*m_screen->then))
