@@ -9,7 +9,7 @@ fuzz_one() {
     # Leaks are looked for at the end only: the client keeps what one input gave it for the next.
     if bin/fuzzer "--$1" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=3000 -detect_leaks=0 -print_funcs=0 \
         -entropic_scale_per_exec_time=1 -artifact_prefix="$folder/" "$folder/corpus" &>"$folder/log"; then
-        echo "$1: $(grep '^Done' "$folder/log")"
+        echo "$1: $(grep -a '^Done' "$folder/log")"
     else
         echo "$1: FAILED, see $PWD/$folder/log"
         return 1

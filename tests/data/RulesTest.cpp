@@ -52,6 +52,8 @@ TEST(StarChallengeRules, AResetIsFreeWhileEntriesRemainAndThenCostsFiftyGoldMore
     EXPECT_EQ(vip9, 4);
     expectValues([&](int used) { return resetGold(used, vip9); }, {{0, 0}, {3, 0}, {4, 50}, {5, 100}, {6, 150}});
     EXPECT_EQ(resetGold(1, dailyEntries(0)), 50u) << "a VIP whose time ran out has the one entry";
+    expectValues([&](int used) { return freeEntriesLeft(used, vip9); },
+                 {{0, 4}, {3, 1}, {4, 0}, {9, 0}, {-1, 4}, {INT32_MIN, 4}});
 }
 
 TEST(StarChallengeRules, AHarderLineUpPaysMoreAndAHigherFloorMoreStill) {
@@ -61,6 +63,7 @@ TEST(StarChallengeRules, AHarderLineUpPaysMoreAndAHigherFloorMoreStill) {
     EXPECT_EQ(floorExperience(10, Middle), 3600);
     EXPECT_EQ(floorExperience(10, Easy), 2700);
     EXPECT_EQ(floorExperience(1, Easy), 2403) << "truncated";
+    EXPECT_EQ(floorExperience(UINT32_MAX, Easy), INT32_MAX) << "held at the most, for a floor that no tower has";
     EXPECT_EQ(floorMoney(Easy) + floorMoney(Middle) + floorMoney(Hard), 9000);
 }
 

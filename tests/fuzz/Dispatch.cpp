@@ -1,16 +1,28 @@
-// A hostile server: its messages reach the real client, logged in and with the city on screen.
+// A hostile server: its messages reach the real client, logged in and with the city on screen, or with one of the
+// screens open that hold the most state. Behind a screen, every server attacks at once.
 #include "app/settings/SafeAccountInfor.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/base/Missing.h"
 #include "fuzz/Steps.h"
 #include "fuzz/Target.h"
 #include "journeys/CampaignSteps.h"
+#include "journeys/HudSteps.h"
 #include "net/NetWorkGloble.h"
 #include "net/time/GameClock.h"
 #include "protocol/Frame.h"
 #include "replies/Replies.h"
 #include "replies/ReplyTable.h"
+#include "screens/activities/arena/Arena.h"
+#include "screens/activities/contest/Cross.h"
 #include "screens/battle/replay/Battle.h"
+#include "screens/character/window/CharacterGrowingLayer.h"
+#include "screens/city/MainLayer.h"
+#include "screens/shop/activity/ActivityMain.h"
+#include "screens/shop/peach/Peach.h"
+#include "screens/shop/store/StoreTradeLayer.h"
+#include "screens/shop/vip/VIP.h"
+#include "screens/social/friends/Friend.h"
+#include "screens/workshop/EquipLayer.h"
 #include "ui/GlobalUIController.h"
 
 #include <fstream>
@@ -25,6 +37,11 @@ constexpr int kInputsPerLogin = 400;
 constexpr int kFramesPerDrawing = 100;
 /// A silence this long ends a burst of the stand-in server's messages.
 constexpr float kPauseSeconds = 0.2f;
+/// How long a screen that is opened again may take to show.
+constexpr int kFramesToReopen = 180;
+/// While the peach garden is open, for an hour; every other screen is open then too.
+constexpr std::chrono::sys_seconds kGardenOpen =
+    std::chrono::sys_days(std::chrono::year(2024) / 6 / 3) + std::chrono::hours(10);
 
 CNetWorkGloble& network() {
     return CNetWorkGloble::sharedNetWork();
@@ -52,11 +69,41 @@ std::vector<Server> servers() {
     };
 }
 
+/// A screen that stays open behind the attack, and the way to it from the city.
+struct Screen {
+    const char* name;
+    FunctionId icon;
+    Finder shown;
+    /// On what the icon opens, the button that leads on to this screen.
+    std::optional<Finder> then = std::nullopt;
+};
+
+std::vector<Screen> screens() {
+    return {
+        {"bag", FunctionId::Character, node<CharacterGrowingLayer>()},
+        {"workshop", FunctionId::Workshop, node<EquipLayer>()},
+        {"arena", FunctionId::Arena, node<game::Arena>()},
+        {"contest", FunctionId::CrossServer, node<Cross>()},
+        {"friends", FunctionId::Friends, node<FriendLists>()},
+        {"vip", FunctionId::Vip, node<VIP>()},
+        {"store", FunctionId::Character, node<StoreTradeLayer>(), caption("Cmn_Store"_key)},
+        {"activities", FunctionId::Activities, node<ActivityMain>()},
+        {"peach", FunctionId::Peach, node<game::Peach>()},
+    };
+}
+
 class Dispatch : public Target, Journey {
 public:
-    Dispatch(const Server& attacked, const std::filesystem::path& folder)
-        : Journey([](devserver::Options& options) { options.strollersPerCity = 2; }), m_server(attacked),
-          m_ids(attacked.table.ids()), m_historyPath(folder / "since-login") {
+    Dispatch(std::vector<Server> attacked, std::optional<Screen> screen, const std::filesystem::path& folder)
+        : Journey([held = screen.has_value()](devserver::Options& options) {
+              options.strollersPerCity = 2;
+              if (held)
+                  options.serverTime = kGardenOpen;
+          }),
+          m_servers(std::move(attacked)), m_screen(std::move(screen)), m_historyPath(folder / "since-login") {
+        for (size_t server = 0; server < m_servers.size(); ++server)
+            for (const protocol::MessageId id : m_servers[server].table.ids())
+                m_messages.push_back({server, id});
         // A hostile server names pictures that nobody has.
         setMissingListener(nullptr);
         launch(kAccount);
@@ -65,6 +112,12 @@ public:
 private:
     static constexpr char kAccount[] = "veteran";
 
+    /// One of the messages that the attacked servers send.
+    struct Message {
+        size_t server;
+        protocol::MessageId id;
+    };
+
     void TestBody() override {}
 
     void step() override { m_diverted ? Stage::step() : Journey::step(); }
@@ -72,7 +125,7 @@ private:
     /// What the stand-in server says on a tour of the game, and each message filled with zeros and with ones.
     std::vector<std::string> seeds() override {
         std::vector<std::string> seeds = recordTour();
-        for (size_t index = 0; index < m_ids.size(); ++index) {
+        for (size_t index = 0; index < m_messages.size(); ++index) {
             protocol::Body ones;
             while (ones.size() < protocol::kMaxFramedBodySize / 2)
                 protocol::append(ones, protocol::kSuccess);
@@ -93,14 +146,20 @@ private:
         std::map<size_t, std::string> kinds;
         std::vector<std::string> bursts;
         auto lastHeard = Clock::now();
-        m_server.connection.setReplyHandler([&](protocol::MessageId id, protocol::BodyView body) {
-            if (toSeconds(Clock::now() - std::exchange(lastHeard, Clock::now())) > kPauseSeconds || bursts.empty())
-                bursts.emplace_back();
-            if (const size_t index = std::ranges::find(m_ids, id) - m_ids.begin(); index < m_ids.size())
-                bursts.back() += kinds[index] = stepOf(kNoFrame, index, body.subspan(sizeof id));
-            m_mutator.learn(body.subspan(sizeof id));
-            m_server.table.dispatch(id, body);
-        });
+        for (size_t server = 0; server < m_servers.size(); ++server)
+            m_servers[server].connection.setReplyHandler([&, server](protocol::MessageId id, protocol::BodyView body) {
+                if (toSeconds(Clock::now() - std::exchange(lastHeard, Clock::now())) > kPauseSeconds || bursts.empty())
+                    bursts.emplace_back();
+                const auto sent = [&](const Message& message) { return message.server == server && message.id == id; };
+                if (const size_t index = std::ranges::find_if(m_messages, sent) - m_messages.begin();
+                    index < m_messages.size()) {
+                    bursts.back() += kinds[index] = stepOf(kNoFrame, index, body.subspan(sizeof id));
+                    if (m_opening)
+                        *m_opening += kinds[index];
+                }
+                m_mutator.learn(body.subspan(sizeof id));
+                m_servers[server].table.dispatch(id, body);
+            });
         tour();
         installReplies();
 
@@ -121,7 +180,11 @@ private:
         m_mutator.learn(playerState().getMainPlayerDBID());
         m_account = SafeAccountInfor::getAccount();
         m_password = SafeAccountInfor::getPassword();
-        if (!m_server.ofCampaign)
+        if (m_screen) {
+            m_openings.assign(m_screen->then ? 2 : 1, {});
+            return openScreen();
+        }
+        if (!ofCampaign())
             return Journey::run(1);
         showChapterMap();
         enterDungeon(*this, 1);
@@ -132,6 +195,62 @@ private:
         waitFor<Battle>();
     }
 
+    bool ofCampaign() const { return !m_screen && m_servers.front().ofCampaign; }
+
+    /// Through the stand-in server. On the tour, what it says on the way is kept, to open the screen again without it.
+    void openScreen() {
+        m_opening = &m_openings.front();
+        if (!sees(hudIcon(m_screen->icon)))
+            switchBaseBar(*this);
+        tap(hudIcon(m_screen->icon));
+        if (m_screen->then) {
+            waitFor(*m_screen->then);
+            m_opening = &m_openings.back();
+            tap(*m_screen->then);
+        }
+        waitFor(m_screen->shown);
+        Journey::run(1);
+        m_opening = nullptr;
+    }
+
+    /// Once a hostile message has closed the screen: by touch, with the stand-in server's words from the tour. False
+    /// when the way is shut, as when the city is gone.
+    bool reopenScreen() {
+        if (sees(m_screen->shown))
+            return true;
+        if (!(m_screen->then && sees(*m_screen->then))) {
+            // A city that loads anew, as after a change of city, soon shows its icons again.
+            runUntilSeen(node<MainLayer>());
+            static const Finder kSwitcher = picture("main_base_function_switcher.png");
+            if (!sees(hudIcon(m_screen->icon)) && tapOn(kSwitcher))
+                Stage::run(0.3f);
+            if (!tapOn(hudIcon(m_screen->icon)))
+                return false;
+            playAll(m_openings.front());
+        }
+        if (m_screen->then) {
+            runUntilSeen(*m_screen->then);
+            if (!tapOn(*m_screen->then))
+                return false;
+            playAll(m_openings.back());
+        }
+        runUntilSeen(m_screen->shown);
+        return sees(m_screen->shown);
+    }
+
+    bool tapOn(const Finder& finder) {
+        const Node* found = finder.find();
+        const std::optional<Vec2> point = found ? pointOnScreen(*found) : std::nullopt;
+        if (point)
+            tap(*point);
+        return point.has_value();
+    }
+
+    void runUntilSeen(const Finder& finder) {
+        for (int frame = 0; frame < kFramesToReopen && !sees(finder); ++frame)
+            step();
+    }
+
     /// Without the walk to the portal, which takes long.
     void showChapterMap() {
         post(notify::kOpenSandTable);
@@ -139,14 +258,24 @@ private:
     }
 
     void run(std::string_view input) override {
-        if (!m_diverted || !hasPlayer() || ++m_inputs % kInputsPerLogin == 0)
+        if (!m_diverted || !hasPlayer() || m_screenShut || ++m_inputs % kInputsPerLogin == 0)
             logInAfresh();
         m_history << kMark << input << std::flush;
-        while (!input.empty() && hasPlayer()) {
-            const size_t end = std::min(input.find(kMark), input.size());
-            play(input.substr(0, end));
-            input.remove_prefix(std::min(end + kMark.size(), input.size()));
-        }
+        while (!input.empty() && hasPlayer() && !(m_screenShut = m_screen && !reopenScreen()))
+            play(nextStep(input));
+    }
+
+    void playAll(std::string_view input) {
+        while (!input.empty() && hasPlayer())
+            play(nextStep(input));
+    }
+
+    /// Takes it off the front of the input.
+    static std::string_view nextStep(std::string_view& input) {
+        const size_t end = std::min(input.find(kMark), input.size());
+        const std::string_view step = input.substr(0, end);
+        input.remove_prefix(std::min(end + kMark.size(), input.size()));
+        return step;
     }
 
     /// Some replies end the login.
@@ -161,8 +290,11 @@ private:
         divert(nullptr);
         Journey::run(1);
         logIn(kAccount);
-        if (m_server.ofCampaign)
+        if (ofCampaign())
             showChapterMap();
+        if (m_screen)
+            openScreen();
+        m_screenShut = false;
         divert([](protocol::BodyView) {});
         network().community.Build();
         m_history = std::ofstream(m_historyPath, std::ios::binary);
@@ -181,7 +313,7 @@ private:
         if (bytes[0] == kTap && bytes.size() > 2)
             return tap(kDesignSize.at({byte(1) / 256.f, byte(2) / 256.f}));
         if (bytes.size() > 1)
-            receive(m_ids[byte(1) % m_ids.size()], bytes.substr(2));
+            receive(m_messages[byte(1) % m_messages.size()], bytes.substr(2));
 
         const int frames = bytes[0] == kTenSeconds ? 600 : bytes[0] == kOneSecond ? 60 : byte(0) % 4;
         for (int frame = 0; frame < frames; ++frame) {
@@ -191,24 +323,29 @@ private:
         }
     }
 
-    void receive(protocol::MessageId id, std::string_view fields) {
+    void receive(const Message& message, std::string_view fields) {
         protocol::Body body;
-        protocol::append(body, id);
+        protocol::append(body, message.id);
         fields = fields.substr(0, protocol::kMaxFramedBodySize - body.size());
         body.insert(body.end(), fields.begin(), fields.end());
-        if (!m_server.connection.isBuilt())
-            m_server.build();
-        m_server.connection.OnReceiveMsg(body);
+        const Server& server = m_servers[message.server];
+        if (!server.connection.isBuilt())
+            server.build();
+        server.connection.OnReceiveMsg(body);
     }
 
-    Server m_server;
-    std::vector<protocol::MessageId> m_ids;
+    std::vector<Server> m_servers;
+    std::optional<Screen> m_screen;
+    std::vector<Message> m_messages;
+    /// What the stand-in server said after each tap on the way to the screen, and where the tour is writing it down.
+    std::vector<std::string> m_openings;
+    std::string* m_opening = nullptr;
     /// Every input since the login. The file is itself an input, for a fault that the last one alone does not show.
     std::filesystem::path m_historyPath;
     std::ofstream m_history;
     StepMutator m_mutator;
     std::string m_account, m_password;
-    bool m_diverted = false;
+    bool m_diverted = false, m_screenShut = false;
     int m_inputs = 0, m_frames = 0;
 };
 
@@ -217,7 +354,13 @@ private:
 Makers dispatchTargets() {
     Makers makers;
     for (const Server& server : servers())
-        makers[server.name] = [server](const auto& folder) { return std::make_unique<Dispatch>(server, folder); };
+        makers[server.name] = [server](const auto& folder) {
+            return std::make_unique<Dispatch>(std::vector{server}, std::nullopt, folder);
+        };
+    for (const Screen& screen : screens())
+        makers[std::string("dispatch-") + screen.name] = [screen](const auto& folder) {
+            return std::make_unique<Dispatch>(servers(), screen, folder);
+        };
     return makers;
 }
 

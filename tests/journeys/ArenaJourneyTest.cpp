@@ -86,9 +86,7 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     waitFor(rankShown(rank - 1));
     EXPECT_NE(battleController().arena.opponents[0].name, rival) << "the one beaten now stands below";
     waitFor(caption("battleArenaFightTime"_key));
-    const auto cooldownShown = [] {
-        return caption(ArenaRules::countdownText(int(battleController().arena.cooldown)));
-    };
+    const auto cooldownShown = [] { return caption(ArenaRules::countdownText(battleController().arena.cooldown)); };
     const float cooldown = battleController().arena.cooldown;
     EXPECT_TRUE(sees(cooldownShown()));
     run(2);

@@ -25,6 +25,8 @@ enum class Difficulty { Easy = 0, Middle = 1, Hard = 2 };
 int dailyEntries(int vipLevel);
 /// 0 while fewer than `daily` entries were used today.
 uint32_t resetGold(int used, int daily);
+/// The free entries that are left today. A count below none, as a hostile server may send, counts as none used.
+int freeEntriesLeft(int used, int daily);
 /// What winning a floor at that difficulty earns.
 int32_t floorExperience(uint32_t floor, Difficulty difficulty);
 int32_t floorMoney(Difficulty difficulty);

@@ -1,7 +1,10 @@
 #include "engine/base/Clock.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace engine {
 
@@ -12,6 +15,13 @@ std::atomic<bool> g_stepped = false;
 std::atomic<Clock::Duration> g_steppedNow;
 std::atomic<Clock::Duration> g_wallOffset;
 } // namespace
+
+int wholeSeconds(float seconds) {
+    if (std::isnan(seconds))
+        return 0;
+    return static_cast<int>(
+        std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 Clock::Duration Clock::now() {
     if (g_stepped)

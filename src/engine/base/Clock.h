@@ -18,6 +18,10 @@ constexpr float toSeconds(Clock::Duration duration) {
     return std::chrono::duration<float>(duration).count();
 }
 
+/// Towards zero. A count that is not a number reads as 0, and one past an int's range as its nearest end: a hostile
+/// server may send either.
+int wholeSeconds(float seconds);
+
 /// While one exists, Clock stands still and moves only by advance().
 class SteppedClock {
 public:

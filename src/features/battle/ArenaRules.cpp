@@ -1,6 +1,7 @@
 #include "features/battle/ArenaRules.h"
 
 #include "app/text/Format.h"
+#include "engine/base/Clock.h"
 #include "features/battle/ArenaState.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ int freeChallenges(int shownCount) {
     return std::max(shownCount, ArenaState::kPaidChallenges) - ArenaState::kPaidChallenges;
 }
 
-std::string countdownText(int seconds) {
+std::string countdownText(float time) {
+    const int seconds = engine::wholeSeconds(time);
     if (seconds < 60)
         return format("%d", seconds);
     if (seconds < 3600)

@@ -22,8 +22,8 @@ ChallengeStep challengeStep(float cooldown, int challengeCount);
 /// Only the free challenges are shown; the paid ones count for nothing.
 int freeChallenges(int shownCount);
 
-/// Below a minute the seconds alone, below an hour " m:ss", else "h:mm:ss".
-std::string countdownText(int seconds);
+/// Below a minute the whole seconds alone, below an hour " m:ss", else "h:mm:ss".
+std::string countdownText(float seconds);
 
 /// Clearing a cool-down this short is not offered.
 inline constexpr float kShortestClearedCooldown = 10;

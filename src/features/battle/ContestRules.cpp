@@ -1,5 +1,7 @@
 #include "features/battle/ContestRules.h"
 
+#include "engine/base/Clock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ float firstScrollOffset(uint32_t playerLevel) {
 
 int shownSeconds(float secondsLeft, bool battlePhase) {
     const float value = battlePhase ? secondsLeft : secondsLeft - kBettingLead;
-    return std::max(static_cast<int>(value), 0);
+    return std::max(engine::wholeSeconds(value), 0);
 }
 
 int hallPageCount(size_t entries) {

@@ -27,7 +27,8 @@ TEST(ArenaRules, ACountdownReadsAsSecondsMinutesOrHours) {
                                          {125, " 2:05"},
                                          {3599, "59:59"},
                                          {3725, "1:02:05"},
-                                         {259200, "72:00:00"}})
+                                         {259200, "72:00:00"},
+                                         {INT32_MAX, "596523:14:07"}})
         EXPECT_EQ(countdownText(seconds), words) << seconds;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -20,6 +22,8 @@ TEST(ContestRules, TheBettingCountDownEndsAnHourEarlyAndNeverShowsBelowNothing) 
     EXPECT_EQ(shownSeconds(3599, false), 0);
     EXPECT_EQ(shownSeconds(3599, true), 3599);
     EXPECT_EQ(shownSeconds(-5, true), 0);
+    EXPECT_EQ(shownSeconds(std::nanf(""), true), 0) << "a hostile server's count";
+    EXPECT_EQ(shownSeconds(1e30f, true), INT32_MAX);
 }
 
 TEST(ContestRules, HallPagesHoldFourCardsAndAnEmptyHallHasOne) {

@@ -17,7 +17,7 @@ namespace {
 using namespace game::PeachRules;
 
 constexpr uint32_t kLeastLevel = 32, kPeachesPerPicked = 10;
-constexpr int32_t kRefused = 0, kClosed = 3, kTooLow = 7, kNotYet = 10, kNoGold = 13;
+constexpr int32_t kClosed = 3, kTooLow = 7, kNotYet = 10, kNoGold = 13;
 /// Of a box, by its number.
 constexpr std::array<uint32_t, 4> kBoxMoney{20000, 50000, 100000, 200000};
 /// The client's clock and this one may differ by a little.

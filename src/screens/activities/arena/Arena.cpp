@@ -16,6 +16,8 @@
 #include "ui/toasts/Toast.h"
 #include "ui/widgets/GuideMaker.h"
 
+#include <cmath>
+
 namespace game {
 
 using namespace ArenaRules;
@@ -56,7 +58,7 @@ std::string rankText(uint32_t rank) {
 }
 
 std::string awardTimeText(float seconds) {
-    return text("battleArenaNextTime"_key) + (seconds == -1 ? std::string("--") : countdownText(int(seconds)));
+    return text("battleArenaNextTime"_key) + (seconds == -1 ? std::string("--") : countdownText(seconds));
 }
 
 /// A row of red digit pictures, from its bottom-left corner.
@@ -138,7 +140,7 @@ void Arena::initMainFrame() {
         ui::anchored(ui::button("main_rank.png", [this] { buttonCallBack(int(Control::Rank)); }), anchor::kBottomRight),
         {W, 0});
     // Built at 0.5 s left it still shows the count: the next tick shows the cool-down's "0".
-    showCooling(int(arena().cooldown) != 0);
+    showCooling(std::abs(arena().cooldown) >= 1);
 }
 
 void Arena::showCooling(bool cooling) {
@@ -195,7 +197,7 @@ void Arena::addPersonalStrip(float y) {
     m_clocks.countGroup = count;
 
     const auto cooldown = content.addChild(make<Node>());
-    const auto time = ui::caption(countdownText(int(state.cooldown)), 18, kGreen);
+    const auto time = ui::caption(countdownText(state.cooldown), 18, kGreen);
     const Vec2 end = addRun(*cooldown, next, {ui::caption(text("battleArenaFightTime"_key), 18, kGreen), time});
     m_clocks.cooldownGroup = cooldown;
     m_clocks.cooldown = time;
@@ -272,7 +274,7 @@ void Arena::updateBattleTime() {
         return;
     const bool cooling = arena().cooldown > 0;
     if (cooling)
-        time->ChangeText(countdownText(int(arena().cooldown)));
+        time->ChangeText(countdownText(arena().cooldown));
     showCooling(cooling);
 }
 

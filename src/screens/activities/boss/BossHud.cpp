@@ -2,6 +2,7 @@
 
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
+#include "engine/base/Clock.h"
 #include "features/battle/BattleController.h"
 #include "features/shop/VIPTips.h"
 #include "screens/activities/boss/BossRankPanel.h"
@@ -96,7 +97,7 @@ void BossHud::updateBossRank() {
 void BossHud::updateBossDouble() {
     const float left = state().doubleRewardCountdown;
     m_doubled->setVisible(left > 0);
-    if (const auto seconds = static_cast<int>(left); std::exchange(m_doubledSeconds, seconds) != seconds)
+    if (const int seconds = engine::wholeSeconds(left); std::exchange(m_doubledSeconds, seconds) != seconds)
         m_doubled->ChangeText(format("%s:%ds", text("bossDouble"_key), seconds));
 }
 

@@ -115,8 +115,8 @@ void Fulong::updateDailyEntries() {
 
 std::string Fulong::resetLabel() const {
     const int used = challenge().entriesUsed;
-    if (used < m_dailyEntries)
-        return format("%s %d/%d", text("battleReset"_key), m_dailyEntries - used, m_dailyEntries);
+    if (const int left = rules::freeEntriesLeft(used, m_dailyEntries); left > 0)
+        return format("%s %d/%d", text("battleReset"_key), left, m_dailyEntries);
     return format("%d%s%s", rules::resetGold(used, m_dailyEntries), text("Cmn_Gold"_key), text("battleReset"_key));
 }
 

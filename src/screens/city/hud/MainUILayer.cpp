@@ -1,6 +1,7 @@
 #include "screens/city/hud/MainUILayer.h"
 
 #include "app/util/MathUtil.h"
+#include "engine/base/Clock.h"
 #include "screens/activities/boss/BossHud.h"
 #include "screens/city/hud/BaseBar.h"
 #include "screens/city/hud/ExpBar.h"
@@ -185,13 +186,13 @@ void MainUILayer::showBoss(bool shown) {
 
 void MainUILayer::updateBossButton(float secondsToOpening) {
     if (HudIcon* icon = GetFunctionNodeByID(WorldBoss))
-        icon->setCountdown(secondsToOpening < 2 ? "" : MathUtil::getStringTime(static_cast<int>(secondsToOpening)),
+        icon->setCountdown(secondsToOpening < 2 ? "" : MathUtil::getStringTime(engine::wholeSeconds(secondsToOpening)),
                            anchor::kCentre);
 }
 
 void MainUILayer::updateOnlineAward(float secondsLeft) {
     if (HudIcon* icon = GetFunctionNodeByID(OnlineAward))
-        icon->setCountdown(secondsLeft < 1 ? "" : MathUtil::getStringTime(static_cast<int>(secondsLeft)));
+        icon->setCountdown(secondsLeft < 1 ? "" : MathUtil::getStringTime(engine::wholeSeconds(secondsLeft)));
 }
 
 void MainUILayer::changeOnlineAwardButton(bool ready) {

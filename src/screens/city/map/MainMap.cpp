@@ -10,6 +10,9 @@
 #include "ui/TouchPriorities.h"
 #include "ui/figure/SkeletalFigure.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -192,7 +195,11 @@ void MainMap::updateCamera() {
 
 void MainMap::updateZorder() {
     m_persons.reorderChildren([](const Node& person) {
-        return static_cast<int>(kDesignSize.height) - static_cast<int>(person.position().y);
+        // Beyond any map, where a hostile server may place someone, all stand at one depth.
+        constexpr float kFarthest = 1e9f;
+        const float y = person.position().y;
+        return static_cast<int>(kDesignSize.height) -
+               static_cast<int>(std::isnan(y) ? 0 : std::clamp(y, -kFarthest, kFarthest));
     });
 }
 

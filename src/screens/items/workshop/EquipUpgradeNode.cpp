@@ -352,7 +352,7 @@ void EquipUpgradeNode::confirmOrSend(Pending pending, std::string_view question,
         return;
     }
     const EquipLocation location = m_equipment->location();
-    auto onOk = [this, pending, location](bool checked) {
+    auto onOk = [pending, location](bool checked) {
         playerState().idle.noteInput();
         NetHub::ItemMake_OnRequest(location, pending.destination, 1,
                                    UpgradeRules::upgradeFlags(pending.goldForMaterials, checked, pending.keepGold));

@@ -18,8 +18,8 @@ using DailyRewardRules::kLogonGiftMoney;
 
 constexpr Size kSize{650, 310};
 constexpr float kInnerWidth = 610;
-constexpr int kDayTitleTag = GiftLayer::kDayTitleTag, kPrizeTag = 13, kVipBadgeTag = 18, kAmountTag = 19,
-              kLastDayCountTag = 24, kCloseTag = 100, kEffectTag = 1;
+constexpr int kPrizeTag = 13, kVipBadgeTag = 18, kAmountTag = 19, kLastDayCountTag = 24, kCloseTag = 100,
+              kEffectTag = 1;
 constexpr int kLastDay = kLogonGiftDays - 1;
 constexpr Color kPrizeYellow{255, 255, 0}, kTodayOrange{255, 150, 0};
 constexpr float kButtonLap = 0.7f;

@@ -30,7 +30,6 @@ constexpr float kMarkLevelRoom = 44;
 /// The privilege title's level stands at its right end, after its words.
 constexpr float kTitleNumberInset = 28;
 
-constexpr float kScreenBottom = 22;
 const Size kContent(kDesignSize.width - 50, kDesignSize.height - 88);
 const Rect kLeftPanel(25, kDesignSize.height / 2 - 22 - kContent.height / 2, kDesignSize.width * 2 / 3 - 50,
                       kContent.height);
