@@ -70,7 +70,7 @@ private:
 /// last user lets go, so that a screen opened again does not decode its pictures again. The director's purge empties
 /// it.
 struct TextureCache {
-    /// About as much as the pictures of the largest screens.
+    /// What a round through every screen may add to the peak of memory without passing its bound.
     static constexpr size_t kRecentBudget = 12 << 20;
 
     static Ptr<Texture> find(const std::string& key);
