@@ -19,6 +19,12 @@ auto& cachedTextures() {
     return textures;
 }
 
+// Never destroyed either: the director's purge empties it while there is still a GL context.
+RecentTextures& recentTextures() {
+    static auto& recent = *new RecentTextures(TextureCache::kRecentBudget);
+    return recent;
+}
+
 uint8_t scaled(uint8_t channel, uint8_t alpha) {
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
@@ -70,12 +76,16 @@ Ptr<Texture> Texture::create(std::span<const uint8_t> pixels, PixelFormat format
 }
 
 Ptr<Texture> Texture::load(const std::string& path) {
-    if (auto cached = TextureCache::find(path))
+    if (auto cached = TextureCache::find(path)) {
+        TextureCache::touch(cached);
         return cached;
+    }
     const auto image = loadImage(path);
     auto texture = image ? create(*image) : nullptr;
-    if (texture)
+    if (texture) {
         TextureCache::add(path, *texture);
+        TextureCache::touch(texture);
+    }
     return texture;
 }
 
@@ -106,6 +116,34 @@ void TextureCache::add(const std::string& key, Texture& texture) {
         cachedTextures().erase(texture.m_name);
     texture.m_name = key;
     cachedTextures()[key] = &texture;
+}
+
+void TextureCache::touch(const Ptr<Texture>& texture) {
+    recentTextures().keep(texture);
+}
+
+void TextureCache::clearRecent() {
+    recentTextures().clear();
+}
+
+void RecentTextures::keep(const Ptr<Texture>& texture) {
+    if (const auto held = std::ranges::find(m_textures, texture); held != m_textures.end()) {
+        m_textures.splice(m_textures.begin(), m_textures, held);
+        return;
+    }
+    if (texture->bytes() > m_budget)
+        return;
+    m_textures.push_front(texture);
+    m_bytes += texture->bytes();
+    while (m_bytes > m_budget) {
+        m_bytes -= m_textures.back()->bytes();
+        m_textures.pop_back();
+    }
+}
+
+void RecentTextures::clear() {
+    m_textures.clear();
+    m_bytes = 0;
 }
 
 } // namespace engine

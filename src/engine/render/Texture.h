@@ -4,7 +4,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <span>
 #include <string>
 
@@ -30,6 +32,8 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
+    /// What it takes in GL memory.
+    size_t bytes() const { return static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4; }
     Size contentSize() const { return m_contentSize; }
     bool isOpaque() const { return m_opaque; }
     unsigned glName() const { return m_glName; }
@@ -46,10 +50,35 @@ private:
     std::string m_name;
 };
 
-/// Knows a texture for as long as something uses it, so it never needs purging.
+/// Holds the textures used last, most recent first, up to a number of bytes; one larger than that is not held.
+class RecentTextures {
+public:
+    explicit RecentTextures(size_t budget) : m_budget(budget) {}
+
+    /// Puts it first, and lets go of the least recent ones beyond the budget.
+    void keep(const Ptr<Texture>& texture);
+    void clear();
+    size_t bytes() const { return m_bytes; }
+
+private:
+    size_t m_budget;
+    size_t m_bytes = 0;
+    std::list<Ptr<Texture>> m_textures;
+};
+
+/// Knows a texture for as long as something uses it, and keeps those loaded from files last for a while after their
+/// last user lets go, so that a screen opened again does not decode its pictures again. The director's purge empties
+/// it.
 struct TextureCache {
+    /// What a round through every screen may add to the peak of memory without passing its bound.
+    static constexpr size_t kRecentBudget = 12 << 20;
+
     static Ptr<Texture> find(const std::string& key);
     static void add(const std::string& key, Texture& texture);
+    /// Marks a texture loaded from a file as just used.
+    static void touch(const Ptr<Texture>& texture);
+    /// Lets go of the textures held only because they were used lately.
+    static void clearRecent();
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/TransitionScene.h"
 
 #include <thread>
@@ -92,6 +93,7 @@ void Director::purge() {
     }
     Scheduler::stopAll();
     SpriteFrameCache::clear();
+    TextureCache::clearRecent();
     m_pending.reset();
     m_lastFrame.reset();
     m_renderer.reset();

@@ -40,7 +40,15 @@ size_t glTextures() {
 }
 
 struct Levels {
-    size_t objects = Object::liveCount(), textures = glTextures();
+    /// Lets go first of the pictures kept for screens opened again. Which of them are kept depends on the order of a
+    /// round's last loads, which need not be the same each time; their bytes have a bound of their own.
+    Levels() {
+        TextureCache::clearRecent();
+        objects = Object::liveCount();
+        textures = glTextures();
+    }
+
+    size_t objects, textures;
     size_t descriptors = entriesOf("/proc/self/fd"), threads = entriesOf("/proc/self/task");
 
     bool isWithin(const Levels& usual) const {
