@@ -52,13 +52,16 @@ void SlotNode::MoveDataNodeByTouch(const Touch& touch) {
         item->SetPositionByTouch(touch);
 }
 
-DataNode* SlotNode::DragDataNodeByTouch(const Touch& touch) {
+void SlotNode::CloseItemDetails() {
     SwitchHighLight(false);
-    MoveDataNodeByTouch(touch);
-    DataNode* item = GetBindedDataNode();
-    if (item)
+    if (DataNode* item = GetBindedDataNode())
         item->CloseDetailInfor();
-    return item;
+}
+
+DataNode* SlotNode::DragDataNodeByTouch(const Touch& touch) {
+    CloseItemDetails();
+    MoveDataNodeByTouch(touch);
+    return GetBindedDataNode();
 }
 
 void SlotNode::ResetDataNodeToOriginPosition() {

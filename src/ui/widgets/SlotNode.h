@@ -43,6 +43,8 @@ public:
     void SetHighLightNode(Ptr<Node> highlight) { setPart(kHighlight, std::move(highlight)); }
     Node* GetHighLightNode() const { return childByTag(kHighlight); }
     void SwitchHighLight(bool on) { showPart(kHighlight, on); }
+    /// Puts the light out and closes the details of the item, if it holds one.
+    void CloseItemDetails();
 
     bool IsLocked() const { return m_locked; }
     /// Without a mark, the last one is shown again.

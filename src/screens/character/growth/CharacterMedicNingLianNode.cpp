@@ -333,9 +333,7 @@ void CharacterMedicNingLianNode::SlotNode_TouchBegin(SlotNode& slot, const Touch
 }
 
 void CharacterMedicNingLianNode::SlotNode_TouchEnded(SlotNode& slot, const Touch&) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.CloseItemDetails();
 }
 
 void CharacterMedicNingLianNode::SlotNode_TouchCancelled(SlotNode& slot, const Touch&) {

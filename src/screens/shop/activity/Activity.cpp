@@ -443,9 +443,7 @@ void Activity::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
 }
 
 void Activity::letGo(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.CloseItemDetails();
     if (Node* tip = childByTag(kPetTipTag))
         tip->removeFromParent();
 }

@@ -53,9 +53,7 @@ void show(SlotNode& slot, const Prize& prize, Node& container) {
 void hide(SlotNode& slot, const Prize& prize, Node& container) {
     if (isCurrency(prize.id))
         return;
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.CloseItemDetails();
     container.removeAllChildren();
 }
 

@@ -278,21 +278,15 @@ void BlackMarket::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
 }
 
 void BlackMarket::SlotNode_TouchMoved(SlotNode& slot, const Touch&) {
-    letGo(slot);
+    slot.CloseItemDetails();
 }
 
 void BlackMarket::SlotNode_TouchEnded(SlotNode& slot, const Touch&) {
-    letGo(slot);
+    slot.CloseItemDetails();
 }
 
 void BlackMarket::SlotNode_TouchCancelled(SlotNode& slot, const Touch&) {
-    letGo(slot);
-}
-
-void BlackMarket::letGo(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.CloseItemDetails();
 }
 
 } // namespace game

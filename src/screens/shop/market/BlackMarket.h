@@ -51,7 +51,6 @@ private:
     void SlotNode_TouchMoved(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) override;
     void SlotNode_TouchCancelled(SlotNode& slot, const Touch& touch) override;
-    static void letGo(SlotNode& slot);
 
     Ptr<Node> m_top, m_bottom;
 };

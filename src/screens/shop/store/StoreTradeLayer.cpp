@@ -501,9 +501,7 @@ void StoreTradeLayer::SlotNode_TouchDouble(SlotNode& slot, const Touch&) {
 }
 
 void StoreTradeLayer::SlotNode_TouchCancelled(SlotNode& slot, const Touch&) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.CloseItemDetails();
 }
 
 } // namespace game

@@ -287,10 +287,9 @@ void VIP::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
 }
 
 void VIP::closeDetails(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
-    else if (m_petTips)
+    const bool heldAnItem = slot.GetBindedDataNode() != nullptr;
+    slot.CloseItemDetails();
+    if (!heldAnItem && m_petTips)
         std::exchange(m_petTips, nullptr)->removeFromParent();
 }
 

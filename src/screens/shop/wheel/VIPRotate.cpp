@@ -239,10 +239,4 @@ void VIPRotate::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
     item->ShowDetailInfor();
 }
 
-void VIPRotate::closeDetails(SlotNode& slot) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
-}
-
 } // namespace game

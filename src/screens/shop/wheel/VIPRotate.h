@@ -46,10 +46,9 @@ private:
     void toast(std::string words, ToastKind kind);
 
     void SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) override;
-    void SlotNode_TouchMoved(SlotNode& slot, const Touch&) override { closeDetails(slot); }
-    void SlotNode_TouchEnded(SlotNode& slot, const Touch&) override { closeDetails(slot); }
-    void SlotNode_TouchCancelled(SlotNode& slot, const Touch&) override { closeDetails(slot); }
-    static void closeDetails(SlotNode& slot);
+    void SlotNode_TouchMoved(SlotNode& slot, const Touch&) override { slot.CloseItemDetails(); }
+    void SlotNode_TouchEnded(SlotNode& slot, const Touch&) override { slot.CloseItemDetails(); }
+    void SlotNode_TouchCancelled(SlotNode& slot, const Touch&) override { slot.CloseItemDetails(); }
 
     WheelSpin m_spin;
     Ptr<Node> m_disk;

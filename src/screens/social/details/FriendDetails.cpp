@@ -268,9 +268,7 @@ void FriendDetails::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
 }
 
 void FriendDetails::SlotNode_TouchMoved(SlotNode& slot, const Touch&) {
-    slot.SwitchHighLight(false);
-    if (DataNode* item = slot.GetBindedDataNode())
-        item->CloseDetailInfor();
+    slot.CloseItemDetails();
 }
 
 void FriendDetails::SlotNode_TouchEnded(SlotNode& slot, const Touch& touch) {
