@@ -91,6 +91,14 @@ Renderer::Quad quadOver(const Rect& area, const auto& corner) {
             corner(area.right(), area.top())};
 }
 
+/// Where a point of the untrimmed picture, measured from its bottom-left corner, lies in the frame's texture.
+Vec2 uvAt(const SpriteFrame& frame, Vec2 point) {
+    const Rect stored = frame.trimmedArea();
+    const Vec2 inStored = point - stored.origin();
+    const Vec2 pixel = frame.rotated ? Vec2(inStored.y, inStored.x) : Vec2(inStored.x, stored.height - inStored.y);
+    return (frame.rect.origin() + pixel) * Vec2(1.f / frame.texture->width(), 1.f / frame.texture->height());
+}
+
 void clearToBlack(Size pixels) {
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     glClearColor(0, 0, 0, 1);
@@ -180,15 +188,26 @@ void Renderer::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& 
         return;
 
     const Vec2 stretch(target.width / part.width, target.height / part.height);
-    const Vec2 perPixel(1.f / frame.texture->width(), 1.f / frame.texture->height());
     const Rgba color = vertexColor(tint, blend);
     const auto corner = [&](float x, float y) -> Vertex {
-        const Vec2 inStored = Vec2(x, y) - stored.origin();
-        const Vec2 pixel = frame.rotated ? Vec2(inStored.y, inStored.x) : Vec2(inStored.x, stored.height - inStored.y);
-        return {world.apply(target.origin() + (Vec2(x, y) - part.origin()) * stretch),
-                (frame.rect.origin() + pixel) * perPixel, color};
+        return {world.apply(target.origin() + (Vec2(x, y) - part.origin()) * stretch), uvAt(frame, {x, y}), color};
     };
     add(frame.texture, quadOver(shown, corner), color.a != 255 || !frame.texture->isOpaque());
+}
+
+Renderer::Quad Renderer::cornersOf(const SpriteFrame& frame) {
+    return quadOver(frame.trimmedArea(), [&](float x, float y) -> Vertex { return {{x, y}, uvAt(frame, {x, y}), {}}; });
+}
+
+void Renderer::drawQuad(const Ptr<Texture>& texture, const Quad& corners, const Transform& world, Rgba tint,
+                        Blend blend) {
+    if (tint.a == 0)
+        return;
+    const Rgba color = vertexColor(tint, blend);
+    Quad placed = corners;
+    for (Vertex& vertex : placed)
+        vertex = {world.apply(vertex.position), vertex.uv, color};
+    add(texture, placed, color.a != 255 || !texture->isOpaque());
 }
 
 void Renderer::fill(const Rect& area, const Transform& world, Rgba color) {

@@ -64,6 +64,12 @@ public:
     void drawPart(const SpriteFrame& frame, const Rect& part, const Rect& target, const Transform& world, Rgba tint,
                   Blend blend = Blend::Normal);
     void fill(const Rect& area, const Transform& world, Rgba color);
+    /// The corners at which draw() puts a frame that has a texture, before `world`, with their texture coordinates:
+    /// for pictures drawn by the hundred every frame, worked out once and handed to drawQuad().
+    static Quad cornersOf(const SpriteFrame& frame);
+    /// Draws `corners`, given in the node's space, through `world`; their colours are ignored.
+    void drawQuad(const Ptr<Texture>& texture, const Quad& corners, const Transform& world, Rgba tint,
+                  Blend blend = Blend::Normal);
 
     /// The part of the screen that can be drawn on now.
     const Rect& clip() const { return m_clip; }

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
@@ -84,10 +86,14 @@ TileLayer::TileLayer(TmxLayer layer, Size tileSize) : m_layer(std::move(layer)),
 }
 
 void TileLayer::loadAtlases(const TmxFile& map) {
+    std::unordered_map<uint32_t, uint32_t> faceOfBits;
+    m_faceOfCell.reserve(m_layer.tiles.size());
     for (const TmxTile tile : m_layer.tiles) {
         const TmxTileset* tileset = map.tilesetOf(tile.id());
-        if (!tileset)
+        if (!tileset) {
+            m_faceOfCell.push_back(kNoFace);
             continue;
+        }
         auto& [layout, texture] = m_atlases[tileset->firstId];
         if (!texture) {
             texture = naming(tileset->image, [&] { return atlasTexture(*tileset); });
@@ -96,7 +102,23 @@ void TileLayer::loadAtlases(const TmxFile& map) {
                 std::max(m_overhang, std::max(layout.tileSize.width, layout.tileSize.height) + layout.offset.length());
         }
         require(layout.rectOf(tile.id(), texture->contentSize()).has_value(), "a tile id lies outside its tileset");
+        const auto [face, added] = faceOfBits.try_emplace(tile.bits, static_cast<uint32_t>(m_faces.size()));
+        if (added)
+            m_faces.push_back(faceOf(tile));
+        m_faceOfCell.push_back(face->second);
     }
+}
+
+TileLayer::Face TileLayer::faceOf(TmxTile tile) const {
+    const auto& [tileset, texture] = *atlasOf(tile.id());
+    const SpriteFrame frame{
+        .texture = texture, .rect = *tileset.rectOf(tile.id(), texture->contentSize()), .size = tileset.tileSize};
+    const Transform placed =
+        Transform{.tx = tileset.offset.x, .ty = tileset.offset.y} * orientation(tile, tileset.tileSize);
+    Renderer::Quad corners = Renderer::cornersOf(frame);
+    for (Renderer::Vertex& corner : corners)
+        corner.position = placed.apply(corner.position);
+    return {texture, corners};
 }
 
 const TileLayer::Atlas* TileLayer::atlasOf(uint32_t id) const {
@@ -117,25 +139,16 @@ void TileLayer::draw(Renderer& renderer, const Transform& world) {
     const int right = cellAt(view.right() + m_overhang, m_tileSize.width, columns());
     const int top = rows() - 1 - cellAt(view.top() + m_overhang, m_tileSize.height, rows());
     const int bottom = rows() - 1 - cellAt(view.y - m_overhang, m_tileSize.height, rows());
+    const Rgba color = tint();
     for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column)
-            drawTile(renderer, world, column, row);
+        for (int column = left; column <= right; ++column) {
+            const uint32_t face = m_faceOfCell[row * columns() + column];
+            if (face == kNoFace)
+                continue;
+            const auto& [texture, corners] = m_faces[face];
+            renderer.drawQuad(texture, corners, world * Transform::of(positionAt(column, row)), color);
+        }
     }
-}
-
-void TileLayer::drawTile(Renderer& renderer, const Transform& world, int column, int row) const {
-    const TmxTile tile = m_layer.tileAt(column, row);
-    const Atlas* atlas = atlasOf(tile.id());
-    if (!atlas)
-        return;
-    const auto& [tileset, texture] = *atlas;
-    const Vec2 corner = positionAt(column, row) + tileset.offset;
-    const Transform placed = world * Transform{.tx = corner.x, .ty = corner.y} * orientation(tile, tileset.tileSize);
-    if (placed.apply(Rect({}, tileset.tileSize)).intersection(renderer.clip()).empty())
-        return;
-    const SpriteFrame frame{
-        .texture = texture, .rect = *tileset.rectOf(tile.id(), texture->contentSize()), .size = tileset.tileSize};
-    renderer.draw(frame, placed, tint());
 }
 
 } // namespace engine

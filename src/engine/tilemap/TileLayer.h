@@ -1,6 +1,7 @@
 // One tile layer of a map, as a node that draws the tiles in view.
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TmxFile.h"
 
@@ -36,9 +37,16 @@ private:
         Ptr<Texture> texture;
     };
 
+    /// A tile's picture as it is drawn in its cell, worked out once for every cell that shows it.
+    struct Face {
+        Ptr<Texture> texture;
+        /// From the cell's bottom-left corner, with the texture's coordinates.
+        Renderer::Quad corners;
+    };
+
     void loadAtlases(const TmxFile& map);
     const Atlas* atlasOf(uint32_t id) const;
-    void drawTile(Renderer& renderer, const Transform& world, int column, int row) const;
+    Face faceOf(TmxTile tile) const;
 
     TmxLayer m_layer;
     Size m_tileSize;
@@ -46,6 +54,10 @@ private:
     std::map<uint32_t, Atlas> m_atlases;
     /// How far a tile's picture can reach out of its cell.
     float m_overhang = 0;
+    std::vector<Face> m_faces;
+    /// Row by row from the top: each cell's face, or kNoFace.
+    std::vector<uint32_t> m_faceOfCell;
+    static constexpr uint32_t kNoFace = UINT32_MAX;
 };
 
 } // namespace engine

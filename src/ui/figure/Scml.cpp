@@ -93,7 +93,9 @@ std::optional<Document> Document::parse(std::string_view bytes, std::string_view
         auto& files = folders.emplace_back();
         for (const XmlElement& file : folder.children) {
             files.push_back(static_cast<int>(document.frames.size()));
-            document.frames.push_back(SpriteFrameCache::get(file.stringAttribute("name")));
+            const SpriteFrame& frame =
+                document.frames.emplace_back(SpriteFrameCache::get(file.stringAttribute("name")));
+            document.corners.push_back(frame ? Renderer::cornersOf(frame) : Renderer::Quad{});
         }
     }
     for (const XmlElement& animation : entity->children)

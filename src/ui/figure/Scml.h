@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 
 #include <optional>
@@ -40,6 +41,8 @@ struct Animation {
 /// Only the first entity plays. The frames are taken from the loaded sheets.
 struct Document {
     std::vector<SpriteFrame> frames;
+    /// Each frame's, for the renderer; empty for a frame that is missing.
+    std::vector<Renderer::Quad> corners;
     std::vector<Animation> animations;
 
     /// Nothing, with a log line, for a document without an animation.

@@ -112,9 +112,12 @@ void SkeletalFigure::draw(Renderer& renderer, const Transform& world) {
         if (part.frame < 0)
             continue;
         const SpriteFrame& frame = document.frames[part.frame];
-        renderer.draw(frame,
-                      figure * Transform::of(part.position, -part.angle) * Transform::of(-frame.size.at(part.pivot)),
-                      withOpacity(kWhite, static_cast<uint8_t>(part.alpha * m_states[m_current].alpha)));
+        if (!frame)
+            continue;
+        renderer.drawQuad(frame.texture, document.corners[part.frame],
+                          figure * Transform::of(part.position, -part.angle) *
+                              Transform::of(-frame.size.at(part.pivot)),
+                          withOpacity(kWhite, static_cast<uint8_t>(part.alpha * m_states[m_current].alpha)));
     }
 }
 
