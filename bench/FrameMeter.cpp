@@ -37,20 +37,22 @@ FrameMeter::~FrameMeter() {
 
 double FrameMeter::measureFrame() {
     Renderer& renderer = m_stage.director.renderer();
-    double own = 0;
+    double own = 0, copying = 0;
     int flushes = 0;
     const double processorBefore = processorMilliseconds();
     const Stopwatch watch;
+    // Keeping the quads for bare GL is the meter's work, not the game's, so it is taken out of the frame.
     renderer.setInspector([&](std::span<const Renderer::Quad> quads, std::span<const Renderer::Batch> batches) {
         own = watch.milliseconds();
         ++flushes;
         m_quads.assign(quads.begin(), quads.end());
         m_batches.assign(batches.begin(), batches.end());
+        copying = watch.milliseconds() - own;
     });
     m_stage.step();
     m_stage.director.draw();
     glFinish();
-    m_whole.push_back(watch.milliseconds());
+    m_whole.push_back(watch.milliseconds() - copying);
     m_processor.push_back(processorMilliseconds() - processorBefore);
     renderer.setInspector(nullptr);
     if (flushes != 1)
