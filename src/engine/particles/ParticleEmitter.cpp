@@ -61,11 +61,18 @@ Rgba ParticleEmitter::colorOf(const Particle& particle) const {
 }
 
 void ParticleEmitter::draw(Renderer& renderer, const Transform& world) {
+    if (!m_frame || m_particles.empty())
+        return;
     const Transform fromParent = transform().inverse();
+    const Rect picture = m_frame.trimmedArea();
+    const Renderer::Quad corners = Renderer::cornersOf(m_frame);
     for (const Particle& particle : m_particles) {
         const float size = std::lerp(m_settings.startSize, m_settings.endSize, particle.age / m_settings.life);
         const Rect target = Rect::centredOn(fromParent.apply(particle.origin) + particle.travelled, {size, size});
-        renderer.drawPart(m_frame, m_frame.trimmedArea(), target, world, colorOf(particle), Blend::Additive);
+        const Vec2 stretch(size / picture.width, size / picture.height);
+        const Vec2 offset = target.origin() - picture.origin() * stretch;
+        renderer.drawQuad(m_frame.texture, corners, world * Transform{stretch.x, 0, 0, stretch.y, offset.x, offset.y},
+                          colorOf(particle), Blend::Additive);
     }
 }
 
