@@ -1,6 +1,7 @@
 #include "bench/Client.h"
 
 #include "app/Notify.h"
+#include "app/config/GlobalOnlineData.h"
 #include "app/files/FileHelper.h"
 #include "app/settings/SafeAccountInfor.h"
 #include "bench/Measure.h"
@@ -59,6 +60,8 @@ Client::Client(Profile profile) : m_host(profile) {
     tapOn(startButton());
     const auto loaded = node<GameWorld>([](const GameWorld& world) { return !world.isLoading(); });
     m_map = static_cast<GameWorld&>(waitFor(loaded)).sceneMap();
+    // A player closes the day's notice at once; open, it would cover the city that is measured.
+    GlobalOnlineData::GetInstance().dailyAnnouncementShown = true;
 }
 
 Client::~Client() {

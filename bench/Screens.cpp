@@ -1,6 +1,5 @@
 // The screens that the HUD opens: how soon each is whole after its tap, what a busy one costs to draw, what the bag
 // costs to redraw, and what memory they take and keep.
-#include "app/config/GlobalOnlineData.h"
 #include "bench/Client.h"
 #include "bench/FrameMeter.h"
 #include "engine/scene/TransitionScene.h"
@@ -291,7 +290,6 @@ void timeBagRedraws(Client& client) {
 
 void openEveryScreen(Profile profile) {
     Client client(profile);
-    game::GlobalOnlineData::GetInstance().dailyAnnouncementShown = true;
     client.run(2);
     playRound(client);
     report("round_peak_mb", peakResidentMegabytes());
