@@ -61,8 +61,7 @@ private:
         const auto offer = PropsMedicAdapter::get_vim_buy_price();
         removeAllChildren();
         addLine(20, {ui::label(text("Cmn_CostConfirm"_key, "CostConfirm"), kSize, ui::kInk),
-                     ui::caption(std::to_string(offer.gold), kSize, ui::kGold),
-                     ui::caption(text("Cmn_Gold"_key, "Gold"), kSize, ui::kGold),
+                     ui::caption(std::to_string(offer.gold) + text("Cmn_Gold"_key, "Gold"), kSize, ui::kGold),
                      ui::label(text("Cmn_Restore"_key, "Restore"), kSize, ui::kInk),
                      ui::caption(std::to_string(offer.vim), kSize, kRed),
                      ui::caption(text("Cmn_Vim"_key, "Vim"), kSize, kRed)});
