@@ -40,10 +40,14 @@ struct Animation {
 /// Only the first entity plays. The frames are taken from the loaded sheets.
 struct Document {
     std::vector<SpriteFrame> frames;
+    /// The names that `frames` were taken by.
+    std::vector<std::string> frameNames;
     std::vector<Animation> animations;
 
     /// Nothing, with a log line, for a document without an animation.
     static std::optional<Document> parse(std::string_view bytes, std::string_view nameForLog);
+    /// Takes the frames again, by their names, from the sheets loaded now.
+    void takeFrames();
 };
 
 } // namespace game::SCMLHelper
