@@ -90,6 +90,36 @@ TEST_F(Sheets, TheLastHandleUnloadsOnlyWhatAHandleLoaded) {
     EXPECT_TRUE(hasFrame());
 }
 
+TEST_F(Sheets, AReleasedSheetComesBackUnreadUntilItsTextureIsLetGoOrItIsRemoved) {
+    const auto writeFiles = [this] {
+        writeList("assets/a.plist", "a.png");
+        writePicture("assets/a.png", 2);
+    };
+    const auto removeFiles = [this] { std::filesystem::remove_all(dir.path() / "assets"); };
+    const auto shownTexture = [] { return SpriteFrameCache::get("dot.png").texture.get(); };
+
+    writeFiles();
+    const Texture* first = [&] {
+        const SheetHandle handle("a.plist");
+        return shownTexture();
+    }();
+    EXPECT_FALSE(hasFrame());
+    removeFiles();
+    {
+        const SheetHandle again("a.plist");
+        EXPECT_TRUE(again);
+        EXPECT_EQ(shownTexture(), first);
+    }
+    TextureCache::clearRecent();
+    EXPECT_FALSE(SheetHandle("a.plist"));
+
+    writeFiles();
+    EXPECT_TRUE(SheetHandle("a.plist"));
+    removeSpriteFrames("a.plist");
+    removeFiles();
+    EXPECT_FALSE(SheetHandle("a.plist"));
+}
+
 TEST_F(Sheets, ADamagedDownloadFallsBackToThePackagedPicture) {
     dir.write("app/res/a.png", "damaged");
     writePicture("assets/a.png", 2);

@@ -1,5 +1,6 @@
 #include "engine/io/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "ui/Kit.h"
 #include "ui/figure/SkeletalFigure.h"
 
@@ -87,6 +88,21 @@ TEST_F(Figure, TheSheetGoesWithTheLastFigureAndWithADocumentThatFails) {
     profile.write("hero.scml", "<spriter_data/>");
     EXPECT_FALSE(SkeletalFigure::createWithResPath("hero"));
     EXPECT_FALSE(SpriteFrameCache::find("bar.png"));
+}
+
+TEST_F(Figure, OneMadeAgainTakesItsPicturesFromTheSheetLoadedNow) {
+    std::exchange(figure, nullptr)->removeFromParent();
+    TextureCache::clearRecent();
+    figure = scene().place(SkeletalFigure::createWithResPath("hero"), {200, 100});
+    figure->start();
+    std::vector<Ptr<Texture>> drawn;
+    director.renderer().setInspector([&](auto, std::span<const Renderer::Batch> batches) {
+        for (const Renderer::Batch& batch : batches)
+            drawn.push_back(batch.texture);
+    });
+    director.draw();
+    director.renderer().setInspector(nullptr);
+    EXPECT_THAT(drawn, testing::ElementsAre(SpriteFrameCache::get("bar.png").texture));
 }
 
 } // namespace

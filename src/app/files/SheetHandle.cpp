@@ -12,7 +12,7 @@ struct SheetHandle::Use {
 
     ~Use() {
         if (loadedByHandle)
-            SpriteFrameManager::removeSpriteFrames(plist);
+            SpriteFrameManager::releaseSpriteFrames(plist);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game::SpriteFrameManager {
 namespace {
@@ -16,6 +17,32 @@ namespace {
 constexpr int kAlreadyLoaded = 1, kNoPath = -2, kNoTexture = -3, kNotLoaded = -3, kNoList = -100;
 
 using Places = std::vector<std::string> (*)(std::string_view relative);
+
+/// What a sheet was made of, kept past its release for as long as the texture cache holds on to its texture.
+struct Parts {
+    SheetFile list;
+    Weak<Texture> texture;
+};
+
+// Never destroyed, as the frame cache is not.
+std::map<std::string, Parts>& partsOfSheets() {
+    static auto& parts = *new std::map<std::string, Parts>;
+    return parts;
+}
+
+/// A sheet released lately comes back without reading or decoding anything.
+bool addReleased(const std::string& plist) {
+    const auto parts = partsOfSheets().find(plist);
+    if (parts == partsOfSheets().end())
+        return false;
+    const Ptr<Texture> texture = parts->second.texture.lock();
+    return texture && SpriteFrameCache::addSheet(plist, parts->second.list, texture);
+}
+
+void keepParts(const std::string& plist, SheetFile list, const Ptr<Texture>& texture) {
+    std::erase_if(partsOfSheets(), [](const auto& entry) { return !entry.second.texture; });
+    partsOfSheets().insert_or_assign(plist, Parts{std::move(list), texture});
+}
 
 std::vector<std::string> inResource(std::string_view relative) {
     return FileHelper::getInstance().candidates(relative);
@@ -42,12 +69,16 @@ int add(const std::string& plist, Places places) {
         return kNoPath;
     if (isExist(plist))
         return kAlreadyLoaded;
+    if (addReleased(plist))
+        return 0;
     const auto lists = places(plist);
     const auto list = std::ranges::find_if(lists, FileHelper::isFileExist);
     const auto sheet = list == lists.end() ? std::nullopt : SheetFile::load(*list);
     const auto texture = textureOf(plist, sheet, places);
-    if (texture && sheet && SpriteFrameCache::addSheet(plist, *sheet, texture))
+    if (texture && sheet && SpriteFrameCache::addSheet(plist, *sheet, texture)) {
+        keepParts(plist, std::move(*sheet), texture);
         return 0;
+    }
     reportMissing("sheet", plist);
     return texture ? kNoList : kNoTexture;
 }
@@ -69,8 +100,21 @@ int addSpriteFramesInDefault(const std::string& plist) {
 int removeSpriteFrames(const std::string& plist) {
     if (plist.empty())
         return kNoPath;
+    partsOfSheets().erase(plist);
     if (!isExist(plist))
         return kNotLoaded;
+    SpriteFrameCache::removeSheet(plist);
+    return 0;
+}
+
+int releaseSpriteFrames(const std::string& plist) {
+    if (plist.empty())
+        return kNoPath;
+    if (!isExist(plist))
+        return kNotLoaded;
+    if (const auto parts = partsOfSheets().find(plist); parts != partsOfSheets().end())
+        if (const Ptr<Texture> texture = parts->second.texture.lock())
+            TextureCache::touch(texture);
     SpriteFrameCache::removeSheet(plist);
     return 0;
 }

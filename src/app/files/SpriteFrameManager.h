@@ -12,7 +12,10 @@ bool isExist(const std::string& plist);
 int addSpriteFramesInResource(const std::string& plist);
 /// The same from the packaged assets only, or from an absolute path.
 int addSpriteFramesInDefault(const std::string& plist);
-/// 0, -2 for an empty path, -3 when not loaded.
+/// 0, -2 for an empty path, -3 when not loaded. Loading it again reads its files again.
 int removeSpriteFrames(const std::string& plist);
+/// Unloads it as removeSpriteFrames() does, with the same results, but leaves its texture among those the texture cache
+/// keeps from last use: loading it again while that is kept reads and decodes nothing.
+int releaseSpriteFrames(const std::string& plist);
 
 } // namespace game::SpriteFrameManager

@@ -66,16 +66,16 @@ private:
     std::list<Ptr<Texture>> m_textures;
 };
 
-/// Knows a texture for as long as something uses it, and keeps those loaded from files last for a while after their
-/// last user lets go, so that a screen opened again does not decode its pictures again. The director's purge empties
-/// it.
+/// Knows a texture for as long as something uses it, and keeps those loaded from files or sheets last for a while after
+/// their last user lets go, so that a screen opened again does not decode its pictures again. The director's purge
+/// empties it.
 struct TextureCache {
     /// What a round through every screen may add to the peak of memory without passing its bound.
     static constexpr size_t kRecentBudget = 12 << 20;
 
     static Ptr<Texture> find(const std::string& key);
     static void add(const std::string& key, Texture& texture);
-    /// Marks a texture loaded from a file as just used.
+    /// Marks a texture loaded from a file, or a sheet's, as just used.
     static void touch(const Ptr<Texture>& texture);
     /// Lets go of the textures held only because they were used lately.
     static void clearRecent();

@@ -92,15 +92,23 @@ std::optional<Document> Document::parse(std::string_view bytes, std::string_view
     for (const XmlElement& folder : root->childrenNamed("folder")) {
         auto& files = folders.emplace_back();
         for (const XmlElement& file : folder.children) {
-            files.push_back(static_cast<int>(document.frames.size()));
-            const SpriteFrame& frame =
-                document.frames.emplace_back(SpriteFrameCache::get(file.stringAttribute("name")));
-            document.corners.push_back(frame ? Renderer::cornersOf(frame) : Renderer::Quad{});
+            files.push_back(static_cast<int>(document.frameNames.size()));
+            document.frameNames.push_back(file.stringAttribute("name"));
         }
     }
+    document.takeFrames();
     for (const XmlElement& animation : entity->children)
         document.animations.push_back(readAnimation(animation, folders));
     return document;
+}
+
+void Document::takeFrames() {
+    frames.clear();
+    corners.clear();
+    for (const std::string& name : frameNames) {
+        const SpriteFrame& frame = frames.emplace_back(SpriteFrameCache::get(name));
+        corners.push_back(frame ? Renderer::cornersOf(frame) : Renderer::Quad{});
+    }
 }
 
 } // namespace game::SCMLHelper

@@ -43,10 +43,14 @@ struct Document {
     std::vector<SpriteFrame> frames;
     /// Each frame's, for the renderer; empty for a frame that is missing.
     std::vector<Renderer::Quad> corners;
+    /// The names that `frames` were taken by.
+    std::vector<std::string> frameNames;
     std::vector<Animation> animations;
 
     /// Nothing, with a log line, for a document without an animation.
     static std::optional<Document> parse(std::string_view bytes, std::string_view nameForLog);
+    /// Takes the frames again, by their names, from the sheets loaded now.
+    void takeFrames();
 };
 
 } // namespace game::SCMLHelper

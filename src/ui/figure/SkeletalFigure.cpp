@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "ui/figure/Scml.h"
 
+#include <list>
 #include <map>
 
 namespace game {
@@ -24,7 +25,43 @@ namespace {
 constexpr float kLongestStep = 0.0167f;
 constexpr std::string_view kUpdate = "figure";
 
+/// The documents of the figures made last, without their frames, so that a screen shown again parses none of its
+/// figures again. One is used again only for a file whose bytes hash as those it was parsed from.
+class RecentDocuments {
+public:
+    static constexpr size_t kCount = 16;
+
+    const SCMLHelper::Document* find(const std::string& file, std::string_view bytes) {
+        const auto kept = std::ranges::find_if(m_documents, [&](const Kept& entry) {
+            return entry.file == file && entry.bytes == std::hash<std::string_view>{}(bytes);
+        });
+        if (kept == m_documents.end())
+            return nullptr;
+        m_documents.splice(m_documents.begin(), m_documents, kept);
+        return &kept->document;
+    }
+
+    void keep(const std::string& file, std::string_view bytes, SCMLHelper::Document document) {
+        document.frames.clear();
+        document.corners.clear();
+        std::erase_if(m_documents, [&](const Kept& entry) { return entry.file == file; });
+        m_documents.push_front({file, std::hash<std::string_view>{}(bytes), std::move(document)});
+        if (m_documents.size() > kCount)
+            m_documents.pop_back();
+    }
+
+private:
+    struct Kept {
+        std::string file;
+        size_t bytes;
+        SCMLHelper::Document document;
+    };
+
+    std::list<Kept> m_documents;
+};
+
 std::shared_ptr<const SkeletalFigure::Model> loadModel(std::string_view path) {
+    static RecentDocuments recent;
     const std::string file = std::string(path) + ".scml";
     const auto bytes = FileHelper::getInstance().getFileDataInResource(file);
     if (!bytes) {
@@ -32,9 +69,15 @@ std::shared_ptr<const SkeletalFigure::Model> loadModel(std::string_view path) {
         return nullptr;
     }
     auto model = std::make_shared<SkeletalFigure::Model>(path);
+    if (const SCMLHelper::Document* kept = recent.find(file, *bytes)) {
+        model->document = *kept;
+        model->document.takeFrames();
+        return model;
+    }
     auto document = SCMLHelper::Document::parse(*bytes, file);
     if (!document)
         return nullptr;
+    recent.keep(file, *bytes, *document);
     model->document = std::move(*document);
     return model;
 }
