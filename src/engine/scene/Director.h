@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Clock.h"
+#include "engine/base/FreedMemory.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/FrameHook.h"
@@ -91,6 +92,7 @@ private:
     bool m_animating = true;
     std::optional<Clock::Duration> m_lastFrame;
     std::array<FrameHook*, 3> m_hooks{};
+    FreedMemory m_freedMemory;
     std::function<void()> m_purgeListener;
 
     std::vector<Ptr<Scene>> m_stack;
