@@ -98,13 +98,8 @@ int addSpriteFramesInDefault(const std::string& plist) {
 }
 
 int removeSpriteFrames(const std::string& plist) {
-    if (plist.empty())
-        return kNoPath;
     partsOfSheets().erase(plist);
-    if (!isExist(plist))
-        return kNotLoaded;
-    SpriteFrameCache::removeSheet(plist);
-    return 0;
+    return releaseSpriteFrames(plist);
 }
 
 int releaseSpriteFrames(const std::string& plist) {

@@ -26,15 +26,14 @@ constexpr float kLongestStep = 0.0167f;
 constexpr std::string_view kUpdate = "figure";
 
 /// The documents of the figures made last, without their frames, so that a screen shown again parses none of its
-/// figures again. One is used again only for a file whose bytes hash as those it was parsed from.
+/// figures again. One is used again only for a file whose bytes are those it was parsed from.
 class RecentDocuments {
 public:
     static constexpr size_t kCount = 16;
 
     const SCMLHelper::Document* find(const std::string& file, std::string_view bytes) {
-        const auto kept = std::ranges::find_if(m_documents, [&](const Kept& entry) {
-            return entry.file == file && entry.bytes == std::hash<std::string_view>{}(bytes);
-        });
+        const auto kept = std::ranges::find_if(
+            m_documents, [&](const Kept& entry) { return entry.file == file && entry.bytes == bytes; });
         if (kept == m_documents.end())
             return nullptr;
         m_documents.splice(m_documents.begin(), m_documents, kept);
@@ -45,7 +44,7 @@ public:
         document.frames.clear();
         document.corners.clear();
         std::erase_if(m_documents, [&](const Kept& entry) { return entry.file == file; });
-        m_documents.push_front({file, std::hash<std::string_view>{}(bytes), std::move(document)});
+        m_documents.push_front({file, std::string(bytes), std::move(document)});
         if (m_documents.size() > kCount)
             m_documents.pop_back();
     }
@@ -53,7 +52,8 @@ public:
 private:
     struct Kept {
         std::string file;
-        size_t bytes;
+        /// What it was parsed from: a figure's file is a few kilobytes.
+        std::string bytes;
         SCMLHelper::Document document;
     };
 
