@@ -3,7 +3,7 @@
 namespace game::ui {
 
 Panel::Panel(int touchPriority, int menuPriority) : m_menu(addChild(make<Menu>(menuPriority), 1)) {
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Every);
 }
 
 Ptr<MenuItem> Panel::addButton(std::string_view words, Vec2 position, MenuItem::Callback callback) {

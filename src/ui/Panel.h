@@ -19,7 +19,6 @@ protected:
 
     /// What the close button does: removes the panel, unless overridden.
     virtual void close() { removeFromParent(); }
-    bool onTouchBegan(const Touch&) override { return isShown(); }
 
 private:
     Ptr<Menu> m_menu;

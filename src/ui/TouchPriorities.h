@@ -87,8 +87,8 @@ inline constexpr int kFriendRowMenus = -57;
 inline constexpr int kFriendDetails = -57;
 inline constexpr int kFriends = -56;
 
-// The VIP screen with its privilege pages, the lucky wheel and the top-up shop. The pages register after their screen
-// at the same priority, so they are asked first; the top-up shop's buy buttons answer before its offers' slots.
+// The VIP screen with its privilege pages and the lucky wheel. The pages register after their screen at the same
+// priority, so they are asked first.
 inline constexpr int kVipScreen = -51;
 inline constexpr int kVipPrivileges = -51;
 inline constexpr int kVipScreenMenus = -52;
@@ -96,9 +96,12 @@ inline constexpr int kVipSlots = -54;
 inline constexpr int kWheel = -52;
 inline constexpr int kWheelMenus = -53;
 inline constexpr int kWheelSlots = -54;
-inline constexpr int kTopUp = -53;
-inline constexpr int kTopUpSlots = -54;
-inline constexpr int kTopUpBuy = -61;
+/// The top-up shop opens over whatever runs (the VIP screen, the character window, the city) and takes every touch
+/// its own controls leave, so it is asked before any screen's menus or layers: its buy buttons, its offers' slots,
+/// then the shop.
+inline constexpr int kTopUpBuy = -140;
+inline constexpr int kTopUpSlots = -131;
+inline constexpr int kTopUp = -130;
 inline constexpr int kTopUpClose = -20012;
 
 // The windows that the HUD opens, which cover only part of the city.

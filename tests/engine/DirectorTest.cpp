@@ -95,6 +95,29 @@ TEST_F(Scenes, ACoveredScenePausesButStillObservesWhileTheOverlayRuns) {
     EXPECT_NEAR(node->position().x, 30, 0.1);
 }
 
+TEST_F(Scenes, AWindowThatListensOnEachEntryHearsANotificationOnceAfterBeingCovered) {
+    struct Window : Node {
+        explicit Window(std::string& log_) : log(log_) {
+            listenOnStage("news", [this] { log += "b"; });
+        }
+        void onEnter() override {
+            listenOnStage("news", [this] { log += "e"; });
+        }
+        std::string& log;
+    };
+    scene().addChild(make<Window>(log));
+    for (int round = 0; round < 3; ++round) {
+        post("news");
+        director.pushScene(make<Scene>());
+        step();
+        post("news");
+        director.popScene();
+        step();
+    }
+    post("news");
+    EXPECT_EQ(log, "bebebebe");
+}
+
 TEST_F(Scenes, AFrameRunsTheHooksInOrderThenActionsThenSchedules) {
     struct Hook : FrameHook {
         Hook(std::string& log_, char name_) : log(log_), name(name_) {}

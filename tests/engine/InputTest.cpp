@@ -10,8 +10,9 @@ namespace {
 
 /// Writes its name when asked, followed by m, e or c for the later phases.
 struct Probe : Layer {
-    Probe(std::string& log_, std::string name_, int priority, bool claims_) : log(log_), name(name_), claims(claims_) {
-        takeTouches(priority);
+    Probe(std::string& log_, std::string name_, int priority, bool claims_, Claims which = Claims::Own)
+        : log(log_), name(name_), claims(claims_) {
+        takeTouches(priority, which);
     }
     bool onTouchBegan(const Touch& touch) override {
         location = touch.location;
@@ -72,6 +73,18 @@ TEST_F(Input, AClaimSwallowsUnlessToldNotToAndSurvivesAChangeOfZ) {
     lift({20, 20});
     slide({30, 30});
     EXPECT_EQ(log, "ABAmBmAeBe");
+}
+
+TEST_F(Input, AModalNodeClaimsEveryTouchWhileShownWhateverItAnswers) {
+    scene().addChild(probe("M", 0));
+    const auto modal = scene().addChild(make<Probe>(log, "W", -1, false, Claims::Every));
+    EXPECT_EQ(tapped(), "WWe");
+
+    modal->setVisible(false);
+    EXPECT_EQ(tapped(), "M");
+    modal->setVisible(true);
+    scene().setVisible(false);
+    EXPECT_EQ(tapped(), "M");
 }
 
 TEST_F(Input, RegistrationsChangedDuringADispatchApplyAfterIt) {

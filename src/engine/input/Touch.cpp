@@ -41,9 +41,19 @@ void TouchNode::setTouchPriority(int priority) {
         stageChanged();
 }
 
-void TouchNode::takeTouches(int priority) {
+void TouchNode::takeTouches(int priority, Claims claims) {
+    m_claims = claims;
     setTouchPriority(priority);
     setTouchEnabled(true);
+}
+
+bool TouchNode::claimsBegan(const Touch& touch) {
+    if (m_claims == Claims::Own)
+        return onTouchBegan(touch);
+    if (!isShown())
+        return false;
+    onTouchBegan(touch);
+    return true;
 }
 
 void TouchNode::stageChanged() {
@@ -60,7 +70,7 @@ void TouchDispatcher::begin(Vec2 location) {
     g_touch = {location, location, location};
     const auto held = withAncestors(registered());
     for (TouchNode* node : std::vector(registered())) {
-        if (!node->onTouchBegan(g_touch))
+        if (!node->claimsBegan(g_touch))
             continue;
         node->m_claimsTouch = node->m_touchEnabled && node->isRunning();
         if (node->m_swallowsTouches)

@@ -15,12 +15,20 @@ struct Touch {
     Vec2 delta() const { return location - previous; }
 };
 
+/// Which of the touches that reach a node it claims: a modal window claims every one while it is shown, whatever its
+/// own controls do with it; anything else claims those its onTouchBegan says.
+enum class Claims { Every, Own };
+
 /// A node that is asked about touches while they are enabled and it is on stage, wherever they land.
 class TouchNode : public Node {
 public:
     ~TouchNode() override;
 
+    /// Starts asking the node about touches at a priority. The only way to begin, so that no node takes touches
+    /// without saying which it claims.
+    void takeTouches(int priority, Claims claims);
     bool isTouchEnabled() const { return m_touchEnabled; }
+    /// Stops and resumes what takeTouches began.
     void setTouchEnabled(bool enabled);
     int touchPriority() const { return m_touchPriority; }
     /// The lower number is asked first; among equals, the one that registered or changed its priority last.
@@ -28,11 +36,10 @@ public:
     /// Whether a claimed touch is kept from those asked later. True at first.
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
-    /// Enables touches at a priority.
-    void takeTouches(int priority);
 
 protected:
-    /// True claims the touch, and only then do the other three follow.
+    /// True claims the touch, and only then do the other three follow. A node that claims every touch is asked only
+    /// while it is shown, and what it answers does not change its claim.
     virtual bool onTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
@@ -42,8 +49,10 @@ private:
     friend struct TouchDispatcher;
 
     void stageChanged() final;
+    bool claimsBegan(const Touch& touch);
 
     int m_touchPriority = 0;
+    Claims m_claims = Claims::Own;
     bool m_touchEnabled = false, m_swallowsTouches = true, m_claimsTouch = false;
 };
 

@@ -23,6 +23,7 @@ private:
 Node::Node() = default;
 
 Node::~Node() {
+    m_stageSubscriptions.clear();
     m_subscriptions.clear();
     stopAllActions();
     unscheduleAll();
@@ -216,6 +217,10 @@ void Node::listen(std::string_view name, Observer observer) {
 }
 
 void Node::listenOnStage(std::string_view name, Observer observer) {
+    if (isRunning()) {
+        m_stageSubscriptions.push_back(observe(name, std::move(observer)));
+        return;
+    }
     listen(name, [this, observer = std::move(observer)](const Payload* payload) {
         if (isRunning())
             observer(payload);
@@ -265,6 +270,7 @@ void Node::exit() {
     if (!isRunning())
         return;
     m_phase = Phase::OffStage;
+    m_stageSubscriptions.clear();
     stageChanged();
     forEachChild(&Node::exit);
     onExit();

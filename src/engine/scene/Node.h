@@ -120,7 +120,8 @@ public:
     Subscription observe(std::string_view name, Observer observer);
     /// Listens for as long as the node lives, also while its scene is covered.
     void listen(std::string_view name, Observer observer);
-    /// Listens only while the node is on stage.
+    /// Listens only while the node is on stage. Made on stage, as in onEnter, it lasts until the node leaves, so a
+    /// screen that is covered and shown again hears each notification once; made before, it lasts the node's life.
     void listenOnStage(std::string_view name, Observer observer);
 
     /// Draws the node with its children, if it is visible. Drawing never changes the tree.
@@ -171,7 +172,7 @@ private:
     std::vector<Ptr<Node>> m_children;
     std::vector<Ptr<ActionTask>> m_actions;
     std::vector<Ptr<TimerTask>> m_timers;
-    std::vector<Subscription> m_subscriptions;
+    std::vector<Subscription> m_subscriptions, m_stageSubscriptions;
 };
 
 } // namespace engine

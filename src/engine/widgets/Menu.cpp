@@ -110,7 +110,7 @@ void MenuToggle::activate() {
 }
 
 Menu::Menu(int touchPriority) {
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Own);
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {

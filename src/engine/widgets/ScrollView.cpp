@@ -23,7 +23,7 @@ ScrollView::ScrollView(Size size, Flow flow) : m_flow(flow), m_content(addChild(
     setContentSize(size);
     m_content->setContentSize(size);
     setSwallowsTouches(false);
-    setTouchEnabled(true);
+    takeTouches(0, Claims::Own);
 }
 
 void ScrollView::setLength(float length) {

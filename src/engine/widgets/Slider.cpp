@@ -18,7 +18,7 @@ Slider::Slider(SpriteFrame track, SpriteFrame bar, SpriteFrame thumb) {
     m_bar = place(make<ProgressBar>(std::move(bar)), leftEnd);
     m_bar->setAnchorPoint(anchor::kLeft);
     m_thumb = place(make<Sprite>(std::move(thumb)), leftEnd);
-    setTouchEnabled(true);
+    takeTouches(0, Claims::Own);
 }
 
 void Slider::setRange(float minimum, float maximum) {

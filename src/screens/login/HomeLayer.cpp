@@ -58,7 +58,7 @@ HomeLayer::HomeLayer(Mode mode, int touchPriority) : m_login(make<AccountLogin>(
     NetConfig::getInstance().loadUrlConfig();
     NetConfig::getInstance().loadVersionCheckConfig();
 
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Every);
     buildBackdrop();
     buildMenu();
     m_startUpView = addChild(make<StartUpView>());

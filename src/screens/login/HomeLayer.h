@@ -21,9 +21,6 @@ public:
     HomeLayer(Mode mode, int touchPriority);
     ~HomeLayer() override;
 
-protected:
-    bool onTouchBegan(const Touch&) override { return true; }
-
 private:
     void buildBackdrop();
     void buildMenu();

@@ -31,7 +31,7 @@ constexpr uint32_t kLevelToChat = 20;
 } // namespace
 
 Chat::Chat() {
-    takeTouches(kTouchPriority);
+    takeTouches(kTouchPriority, Claims::Own);
     buildButton();
     buildWindow();
     buildInput();

@@ -86,7 +86,7 @@ EquipLayer::EquipLayer(SubFunctionId module) : m_module(isValidModuleType(module
     content().place(m_character, bottomCorner(kCharacterSize, false), 0, kCharacterPanel);
 
     initUIBase();
-    takeTouches(TouchPriority::kWorkshop);
+    takeTouches(TouchPriority::kWorkshop, Claims::Every);
     RegisterNotification();
 }
 

@@ -41,7 +41,7 @@ void CustomDialog::close() {
 }
 
 CustomDialog::CustomDialog(std::string_view words, TextKey buttonKey, Handler handler, Object& host) {
-    takeTouches(TouchPriority::kCheckBoxDialog);
+    takeTouches(TouchPriority::kCheckBoxDialog, Claims::Every);
     addChild(ImageResource::createDefaultBGNode())
         ->setScale({kBox.width / kDesignSize.width, kBox.height / kDesignSize.height});
     place(ui::paragraph(words, 22, ui::kInk, kBox.width - 20, 2, 5), {kBox.centre().x, kBox.top() - 65});

@@ -35,7 +35,7 @@ Ptr<DialogLayer> DialogLayer::Show(const DialogDefine& define, Node& container) 
 
 DialogLayer::DialogLayer(const DialogDefine& define)
     : m_listener(define.listener), m_menu(addChild(make<Menu>(define.touchPriority - 1), kMenuZ)) {
-    takeTouches(define.touchPriority);
+    takeTouches(define.touchPriority, Claims::Every);
     place(define.background, kCentre, kBackgroundZ);
     place(define.content, kCentre + Vec2(0, 20), kContentZ);
 

@@ -50,7 +50,6 @@ public:
     void Close() { removeFromParent(); }
 
 protected:
-    bool onTouchBegan(const Touch&) override { return true; }
     void onEnter() override;
     void onExit() override;
 

@@ -15,7 +15,7 @@ SingleDisplayView::SingleDisplayView(int touchPriority, SingleDisplayViewDataSou
                                      Direction direction)
     : m_direction(direction) {
     setContentSize(pageSize);
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Own);
     const auto flow = direction == Direction::Horizontal ? TableView::Flow::LeftToRight : TableView::Flow::TopDown;
     m_table = place(make<TableView>(pageSize, flow, TableView::Source{pageSize, source.count, source.cellAt}),
                     -pageSize.centre());

@@ -27,7 +27,7 @@ protected:
 /// The area is centred on the node's position, whatever its anchor and scale.
 class TouchDelegateSingle : public TouchNode {
 public:
-    TouchDelegateSingle() { setTouchEnabled(true); }
+    TouchDelegateSingle() { takeTouches(0, Claims::Own); }
 
     /// The listener is one of the node's ancestors, which are held while it is called.
     void SetListener(TouchDelegateSingleListener* listener) { m_listener = listener; }

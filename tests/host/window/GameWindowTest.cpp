@@ -98,7 +98,7 @@ TEST_F(Desktop, OnlyTheLeftMouseButtonIsTheFinger) {
     };
     game.runFrame();
     const auto pad = Director::instance().overlay().addChild(make<Pad>());
-    pad->takeTouches(-100'000);
+    pad->takeTouches(-100'000, Claims::Own);
     for (const uint8_t button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) {
         send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = 100, .y = 80}});
         clock.advance(100ms);

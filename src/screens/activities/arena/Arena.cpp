@@ -87,7 +87,7 @@ Arena::Arena() {
     listen(notify::kArenaRefresh, [this] { refresh(); });
     listen(notify::kArenaUnlockAll, [this] { unlockAll(); });
     listen(notify::kGuideArena, [this](const Payload* payload) { guide(payload); });
-    takeTouches(TouchPriority::kArena);
+    takeTouches(TouchPriority::kArena, Claims::Every);
     m_guides = addChild(make<Node>(), kGuideZ);
     initBackground();
     refresh();

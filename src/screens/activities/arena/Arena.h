@@ -51,9 +51,6 @@ public:
         Horoscope = 29,
     };
 
-protected:
-    bool onTouchBegan(const Touch&) override { return true; }
-
 private:
     /// What the count-downs rewrite in the main view; gone while a panel or the board is shown.
     struct Clocks {

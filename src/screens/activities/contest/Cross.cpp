@@ -111,7 +111,7 @@ Ptr<TextViewFT> infoCaption(std::string_view words, int fontSize = 18) {
 
 Cross::Cross() {
     playerState().idle.inBattle = true;
-    takeTouches(TouchPriority::kContest);
+    takeTouches(TouchPriority::kContest, Claims::Every);
     contest().screen.attach(*this);
     listen(notify::kCrossUnlockAll, [this] { unlockButtonEx(); });
     listen(notify::kCrossUpdateChampion, [this] { updateChampion(); });
@@ -159,7 +159,7 @@ void Cross::initChampion() {
     };
     m_stages = place(make<TableView>(kTable.size(), ScrollView::Flow::LeftToRight, std::move(source)), kTable.origin(),
                      {}, kTableTag);
-    m_stages->takeTouches(TouchPriority::kContestTables);
+    m_stages->takeTouches(TouchPriority::kContestTables, Claims::Own);
     m_stages->setContentOffset({firstScrollOffset(playerState().getMainPlayerLevel()), 0});
     updateNote();
 }

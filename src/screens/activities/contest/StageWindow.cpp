@@ -14,7 +14,7 @@ constexpr float kWidth = 778, kHeight = 400, kGap = 5, kBottom = 16;
 
 StageWindow::StageWindow(TextKey title, float leftWidth, Size cellSize, RowTags tags)
     : m_tags(tags), m_cellSize(cellSize) {
-    takeTouches(TouchPriority::kContestPanels);
+    takeTouches(TouchPriority::kContestPanels, Claims::Every);
     addChild(ImageResource::createDefaultBGNode());
     const auto plate = place(ui::sprite("main_button_5_selected.png"), {80, 450});
     ui::shrunkToWidth(ui::addCaption(*plate, text(title), 24), plate->contentSize().width - 10);
@@ -39,7 +39,7 @@ void StageWindow::loadStages() {
     };
     m_stages = place(make<TableView>(Size(m_cellSize.width, kHeight - 4), ScrollView::Flow::TopDown, std::move(source)),
                      {m_leftPanel.x + std::trunc((m_leftPanel.width - m_cellSize.width) / 2), m_leftPanel.y + 2});
-    m_stages->takeTouches(TouchPriority::kContestTables);
+    m_stages->takeTouches(TouchPriority::kContestTables, Claims::Own);
 }
 
 void StageWindow::select(int stage) {

@@ -31,7 +31,6 @@ protected:
     void end();
 
 private:
-    bool onTouchBegan(const Touch&) override { return true; }
     void select(int stage);
 
     RowTags m_tags;

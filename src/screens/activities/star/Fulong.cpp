@@ -63,7 +63,7 @@ Fulong::Fulong(StarChallengePanel panel) {
     listen(notify::kFulongChoose, [this] { initChoose(); });
     listen(notify::kFulongProperty, [this] { initProperty(); });
     listen(notify::kFulongRevive, [this] { initRevive(); });
-    takeTouches(TouchPriority::kStarChallenge);
+    takeTouches(TouchPriority::kStarChallenge, Claims::Every);
     if (!GuideFunctionConfig::isGuidedFunctionOperateByID(GuidedOperation::StarChallenge))
         m_guide = addChild(make<Node>(), kGuideZ);
     initBackground();

@@ -36,9 +36,6 @@ public:
     void startReplay() override;
     void showResult() override;
 
-protected:
-    bool onTouchBegan(const Touch&) override { return true; }
-
 private:
     enum Tag {
         kCloseRank = 1,

@@ -11,7 +11,7 @@ constexpr int kGuideZ = 10000;
 } // namespace
 
 CampaignMap::CampaignMap() : m_cornerMenu(addChild(make<Menu>(), 1)), m_guide(addChild(make<Node>(), kGuideZ)) {
-    takeTouches(TouchPriority::kCampaignMap);
+    takeTouches(TouchPriority::kCampaignMap, Claims::Every);
     playerState().idle.inBattle = true;
     m_leaveButton = ui::anchored(ui::button("main_back_0.png", [this] { leave(); }), anchor::kTopRight);
     m_cornerMenu->place(m_leaveButton, {kDesignSize.width, kDesignSize.height});

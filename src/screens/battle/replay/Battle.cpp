@@ -94,7 +94,7 @@ Battle::Battle(Setup setup)
       m_playback(*m_field, battleController().script, !isDuel(m_setup.mode)) {
     playerState().idle.inBattle = true;
     fightPowerController().setInBattle(true);
-    takeTouches(TouchPriority::kReplay);
+    takeTouches(TouchPriority::kReplay, Claims::Every);
     initBackground();
     playMusic(Music::Battle);
     if (m_setup.mode == Mode::Intro) {

@@ -53,7 +53,6 @@ public:
     void leaveForScreen(int screenId);
 
 protected:
-    bool onTouchBegan(const Touch&) override { return true; }
     void onExit() override;
 
 private:

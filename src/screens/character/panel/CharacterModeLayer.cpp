@@ -33,7 +33,7 @@ Ptr<SkeletalFigure> figureOf(int slot) {
 CharacterModeLayer::CharacterModeLayer(int touchPriority, Size size, Vec2 carousel, Vec2 dots)
     : m_carouselAt(carousel), m_dotsAt(dots) {
     setContentSize(size);
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Own);
     m_background = addChild(make<Node>(), kBackground, kBackground);
     m_background->addChild(ui::background(11, size));
     m_dots = place(make<Node>(), relative(dots), kDots, kDots);

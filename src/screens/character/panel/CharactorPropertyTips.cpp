@@ -32,7 +32,7 @@ Ptr<CharactorPropertyTips> CharactorPropertyTips::create(int libId, bool isPlaye
 }
 
 CharactorPropertyTips::CharactorPropertyTips() {
-    takeTouches(kTouchPriority);
+    takeTouches(kTouchPriority, Claims::Every);
     m_information = place(make<Node>(), {230, 60});
     m_information->setContentSize(sizeInfoLayer);
     if (auto background = ImageResource::createTipsBG()) {

@@ -24,7 +24,6 @@ public:
     uint32_t caculateFightVim() const;
 
 protected:
-    bool onTouchBegan(const Touch&) override { return true; }
     void onTouchEnded(const Touch&) override { removeFromParent(); }
 
 private:

@@ -53,7 +53,7 @@ Ptr<TextViewFT> row(std::string_view words, Color color = ui::kCream) {
 } // namespace
 
 Recruit::Recruit() {
-    takeTouches(TouchPriority::kRecruit);
+    takeTouches(TouchPriority::kRecruit, Claims::Every);
     addChild(ImageResource::createDefaultBGNode());
     place(ui::anchored(ui::background(12, {778, 412}), anchor::kBottom), {kDesignSize.width / 2, 10});
     const auto menu = addChild(make<Menu>(), 1);

@@ -28,7 +28,7 @@ Ptr<GuideLayer> GuideLayer::create(const GuideDefine& guide, MainUILayer& hud) {
 }
 
 GuideLayer::GuideLayer() {
-    takeTouches(TouchPriority::kGuide);
+    takeTouches(TouchPriority::kGuide, Claims::Every);
 }
 
 GuideFunctionLayer::GuideFunctionLayer(const GuideDefine& guide, MainUILayer& hud)

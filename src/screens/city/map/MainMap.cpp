@@ -47,7 +47,7 @@ MainMap::MainMap(int cityId, Ptr<TMXAloneMap> tileMap)
         figure->start();
     m_touchMarker->setVisible(false);
 
-    takeTouches(TouchPriority::kCityMap);
+    takeTouches(TouchPriority::kCityMap, Claims::Own);
     for (const std::string_view name : {notify::kAutoMoveToNpc, notify::kUpdateNpcState})
         listen(name, [this](const IntPayload& npc) { moveToNpc(npc.value); });
     listen(notify::kAutoMoveToSandTable, [this] { moveToSandtable(); });

@@ -29,7 +29,7 @@ void addTabButton(Menu& menu, const Ptr<MenuItem>& button, float left, TextKey c
 } // namespace
 
 MissionList::MissionList() {
-    takeTouches(TouchPriority::kMissions);
+    takeTouches(TouchPriority::kMissions, Claims::Every);
     addChild(ImageResource::createDefaultBGNode());
     const auto left = ui::anchored(ui::sprite("ui_function_quest_background_left.png"), anchor::kBottomLeft);
     m_right = ui::anchored(ui::sprite("ui_function_quest_background_right.png"), anchor::kBottomRight);

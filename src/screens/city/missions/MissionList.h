@@ -24,8 +24,6 @@ private:
         int selected = 0;
     };
 
-    bool onTouchBegan(const Touch&) override { return true; }
-
     void buildButtons();
     void buildTable(const Rect& area);
     Ptr<TableCell> cellAt(TableView& table, int index) const;

@@ -52,7 +52,7 @@ NPC::NPC(int id, std::string_view figure, std::string_view name, int headHeight)
         place(ui::anchored(ui::sprite("itemIcon/npc_icon_guwu.png"), anchor::kBottom), {0, headHeight + 20});
     updateMissionSign();
     listen(notify::kUpdateNpcMissionSign, [this] { updateMissionSign(); });
-    takeTouches(TouchPriority::kNpc);
+    takeTouches(TouchPriority::kNpc, Claims::Own);
 }
 
 bool NPC::onTouchBegan(const Touch& touch) {

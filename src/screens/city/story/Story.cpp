@@ -54,7 +54,7 @@ Ptr<Story> Story::create(int storyId) {
 Story::Story(const SDialogueScenesData& scene)
     : m_scene(&scene), m_storyId(scene.id), m_shade(addChild(make<ColorLayer>(withOpacity(kBlack, kDimmed)))),
       m_content(addChild(make<Node>())) {
-    takeTouches(TouchPriority::kStory);
+    takeTouches(TouchPriority::kStory, Claims::Every);
     if (!isIntro()) {
         m_skip = ui::anchored(ui::button("ui_plot_skip.png", [this] { end(); }), anchor::kBottom);
         addChild(ui::menuOf(m_skip, TouchPriority::kStorySkip));

@@ -23,7 +23,7 @@ void close(Cleanup cleanup) {
 } // namespace
 
 WorldMapLayer::WorldMapLayer() {
-    takeTouches(TouchPriority::kWorldMap);
+    takeTouches(TouchPriority::kWorldMap, Claims::Every);
     loadMap();
     const auto back = ui::button("main_back_0.png", [this] {
         if (!m_locked)

@@ -23,7 +23,6 @@ public:
     void playerMove(int city) override;
 
 private:
-    bool onTouchBegan(const Touch&) override { return true; }
     void onTouchMoved(const Touch& touch) override;
 
     void loadMap();

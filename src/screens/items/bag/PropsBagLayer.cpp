@@ -37,7 +37,7 @@ bool holdsItem(const DataNode& item) {
 } // namespace
 
 PropsBagLayer::PropsBagLayer(BagMode mode, int touchPriority, Size size) : m_mode(mode) {
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Own);
     setContentSize(size);
     initUI(size);
     initBag(m_pageMenu->contentSize().width);

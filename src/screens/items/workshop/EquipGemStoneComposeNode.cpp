@@ -40,7 +40,7 @@ uint32_t stonesOf(int id, bool withWarehouse) {
 } // namespace
 
 EquipGemStoneComposeNode::EquipGemStoneComposeNode(int touchPriority, Size size) {
-    takeTouches(touchPriority);
+    takeTouches(touchPriority, Claims::Every);
     setContentSize(size);
     initUI();
     listenOnStage(notify::kItemMakeResult, [this] { AfterComposeStone(); });

@@ -101,7 +101,6 @@ private:
     void placeCheckMark();
 
     void onEnter() override;
-    bool onTouchBegan(const Touch&) override { return true; }
     void onTouchMoved(const Touch& touch) override { followFinger(touch); }
     void onTouchEnded(const Touch& touch) override { followFinger(touch); }
     void followFinger(const Touch& touch);

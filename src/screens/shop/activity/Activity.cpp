@@ -145,7 +145,7 @@ void ActivityList::select(int index) {
 Activity::Activity() {
     activities().sortActivity();
     post(notify::kFindWayLow);
-    takeTouches(TouchPriority::kActivityPage);
+    takeTouches(TouchPriority::kActivityPage, Claims::Own);
     buildLeft();
     buildRight();
 }

@@ -51,7 +51,7 @@ std::string petCombinations(int petId) {
 
 SmashEggsHelpLayer::SmashEggsHelpLayer() {
     setContentSize(kPanel);
-    takeTouches(TouchPriority::kSmashEggsHelp);
+    takeTouches(TouchPriority::kSmashEggsHelp, Claims::Every);
     GenerateRandomReward();
     initContent();
 }

@@ -23,7 +23,6 @@ private:
     void initContent();
     void addSample(int index, Vec2 cellTopLeft, float cellWidth);
 
-    bool onTouchBegan(const Touch&) override { return true; }
     void onTouchEnded(const Touch&) override { removeFromParent(); }
 
     void SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) override;

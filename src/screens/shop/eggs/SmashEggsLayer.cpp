@@ -65,12 +65,11 @@ Ptr<Node> sparkles(const Rect& path, float lapSeconds, const SparkleLook& look) 
 
 } // namespace
 
-SmashEggsLayer::SmashEggsLayer() {
+SmashEggsLayer::SmashEggsLayer() : Panel(TouchPriority::kSmashEggs, TouchPriority::kSmashEggsMenus) {
     const Vec2 c = kDesignSize.centre();
     for (int i = 0; i < kEggs; ++i)
         m_eggX[static_cast<size_t>(i)] = c.x + kInner.width * static_cast<float>(2 * i - 4) / 10;
     m_eggY = c.y - 10;
-    takeTouches(TouchPriority::kSmashEggs);
     initBG();
     initUI();
     initContent();
@@ -83,7 +82,7 @@ MenuItem& SmashEggsLayer::egg(int index) const {
 }
 
 MenuItem& SmashEggsLayer::button(Button which) const {
-    return *m_buttons->childByTag<MenuItem>(which);
+    return *menu().childByTag<MenuItem>(which);
 }
 
 void SmashEggsLayer::initBG() {
@@ -104,12 +103,12 @@ void SmashEggsLayer::initUI() {
     const float top = c.y + kPanel.height / 2, right = c.x + kPanel.width / 2, bottom = c.y - kPanel.height / 2;
     place(ui::sprite("smash_eggs_title.png"), {c.x, top}, kTitle, kTitle);
 
-    m_buttons = place(make<Menu>(TouchPriority::kSmashEggsMenus), {}, kButtons, kButtons);
+    menu().setZOrder(kButtons);
     auto close = ui::button("main_close_0_normal.png", "main_close_0_selected.png", [this] {
         noteInput();
         removeFromParent();
     });
-    m_buttons->place(close, {right - close->contentSize().width / 2, top}, {}, kClose);
+    menu().place(close, {right - close->contentSize().width / 2, top}, {}, kClose);
 
     auto start = ui::button("smash_eggs_button_normal.png", [this] { menu_start(); });
     auto dimmed = ui::sprite("smash_eggs_button_normal.png");
@@ -118,7 +117,7 @@ void SmashEggsLayer::initUI() {
     start->selectedPicture()->setColor(ui::kGreyedOut);
     ui::addCaption(*start, text("Cmn_Start"_key), kFontSize);
     const float buttonY = bottom + start->contentSize().height / 2 + 30;
-    m_buttons->place(start, {c.x, buttonY}, {}, kStart);
+    menu().place(start, {c.x, buttonY}, {}, kStart);
 
     const auto helpWords = [] {
         auto words = ui::caption(text("SmashEgg_Help"_key, "Help?"), kFontSize, kHelpGreen);
@@ -129,7 +128,7 @@ void SmashEggsLayer::initUI() {
     auto held = helpWords();
     held->setColor(ui::kPressed);
     auto help = make<MenuItem>(helpWords(), held, [this] { menu_help(); });
-    m_buttons->place(help, {right - help->contentSize().width / 2 - 25, buttonY}, {}, kHelpButton);
+    menu().place(help, {right - help->contentSize().width / 2 - 25, buttonY}, {}, kHelpButton);
 
     auto tips = ui::paragraph(text("Cmn_SmashEggsTips"_key), kTipsFontSize, ui::kGold, 220);
     tips->Prepare_Stroke(1, ui::kOutline);
@@ -164,7 +163,7 @@ void SmashEggsLayer::initContent() {
 }
 
 void SmashEggsLayer::onEnter() {
-    Layer::onEnter();
+    Panel::onEnter();
     listenOnStage(notify::kLuckyDraw, [this](const Payload* payload) {
         if (const auto* reply = dynamic_cast<const MsgRspObject_LUCKYDRAW*>(payload))
             notify_svr_rsp_msg_luckydraw(*reply);

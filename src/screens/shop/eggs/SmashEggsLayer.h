@@ -5,7 +5,7 @@
 #include "app/Prelude.h"
 #include "app/files/SheetHandle.h"
 #include "data/rules/EggPrizes.h"
-#include "engine/scene/Layer.h"
+#include "ui/Panel.h"
 #include "ui/widgets/SlotNode.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ namespace game {
 
 struct MsgRspObject_LUCKYDRAW;
 
-class SmashEggsLayer final : public Layer, protected SlotNodeListener {
+class SmashEggsLayer final : public ui::Panel, protected SlotNodeListener {
 public:
     static constexpr int kEggs = 5;
     enum class State { Idle, Picking, Smashed };
@@ -82,7 +82,7 @@ private:
     float m_eggY = 0;
     /// Taken from the shown balance at the smash, until the server tells it.
     bool m_goldTaken = false;
-    Ptr<Menu> m_eggMenu, m_buttons;
+    Ptr<Menu> m_eggMenu;
 };
 
 } // namespace game

@@ -199,10 +199,13 @@ void TreasureHunt::showDiggedStone() {
 }
 
 void TreasureHunt::guideDigStone() {
+    // The hunt enters again when a scene pushed over it is popped; its pointers are made at the first entry.
+    if (childByTag(kDigPointerTag))
+        return;
     const TextViewFT& freeTip = tip(kFreeTipTag);
     const Vec2 tipLeft = ground().toWorld(freeTip.boundingBox().origin());
-    const auto dig = place(ui::anchored(ImageResource::createGuidePointer(GuidePointer::TouchRight), anchor::kRight),
-                           {tipLeft.x, freeTip.position().y + kGroundAt.y + kPointerRise}, {}, kDigPointerTag);
+    place(ui::anchored(ImageResource::createGuidePointer(GuidePointer::TouchRight), anchor::kRight),
+          {tipLeft.x, freeTip.position().y + kGroundAt.y + kPointerRise}, {}, kDigPointerTag);
     const MenuItem& closeItem = *menu().childByTag<MenuItem>(kCloseTag);
     const Rect closeBox = closeItem.boundingBox();
     const auto toClose =

@@ -60,7 +60,7 @@ Ptr<GiftLayer> GiftLayer::create() {
 GiftLayer::GiftLayer() {
     setContentSize(kSize);
     initBG();
-    takeTouches(TouchPriority::kLogonGift);
+    takeTouches(TouchPriority::kLogonGift, Claims::Every);
     listenOnStage(notify::kUpdateLogonData, [this] {
         if (UserLogonBonusData::sharedUserLogonBonusData().IsReceivedLogonBonusToday())
             return removeFromParent();

@@ -31,7 +31,6 @@ private:
     void SetItemTitleColor(int day, Color color);
     void SetMenuItemReceiveState(int day, DayState state);
     void RunEffectOnMenuItem(int day);
-    bool onTouchBegan(const Touch&) override { return isShown(); }
 
     SheetHandle m_sheet{"texture/package/gift.plist"};
 };

@@ -23,7 +23,7 @@ VIPDirections::VIPDirections(Size size, std::function<void(int page)> pageChange
     m_table = place(make<TableView>(size, ScrollView::Flow::LeftToRight, std::move(source)),
                     Vec2(-size.width / 2, -size.height / 2 + kRaise));
     m_table->setTouchEnabled(false);
-    takeTouches(TouchPriority::kVipPrivileges);
+    takeTouches(TouchPriority::kVipPrivileges, Claims::Own);
 }
 
 void VIPDirections::onEnter() {

@@ -48,7 +48,7 @@ int petCount() {
 
 FriendDetails::FriendDetails(const Friends& record, bool fromSearch) : m_record(record), m_fromSearch(fromSearch) {
     setContentSize(kPanelSize);
-    takeTouches(TouchPriority::kFriendDetails);
+    takeTouches(TouchPriority::kFriendDetails, Claims::Every);
     place(ImageResource::createDefaultBGWithSize(kPanelSize), {});
     const auto close = ui::closeButton([this] { closeSelf(); });
     place(ui::menuOf(close, TouchPriority::kFriendDetailsClose), {})

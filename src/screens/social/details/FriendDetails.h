@@ -20,9 +20,6 @@ public:
     /// The page that shows, 0 for the player's.
     int currentPage() const { return m_page; }
 
-protected:
-    bool onTouchBegan(const Touch&) override { return true; }
-
 private:
     enum Attribute { kOccupation, kSkill, kHitPoints, kWuLi, kMagic, kShenTong, kAttributeCount };
 

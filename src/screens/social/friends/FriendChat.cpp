@@ -39,7 +39,7 @@ Ptr<TextViewFT> markup(std::string_view pattern, std::initializer_list<FormatArg
 } // namespace
 
 FriendChat::FriendChat(int friendId) : m_friendId(friendId), m_ownId(playerState().getMainPlayerDBID()) {
-    takeTouches(TouchPriority::kFriendChat);
+    takeTouches(TouchPriority::kFriendChat, Claims::Every);
     addChild(ImageResource::createDefaultBGNode());
     const auto menu = addChild(make<Menu>(TouchPriority::kFriendChatMenus));
     menu->place(ui::anchored(ui::closeButton([this] { closeSelf(); }), anchor::kTopRight),
