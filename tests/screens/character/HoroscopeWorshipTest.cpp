@@ -1,10 +1,10 @@
 #include "app/files/SheetHandle.h"
-#include "data/adapters/HoroscopeAdapter.h"
 #include "data/items/HoroscopeBag.h"
 #include "engine/base/Missing.h"
 #include "features/city/guide/GuideFunctionConfig.h"
 #include "protocol/community/HoroscopeMessages.h"
 #include "replies/ReplyFixture.h"
+#include "screens/character/FirstHoroscope.h"
 #include "screens/character/horoscope/HoroscopeWorshipLayer.h"
 #include "ui/text/Font.h"
 
@@ -24,22 +24,11 @@ protected:
         GlobalFreeType::InitFreeTypeHelper();
         DataTools::getInstance().loadAllData();
         state.baseInfo.money = 100'000;
-        HoroscopeBag::sharedHoroscopeBag().updateObtainItemData({.itemId = firstHoroscope()}, kWonGrid);
+        HoroscopeBag::sharedHoroscopeBag().updateObtainItemData({.itemId = firstOrdinaryHoroscope()}, kWonGrid);
         GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::HoroscopeImmortals, true);
         scene();
     }
     ~HoroscopeWorship() override { setMissingListener(nullptr); }
-
-    static int firstHoroscope() {
-        return DataTools::getInstance()
-            .tables()
-            .horoscopes
-            .findIf([](const SHoroscopeData& horoscope) {
-                return dynamic_cast<HoroscopeNormalAdapter*>(
-                    HoroscopeAdapterFactory::createHoroscopeAdapterById(horoscope.id).get());
-            })
-            ->id;
-    }
 
     Ptr<HoroscopeWorshipLayer> open() {
         auto panel = scene().addChild(make<HoroscopeWorshipLayer>());
@@ -60,7 +49,7 @@ TEST_F(HoroscopeWorship, EveryWorshipReplyLeadsOnToPickingUpWhatWasWon) {
         {kSuccess, "a worship"}, {HoroscopeAddReply::kAutoWorshipEnded, "an auto-worship's end"}, {0, "a refusal"}};
     for (const auto& reply : kReplies) {
         panel->childByTag(HoroscopeWorshipLayer::kGuide)->removeAllChildren();
-        receive(HoroscopeAddReply{.result = reply.result, .index = kWonGrid + 1, .prize = firstHoroscope()});
+        receive(HoroscopeAddReply{.result = reply.result, .index = kWonGrid + 1, .prize = firstOrdinaryHoroscope()});
         EXPECT_THAT(takePosts(), ElementsAre(notify::kGuideHoroscopeDragPickUp)) << reply.what;
         EXPECT_FALSE(panel->childByTag(HoroscopeWorshipLayer::kGuide)->children().empty()) << reply.what;
     }
