@@ -91,6 +91,7 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
 
     tap(card("Storm Owl"));
     waitFor(caption("recruitPetInfo"_key));
+    EXPECT_TRUE(sees(caption(text("recruitOcc"_key) + " Mystic"))) << "the class and its caption, a space apart";
     screenshot("recruit-details");
     // The skill's tips stay while the finger rests on its row.
     const Vec2 skill = locate(captionWith("Storm Call"));

@@ -8,6 +8,7 @@
 #include "protocol/community/EquipMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
 #include "replies/ReplyFixture.h"
+#include "screens/character/FirstHoroscope.h"
 #include "screens/character/panel/CharacterModeHoroscopeLayer.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/character/panel/CharactorPropertyTips.h"
@@ -250,14 +251,7 @@ TEST_F(CharacterPanel, ADismissalQueuesThePetShownAndARefusalRebuildsTheList) {
 
 TEST_F(CharacterPanel, TheHoroscopeModeLocksTheSlotsNotYetOpen) {
     HoroscopeBag& bag = HoroscopeBag::sharedHoroscopeBag();
-    const int firstHoroscope = DataTools::getInstance()
-                                   .tables()
-                                   .horoscopes
-                                   .findIf([](const SHoroscopeData& horoscope) {
-                                       return dynamic_cast<HoroscopeNormalAdapter*>(
-                                           HoroscopeAdapterFactory::createHoroscopeAdapterById(horoscope.id).get());
-                                   })
-                                   ->id;
+    const int firstHoroscope = firstOrdinaryHoroscope();
     for (int slot = 0; slot < 8; ++slot)
         bag.updatePlayerEquipedItemData({.itemId = slot == 0 ? firstHoroscope : kNoId, .opened = slot < 5}, slot);
     const auto panel = open<CharacterModeHoroscopeLayer>();

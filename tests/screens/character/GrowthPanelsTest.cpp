@@ -138,8 +138,8 @@ TEST_F(GrowthPanels, AGoldTrainingNeedsItsVipLevel) {
     tapWords(text("Cmn_TrainTypeJiaQiang"_key));
     tapWords(text("Cmn_TrainTypePuTong"_key));
     run(0.5f);
-    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 1"), failure(text("VIP_timeOverTip"_key))))
-        << "no level is named for the plain training";
+    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 1"), failure(text("VIP_NoPowerTip"_key))))
+        << "the plain training names no level";
 }
 
 TEST_F(GrowthPanels, AKeptRollThatLowersAnAttributeIsAskedAboutUntilTheBoxIsTicked) {

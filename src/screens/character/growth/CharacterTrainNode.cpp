@@ -245,11 +245,8 @@ void CharacterTrainNode::train_type_selected(int type) {
         return;
     const SCommunityVIPInfo& vip = playerState().vip;
     if (!isTrianTypeAvailable(type, vip.level, VIPController::isVIPOutOfTime())) {
-        // Only a VIP that has run out is refused the plain training, which needs no level to name.
-        if (const int needed = getSpecifiedTrainTypeVipLevel(type); needed > 0)
-            VIPTips::showVIPSpecifiedTip(needed, "VIP_NoPowerTip"_key);
-        else
-            VIPTips::showVIPTimeOverTipWithoutJudge();
+        // The plain training, refused only to a VIP that has run out, names no level: its tip is the bare text.
+        VIPTips::showVIPSpecifiedTip(getSpecifiedTrainTypeVipLevel(type), "VIP_NoPowerTip"_key);
         return;
     }
     set_train_type_select_state(m_selectedType, false);

@@ -317,6 +317,7 @@ void HoroscopeLayer::ShowDialog_Swallow(SlotNode& from, SlotNode& to) {
         return;
     auto content = make<Node>();
     const auto first = dialogText(eater->getName(), eater->getQualityLevelColor());
+    // The words between the names, and the preview below, in ink: white would fade on the dialog's light paper.
     const auto will = dialogText(text("Cmn_WillSwallow"_key, " will swallow "), ui::kInk);
     const auto second = dialogText(eaten->getName(), eaten->getQualityLevelColor());
     const float width = first->contentSize().width + will->contentSize().width + second->contentSize().width;

@@ -145,13 +145,14 @@ void HoroscopeWorshipLayer::listenToReplies() {
             UpdateObainAll();
     });
     listenOnStage(notify::kHoroscopeAdd, [this](const MsgRspObject_HOROSCOPE_ADD& reply) {
-        if (!reply.succeeded() && reply.result != protocol::HoroscopeAddReply::kAutoWorshipEnded)
-            return;
-        SetMoney(playerState().getMoney(), true);
-        SetGold(playerState().getGold(), true);
-        SetBubbleOnImmortal(horoscopes().getImmortalID());
+        if (reply.succeeded() || reply.result == protocol::HoroscopeAddReply::kAutoWorshipEnded) {
+            SetMoney(playerState().getMoney(), true);
+            SetGold(playerState().getGold(), true);
+            SetBubbleOnImmortal(horoscopes().getImmortalID());
+        }
         if (reply.succeeded())
             UpdateObainItem(reply.index);
+        // A refused worship still leads on, to what is already obtained.
         postPickUpGuide();
     });
     listenOnStage(notify::kHoroscopePickUp, [this](const MsgRspObject_HOROSCOPE_PICKUP& reply) {

@@ -85,6 +85,7 @@ void CharacterModeNormalLayer::BuildModeContent_CharacterNameLevelExp(Node& info
         ->setFlippedX(true);
     information.place(ui::anchored(ui::sprite("texture/other/ui_function_expdecoration.png"), anchor::kLeft),
                       barAt + Vec2(kFullBarWidth / 2, 0));
+    // Light, as the bar's frame is dark and the bar itself fills it only as far as the progress goes.
     m_exp = information.place(ui::label("", 16, ui::kCream), barAt);
 }
 

@@ -118,8 +118,10 @@ void CharactorPropertyTips::initCharacterInformation() {
             ui::anchored(ui::label(text(TextKey(format("Character_Detial%d", index + 1))), kFontSize, ui::kCream),
                          anchor::kLeft),
             at);
-        information.place(ui::anchored(ui::label(format("%u", values[index]), kFontSize, ui::kOrange), anchor::kLeft),
-                          at + Vec2(caption->contentSize().width + 5, 0));
+        // A caption's children are placed from its anchor, the middle of its left edge.
+        const Size captionSize = caption->contentSize();
+        caption->place(ui::anchored(ui::label(format("%u", values[index]), kFontSize, ui::kOrange), anchor::kLeft),
+                       {captionSize.width + 5, captionSize.height / 2 - 10});
     }
 }
 

@@ -79,9 +79,8 @@ void Recruit::buildMoneyBar() {
         bar->place(ui::anchored(ui::sprite(icon), anchor::kRight), at);
         return bar->place(ui::anchored(ui::caption(words, kFontSize, ui::kGold), anchor::kLeft), at + Vec2(4, 0));
     };
-    amount("main_money_icon.png", MathUtil::getNumWithSymbolWanLimit(playerState().baseInfo.money),
-           middle + Vec2(20, 0));
-    m_prestige = amount("main_prestige_icon.png", format("%u", playerState().baseInfo.prestige), middle - Vec2(100, 0));
+    amount("main_money_icon.png", MathUtil::getNumWithSymbolWanLimit(playerState().baseInfo.money), middle);
+    m_prestige = amount("main_prestige_icon.png", format("%u", playerState().baseInfo.prestige), middle - Vec2(120, 0));
 }
 
 void Recruit::buildTabs() {
@@ -287,7 +286,7 @@ void Recruit::buildDetailRight(Node& panel, Menu& menu) {
     panel.place(ui::anchored(ui::background(11, {273, 295}), anchor::kLeft), {left, -15});
     const float barX = left + 273.f / 2;
     const std::string rows[] = {
-        format("%s: %s", text("recruitOcc"_key), CharacterRoster::getOccName(m_shown.occupation)),
+        format("%s %s", text("recruitOcc"_key), CharacterRoster::getOccName(m_shown.occupation)),
         format("%s %s", text("recruitSkillName"_key), m_shown.skillName),
         format("%s %d", text("recruitHp"_key), m_shown.hp),
         format("%s %d", text("recruitMp"_key), m_shown.mp),

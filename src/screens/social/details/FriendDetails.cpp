@@ -71,6 +71,8 @@ FriendDetails::FriendDetails(const Friends& record, bool fromSearch) : m_record(
     initProperty(m_pagePlace + Vec2(-170, -150));
 
     m_dots = place(make<Node>(), m_pagePlace - Vec2(5, m_pageSize.height / 2 + 30), 18, kDots);
+    // The player's own page, until the details tell how many pets follow it.
+    createPageIcon(1);
     m_pages = place(make<SingleDisplayView>(
                         TouchPriority::kFriendPages,
                         SingleDisplayViewDataSource{[] { return petCount() + 1; },
@@ -119,7 +121,7 @@ Ptr<TableCell> FriendDetails::cellAt(TableView& table, int page) {
     auto cell = table.emptyCell();
     cell->setContentSize(m_pageSize);
     if (page == 0)
-        placeFigure(*cell, 0);
+        placeFigure(*cell, 0, {m_pageSize.width / 2 + 5, 10});
     return cell;
 }
 
@@ -140,10 +142,10 @@ Ptr<Node> FriendDetails::createCharactor(int page) const {
     return figure;
 }
 
-void FriendDetails::placeFigure(TableCell& cell, int page) {
+void FriendDetails::placeFigure(TableCell& cell, int page, Vec2 at) {
     if (auto figure = createCharactor(page)) {
         cell.removeAllChildren();
-        cell.place(figure, {m_pageSize.width / 2 + 5, 20});
+        cell.place(figure, at);
     }
 }
 
@@ -158,7 +160,7 @@ void FriendDetails::updateFriendDetails() {
 
 void FriendDetails::refreshPet() {
     if (TableCell* cell = m_pages->GetViewCell(m_page))
-        placeFigure(*cell, m_page);
+        placeFigure(*cell, m_page, {m_pageSize.width / 2 + 10, 20});
     updateNameAndLevel();
     updateEquipInfo();
     updateCharactorInfo();
@@ -226,10 +228,13 @@ void FriendDetails::updateNameAndLevel() {
 
 void FriendDetails::updatePageIcon() {
     m_dots->removeAllChildren();
-    if (petCount() == 0)
-        return;
+    if (petCount() > 0)
+        createPageIcon(petCount() + 1);
+}
+
+void FriendDetails::createPageIcon(int pages) {
     float x = 0;
-    for (int page = 0; page <= petCount(); ++page) {
+    for (int page = 0; page < pages; ++page) {
         const auto dot =
             m_dots->place(ui::anchored(ui::sprite("main_page_off.png"), anchor::kBottomLeft), {x, 0}, 0, page);
         x += dot->contentSize().width + 3;

@@ -27,7 +27,7 @@ private:
     void initProperty(Vec2 first);
     Ptr<TableCell> cellAt(TableView& table, int page);
     Ptr<Node> createCharactor(int page) const;
-    void placeFigure(TableCell& cell, int page);
+    void placeFigure(TableCell& cell, int page, Vec2 at);
 
     void updateFriendDetails();
     void refreshPet();
@@ -35,6 +35,7 @@ private:
     void updateEquipInfo();
     void updateNameAndLevel();
     void updatePageIcon();
+    void createPageIcon(int pages);
     void switchPageIcon(int page);
     void setAttribute(Attribute attribute, const std::string& value);
     void closeSelf();

@@ -180,7 +180,7 @@ void FriendLists::updateFriendOnlineTip() {
     removeChildByTag(kOnlineTip);
     const auto tip = markup(text("Friend_List_Online_Tip"_key),
                             {friends().countOnlineFriends(), static_cast<int>(friends().friends().size())});
-    place(ui::anchored(tip, anchor::kLeft), {36, kOnlineTipY}, 2, kOnlineTip);
+    place(ui::anchored(tip, anchor::kLeft), {30, kOnlineTipY}, 2, kOnlineTip);
 }
 
 // The search tab.
@@ -236,7 +236,9 @@ Friend::Friend() {
         const Size size = toggle->contentSize();
         menu->place(toggle, {left + size.width / 2, kDesignSize.height - size.height / 2 - 5});
         m_marks[tab] = toggle->place(ui::sprite("main_button_5_selected.png"), size.centre(), -1);
-        ui::addCaption(*toggle, text(key), kFontSize, ui::kCream);
+        const auto caption = ui::addCaption(*toggle, text(key), kFontSize, ui::kCream);
+        caption->Prepare_Stroke(1, kBlack);
+        caption->Make();
         left += size.width + 10;
     }
 
