@@ -41,7 +41,7 @@ void VIPTips::showVIPHourExperienceTip() {
 }
 
 void VIPTips::showVIPSpecifiedTip(int level, TextKey key) {
-    globalUi().queueToast(level > 0 ? formatText(key, level) : text(key), ToastKind::Failure);
+    globalUi().queueToast(level > 0 ? formatText(key, level) : formatText(key), ToastKind::Failure);
 }
 
 void VIPTips::showVIPUpgradeTip(int newLevel) {

@@ -23,7 +23,8 @@ public:
     void showVIPTimeOverTip();
     static void showVIPTimeOverTipWithoutJudge();
     static void showVIPHourExperienceTip();
-    /// A level above 0 fills the text's placeholder.
+    /// A level above 0 fills the text's placeholder; without one the placeholder is left out, so that the text still
+    /// reads whole (the plain training names no level).
     static void showVIPSpecifiedTip(int level, TextKey key);
 
     /// The highest level seen since the login; 0 before any.

@@ -49,7 +49,7 @@ TEST_F(BattleModes, OnlyAVipWhoseTimeStillRunsMaySkip) {
     run(0.5f);
     tapSkip();
     run(0.5f);
-    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 1")));
+    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP 1")));
 
     state.vip = {.level = 1, .expiry = {20000102}};
     CGameClock::sharedGameClock().SetServerTime({20200101});

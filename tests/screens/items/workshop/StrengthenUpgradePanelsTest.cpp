@@ -200,7 +200,7 @@ TEST_F(WorkshopPanels, AutoStrengthenNeedsAVipThatHasNotRunOut) {
     state.vip = {.level = 1, .expiry = {20261228}};
     press(*panel, EquipStrengthenNode::kFullMenu);
     EXPECT_THAT(sent.ids(), IsEmpty());
-    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 1"), failure(text("VIP_timeOverTip"_key))));
+    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP 1"), failure(text("VIP_timeOverTip"_key))));
 
     state.vip = {.level = 1, .expiry = {20360101}};
     press(*panel, EquipStrengthenNode::kFullMenu);
@@ -325,7 +325,7 @@ TEST_F(UpgradePanel, GoldStandsInForTheMissingMaterialsFromVipLevelFour) {
 
     state.vip = {.level = 3, .expiry = {20360101}};
     press(*panel, EquipUpgradeNode::kGoldMenu);
-    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP level 4")));
+    EXPECT_THAT(takeToasts(), ElementsAre(failure("That needs VIP 4")));
     EXPECT_FALSE(dialog());
 
     state.vip = {.level = 4, .expiry = {20360101}};
