@@ -68,14 +68,19 @@ Finder shown(const HudScreen& screen) {
     return {"a " + nameOf(*screen.type), [&screen](const Node& node) { return typeid(node) == *screen.type; }};
 }
 
-void openAndClose(Journey& journey, const HudScreen& screen) {
+void open(Journey& journey, const HudScreen& screen) {
     SCOPED_TRACE(nameOf(*screen.type));
-    const Finder icon = iconOf(screen), opened = shown(screen);
+    const Finder icon = iconOf(screen);
     // Some of the icons show with the base bar folded, others with it unfolded.
     if (!journey.sees(icon))
         switchBaseBar(journey);
     journey.tap(icon);
-    journey.waitFor(opened);
+    journey.waitFor(shown(screen));
+}
+
+void close(Journey& journey, const HudScreen& screen) {
+    SCOPED_TRACE(nameOf(*screen.type));
+    const Finder opened = shown(screen);
     const Finder exits[] = {picture("main_close_0_normal.png").in(opened), leaveButton().in(opened),
                             picture("vip_rotation_close_button_normal.png").in(opened)};
     const auto exit = std::ranges::find_if(exits, &Journey::sees);
@@ -84,6 +89,11 @@ void openAndClose(Journey& journey, const HudScreen& screen) {
     journey.waitGone(opened);
     journey.waitUntil([] { return !battleController().isInBossCity(); }, "the way back");
     journey.waitForCity();
+}
+
+void openAndClose(Journey& journey, const HudScreen& screen) {
+    open(journey, screen);
+    close(journey, screen);
 }
 
 } // namespace support

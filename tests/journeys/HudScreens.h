@@ -21,7 +21,10 @@ extern const std::array<HudScreen, 26> kHudScreens;
 Finder iconOf(const HudScreen& screen);
 /// The screen itself, of exactly its class.
 Finder shown(const HudScreen& screen);
-/// By touch, as a player does: the icon, then whichever exit the screen has, and back in the city.
+/// By touch, as a player does: the icon, and the screen shows.
+void open(Journey& journey, const HudScreen& screen);
+/// By touch: whichever exit the screen has, and back in the city.
+void close(Journey& journey, const HudScreen& screen);
 void openAndClose(Journey& journey, const HudScreen& screen);
 
 } // namespace support

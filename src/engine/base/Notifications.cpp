@@ -47,6 +47,11 @@ Subscription observe(std::string_view name, Observer observer, Object* owner) {
     return Subscription(list.back());
 }
 
+size_t observerCount(std::string_view name) {
+    const auto found = entriesByName().find(name);
+    return found == entriesByName().end() ? 0 : found->second.size();
+}
+
 void post(std::string_view name, const Payload* payload) {
     const auto found = entriesByName().find(name);
     if (found == entriesByName().end())

@@ -71,6 +71,9 @@ private:
 /// has started to die.
 Subscription observe(std::string_view name, Observer observer, Object* owner = nullptr);
 
+/// How many observers a post of the name would call now, so that a test can tell that each is heard once.
+size_t observerCount(std::string_view name);
+
 /// Posts nest. An observer added during a post hears only later ones.
 void post(std::string_view name, const Payload* payload = nullptr);
 void post(std::string_view name, const Payload& payload);
