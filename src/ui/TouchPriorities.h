@@ -112,7 +112,11 @@ inline constexpr int kCampaignMap = 30;
 /// Its menus keep the default priority, so they answer before any screen layer and after the dialogs.
 inline constexpr int kStarChallenge = 30;
 inline constexpr int kFormation = 30;
+/// The missions' windows: an NPC's dialog and the quest log with its page. Their menus share the window's number and
+/// answer before it, since they register later; a lower number would put them before a window that lies over them,
+/// as the daily events do over an NPC's dialog that opens when the hero arrives.
 inline constexpr int kMissions = 30;
+inline constexpr int kMissionMenus = 30;
 inline constexpr int kRecruit = 30;
 inline constexpr int kWorldMap = 30;
 /// Its tier buttons and close button answer before it swallows.

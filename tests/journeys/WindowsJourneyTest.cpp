@@ -1,14 +1,17 @@
-// Every window behind every door holds its touches: a tap on an empty spot inside it, on a spot outside it and on a
-// HUD icon beside it reaches nothing beneath. And a window that a scene covers and uncovers hears each reply once.
+// Every window behind every door holds its touches: a tap on an empty spot inside it, on what lies beneath or beside
+// it and on a HUD icon beside it reaches nothing beneath. And a window that a scene covers and uncovers hears each
+// reply as often as before.
 #include "app/Notify.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "journeys/Doors.h"
+#include "journeys/QuestSteps.h"
 #include "protocol/community/CityMessages.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/hud/HudIcon.h"
 #include "screens/city/map/MainMap.h"
+#include "screens/shop/events/DailyActivity.h"
 #include "ui/widgets/SlotNode.h"
 #include "ui/widgets/TouchDelegateSingle.h"
 
@@ -240,6 +243,20 @@ TEST_F(WindowsJourney, EachWindowHoldsItsTouchesAndHearsAReplyOnce) {
         }
         closeDoor(*this, door);
     }
+}
+
+// The hero walks on beneath a window. When he reaches the one he was led to, that one's dialog opens beneath it too.
+TEST_F(WindowsJourney, TheDailyEventsHoldTheTouchesOfADialogThatOpensBeneathThem) {
+    logIn("newcomer");
+    const std::vector<Door> doors = everyDoor();
+    const Door& daily = *std::ranges::find_if(
+        doors, [](const Door& door) { return door.hudScreen && *door.hudScreen->type == typeid(DailyActivity); });
+    tap(tracker());
+    openDoor(*this, daily);
+    waitFor<MissionDialog>();
+    run(0.5f);
+    screenshot("window-daily-events-over-a-dialog");
+    checkTouches(daily);
 }
 
 } // namespace

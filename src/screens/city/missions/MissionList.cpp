@@ -41,7 +41,7 @@ MissionList::MissionList() {
 }
 
 void MissionList::buildButtons() {
-    const auto menu = addChild(make<Menu>());
+    const auto menu = addChild(make<Menu>(TouchPriority::kMissionMenus));
     menu->place(ui::anchored(ui::closeButton([this] { closeList(); }), anchor::kTopRight),
                 kDesignSize.at(anchor::kTopRight));
     for (Tab* tab : {&m_accepted, &m_available})
