@@ -75,11 +75,17 @@ TEST_F(ActivityScreens, ProgressReachesTheLinesAfterAHiddenBlock) {
         EXPECT_EQ(words(content.childByTag(Activity::kCountDownTag + r)), formatText("day"_key, 1) + "02:03:04");
 }
 
-TEST_F(ActivityScreens, ACountDownPastTheEndReadsZero) {
+TEST_F(ActivityScreens, ACountDownPastTheEndOrWithoutAnEndReadsZero) {
     setTime(100000);
-    offer({100}, {kToday - 1, 235959});
-    Activity& page = open<Activity>();
-    EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), "00:00:00");
+    // The server marks an activity that never ends with the first day of 2000, or an earlier one.
+    for (const SCommunityTimeInfo end :
+         {SCommunityTimeInfo{kToday - 1, 235959}, {20000101, 0}, {20000101, 235959}, {19991231, 120000}}) {
+        offer({100}, end);
+        Activity& page = open<Activity>();
+        EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), "00:00:00") << end.date << " " << end.time;
+        page.removeFromParent();
+        ActivityController::sharedActivityController().clearActivity();
+    }
 }
 
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
