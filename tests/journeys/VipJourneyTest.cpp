@@ -62,6 +62,10 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     tap(hudIcon(Vip));
     VIP& screen = waitFor<VIP>();
     screenshot("vip-none");
+    EXPECT_EQ(static_cast<TextViewFT&>(waitFor(onVip("ChargeActivity_deadline"_key))).style().color, kYellow);
+    // The privilege title stands over the left panel's middle; the page dots start 30 left of it.
+    EXPECT_NEAR(locate(picture("main_page_off.png").in(node<VIP>()).nth(0)).x,
+                locate(picture("VIP/vip_special_power.png")).x - 30, 0.5);
     waitFor(onVip("vip_isnot"_key));
     waitFor(caption("0/60").in(node<VIP>()));
     EXPECT_FALSE(sees(picture("VIP/rest_time_tip.png")));
