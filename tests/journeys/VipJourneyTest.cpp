@@ -53,6 +53,7 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     switchBaseBar(*this);
     tap(hudIcon(VipWheel));
     waitFor(onWheel(text("VIP_Rotation_Free_Tip"_key)));
+    screenshot("wheel-no-vip");
     tap(picture("vip_rotation_begin_button_normal.png"));
     waitFor(onWheel(format(text("VIP_NoPowerTip"_key), 1)));
     EXPECT_THAT(server.received<protocol::VipRotationRequest>(), testing::IsEmpty());
@@ -130,6 +131,10 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
     tap(hudIcon(VipWheel));
     waitFor(onWheel(format(text("VIP_Rotation_Free"_key), 2)));
     screenshot("wheel");
+    // What a press costs is written on the button itself.
+    EXPECT_EQ(locate(onWheel(format(text("VIP_Rotation_Free"_key), 2))),
+              locate(picture("vip_rotation_begin_button_normal.png")));
+    EXPECT_FALSE(sees(onWheel(text("VIP_Rotation_Spin"_key))));
 
     struct Round {
         uint32_t cost;
@@ -163,6 +168,7 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
         waitFor(onWheel(after));
     }
     EXPECT_EQ(server.player("veteran").today.wheelSpins, 4u);
+    screenshot("wheel-cost");
 
     server.refuseNext(protocol::VipRotationRequest::kId, 0);
     tap(picture("vip_rotation_begin_button_normal.png"));
