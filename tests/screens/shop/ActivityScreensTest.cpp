@@ -28,16 +28,16 @@ protected:
         CGameClock::sharedGameClock().Clear();
         CGameClock::sharedGameClock().SetServerTime({kToday, hhmmss});
     }
-    void offer(std::initializer_list<int> targets, SCommunityTimeInfo end) {
+    void offer(std::initializer_list<int> targets, SCommunityTimeInfo end, uint16_t id = 3) {
         ActivityNotice outline;
-        outline.id = 3;
+        outline.id = id;
         outline.conditionText = "Level";
         outline.endTime = end;
         std::ranges::copy(targets, outline.targets.begin());
         for (size_t r = 0; r < targets.size(); ++r)
             outline.prizes[4 * r] = {PrizeType::Money, 0, 100};
         receive(outline);
-        receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = 3});
+        receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = id});
     }
     template <class Screen>
     Screen& open() {
@@ -85,6 +85,24 @@ TEST_F(ActivityScreens, ACountDownPastTheEndOrWithoutAnEndReadsZero) {
         EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), "00:00:00") << end.date << " " << end.time;
         page.removeFromParent();
         ActivityController::sharedActivityController().clearActivity();
+    }
+}
+
+TEST_F(ActivityScreens, AnActivityWithoutAnEndDoesNotShowTheCountDownOfTheOneChosenBefore) {
+    setTime(100000);
+    offer({100}, {kToday + 1, 120304}, 3);
+    offer({100}, {20000101, 0}, 4);
+    Activity& page = open<Activity>();
+    const auto& shown = ActivityController::sharedActivityController().activities();
+    const auto indexOf = [&](uint16_t id) {
+        return static_cast<int>(std::ranges::find(shown, id, &SActivityData::id) - shown.begin());
+    };
+    const std::string dated = formatText("day"_key, 1) + "02:03:04";
+    for (const auto& [id, countDown] : {std::pair<uint16_t, std::string>{3, dated}, {4, "00:00:00"}, {3, dated}}) {
+        const TableCell* row = page.list().table().cellAt(indexOf(id));
+        ASSERT_TRUE(row) << id;
+        tapOn(*row);
+        EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), countDown) << id;
     }
 }
 
