@@ -383,7 +383,7 @@ void Activity::updateCountDown() {
     const SActivityData* activity = activities().getCurrentActivity();
     if (!activity)
         return;
-    // An activity without an end has nothing to count down to, and reads zero rather than staying blank.
+    // An activity without an end has nothing to count down to: it reads zero.
     const SVIPRestTime left = activity->endTime.date <= kNoDate
                                   ? SVIPRestTime{}
                                   : calculateRestTime(activity->endTime, VIPController::serverTime());
