@@ -187,7 +187,11 @@ TEST_F(ActivitiesJourney, TheDailyEventsRowsFollowTheServer) {
     EXPECT_TRUE(sees(goButton(DailyEvent::CrossServer)));
     EXPECT_EQ(support::wordsOf(caption("Daily_Button_Txt2"_key)).size(), 2u);
     screenshot("daily-closed");
-    tap(picture("main_close_0_normal.png").in(node<DailyActivity>()));
+    const Vec2 close = locate(picture("main_close_0_normal.png").in(node<DailyActivity>()));
+    press(close);
+    run(0.1f);
+    screenshot("daily-close-held");
+    lift(close);
     waitGone(node<DailyActivity>());
 
     waitUntil([] { return battleController().worldBoss.canEnter; }, "the boss's early entry", 60);
