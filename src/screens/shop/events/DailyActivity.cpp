@@ -43,9 +43,7 @@ DailyActivity::DailyActivity() : Panel(TouchPriority::kDailyActivity, TouchPrior
     const auto root = place(make<Node>(), kDesignSize.centre());
     root->place(ImageResource::createDefaultBGWithSize(kPanelSize), {});
     menu().setPosition(kDesignSize.centre());
-    // Held, the cross is only greyed: this panel has no pressed picture of its own.
-    addButton(ui::button("main_close_0_normal.png", [this] { close(); }),
-              {kPanelSize.width / 2 - 20, kPanelSize.height / 2 - 20});
+    addButton(ui::greyingCloseButton([this] { close(); }), {kPanelSize.width / 2 - 20, kPanelSize.height / 2 - 20});
     const auto title = ui::label(text("Daily_Title"_key), kNameFontSize, ui::kCream);
     root->place(title, {0, kPanelSize.height / 2 - title->contentSize().height});
     root->place(ui::background(13, {kPanelSize.width - 20, kPanelSize.height - 70}), {0, -18});

@@ -44,7 +44,7 @@ Ptr<Node> offerPicture(int offer) {
 
 GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClose) {
     addChild(ImageResource::createDefaultBGWithSize(kWindow));
-    addButton(ui::closeButton([this] { removeFromParent(); }),
+    addButton(ui::greyingCloseButton([this] { removeFromParent(); }),
               kCentre + Vec2(kWindow.width / 2 + 65, kWindow.height / 2 + 20) - Vec2(30, 30));
     place(ui::caption(text("Cmn_BuyGold"_key), 22, ui::kCream), {kCentre.x, kDesignSize.height - 60});
     place(ui::background(13, {590, 340}), kCentre - Vec2(0, 22));
