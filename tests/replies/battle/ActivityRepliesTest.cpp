@@ -65,8 +65,9 @@ TEST_F(ActivityReplies, ABattleStartsExactlyOnceOnTheScreenOfItsMode) {
 TEST_F(ActivityReplies, TheArenaOpensOnItsFifthOpponentAndRefreshesAfterThat) {
     watch({notify::kArenaRefresh});
     battle.requestLock = true;
-    receive(with(&ArenaEnterReply::shownCount, 20, with(&ArenaEnterReply::result, kSuccess)));
-    EXPECT_EQ(battle.arena.shownCount, 20);
+    receive(with(&ArenaEnterReply::challengeCount, 20, with(&ArenaEnterReply::result, kSuccess)));
+    EXPECT_EQ(std::pair(battle.arena.challengeCount, battle.arena.shownCount), std::pair(20, 20))
+        << "the screen's and the HUD's copies alike";
     receiveOpponents(4);
     EXPECT_THAT(takeCalls(), IsEmpty());
     receiveOpponents(6);

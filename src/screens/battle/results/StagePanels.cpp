@@ -47,9 +47,9 @@ Ptr<TextViewFT> dropName(const SItemData& item, float room) {
     return ui::shrunkToWidth(label, room);
 }
 
-void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count) {
+void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count, float scale) {
     const auto slot = strip.place(slotWith(Icons::createPropsIconSpriteByID(itemId), anchor::kLeft), position);
-    slot->setScale(kDropScale);
+    slot->setScale(scale);
     const float slotWidth = slot->boundingBox().width + 1;
     const Vec2 beside = position + Vec2(slotWidth, 0);
     if (const SItemData* item = DataTools::getInstance().getItemDataById(itemId))
@@ -78,7 +78,7 @@ void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
     : ResultScroll(365, "ui_battle_win.png") {
     const float boardTop = addMembers(result.experience);
-    buildTrophies(result, boardTop - kMemberBoard.height - 10);
+    addTrophies(result, boardTop - kMemberBoard.height - 10, kDropScale);
     if (result.bagFull == 1)
         place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
     addButtons(actions, contentTop() - 310, anchor::kBottomRight);
@@ -114,7 +114,7 @@ void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
     addLine(format("%s%d", text("commonMessageExpAdd"_key), experience), kGreen, 10);
 }
 
-void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
+void ResultScroll::addTrophies(const protocol::StageResult& result, float top, float dropScale) {
     const auto strip = place(ui::anchored(ui::sprite("ui_battle_trophybg.png"), anchor::kTop), {kMiddle, top});
     const Size size = strip->contentSize();
     Vec2 next{125, size.height / 2};
@@ -132,13 +132,20 @@ void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
         if (result.dropIds[i] == protocol::kNoItem)
             continue;
         const float room = --dropsLeft > 0 ? kDropPitch : std::max(kDropPitch, size.width - next.x);
-        addDrop(*strip, next, room, result.dropIds[i], result.dropCounts[i]);
+        addDrop(*strip, next, room, result.dropIds[i], result.dropCounts[i], dropScale);
         next.x += kDropPitch;
     }
 }
 
 LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains)
     : ResultScroll(345, "ui_battle_lose.png") {
+    const float top = addLoseLines(gains);
+    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150));
+    addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
+               anchor::kBottomLeft);
+}
+
+float ResultScroll::addLoseLines(std::span<const Gain> gains) {
     const float top = contentTop() - 5;
     place(ui::background(12, {580, 60}), {kMiddle, top - 50});
     for (const Gain& gain : gains) {
@@ -147,19 +154,17 @@ LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain>
         place(ui::anchored(ui::caption(std::to_string(gain.amount), 18, ui::kGold), anchor::kLeft), at);
     }
     place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
-    addSuggestions(actions.leaveForScreen, std::floor(top - 150));
-    addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
-               anchor::kBottomLeft);
+    return top;
 }
 
-void ResultScroll::addSuggestions(const std::function<void(int screenId)>& follow, float y) {
+void ResultScroll::addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y) {
     const int level = playerState().getMainPlayerLevel();
     const auto count = std::ranges::count_if(kSuggestions, [level](const Suggestion& s) { return level >= s.level; });
     constexpr float kPitch = 120;
     float x = count > 2 ? kMiddle - kPitch * (count - 1) / 2 : kMiddle;
     for (const Suggestion& suggestion : std::span(kSuggestions).first(count)) {
-        menu().place(ui::button(suggestion.picture, std::bind_front(follow, static_cast<int>(suggestion.screen))),
-                     {x, y});
+        buttons.place(ui::button(suggestion.picture, std::bind_front(follow, static_cast<int>(suggestion.screen))),
+                      {x, y});
         place(ui::label(text(suggestion.caption), 18, kBlack), {x, y - 45});
         x += kPitch;
     }

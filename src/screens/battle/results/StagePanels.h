@@ -9,6 +9,14 @@
 namespace game {
 
 class ResultScroll : public Layer {
+public:
+    struct Gain {
+        const char* icon;
+        uint32_t amount;
+        /// Of the icon's right edge, from the middle.
+        float x;
+    };
+
 protected:
     ResultScroll(float height, std::string_view title);
 
@@ -19,8 +27,12 @@ protected:
     void addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor);
     /// The line-up on a board under the title, each with the experience gained. Gives the board's top.
     float addMembers(uint32_t experience);
-    /// The shortcuts to what makes the team stronger, as many as the player's level opens, in a row.
-    void addSuggestions(const std::function<void(int screenId)>& follow, float y);
+    /// The strip of what was won, under the member board: the money, then each drop in a slot of that scale.
+    void addTrophies(const protocol::StageResult& result, float top, float dropScale);
+    /// What a lost battle brought and the words under it. Gives the top that the lose panel's rows count from.
+    float addLoseLines(std::span<const Gain> gains);
+    /// The shortcuts to what makes the team stronger, as many as the player's level opens, in a row in `buttons`.
+    void addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y);
 
 private:
     void addMember(int lineupId, Vec2 corner, uint32_t experience);
@@ -29,22 +41,25 @@ private:
     float m_contentTop;
 };
 
+/// A scroll that an activity's screen fills itself, with the buttons in a menu that the screen locks.
+class ActivityResultScroll final : public ResultScroll {
+public:
+    ActivityResultScroll(float height, std::string_view title) : ResultScroll(height, title) {}
+    using ResultScroll::addLoseLines;
+    using ResultScroll::addMembers;
+    using ResultScroll::addSuggestions;
+    using ResultScroll::addTrophies;
+    using ResultScroll::contentTop;
+    using ResultScroll::menu;
+};
+
 class WinPanel : public ResultScroll {
 public:
     WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions);
-
-private:
-    void buildTrophies(const protocol::StageResult& result, float top);
 };
 
 class LosePanel : public ResultScroll {
 public:
-    struct Gain {
-        const char* icon;
-        uint32_t amount;
-        /// Of the icon's right edge, from the middle.
-        float x;
-    };
     /// The campaign's gains are none, of money and experience.
     explicit LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains = kNoGains);
 
