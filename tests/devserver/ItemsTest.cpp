@@ -16,7 +16,11 @@ constexpr int32_t kWeaponSlot = 12;
 constexpr int32_t kItemsFull = 21;
 
 struct Items : StandIn {
-    Items() { veteran.enter("veteran").forget(); }
+    /// The bag as a character first has it, so that the grids from 21 on are locked.
+    Items() {
+        server.editPlayer("veteran", [](Player& player) { player.bag.resize(game::ItemStore::kUnlockedAtFirst); });
+        veteran.enter("veteran").forget();
+    }
 
     Player player() const { return server.player("veteran"); }
 
