@@ -5,6 +5,7 @@
 #include "journeys/QuestSteps.h"
 #include "journeys/WorkshopSteps.h"
 #include "protocol/community/WorkshopMessages.h"
+#include "screens/battle/formation/Embattle.h"
 #include "screens/character/recruit/Recruit.h"
 #include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/items/bag/PropsBagModes.h"
@@ -72,6 +73,18 @@ TEST_F(VeteranJourney, TheTamerRecruitsForHimWithNoTutorialPointing) {
     run(0.5f);
     EXPECT_FALSE(sees(pointer()));
     screenshot("veteran-recruited");
+
+    // The line-up, which the new player is led to next, is his own affair too.
+    tap(picture("main_close_0_normal.png").in(node<Recruit>()));
+    waitGone(node<Recruit>());
+    run(0.5f);
+    switchBaseBar(*this);
+    EXPECT_FALSE(sees(pointer()));
+    tap(hudIcon(FunctionId::Formation));
+    waitFor<Embattle>();
+    run(0.5f);
+    EXPECT_FALSE(sees(pointer()));
+    screenshot("veteran-line-up");
 }
 
 TEST_F(VeteranJourney, AFuseLeavesRubiesInTheWarehouseThatTheBagMustFetchForTheSecond) {
