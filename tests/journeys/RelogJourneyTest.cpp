@@ -51,7 +51,7 @@ namespace {
 
 using enum FunctionId;
 
-constexpr int kReedmere = 4, kTamerIsla = 1005, kPeddlerVane = 1007, kRecruitMission = 120639;
+constexpr int kReedmere = 4, kTamerIsla = 1005, kPeddlerVane = 1007;
 constexpr char kFirst[] = "veteran", kSecond[] = "drifter";
 /// While the peach garden is open, for an hour.
 constexpr std::chrono::sys_seconds kGardenOpen =
@@ -149,7 +149,6 @@ protected:
         const int32_t newcomer = server.player("newcomer").dbId, veteranId = server.player(kFirst).dbId;
         server.editPlayer("newcomer", [=](devserver::Player& player) { player.friends.push_back(veteranId); });
         server.editPlayer(kFirst, [=](devserver::Player& player) {
-            player.completedMissions.push_back(kRecruitMission);
             player.friends.push_back(newcomer);
             player.money = 4'321'987;
             player.gold = 8642;

@@ -33,7 +33,7 @@ namespace {
 using namespace std::chrono;
 using F = FunctionId;
 
-constexpr int kReedmere = 4, kRecruitMission = 120639, kTamerIsla = 1005, kCourierPia = 1006, kPeddlerVane = 1007;
+constexpr int kReedmere = 4, kTamerIsla = 1005, kCourierPia = 1006, kPeddlerVane = 1007;
 /// The peaches fall from ten until eleven; the boss opens at two.
 constexpr sys_seconds kPeachTime = sys_days(2024y / June / 3) + 10h + 5min;
 constexpr sys_seconds kBossTime = sys_days(2024y / June / 3) + 14h;
@@ -102,11 +102,7 @@ class SwitchboardJourney : public Journey {
 protected:
     SwitchboardJourney() {
         server.setServerTime(kPeachTime);
-        // The veteran's chain has not reached the tamer's mission, after which she recruits.
-        server.editPlayer("veteran", [](devserver::Player& player) {
-            player.place = {kReedmere, 1190, 480 - 112};
-            player.completedMissions.push_back(kRecruitMission);
-        });
+        server.editPlayer("veteran", [](devserver::Player& player) { player.place = {kReedmere, 1190, 480 - 112}; });
     }
 
     void tapInTurn(const Step& step) {
