@@ -1,3 +1,5 @@
+#include "app/util/MathUtil.h"
+#include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/login/GameNetCommController.h"
 #include "journeys/HudSteps.h"
@@ -61,7 +63,14 @@ TEST_F(ContestJourney, WhileBettingATapToastsADragScrollsAndABetShowsOnItsRow) {
     EXPECT_FALSE(sees(caption("crossGuessGoldDesc"_key))) << "the other currency waits until the frame has closed";
     screenshot("contest-bet-frame");
     tap(inGuess(caption("crossGuessEnterBet"_key)));
-    waitFor(caption(text("crossGuessBet"_key) + "2"));
+    // Two lots of 100000.
+    const std::string twoLots =
+        text("crossGuessBet"_key) + formatText("crossGuessBetMoney"_key, MathUtil::getNumWithSymbolWanLimit(200'000));
+    waitFor(caption(twoLots));
+    EXPECT_EQ(playerState().getMoney(), money - 200'000) << "the silver shown";
+    EXPECT_TRUE(sees(caption(text("crossGuessChampion"_key)).in(node<CrossGuess>())));
+    EXPECT_TRUE(sees(caption("crossNull"_key).in(node<CrossGuess>()))) << "the 50 stage";
+    EXPECT_FALSE(sees(caption("0").in(node<CrossGuess>()))) << "no level for a champion that is not there";
     screenshot("contest-betting-panel");
 
     const auto bets = server.received<GuessBetRequest>();
@@ -95,7 +104,15 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
     tap(inGuess(caption("crossGuessCant"_key)));
     tap(inGuess(caption("crossGuessGold"_key)));
     tap(inGuess(caption("crossGuessEnterBet"_key)));
-    waitFor(caption(text("crossGuessBet"_key) + "1"));
+    const std::string oneGold = text("crossGuessBet"_key) + formatText("crossGuessBetGold"_key, 1);
+    waitFor(caption(oneGold));
+    tap(picture("main_close_0_normal.png").in(node<CrossGuess>()));
+    waitGone(node<CrossGuess>());
+    // Betting entered again still knows the bet's currency.
+    tap(picture("ui_cross_guess_button.png"));
+    waitFor<CrossGuess>();
+    tap(caption(format("40%s", text("crossGuessLevel"_key))));
+    waitFor(caption(oneGold));
     tap(picture("main_close_0_normal.png").in(node<CrossGuess>()));
     waitGone(node<CrossGuess>());
 
