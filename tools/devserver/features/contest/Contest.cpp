@@ -39,6 +39,7 @@ Rival rivalAt(size_t i) {
     return {kNames[i], static_cast<int32_t>(i % 3), static_cast<int32_t>(i / 3 % 2), kServers[i % std::size(kServers)],
             static_cast<uint32_t>(i * 7 % 13)};
 }
+
 constexpr uint32_t kStakeBase = 2'000'000;
 constexpr int kHallEntriesPerBody = 3;
 
