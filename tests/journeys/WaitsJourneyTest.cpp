@@ -11,8 +11,10 @@ namespace {
 
 using namespace std::chrono;
 
-/// Two minutes before the peaches, on a morning when the tourney takes bets.
+/// Two minutes before the peaches; an hour and a half later the tourney takes bets.
 constexpr sys_seconds kBeforeTen = sys_days(2024y / June / 3) + 9h + 58min;
+/// While the tourney takes bets.
+constexpr sys_seconds kTourneyBets = sys_days(2024y / June / 3) + 11h + 5min;
 /// Past the three minutes after which an untouched player is seated.
 constexpr float kLongerThanASitsWait = 185;
 
@@ -81,6 +83,7 @@ TEST_F(WaitsJourney, ARestIsSeenAboveWhatItCoversAndOnceCancelledTheTapsGoOn) {
 /// An entry that no reply answers, and one whose reply opens nothing, each end with a word, and the next Go is heard.
 TEST_F(WaitsJourney, AnEntryThatNothingAnswersEndsWithAWordAndTheNextGoIsHeard) {
     using protocol::EnterChallengeRequest;
+    server.setServerTime(kTourneyBets);
     logIn("veteran");
     const std::function<void()> faults[] = {
         [&] { server.ignoreNext(EnterChallengeRequest::kId); },

@@ -17,6 +17,8 @@ constexpr float kMiddle = kDesignSize.width / 2;
 constexpr float kScrollWidth = 630;
 constexpr Size kMemberBoard{580, 178};
 constexpr float kDropPitch = 110, kDropScale = 0.7f;
+/// Pets come in the qualities 0 to 8.
+constexpr int kTopPetQuality = 8;
 
 struct Suggestion {
     FunctionId screen;
@@ -59,8 +61,11 @@ void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count,
 
 } // namespace
 
-ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChild(make<Menu>(), 1)) {
-    const Rect paper = Rect::centredOn(kDesignSize.centre(), {kScrollWidth, height});
+ResultScroll::ResultScroll(float height, std::string_view title, std::optional<float> top)
+    : m_menu(addChild(make<Menu>(), 1)) {
+    const Rect paper = top ? Rect(kMiddle - kScrollWidth / 2, *top - height, kScrollWidth, height)
+                           : Rect::centredOn(kDesignSize.centre(), {kScrollWidth, height});
+    m_paperBottom = paper.y;
     addChild(ui::scroll(paper));
     place(ui::sprite(title), {kMiddle - 20, paper.top()});
     m_contentTop = paper.top() - ui::sprite("main_scroll_center.png")->contentSize().height;
@@ -84,7 +89,7 @@ WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Acti
     addButtons(actions, contentTop() - 310, anchor::kBottomRight);
 }
 
-float ResultScroll::addMembers(uint32_t experience) {
+float ResultScroll::addMembers(uint32_t experience, std::optional<Color> unknownPet) {
     const float boardTop = contentTop() - 15;
     place(ui::anchored(ui::background(11, kMemberBoard), anchor::kTop), {kMiddle, boardTop});
     const Vec2 first{kMiddle - 280, std::floor(contentTop() - 20)};
@@ -93,15 +98,20 @@ float ResultScroll::addMembers(uint32_t experience) {
         if (id <= kOpenSeat)
             continue;
         const int cell = id > protocol::kLineupPetOffset ? ++pets : 0;
-        addMember(id, first + Vec2(cell % 3 * 190, -(cell / 3) * 90), experience);
+        addMember(id, first + Vec2(cell % 3 * 190, -(cell / 3) * 90), experience, unknownPet);
     }
     return boardTop;
 }
 
-void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
+void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience, std::optional<Color> unknownPet) {
     const GamePlayNetController& player = playerState();
-    const GameCharacterPet* pet =
-        lineupId > protocol::kLineupPetOffset ? player.getCharacterPetByDBID(lineupId) : nullptr;
+    const bool isPet = lineupId > protocol::kLineupPetOffset;
+    const GameCharacterPet* pet = isPet ? player.getCharacterPetByDBID(lineupId) : nullptr;
+    Color nameColor = pet ? pet->getQualityColor() : ui::kCream;
+    if (isPet && unknownPet) {
+        const int quality = pet ? DataTools::getInstance().getActorDataById(pet->attrib.libId).quality : -1;
+        nameColor = quality >= 0 && quality <= kTopPetQuality ? QualityColors::pet(quality) : *unknownPet;
+    }
     const auto portrait = Icons::portraitOrDefault(player.getCharacterIconFileNameByLineUpDBID(lineupId));
     const Rect slot = place(slotWith(portrait, anchor::kTopLeft), corner)->boundingBox();
 
@@ -109,8 +119,7 @@ void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
         place(ui::anchored(ui::shrunkToWidth(ui::caption(words, 18, color), 104), anchor::kBottomLeft),
               {slot.right() + 4, slot.y + y});
     };
-    addLine(player.getCharacterName(player.getCharacterIndexByDBID(lineupId)),
-            pet ? pet->getQualityColor() : ui::kCream, 35);
+    addLine(player.getCharacterName(player.getCharacterIndexByDBID(lineupId)), nameColor, 35);
     addLine(format("%s%d", text("commonMessageExpAdd"_key), experience), kGreen, 10);
 }
 
@@ -137,11 +146,13 @@ void ResultScroll::addTrophies(const protocol::StageResult& result, float top, f
     }
 }
 
-LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains)
-    : ResultScroll(345, "ui_battle_lose.png") {
+LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing)
+    : ResultScroll(345, "ui_battle_lose.png", placing.top) {
     const float top = addLoseLines(gains);
     addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150));
-    addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
+    addButtons(actions,
+               placing.okOnTheEdge ? paperBottom()
+                                   : top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
                anchor::kBottomLeft);
 }
 

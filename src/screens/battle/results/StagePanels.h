@@ -18,15 +18,18 @@ public:
     };
 
 protected:
-    ResultScroll(float height, std::string_view title);
+    /// Centred on the screen unless the top of the paper is given.
+    ResultScroll(float height, std::string_view title, std::optional<float> top = std::nullopt);
 
     /// The top of the room inside the scroll.
     float contentTop() const { return m_contentTop; }
+    float paperBottom() const { return m_paperBottom; }
     Menu& menu() const { return *m_menu; }
     /// The replay button, when there is a replay, stands 150 right of OK, by its anchor.
     void addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor);
-    /// The line-up on a board under the title, each with the experience gained. Gives the board's top.
-    float addMembers(uint32_t experience);
+    /// The line-up on a board under the title, each with the experience gained. Gives the board's top. A pet's name
+    /// shows its quality; one of no known quality, or without its record, takes `unknownPet` where that is given.
+    float addMembers(uint32_t experience, std::optional<Color> unknownPet = std::nullopt);
     /// The strip of what was won, under the member board: the money, then each drop in a slot of that scale.
     void addTrophies(const protocol::StageResult& result, float top, float dropScale);
     /// What a lost battle brought and the words under it. Gives the top that the lose panel's rows count from.
@@ -35,10 +38,10 @@ protected:
     void addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y);
 
 private:
-    void addMember(int lineupId, Vec2 corner, uint32_t experience);
+    void addMember(int lineupId, Vec2 corner, uint32_t experience, std::optional<Color> unknownPet);
 
     Ptr<Menu> m_menu;
-    float m_contentTop;
+    float m_contentTop, m_paperBottom;
 };
 
 /// A scroll that an activity's screen fills itself, with the buttons in a menu that the screen locks.
@@ -58,10 +61,19 @@ public:
     WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions);
 };
 
+struct LosePlacing {
+    /// Of the paper; centred on the screen without it.
+    std::optional<float> top;
+    /// OK stands on the paper's lower edge rather than under the suggestions.
+    bool okOnTheEdge = false;
+};
+
 class LosePanel : public ResultScroll {
 public:
+    using Placing = LosePlacing;
     /// The campaign's gains are none, of money and experience.
-    explicit LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains = kNoGains);
+    explicit LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains = kNoGains,
+                       const Placing& placing = {});
 
     static constexpr Gain kNoGains[] = {{"main_money_icon.png", 0, -80}, {"main_exp_icon.png", 0, 80}};
 };
