@@ -114,6 +114,10 @@ Ptr<MenuItem> closeButton(MenuItem::Callback callback) {
     return button("main_close_0_normal.png", "main_close_0_selected.png", std::move(callback));
 }
 
+Ptr<MenuItem> greyingCloseButton(MenuItem::Callback callback) {
+    return button("main_close_0_normal.png", std::move(callback));
+}
+
 Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority) {
     auto menu = make<Menu>(touchPriority);
     menu->addChild(std::move(item));

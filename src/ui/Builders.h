@@ -40,6 +40,8 @@ Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuIte
 /// The game's usual button, with a disabled look.
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18);
 Ptr<MenuItem> closeButton(MenuItem::Callback callback);
+/// The close cross that, held, shows its own picture greyed rather than the pressed one.
+Ptr<MenuItem> greyingCloseButton(MenuItem::Callback callback);
 /// A menu at (0, 0) that holds the one item.
 Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority);
 

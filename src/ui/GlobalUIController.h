@@ -56,8 +56,10 @@ public:
     static void keyBackClicked();
 
 private:
-    /// Both the tag and the z order: dialogs stand above the banner and the sit dialog, and toasts above everything.
-    enum GlobalLayer { kBroadcast = 1, kSitDialog, kDialogs, kToasts, kSpecialToasts };
+    /// Both the tag and the z order: dialogs stand above the banner, and toasts above everything. The sit dialog stands
+    /// above the dialogs, since it is asked about a touch before any of them and swallows it: beneath a panel or dialog
+    /// it would take every tap unseen.
+    enum GlobalLayer { kBroadcast = 1, kDialogs, kSitDialog, kToasts, kSpecialToasts };
 
     static Node& layer(GlobalLayer which);
     DialogListener listener();

@@ -33,8 +33,8 @@ TEST_F(Arena, APlayerOfLevel22EntersAtTheFootOfTheLadderAndIsOfferedTheFiveAbove
 
     EXPECT_EQ(veteran.last<AvailableCountNotice>().arenaChallengeCount, 20);
     const ArenaEnterReply entry = enter();
-    EXPECT_EQ(std::tuple(entry.result, entry.rank, entry.challengeCount, entry.shownCount, entry.awardSeconds),
-              std::tuple(kSuccess, uint32_t(ArenaLadder::kRivals + 1), 20, 20, 0));
+    EXPECT_EQ(std::tuple(entry.result, entry.rank, entry.challengeCount, entry.awardSeconds),
+              std::tuple(kSuccess, uint32_t(ArenaLadder::kRivals + 1), 20, 0));
 
     const std::vector<ArenaOpponentReply> offered = opponents();
     ASSERT_EQ(offered.size(), 5u);
@@ -56,7 +56,7 @@ TEST_F(Arena, AWinOverTheOneAboveSwapsTheirPlacesAndLogsItForBoth) {
 
     const ArenaEnterReply after = enter();
     EXPECT_EQ(after.rank, rank - 1);
-    EXPECT_EQ(after.shownCount, 19);
+    EXPECT_EQ(after.challengeCount, 19);
     EXPECT_THAT(after.logs, ElementsAre(ArenaBattleLog{above.name, 1, 1, 1, rank - 1}));
     EXPECT_EQ(opponents().back().opponent.rank, rank - 6);
     server.withRealm([&](Realm& realm) {

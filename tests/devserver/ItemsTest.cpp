@@ -16,7 +16,11 @@ constexpr int32_t kWeaponSlot = 12;
 constexpr int32_t kItemsFull = 21;
 
 struct Items : StandIn {
-    Items() { veteran.enter("veteran").forget(); }
+    /// The bag as a character first has it, so that the grids from 21 on are locked.
+    Items() {
+        server.editPlayer("veteran", [](Player& player) { player.bag.resize(game::ItemStore::kUnlockedAtFirst); });
+        veteran.enter("veteran").forget();
+    }
 
     Player player() const { return server.player("veteran"); }
 
@@ -142,6 +146,31 @@ TEST_F(Items, EquipmentGoesOnWhereItsTypeBelongsAndOnlyOnAWearerOfItsLevel) {
         veteran.send(PetEquipOffRequest{eldest.dbId, petOn.slot, kServerChooses}).last<PetEquipOffReply>();
     EXPECT_EQ(petOff.bagIndex, kAmulet);
     EXPECT_EQ(petOff.bagGrid, before.bag[kAmulet]);
+}
+
+TEST_F(Items, TheAttributesTakeInWhatTheWornGearsTablesItsAddedPropertiesAndItsGemsGive) {
+    constexpr size_t kHit = 0, kCritical = 2, kCriticalOfHat = 2, kHitOfWeapon = 1;
+    constexpr int kAddedHit = 7, kAddedCritical = 9;
+    // Hit 8, in the second of the amulet's two open holes.
+    constexpr int32_t kChippedBeryl = 574;
+    constexpr auto kAmuletSlot = static_cast<size_t>(game::EquipType::Amulet);
+    constexpr auto kHatSlot = static_cast<size_t>(game::EquipType::Hat);
+    server.editPlayer("veteran", [](Player& player) { player.equipment[kAmuletSlot].equip.gemIds[1] = kChippedBeryl; });
+    const Player before = player();
+    const Grid& hat = before.equipment[kHatSlot];
+    const Grid& weapon = before.bag[kBestWeapon];
+    ASSERT_EQ(hat.equip.addedTypes[kCriticalOfHat], kAddedCritical);
+    ASSERT_EQ(weapon.equip.addedTypes[kHitOfWeapon], kAddedHit);
+
+    Bot again{server};
+    const SPlayerAttrib worn = again.enter("veteran").last<ActorAttribNotice>().attrib;
+    EXPECT_EQ(worn.ratings[kCritical], hat.equip.addedValues[kCriticalOfHat]);
+    EXPECT_EQ(worn.ratings[kHit], 8);
+
+    const auto withWeapon =
+        again.send(EquipOnRequest{{kServerChooses, EquipSource::Bag, kBestWeapon}}).last<ActorAttribNotice>().attrib;
+    EXPECT_EQ(withWeapon.ratings[kHit], 8 + weapon.equip.addedValues[kHitOfWeapon]);
+    EXPECT_EQ(withWeapon.ratings[kCritical], worn.ratings[kCritical]);
 }
 
 TEST_F(Items, EquipmentComesOffIntoAnEmptyGridOrIsBoughtForAnEmptySlot) {

@@ -78,14 +78,14 @@ TEST_F(StarTower, FiveStarsWinGold) {
     EXPECT_EQ(climb().awardStars, 0);
 }
 
-TEST_F(StarTower, ALossUsesAnEntryAndLeavesARevivePricedInGoldOrAReset) {
+TEST_F(StarTower, ALossLeavesARevivePricedInGoldOrAResetWhichUsesAnEntry) {
     editClimb([](StarClimb& climb) { climb.floor = kTooHigh; });
     const FulongBattleResultNotice lost = fight(kHard);
     ASSERT_EQ(lost.battle.header.outcome, BattleOutcome::Lost);
-    EXPECT_EQ(lost.entriesUsed, 1);
+    EXPECT_EQ(lost.entriesUsed, 0);
     const FulongEnterReply again = veteran.send(FulongEnterRequest{}).last<FulongEnterReply>();
     EXPECT_EQ(again.result, FulongEnterReply::kDefeated);
-    EXPECT_EQ(again.entriesUsed, 1);
+    EXPECT_EQ(again.entriesUsed, 0);
 
     using enum FulongResetReviveReply::Code;
     setGold(29);
@@ -93,20 +93,49 @@ TEST_F(StarTower, ALossUsesAnEntryAndLeavesARevivePricedInGoldOrAReset) {
     setGold(30);
     EXPECT_EQ(restart(FulongRestart::Revive), Revived);
     EXPECT_EQ(server.player("veteran").gold, 0u);
-    EXPECT_EQ(veteran.last<FulongChooseDifficultyReply>().offer.floor, kTooHigh) << "the same floor again";
+    const FulongChooseDifficultyReply revived = veteran.last<FulongChooseDifficultyReply>();
+    EXPECT_EQ(revived.offer.floor, kTooHigh) << "the same floor again";
+    EXPECT_EQ(revived.entriesUsed, 0) << "a revive goes on with the same climb";
 
-    // VIP 6 has three entries a day: the third loss makes the next reset cost gold.
+    // VIP 6 has three entries a day: each reset uses one, lost floor or not, and the fourth costs gold.
     fight(kHard);
-    EXPECT_EQ(restart(FulongRestart::Reset), Reset) << "free with entries left";
-    editClimb([](StarClimb& climb) { climb.floor = kTooHigh; });
-    fight(kHard);
+    for (int32_t used = 1; used <= 3; ++used) {
+        EXPECT_EQ(restart(FulongRestart::Reset), Reset) << "free with entries left";
+        EXPECT_EQ(veteran.last<FulongChooseDifficultyReply>().entriesUsed, used);
+    }
     EXPECT_EQ(restart(FulongRestart::Reset), NotEnoughGold);
     setGold(50);
+    editClimb([](StarClimb& climb) { climb.floor = kTooHigh; });
+    EXPECT_EQ(fight(kHard).entriesUsed, 3);
     EXPECT_EQ(restart(FulongRestart::Reset), Reset);
     EXPECT_EQ(server.player("veteran").gold, 0u);
     EXPECT_EQ(climb(), (StarClimb{.bestFloor = 25}));
     Bot later(server);
-    EXPECT_EQ(later.enter("veteran").last<AvailableCountNotice>().starChallengeEntriesUsed, 3) << "told at logon";
+    EXPECT_EQ(later.enter("veteran").last<AvailableCountNotice>().starChallengeEntriesUsed, 4) << "told at logon";
+}
+
+TEST_F(StarTower, TheFoesOfAFloorAreTheLineUpThatItsOfferNames) {
+    std::map<int32_t, std::vector<uint16_t>> monstersByName;
+    std::set<std::vector<uint16_t>> lineups;
+    for (uint32_t floor = 1; floor <= 12; ++floor) {
+        for (int difficulty = kEasy; difficulty <= kHard; ++difficulty) {
+            editClimb([floor](StarClimb& climb) { climb = {.floor = floor}; });
+            const int32_t name =
+                veteran.send(FulongEnterRequest{}).last<FulongChooseDifficultyReply>().offer.teamNameIndex[difficulty];
+            fight(difficulty);
+            std::vector<uint16_t> monsters;
+            for (const BattleRoleSeatNotice& side : veteran.take<BattleRoleSeatNotice>())
+                if (side.side == BattleSide::Enemy)
+                    for (const SBatlleRole& role : side.roles)
+                        monsters.push_back(role.actorId);
+            ASSERT_FALSE(monsters.empty());
+            const auto [known, isNew] = monstersByName.try_emplace(name, monsters);
+            EXPECT_EQ(known->second, monsters) << "floor " << floor << ", difficulty " << difficulty;
+            lineups.insert(monsters);
+        }
+    }
+    EXPECT_EQ(lineups.size(), monstersByName.size()) << "a line-up of its own under each name";
+    EXPECT_GE(monstersByName.size(), 6u);
 }
 
 TEST_F(StarTower, ASweepNeedsVipFiveAndTheFirstFloorAndClearsWholeTensBelowTheLastTenFloors) {

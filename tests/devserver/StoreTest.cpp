@@ -63,5 +63,23 @@ TEST_F(Store, TheGridsThatChangeComeBeforeTheReplyAndKeepTheClientsListInStep) {
     }
 }
 
+TEST_F(Store, WhatIsBoughtBackJoinsItsStackInAFullBagButAPieceOfEquipmentNeedsAnEmptyGrid) {
+    constexpr int32_t kBuns = 6, kIronOre = 46;
+    const Player before = server.player("veteran");
+    ASSERT_EQ(before.bag[kBuns].count, 5u);
+    server.editPlayer("veteran", [&](Player& player) {
+        for (Grid& grid : player.bag)
+            if (grid.isEmpty())
+                grid = {kIronOre, 99};
+        player.buyback = {{before.bag[kBuns].itemId, 1}, before.bag[0]};
+    });
+    EXPECT_EQ(trade(TradeOp::BuyBack, 0, 1).result, kSuccess);
+    EXPECT_EQ(server.player("veteran").bag[kBuns], (Grid{before.bag[kBuns].itemId, 6}));
+    EXPECT_EQ(server.player("veteran").buyback, std::vector{before.bag[0]});
+
+    EXPECT_NE(trade(TradeOp::BuyBack, 0, 1).result, kSuccess);
+    EXPECT_EQ(server.player("veteran").buyback, std::vector{before.bag[0]});
+}
+
 } // namespace
 } // namespace devserver

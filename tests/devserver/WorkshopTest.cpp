@@ -47,7 +47,10 @@ struct Workshop : StandIn {
 };
 
 TEST_F(Workshop, StrengtheningCostsTheTablesMoneyStopsAtTheHerosLevelAndFinishesTheGuidedMission) {
-    server.editPlayer("veteran", [](Player& player) { player.missions.push_back({kStrengthenMission}); });
+    server.editPlayer("veteran", [](Player& player) {
+        std::erase(player.completedMissions, kStrengthenMission);
+        player.missions.push_back({kStrengthenMission});
+    });
     const Player before = player();
     const Grid weapon = before.equipment[kWeapon];
     const int cost =

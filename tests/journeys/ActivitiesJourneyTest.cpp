@@ -183,17 +183,21 @@ TEST_F(ActivitiesJourney, TheDailyEventsRowsFollowTheServer) {
     };
     tap(picture("main_function_daily_activity.png"));
     waitFor<DailyActivity>();
-    // The tourney is on, as the server told at logon; the peaches are not, and the boss is not yet.
-    EXPECT_TRUE(sees(goButton(DailyEvent::CrossServer)));
-    EXPECT_EQ(support::wordsOf(caption("Daily_Button_Txt2"_key)).size(), 2u);
+    // The tourney is over until five, as the server told at logon; the peaches are not on, and the boss is not yet.
+    EXPECT_FALSE(sees(goButton(DailyEvent::CrossServer)));
+    EXPECT_EQ(support::wordsOf(caption("Daily_Button_Txt2"_key)).size(), 3u);
     screenshot("daily-closed");
-    tap(picture("main_close_0_normal.png").in(node<DailyActivity>()));
+    const Vec2 close = locate(picture("main_close_0_normal.png").in(node<DailyActivity>()));
+    press(close);
+    run(0.1f);
+    screenshot("daily-close-held");
+    lift(close);
     waitGone(node<DailyActivity>());
 
     waitUntil([] { return battleController().worldBoss.canEnter; }, "the boss's early entry", 60);
     tap(picture("main_function_daily_activity.png"));
     waitFor<DailyActivity>();
-    EXPECT_EQ(support::wordsOf(caption("Daily_Button_Txt2"_key)).size(), 1u);
+    EXPECT_EQ(support::wordsOf(caption("Daily_Button_Txt2"_key)).size(), 2u);
     screenshot("daily-boss-open");
     tap(goButton(DailyEvent::WorldBoss));
     waitGone(node<DailyActivity>());

@@ -1,4 +1,5 @@
 #include "data/player/GamePlayNetController.h"
+#include "devserver/features/arena/Arena.h"
 #include "features/battle/ArenaRules.h"
 #include "features/battle/BattleController.h"
 #include "journeys/HudSteps.h"
@@ -73,6 +74,8 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     tap(card(0));
     waitFor<Battle>();
     run(2);
+    EXPECT_TRUE(sees(caption(text("embattleAttackValue"_key) + std::to_string(playerState().lineupAttack))))
+        << "the fight power of the line-up, as the HUD shows it";
     screenshot("arena-battle");
     ASSERT_TRUE(server.lastBattle("veteran").won) << "a rival of level 22 cannot stand against the veteran's team";
     tap(picture("ui_battle_skip.png"));
@@ -114,6 +117,38 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     waitFor(caption("4").in(hudIcon(FunctionId::Arena)));
     enterArena();
     EXPECT_TRUE(sees(rankShown(rank - 1)));
+}
+
+TEST_F(ArenaJourney, TheScreenShowsTheStandingAsTheServerSendsIt) {
+    logIn("veteran");
+    const int32_t id = server.player("veteran").dbId;
+    server.withRealm([&](devserver::Realm& realm) {
+        devserver::ArenaLadder::Standing& standing = realm.state<devserver::ArenaLadder>().standings.at(id);
+        standing.challengesLeft = 18;
+        standing.cooldownUntil = realm.now() + std::chrono::seconds(70);
+        standing.logs = {{"Brannoc", 2, 0, 0, 31}, {"Mireille", 1, 1, 1, 0}};
+    });
+    enterArena();
+    const uint32_t rank = battleController().arena.rank;
+    EXPECT_TRUE(sees(rankShown(rank)));
+    // The stand-in's award falls by 500 and 5 a rank.
+    EXPECT_TRUE(sees(caption(format("%d%s", 50'000 - rank * 500, text("Cmn_Money"_key)))));
+    EXPECT_TRUE(sees(caption(format("%d%s", 500 - rank * 5, text("battleArenaRrestige"_key)))));
+    const float cooldown = battleController().arena.cooldown;
+    EXPECT_NEAR(cooldown, 70, 3);
+    EXPECT_TRUE(sees(caption(ArenaRules::countdownText(cooldown))));
+    EXPECT_TRUE(sees(caption("Brannoc")));
+    EXPECT_TRUE(sees(caption(text("battleArenaPassivityLose"_key) + "31!")));
+    EXPECT_TRUE(sees(caption("Mireille")));
+    EXPECT_TRUE(sees(caption("battleArenaInitiativeWin2"_key)));
+    run(1);
+    screenshot("arena-standing");
+
+    run(70);
+    waitFor(caption("battleArenaFightCount"_key));
+    EXPECT_TRUE(sees(caption("3").in(node<Arena>()))) << "18 challenges left, of which the last 15 are paid";
+    leaveArena();
+    waitFor(caption("3").in(hudIcon(FunctionId::Arena)));
 }
 
 TEST_F(ArenaJourney, TheLosePanelLeadsToTheLineUpAndBackToTheOpponents) {

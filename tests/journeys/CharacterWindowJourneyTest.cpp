@@ -3,6 +3,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/character/FighttingVimController.h"
 #include "features/character/ItemMoveRules.h"
+#include "journeys/BagSteps.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/EquipMessages.h"
@@ -39,14 +40,7 @@ protected:
     CharacterModeNormalLayer& panel() { return window().characterPanel(); }
 
     /// A grid of the bag or the warehouse, whose page is turned to first.
-    Finder grid(PropsBagLayer& store, int index) {
-        const int page = index / PropsBagLayer::kSlotsPerPage;
-        if (store.GetPageIndex() != page) {
-            tap(node<MenuToggle>().in(node(store)).nth(page));
-            run(0.1f);
-        }
-        return node(*store.GetBagSlotNodeByIndex(index % PropsBagLayer::kSlotsPerPage));
-    }
+    Finder grid(PropsBagLayer& store, int index) { return gridOf(*this, store, index); }
     Finder itemIn(const Finder& slot) { return node<PropsDataNode>().in(slot); }
     /// The item whose node can be seen in the slot.
     int shownIn(const Finder& slot) {
@@ -117,6 +111,7 @@ TEST_F(CharacterWindowJourney, ALockedTabTellsAtWhichLevelItOpensAndKeepsTheBag)
 }
 
 TEST_F(CharacterWindowJourney, BagItemsShowTheirDetailsMoveBuyGridsOpenAndGoIntoTheWarehouse) {
+    server.editPlayer("veteran", [](devserver::Player& player) { player.bag.resize(ItemStore::kUnlockedAtFirst); });
     logIn("veteran");
     openWindow();
     const devserver::Player before = server.player("veteran");
@@ -229,6 +224,7 @@ TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesI
 TEST_F(CharacterWindowJourney, WornPiecesGoBackToTheBagOnceItHasRoom) {
     constexpr int kHat = 3, kShoes = 5, kIronOre = 46;
     server.editPlayer("veteran", [](devserver::Player& player) {
+        player.bag.resize(ItemStore::kUnlockedAtFirst);
         for (Grid& grid : player.bag)
             if (grid.isEmpty())
                 grid = {kIronOre, 1};

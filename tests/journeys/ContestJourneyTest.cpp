@@ -1,10 +1,14 @@
+#include "app/util/MathUtil.h"
+#include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
+#include "features/login/GameNetCommController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/CrossServerMessages.h"
 #include "screens/activities/contest/Cross.h"
 #include "screens/activities/contest/CrossGuess.h"
 #include "screens/activities/contest/CrossHof.h"
 #include "screens/battle/replay/Battle.h"
+#include "screens/shop/events/DailyActivity.h"
 
 namespace support {
 namespace {
@@ -12,12 +16,14 @@ namespace {
 using namespace std::chrono_literals;
 using namespace protocol;
 
-/// The stand-in opens the challenges at noon.
-constexpr std::chrono::sys_seconds kNoon = std::chrono::sys_days(2024y / 6 / 3) + 12h + 5min;
+/// The stand-in takes bets from eleven and opens the challenges at half past, until half past twelve.
+constexpr std::chrono::sys_days kDay = std::chrono::sys_days(2024y / 6 / 3);
+constexpr std::chrono::sys_seconds kBetting = kDay + 11h + 5min, kChallenges = kDay + 11h + 35min;
 /// Where the veteran's table shows stages 1 and 3, which have champions, the first placed higher.
 constexpr Vec2 kStage1{100, 250}, kStage3{400, 250};
 
 struct ContestJourney : Journey {
+    ContestJourney() { server.setServerTime(kBetting); }
     void enterContest() {
         tap(hudIcon(FunctionId::CrossServer));
         waitFor<Cross>();
@@ -57,7 +63,14 @@ TEST_F(ContestJourney, WhileBettingATapToastsADragScrollsAndABetShowsOnItsRow) {
     EXPECT_FALSE(sees(caption("crossGuessGoldDesc"_key))) << "the other currency waits until the frame has closed";
     screenshot("contest-bet-frame");
     tap(inGuess(caption("crossGuessEnterBet"_key)));
-    waitFor(caption(text("crossGuessBet"_key) + "2"));
+    // Two lots of 100000.
+    const std::string twoLots =
+        text("crossGuessBet"_key) + formatText("crossGuessBetMoney"_key, MathUtil::getNumWithSymbolWanLimit(200'000));
+    waitFor(caption(twoLots));
+    EXPECT_EQ(playerState().getMoney(), money - 200'000) << "the silver shown";
+    EXPECT_TRUE(sees(caption(text("crossGuessChampion"_key)).in(node<CrossGuess>())));
+    EXPECT_TRUE(sees(caption("crossNull"_key).in(node<CrossGuess>()))) << "the 50 stage";
+    EXPECT_FALSE(sees(caption("0").in(node<CrossGuess>()))) << "no level for a champion that is not there";
     screenshot("contest-betting-panel");
 
     const auto bets = server.received<GuessBetRequest>();
@@ -91,11 +104,19 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
     tap(inGuess(caption("crossGuessCant"_key)));
     tap(inGuess(caption("crossGuessGold"_key)));
     tap(inGuess(caption("crossGuessEnterBet"_key)));
-    waitFor(caption(text("crossGuessBet"_key) + "1"));
+    const std::string oneGold = text("crossGuessBet"_key) + formatText("crossGuessBetGold"_key, 1);
+    waitFor(caption(oneGold));
+    tap(picture("main_close_0_normal.png").in(node<CrossGuess>()));
+    waitGone(node<CrossGuess>());
+    // Betting entered again still knows the bet's currency.
+    tap(picture("ui_cross_guess_button.png"));
+    waitFor<CrossGuess>();
+    tap(caption(format("40%s", text("crossGuessLevel"_key))));
+    waitFor(caption(oneGold));
     tap(picture("main_close_0_normal.png").in(node<CrossGuess>()));
     waitGone(node<CrossGuess>());
 
-    server.setServerTime(kNoon);
+    server.setServerTime(kChallenges);
     waitUntil([] { return contest().battlePhase; }, "the challenges");
     waitFor(captionWith(text("crossGuessBattleTime"_key)));
 
@@ -103,27 +124,71 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
     waitFor(caption("crossChallenge"_key));
     EXPECT_TRUE(sees(caption("80000")));
     screenshot("contest-champion-info");
+    const std::vector<std::string> info = wordsOf(anyCaption().in(node<Cross>()));
     const uint32_t money = server.player("veteran").money;
     tap(caption("crossChallenge"_key));
     waitFor<Battle>();
-    EXPECT_EQ(server.player("veteran").money, money - 80'000);
+    const uint32_t prize = contest().result.money;
+    EXPECT_THAT(info, testing::Contains(std::to_string(prize))) << "the prize that was shown is paid";
+    EXPECT_EQ(server.player("veteran").money, money - 80'000 + prize);
     run(1);
     tap(picture("ui_battle_skip.png"));
     waitGone(node<Battle>());
     waitFor(caption("Cmn_OK"_key).in(node<Cross>()));
+    EXPECT_TRUE(sees(caption(std::to_string(prize)).in(node<Cross>())));
+    EXPECT_TRUE(sees(picture("main_money_icon.png").in(node<Cross>())));
     screenshot("contest-result");
     tap(caption("Cmn_OK"_key).in(node<Cross>()));
     run(0.2f);
+    // The new champion's stage, hall and notes tell the same.
+    const std::string hero = server.player("veteran").nickname;
+    EXPECT_TRUE(sees(caption(accountFlow().serverName()).in(node<Cross>()))) << "the server that the hero logged in to";
+    EXPECT_FALSE(sees(captionWith(text("crossNoteGoodLuck"_key)))) << "a champion is wished luck no more";
+    EXPECT_TRUE(sees(caption(formatText("crossNoteHof"_key, 40))));
+    screenshot("contest-new-champion");
     tap(picture("ui_cross_hof_button.png"));
     waitFor<CrossHof>();
+    tap(caption(format("40%s", text("crossHofLevel"_key))));
+    waitFor(caption(hero).in(node<CrossHof>()));
+    EXPECT_EQ(contest().hallOfFame.at(0).name, hero);
+    screenshot("contest-hall-new-champion");
     tap(picture("main_close_0_normal.png").in(node<CrossHof>()));
 
     tap(picture("main_back_0.png").in(node<Cross>()));
     waitForCity();
-    server.setServerTime(kNoon + 12h);
+    server.setServerTime(kDay + 12h + 30min);
     waitFor(caption(formatText("crossGuessResult"_key, 2)));
     screenshot("contest-bets-paid");
+    waitUntil([] { return !contest().running; }, "the contest's close");
+    server.setServerTime(kDay + 17h);
+    waitUntil([] { return contest().running; }, "the afternoon's contest");
     EXPECT_FALSE(contest().battlePhase) << "betting opens again";
+}
+
+/// The hours that the daily events show: from 11:00 to 12:30, and so again from 17:00.
+TEST_F(ContestJourney, TheContestOpensAndClosesAtTheHoursThatTheDailyEventsShow) {
+    server.setServerTime(kDay + 10h + 59min);
+    logIn("veteran");
+    EXPECT_FALSE(contest().running);
+    EXPECT_FALSE(sees(hudIcon(FunctionId::CrossServer)));
+    waitFor(hudIcon(FunctionId::CrossServer), 70);
+    tap(picture("main_function_daily_activity.png"));
+    waitFor<DailyActivity>();
+    EXPECT_TRUE(sees(node<MenuItem>([](const MenuItem& item) {
+                         return item.tag() == static_cast<int>(DailyEvent::CrossServer);
+                     }).in(node<DailyActivity>())));
+    screenshot("contest-daily-open");
+    tap(picture("main_close_0_normal.png").in(node<DailyActivity>()));
+    waitGone(node<DailyActivity>());
+
+    server.setServerTime(kDay + 12h + 29min + 50s);
+    waitGone(hudIcon(FunctionId::CrossServer), 20);
+    EXPECT_FALSE(contest().running);
+    tap(picture("main_function_daily_activity.png"));
+    waitFor<DailyActivity>();
+    EXPECT_FALSE(sees(node<MenuItem>([](const MenuItem& item) {
+                          return item.tag() == static_cast<int>(DailyEvent::CrossServer);
+                      }).in(node<DailyActivity>())));
 }
 
 TEST_F(ContestJourney, AfterAConnectionCutInTheContestANewLoginReachesItAgain) {

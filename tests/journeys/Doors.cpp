@@ -32,9 +32,10 @@ namespace {
 using namespace std::chrono;
 using F = FunctionId;
 
-constexpr int kReedmere = 4, kRecruitMission = 120639, kTamerIsla = 1005, kCourierPia = 1006, kPeddlerVane = 1007;
-/// The peaches fall from ten until eleven; the boss opens at two.
+constexpr int kReedmere = 4, kTamerIsla = 1005, kCourierPia = 1006, kPeddlerVane = 1007;
+/// The peaches fall from ten until eleven, the contest follows until half past twelve, and the boss opens at two.
 constexpr sys_seconds kPeachTime = sys_days(2024y / June / 3) + 10h + 5min;
+constexpr sys_seconds kContestTime = sys_days(2024y / June / 3) + 11h + 5min;
 constexpr sys_seconds kBossTime = sys_days(2024y / June / 3) + 14h;
 
 Finder close(const Finder& screen) {
@@ -92,17 +93,13 @@ void tapInTurn(Journey& journey, const Step& step) {
 
 void prepareForDoors(devserver::DevServer& server) {
     server.setServerTime(kPeachTime);
-    // The veteran's chain has not reached the tamer's mission, after which she recruits.
-    server.editPlayer("veteran", [](devserver::Player& player) {
-        player.place = {kReedmere, 1190, 480 - 112};
-        player.completedMissions.push_back(kRecruitMission);
-    });
+    server.editPlayer("veteran", [](devserver::Player& player) { player.place = {kReedmere, 1190, 480 - 112}; });
 }
 
 std::vector<Door> everyDoor() {
     std::vector<Door> doors;
     for (const HudScreen& screen : kHudScreens)
-        if (screen.function != F::WorldBoss)
+        if (screen.function != F::WorldBoss && screen.function != F::CrossServer)
             doors.push_back(icon(screen));
     doors.insert(
         doors.end(),
@@ -138,10 +135,6 @@ std::vector<Door> everyDoor() {
              node<Peach>(),
              {back(node<Peach>())},
              kPeachTime},
-            {"the daily events' contest",
-             {picture("main_function_daily_activity.png"), goButton(DailyEvent::CrossServer)},
-             node<Cross>(),
-             {back(node<Cross>())}},
             {"training's top-up",
              {hudIcon(F::Character), [] { playerState().baseInfo.gold = 0; },
               caption("Cmn_Train"_key).in(node<CharacterGrowingLayer>()).nth(0),
@@ -149,7 +142,13 @@ std::vector<Door> everyDoor() {
               caption("Cmn_Train"_key).in(node<CharacterTrainNode>()), caption("Cmn_OK"_key).in(node<DialogLayer>())},
              node<GoldCharge>(),
              {close(node<GoldCharge>()), close(node<CharacterGrowingLayer>())}},
-            // The boss comes last: the stand-in's day only runs forwards.
+            // The contest and then the boss come last: the stand-in's day only runs forwards.
+            icon(hudScreenOf(F::CrossServer), kContestTime),
+            {"the daily events' contest",
+             {picture("main_function_daily_activity.png"), goButton(DailyEvent::CrossServer)},
+             node<Cross>(),
+             {back(node<Cross>())},
+             kContestTime},
             icon(hudScreenOf(F::WorldBoss), kBossTime),
             {"the daily events' boss",
              {picture("main_function_daily_activity.png"), goButton(DailyEvent::WorldBoss)},

@@ -27,9 +27,9 @@ struct Door {
     const HudScreen* hudScreen = nullptr;
 };
 
-/// The day at the peaches' hour, and the veteran where the townspeople are near and the tamer recruits.
+/// The day at the peaches' hour, and the veteran where the townspeople are near.
 void prepareForDoors(devserver::DevServer& server);
-/// The boss's doors come last: the stand-in's day only runs forwards.
+/// The contest's and the boss's doors come last: the stand-in's day only runs forwards.
 std::vector<Door> everyDoor();
 /// Ends with the door's screen shown.
 void openDoor(Journey& journey, const Door& door);

@@ -1,5 +1,6 @@
 #include "data/adapters/PropsKinds.h"
 #include "data/rules/WorkshopTables.h"
+#include "journeys/BagSteps.h"
 #include "journeys/WorkshopSteps.h"
 #include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
 #include "screens/items/bag/PropsBagModes.h"
@@ -20,20 +21,8 @@ Finder hole(int index) {
         .in(node<EquipGemStoneMosaicNode>());
 }
 
-Finder bagPage(int page) {
-    return node<MenuToggle>([page](const MenuToggle& toggle) { return toggle.tag() == page; })
-        .in(node<PropsBagModeBag>());
-}
-
 int gemOfAmulet(const devserver::Player& player, int hole) {
     return player.equipment[kAmuletGrid].equip.gemIds[static_cast<size_t>(hole)];
-}
-
-uint32_t countOf(const std::vector<protocol::SCommunityEquipGridInfo>& grids, int itemId) {
-    uint32_t count = 0;
-    for (const auto& grid : grids)
-        count += grid.itemId == itemId ? grid.count : 0;
-    return count;
 }
 
 TEST_F(GemJourney, AHoleIsOpenedAGemSetAnotherOfItsKindRefusedHereAndTheGemTakenOutAgain) {

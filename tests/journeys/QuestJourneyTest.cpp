@@ -49,7 +49,10 @@ TEST_F(QuestJourney, TheTrackerLeadsThroughATalkMissionToTheNextOffer) {
 }
 
 TEST_F(QuestJourney, TheQuestLogFindsTheWayToAnotherCity) {
-    server.editPlayer("veteran", [](devserver::Player& player) { player.missions.push_back({.missionId = 120629}); });
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        std::erase(player.completedMissions, 120629);
+        player.missions.push_back({.missionId = 120629});
+    });
     logIn("veteran");
     open(FunctionId::QuestLog);
     tap(caption("missionUnaccepted"_key));

@@ -57,6 +57,7 @@ protected:
 
 TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     server.editPlayer("veteran", [](devserver::Player& player) {
+        std::erase(player.completedMissions, kRecruitMission);
         player.missions.push_back({.missionId = kRecruitMission});
         player.place = {kReedmere, 1480, 480 - 112};
         player.prestige = 500;

@@ -51,11 +51,12 @@ namespace {
 
 using enum FunctionId;
 
-constexpr int kReedmere = 4, kTamerIsla = 1005, kPeddlerVane = 1007, kRecruitMission = 120639;
+constexpr int kReedmere = 4, kTamerIsla = 1005, kPeddlerVane = 1007;
 constexpr char kFirst[] = "veteran", kSecond[] = "drifter";
-/// While the peach garden is open, for an hour.
-constexpr std::chrono::sys_seconds kGardenOpen =
-    std::chrono::sys_days(std::chrono::year(2024) / 6 / 3) + std::chrono::hours(10);
+constexpr std::chrono::sys_days kDay = std::chrono::sys_days(std::chrono::year(2024) / 6 / 3);
+/// While the peach garden is open, for an hour; the contest follows it.
+constexpr std::chrono::sys_seconds kGardenOpen = kDay + std::chrono::hours(10);
+constexpr std::chrono::minutes kAtTheContest = std::chrono::hours(11) + std::chrono::minutes(5);
 
 /// A screen that holds what is the player's own, and the way to it from the city.
 struct Screen {
@@ -64,6 +65,8 @@ struct Screen {
     /// What the screen lists of everyone's, and so may name of the first account's: the other players, or the pets
     /// that can be recruited.
     enum class Lists { Nothing, Players, Pets } lists = Lists::Nothing;
+    /// The time of day at which the screen is open, for one that is open at other hours than the peach garden.
+    std::optional<std::chrono::minutes> at = std::nullopt;
 };
 
 void fromHud(Journey& journey, FunctionId id) {
@@ -79,13 +82,14 @@ void talkTo(Journey& journey, int npc, TextKey service) {
 }
 
 template <class Layer>
-Screen hudScreen(const char* name, FunctionId id, Screen::Lists lists = Screen::Lists::Nothing) {
+Screen hudScreen(const char* name, FunctionId id, Screen::Lists lists = Screen::Lists::Nothing,
+                 std::optional<std::chrono::minutes> at = std::nullopt) {
     return {name,
             [id](Journey& journey) {
                 fromHud(journey, id);
                 journey.waitFor<Layer>();
             },
-            lists};
+            lists, at};
 }
 
 const std::vector<Screen>& screens() {
@@ -116,7 +120,6 @@ const std::vector<Screen>& screens() {
         hudScreen<EquipLayer>("workshop", Workshop),
         hudScreen<game::Arena>("arena", Arena, Screen::Lists::Players),
         hudScreen<Fulong>("star challenge", StarChallenge),
-        hudScreen<Cross>("contest", CrossServer),
         hudScreen<FriendLists>("friends", Friends),
         hudScreen<VIP>("VIP", Vip),
         hudScreen<VIPRotate>("wheel", VipWheel),
@@ -129,6 +132,7 @@ const std::vector<Screen>& screens() {
         hudScreen<game::TreasureHunt>("treasure", FunctionId::TreasureHunt),
         hudScreen<SmashEggsLayer>("eggs", SmashEggs),
         hudScreen<game::Peach>("peaches", Peach),
+        hudScreen<Cross>("contest", CrossServer, Screen::Lists::Nothing, kAtTheContest),
     };
     return all;
 }
@@ -149,7 +153,6 @@ protected:
         const int32_t newcomer = server.player("newcomer").dbId, veteranId = server.player(kFirst).dbId;
         server.editPlayer("newcomer", [=](devserver::Player& player) { player.friends.push_back(veteranId); });
         server.editPlayer(kFirst, [=](devserver::Player& player) {
-            player.completedMissions.push_back(kRecruitMission);
             player.friends.push_back(newcomer);
             player.money = 4'321'987;
             player.gold = 8642;
@@ -221,6 +224,11 @@ protected:
         Shown shown;
         for (const Screen& screen : screens()) {
             SCOPED_TRACE(screen.name);
+            if (screen.at) {
+                server.setServerTime(kDay + *screen.at);
+                // For the server's word of what is open now.
+                run(2);
+            }
             screen.open(*this);
             run(0.5f);
             auto& words = shown[screen.name];
@@ -239,6 +247,8 @@ protected:
             closeScreen();
             waitForCity();
         }
+        // The client takes the time at its login, which should again be in the garden's hour.
+        server.setServerTime(kGardenOpen);
         return shown;
     }
 

@@ -6,6 +6,7 @@
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/sweep/BattleOnhook.h"
 #include "screens/workshop/EquipLayer.h"
+#include "ui/dialogs/DialogLayer.h"
 
 namespace support {
 namespace {
@@ -93,6 +94,57 @@ TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWor
     EXPECT_EQ(server.received<FulongLeaveRequest>().size(), 1u);
     run(1);
     screenshot("star-shortcut-workshop");
+}
+
+TEST_F(StarChallengeJourney, TwoQuickTapsOnTheWinPanelsOkGoOnOnce) {
+    logIn("veteran");
+    enterTower();
+    fight(easyBox());
+    const Vec2 ok = locate(inTower(caption("Cmn_OK"_key)));
+    for (int taps = 0; taps < 2; ++taps) {
+        press(ok);
+        lift(ok);
+    }
+    waitFor(caption(formatText("battleChooseTitle"_key, 2, 25)));
+    run(1);
+    EXPECT_EQ(server.received<FulongWinEnterRequest>().size(), 1u);
+}
+
+TEST_F(StarChallengeJourney, ASweepAskedForPastTheFirstFloorSaysWhyItCannotBe) {
+    editClimb(
+        [](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3, .buffOffered = true}; });
+    logIn("veteran");
+    enterTower();
+    waitFor(buffOffer(2));
+    tap(inTower(picture("ui_function_fulongsi_sweep.png")));
+    waitFor<BattleOnhook>();
+    tap(caption("onhookSweep"_key));
+    waitForToast("onhookStartFirst"_key);
+    run(1);
+    screenshot("star-sweep-refused");
+    EXPECT_TRUE(server.received<FulongSweepRequest>().empty());
+}
+
+TEST_F(StarChallengeJourney, EveryPanelCountsTheResetsAlike) {
+    logIn("veteran");
+    const auto resetLeft = [](int left) { return caption(format("%s %d/3", text("battleReset"_key), left)); };
+    enterTower();
+    waitFor(resetLeft(3));
+    editClimb([](devserver::StarClimb& climb) { climb.floor = 40; });
+    fight(hardBox());
+    waitFor(picture("ui_battle_lose.png"));
+    EXPECT_TRUE(sees(resetLeft(3))) << "a lost floor uses no entry";
+    tap(captionWith(text("battleReset"_key)));
+    tap(caption("Cmn_OK"_key).in(node<DialogLayer>()));
+    waitForToast("battleResetResult"_key);
+    waitFor(caption(formatText("battleChooseTitle"_key, 1, 25)));
+    EXPECT_TRUE(sees(resetLeft(2)));
+    editClimb([](devserver::StarClimb& climb) { climb.floor = 40; });
+    tap(hardBox());
+    waitFor<Battle>();
+    tap(picture("ui_battle_skip.png"));
+    waitFor(picture("ui_battle_lose.png"));
+    EXPECT_TRUE(sees(resetLeft(2)));
 }
 
 TEST_F(StarChallengeJourney, AVipOfLevelFiveSweepsTheLowerFloors) {

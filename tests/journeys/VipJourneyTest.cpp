@@ -53,6 +53,7 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     switchBaseBar(*this);
     tap(hudIcon(VipWheel));
     waitFor(onWheel(text("VIP_Rotation_Free_Tip"_key)));
+    screenshot("wheel-no-vip");
     tap(picture("vip_rotation_begin_button_normal.png"));
     waitFor(onWheel(format(text("VIP_NoPowerTip"_key), 1)));
     EXPECT_THAT(server.received<protocol::VipRotationRequest>(), testing::IsEmpty());
@@ -62,6 +63,10 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     tap(hudIcon(Vip));
     VIP& screen = waitFor<VIP>();
     screenshot("vip-none");
+    EXPECT_EQ(static_cast<TextViewFT&>(waitFor(onVip("ChargeActivity_deadline"_key))).style().color, kYellow);
+    // The privilege title stands over the left panel's middle; the page dots start 30 left of it.
+    EXPECT_NEAR(locate(picture("main_page_off.png").in(node<VIP>()).nth(0)).x,
+                locate(picture("VIP/vip_special_power.png")).x - 30, 0.5);
     waitFor(onVip("vip_isnot"_key));
     waitFor(caption("0/60").in(node<VIP>()));
     EXPECT_FALSE(sees(picture("VIP/rest_time_tip.png")));
@@ -126,6 +131,10 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
     tap(hudIcon(VipWheel));
     waitFor(onWheel(format(text("VIP_Rotation_Free"_key), 2)));
     screenshot("wheel");
+    // What a press costs is written on the button itself.
+    EXPECT_EQ(locate(onWheel(format(text("VIP_Rotation_Free"_key), 2))),
+              locate(picture("vip_rotation_begin_button_normal.png")));
+    EXPECT_FALSE(sees(onWheel(text("VIP_Rotation_Spin"_key))));
 
     struct Round {
         uint32_t cost;
@@ -159,6 +168,7 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
         waitFor(onWheel(after));
     }
     EXPECT_EQ(server.player("veteran").today.wheelSpins, 4u);
+    screenshot("wheel-cost");
 
     server.refuseNext(protocol::VipRotationRequest::kId, 0);
     tap(picture("vip_rotation_begin_button_normal.png"));

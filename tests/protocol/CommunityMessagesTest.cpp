@@ -192,11 +192,15 @@ TEST(CommunityMessages, WorldBossReplies) {
 }
 
 TEST(CommunityMessages, ArenaAndContestReplies) {
-    const auto arena =
-        decodeExactly<ArenaEnterReply>(Bytes(910333).words({1, 2, 3, 4, 5, 6, 7, 8, 1}).wide("Bo").zeros(16));
+    // The result, three unsigned values, four signed ones of which the last counts the entries, then the entries.
+    const auto arena = decodeExactly<ArenaEnterReply>(
+        Bytes(910333).words({1, 2, 3, 4, 5, 6, 7, 2}).wide("Bo").words({9, 1, 0, 12}).wide("Al").words({10, 0, 1, 0}));
     EXPECT_EQ(std::tuple(arena.rank, arena.moneyAward, arena.prestigeAward, arena.awardSeconds, arena.challengeCount,
-                         arena.shownCount, arena.cooldown),
-              std::tuple(2u, 3u, 4u, 5, 6, 7, 8));
+                         arena.cooldown),
+              std::tuple(2u, 3u, 4u, 5, 6, 7));
+    EXPECT_EQ(arena.logs, (std::vector<ArenaBattleLog>{{"Bo", 9, 1, 0, 12}, {"Al", 10, 0, 1, 0}}));
+    for (const int32_t refused : {0, 3})
+        decodeExactly<ArenaEnterReply>(Bytes(910333).words({refused}));
 
     const auto stage =
         decodeExactly<EnterChallengeReply>(Bytes(910403).words({1, 17, 0, 3, 4, 2, 1, 5, 40}).floats({60}).wide("Bo"));
@@ -312,7 +316,7 @@ TEST(CommunityMessages, AHostileCountYieldsOnlyTheEntriesThatArrived) {
     EXPECT_EQ(decode<ActivityBattleOrderNotice>(body(Bytes(910326).zeros(16).words({kHuge, 1}), 28)).orders.size(), 2u);
     EXPECT_EQ(decode<ActivityBattleAttackNotice>(body(Bytes(910327).zeros(16).words({kHuge, 0}), 28)).attacks.size(),
               2u);
-    EXPECT_EQ(decode<ArenaEnterReply>(body(Bytes(910333).words({1}).zeros(28).words({kHuge}), 112)).logs.size(), 2u);
+    EXPECT_EQ(decode<ArenaEnterReply>(body(Bytes(910333).words({1}).zeros(24).words({kHuge}), 112)).logs.size(), 2u);
     EXPECT_EQ(decode<SweepQuickNotice>(body(Bytes(910371).words({0, 0, kHuge, 0}), 12)).runs.size(), 2u);
     EXPECT_EQ(decode<HofInfoReply>(body(Bytes(910412).words({0, kHuge}), 124)).entries.size(), 2u);
 }
@@ -327,7 +331,7 @@ TEST(CommunityMessages, EntriesBeyondARecordsRoomArePassedOver) {
     ASSERT_EQ(boss.ranking.entries.size(), 5u);
     EXPECT_EQ(boss.ranking.entries.back().damage, 5u);
 
-    EXPECT_EQ(decode<ArenaEnterReply>(Bytes(910333).words({1}).zeros(28).words({4}).zeros(4 * 112).body()).logs.size(),
+    EXPECT_EQ(decode<ArenaEnterReply>(Bytes(910333).words({1}).zeros(24).words({4}).zeros(4 * 112).body()).logs.size(),
               3u);
 }
 

@@ -31,8 +31,8 @@ std::string countdownText(float time) {
     return format("%d%s%02d%s%02d", seconds / 3600, ":", seconds / 60 % 60, ":", seconds % 60);
 }
 
-TextKey resultToast(uint32_t outcome, bool opponentAtOrBelow) {
-    if (outcome == 0)
+TextKey resultToast(protocol::BattleOutcome outcome, bool opponentAtOrBelow) {
+    if (outcome != protocol::BattleOutcome::Won)
         return "battleArenaResultLose"_key;
     return opponentAtOrBelow ? "battleArenaResultWin2"_key : "battleArenaResultWin"_key;
 }

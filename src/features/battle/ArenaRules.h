@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/text/TextKey.h"
+#include "protocol/records/BattleResults.h"
 
 #include <cstdint>
 #include <string>
@@ -28,8 +29,9 @@ std::string countdownText(float seconds);
 /// Clearing a cool-down this short is not offered.
 inline constexpr float kShortestClearedCooldown = 10;
 
-/// The toast that follows the OK of a result panel. Beating someone who stood no higher gives no rank.
-TextKey resultToast(uint32_t outcome, bool opponentAtOrBelow);
+/// The toast that follows the OK of a result panel. Beating someone who stood no higher gives no rank. An outcome
+/// that is no win shows the lose panel, and so the loss's words.
+TextKey resultToast(protocol::BattleOutcome outcome, bool opponentAtOrBelow);
 
 /// The words around the other player's name on a line of the battle log.
 struct LogWords {

@@ -42,14 +42,24 @@ public:
     ContestState contest;
 
     bool isInBossCity() const { return currentSceneId == kWorldBossCity; }
-    /// Sets the request lock. False when it was set already.
-    bool takeRequestLock() { return !std::exchange(requestLock, true); }
+    /// Sets the request lock. False when it was set already. Unless a reply lifts it, or answers the entry, within the
+    /// servers' reply time, it lapses with a word to the player: a server that stays silent, or answers in a way that
+    /// opens nothing, must not leave every entry deaf until the next login.
+    bool takeRequestLock();
+    /// The server has let the player in; what follows, such as the loading of a city, lifts the lock in its own time.
+    void noteEntryAnswered() { m_replyWait.reset(); }
 
     /// Starts the replay on the star challenge's screen or, failing that, the arena's.
     void createFABattle();
 
     /// Splits a text into lines narrower than `width`, each character counting `unitWidth`.
     static std::vector<std::string> cutText(std::string_view text, int width, int unitWidth);
+
+private:
+    void lapseUnansweredLock(float dt);
+
+    /// Seconds left for the reply that lifts the request lock; empty when none is awaited.
+    std::optional<float> m_replyWait;
 };
 
 inline BattleController& battleController() {

@@ -1,8 +1,10 @@
-// The battle controller's count-downs.
+// The battle controller's count-downs, and the wait for the reply that lifts its request lock.
 #include "app/Notify.h"
 #include "engine/base/Notifications.h"
 #include "features/battle/BattleController.h"
+#include "net/servers/ServerConnection.h"
 #include "net/time/CalendarTime.h"
+#include "ui/GlobalUIController.h"
 
 #include <algorithm>
 
@@ -41,7 +43,25 @@ void runOpening(WorldBossState& boss, float dt, bool inBossCity) {
 
 } // namespace
 
+bool BattleController::takeRequestLock() {
+    if (std::exchange(requestLock, true))
+        return false;
+    m_replyWait = std::chrono::duration<float>(ServerConnection::kReplyTimeout).count();
+    return true;
+}
+
+void BattleController::lapseUnansweredLock(float dt) {
+    if (!requestLock)
+        m_replyWait.reset();
+    if (!m_replyWait || (*m_replyWait -= dt) > 0)
+        return;
+    m_replyWait.reset();
+    requestLock = false;
+    globalUi().showSimpleTextToastByConfigTxt("warningUnknow"_key, kRed);
+}
+
 void BattleController::tick(float dt, const CalendarTime& now) {
+    lapseUnansweredLock(dt);
     openDoubleRewardWindow(worldBoss, now);
     if (runDown(worldBoss.reviveCooldown, dt))
         post(notify::kUpdateBossCdTime);

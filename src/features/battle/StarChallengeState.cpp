@@ -52,6 +52,7 @@ void StarChallengeState::sendGetRank() {
 
 void StarChallengeState::showPanel(StarChallengePanel panel) {
     static constexpr std::array kPanelNames{notify::kFulongChoose, notify::kFulongProperty, notify::kFulongRevive};
+    offered = panel;
     if (screen)
         return post(kPanelNames[static_cast<size_t>(panel)]);
     screens().openStarChallenge(panel);

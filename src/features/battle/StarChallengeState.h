@@ -26,6 +26,8 @@ struct StarChallengeState {
     protocol::SChooseBuffResult buffOffer;
     protocol::StarChallengeResult result;
     std::array<RankGroup, protocol::RankReply::kGroupCount> ranking;
+    /// What the server offered last.
+    StarChallengePanel offered = StarChallengePanel::Difficulty;
 
     /// The entries of a whole day.
     static int getFulongRemainCountByVIPLevel(int vipLevel);
@@ -41,6 +43,9 @@ struct StarChallengeState {
 
     /// Turns the open screen to that panel, or opens the screen on it.
     void showPanel(StarChallengePanel panel);
+    /// A buff is offered only after a won floor and a revive after a lost one, so the climb has left its first floor
+    /// even when no choice of difficulty has told its floor.
+    bool isPastFirstFloor() const { return offered != StarChallengePanel::Difficulty || difficultyOffer.floor > 1; }
     void fulongUnlockButton() const { screen.call(&StarChallengeView::unlockButton); }
     void fulongBattleEnd();
 };

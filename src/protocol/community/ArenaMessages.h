@@ -22,9 +22,8 @@ struct ArenaEnterReply {
     uint32_t prestigeAward = 0;
     int32_t awardSeconds = 0; ///< -1 when the server gives none.
     int32_t challengeCount = 0;
-    /// The same count again, which the screen and the HUD show.
-    int32_t shownCount = 0;
     int32_t cooldown = 0; ///< Seconds.
+    /// Counted by the last of the header's values.
     std::vector<ArenaBattleLog> logs;
 
     bool isAccepted() const { return result != 0 && result != kLevelTooLow; }
@@ -33,7 +32,7 @@ struct ArenaEnterReply {
         io(result);
         if (!isAccepted())
             return;
-        io(rank, moneyAward, prestigeAward, awardSeconds, challengeCount, shownCount, cooldown);
+        io(rank, moneyAward, prestigeAward, awardSeconds, challengeCount, cooldown);
         io.countedList(logs, kMaxLogs);
     }
 };

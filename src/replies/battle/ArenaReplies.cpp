@@ -29,7 +29,7 @@ void Msg_STOC_Arena_Enter(const ArenaEnterReply& reply) {
     state.prestigeAward = reply.prestigeAward;
     state.awardCountdown = static_cast<float>(reply.awardSeconds);
     state.challengeCount = reply.challengeCount;
-    state.shownCount = reply.shownCount;
+    state.shownCount = reply.challengeCount;
     state.cooldown = static_cast<float>(reply.cooldown);
     state.logs = reply.logs;
     state.arenaEnter();

@@ -112,6 +112,8 @@ void Msg_STOC_SO_ChangeCity(const ChangeCityReply& reply) {
     playerState().changingCity = false;
     if (reply.result != kSuccess)
         battleController().requestLock = false;
+    else if (reply.cityId == kWorldBossCity)
+        battleController().noteEntryAnswered();
     GameCharacterPlayer* hero = playerState().getCharacterPlayer();
     if (!hero)
         return;

@@ -33,10 +33,12 @@ TEST(ArenaRules, ACountdownReadsAsSecondsMinutesOrHours) {
 }
 
 TEST(ArenaRules, AWinIsToastedByWhetherItCouldMoveThePlayerUp) {
-    EXPECT_EQ(resultToast(0, false), "battleArenaResultLose"_key);
-    EXPECT_EQ(resultToast(0, true), "battleArenaResultLose"_key);
-    EXPECT_EQ(resultToast(1, true), "battleArenaResultWin2"_key);
-    EXPECT_EQ(resultToast(1, false), "battleArenaResultWin"_key);
+    using enum protocol::BattleOutcome;
+    EXPECT_EQ(resultToast(Lost, false), "battleArenaResultLose"_key);
+    EXPECT_EQ(resultToast(Lost, true), "battleArenaResultLose"_key);
+    EXPECT_EQ(resultToast(Refused, true), "battleArenaResultLose"_key) << "as the lose panel that it follows";
+    EXPECT_EQ(resultToast(Won, true), "battleArenaResultWin2"_key);
+    EXPECT_EQ(resultToast(Won, false), "battleArenaResultWin"_key);
 }
 
 TEST(ArenaRules, ALogLineNamesTheRankOnlyOfTheOneWhoMoved) {

@@ -60,9 +60,10 @@ std::optional<std::vector<std::string>> unopenedByAll(int events) {
 
 using namespace std::chrono_literals;
 
-/// The peach garden opens at four and the world boss's city at eight: a run spends its first half in one hour and its
-/// second in the other.
+/// The peach garden opens at four, the contest at five and the world boss's city at eight: a run spends a third in each
+/// hour.
 constexpr std::chrono::sys_seconds kGardenHour = std::chrono::sys_days(2024y / 6 / 3) + 16h;
+constexpr std::chrono::sys_seconds kContestHour = std::chrono::sys_days(2024y / 6 / 3) + 17h + 1min;
 constexpr std::chrono::sys_seconds kBossHour = std::chrono::sys_days(2024y / 6 / 3) + 20h + 1min;
 
 struct MonkeyJourney : Journey, testing::WithParamInterface<const char*> {
@@ -89,7 +90,10 @@ TEST_P(MonkeyJourney, LeavesNoLeakAndAlwaysAWayBack) {
             screenshot(format("monkey-%s-%u", GetParam(), chosenSeed()));
             FAIL() << "No way back after event " << event << ", at " << testing::PrintToString(wordsOf(anyCaption()));
         }
-        if (event == events / kEventsPerSpree / 2 * kEventsPerSpree)
+        const int sprees = events / kEventsPerSpree;
+        if (event == sprees / 3 * kEventsPerSpree)
+            server.setServerTime(kContestHour);
+        if (event == sprees * 2 / 3 * kEventsPerSpree)
             server.setServerTime(kBossHour);
         // So that a long run does not end with empty pockets.
         server.editPlayer(GetParam(), [](devserver::Player& player) { player.vim = 100; });

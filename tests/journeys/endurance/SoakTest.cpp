@@ -21,9 +21,9 @@ constexpr int kReedmere = 4, kHighfell = 10005;
 /// The first round fills what is kept for good, such as the fonts.
 constexpr int kWarmUpRounds = 1;
 /// Each round is a day of its own, so that what is had once a day is there again. The peaches fall from ten until
-/// eleven, and the boss opens at two.
+/// eleven, the contest follows until half past twelve, and the boss opens at two.
 constexpr std::chrono::sys_days kFirstDay = std::chrono::sys_days(2024y / 6 / 3);
-constexpr std::chrono::minutes kPeachHour = 10h + 5min, kBossHour = 14h;
+constexpr std::chrono::minutes kPeachHour = 10h + 5min, kContestHour = 11h + 5min, kBossHour = 14h;
 
 size_t entriesOf(const char* folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});
@@ -78,12 +78,17 @@ struct Endurance : Journey {
             waitForCity();
         }
         fight();
+        const auto screenOf = [](FunctionId id) -> const HudScreen& {
+            return *std::ranges::find(kHudScreens, std::optional(id), &HudScreen::function);
+        };
         for (const HudScreen& screen : kHudScreens)
-            if (screen.function != FunctionId::WorldBoss)
+            if (screen.function != FunctionId::WorldBoss && screen.function != FunctionId::CrossServer)
                 openAndClose(*this, screen);
+        server.setServerTime(day + kContestHour);
+        waitUntil([] { return battleController().contest.running; }, "the contest");
+        openAndClose(*this, screenOf(FunctionId::CrossServer));
         server.setServerTime(day + kBossHour);
-        openAndClose(*this,
-                     *std::ranges::find(kHudScreens, std::optional(FunctionId::WorldBoss), &HudScreen::function));
+        openAndClose(*this, screenOf(FunctionId::WorldBoss));
         if (round % 2 == 0) {
             globalUi().logOut();
         } else {

@@ -65,8 +65,9 @@ TEST_F(ActivityReplies, ABattleStartsExactlyOnceOnTheScreenOfItsMode) {
 TEST_F(ActivityReplies, TheArenaOpensOnItsFifthOpponentAndRefreshesAfterThat) {
     watch({notify::kArenaRefresh});
     battle.requestLock = true;
-    receive(with(&ArenaEnterReply::shownCount, 20, with(&ArenaEnterReply::result, kSuccess)));
-    EXPECT_EQ(battle.arena.shownCount, 20);
+    receive(with(&ArenaEnterReply::challengeCount, 20, with(&ArenaEnterReply::result, kSuccess)));
+    EXPECT_EQ(std::pair(battle.arena.challengeCount, battle.arena.shownCount), std::pair(20, 20))
+        << "the screen's and the HUD's copies alike";
     receiveOpponents(4);
     EXPECT_THAT(takeCalls(), IsEmpty());
     receiveOpponents(6);
@@ -196,6 +197,18 @@ TEST_F(ActivityReplies, BettingReopensWithEachContestAndABetKeepsItsChampion) {
     receive(GuessBetReply{kSuccess, 18});
     EXPECT_EQ(battle.contest.bets[5], (SCrossGuessInfo{0, BetSide::ChampionLoses, 3, 1.5f, 2, "Bo"}));
     EXPECT_EQ(stage.value().value, 5);
+}
+
+/// The betting records leave out the currency, which the client keeps of the bets that it saw taken.
+TEST_F(ActivityReplies, ABetTakenKeepsItsCurrencyAndARefusedOneNone) {
+    battle.contest.sendGuessBet(3, BetSide::ChampionKeeps, BetCurrency::Gold, 4);
+    receive(GuessBetReply{kSuccess, 3, BetSide::ChampionKeeps, 4, 1, 1});
+    battle.contest.sendGuessBet(6, BetSide::ChampionKeeps, BetCurrency::Gold, 4);
+    receive(GuessBetReply{.result = 3});
+    battle.contest.sendEnterGuess();
+    EXPECT_EQ(battle.contest.betCurrencyOf(3), BetCurrency::Gold) << "through a new opening of the betting";
+    EXPECT_EQ(battle.contest.betCurrencyOf(6), std::nullopt);
+    EXPECT_EQ(battle.contest.betCurrencyOf(99), std::nullopt);
 }
 
 TEST_F(ActivityReplies, TheHallOfFameShowsAfterItsEmptyPage) {

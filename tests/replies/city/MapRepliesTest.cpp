@@ -1,6 +1,7 @@
 #include "features/battle/BattleController.h"
 #include "features/city/WorldMapController.h"
 #include "features/hub/ReplyObjects.h"
+#include "net/time/CalendarTime.h"
 #include "replies/ReplyFixture.h"
 
 #include <cmath>
@@ -70,6 +71,19 @@ TEST_F(MapReplies, ARefusedJourneyUnlocksWhatWaitedForIt) {
         EXPECT_FALSE(state.changingCity || battleController().requestLock);
     }
     EXPECT_THAT(takeToasts(), ElementsAre(red("missionCityClosed"_key)));
+}
+
+/// The boss's city is the answer to its entry: however long the city then takes to load, the lock waits for it.
+TEST_F(MapReplies, OnlyTheBossCitysArrivalKeepsTheEntryLockFromLapsing) {
+    constexpr float kPastTheReplyTime = 11;
+    for (const auto& [city, lapses] : {std::pair{kWorldBossCity, false}, {6, true}}) {
+        ASSERT_TRUE(battleController().takeRequestLock());
+        receive(ChangeCityReply{kSuccess, city});
+        battleController().tick(kPastTheReplyTime, {});
+        EXPECT_EQ(battleController().requestLock, !lapses) << city;
+        battleController().requestLock = false;
+    }
+    EXPECT_THAT(takeToasts(), ElementsAre(red("warningUnknow"_key)));
 }
 
 TEST_F(MapReplies, SittingDownStandingUpAndTheRefusals) {

@@ -1,6 +1,7 @@
 #include "screens/activities/contest/Cross.h"
 
 #include "app/Notify.h"
+#include "data/player/GamePlayNetController.h"
 #include "screens/activities/contest/CrossGuess.h"
 #include "screens/battle/ReplayFixture.h"
 #include "screens/battle/results/StagePanels.h"
@@ -95,6 +96,48 @@ TEST_F(CrossScreen, AWinShowsOnlyTheGainsItBroughtFromTheFirstPlaceOn) {
             EXPECT_TRUE(shown[i].first.ends_with(c.pictures[i])) << shown[i].first;
             EXPECT_EQ(shown[i].second, 125 + 110 * static_cast<float>(i)) << shown[i].first;
         }
+    }
+}
+
+/// The scrolls' tops stand at h - (h - their height) x 0.6, 411 for the win's 365 and 399 for the loss's 345, and OK
+/// stands on their lower edge; a pet of no known quality is named in green.
+TEST_F(CrossScreen, TheResultScrollsStandBelowTheMiddleWithOkOnTheirFootAndAnUnknownPetInGreen) {
+    GamePlayNetController& player = playerState();
+    player.addCharacter(kPlayerSlot, 900);
+    player.addCharacter(0, 77);
+    GameCharacterPet& pet = *player.getCharacterPet(0);
+    pet.attrib.libId = 987654;
+    pet.attrib.name = "Nobody's Pet";
+    player.lineup = {};
+    player.lineup[0] = 900;
+    player.lineup[4] = kLineupPetOffset + 77;
+
+    const struct {
+        BattleOutcome outcome;
+        float okBottom;
+    } cases[] = {{BattleOutcome::Won, 411 - 365}, {BattleOutcome::Lost, 399 - 345}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        controller.contest.result = {.header = {.outcome = c.outcome}, .experience = 5};
+        screen().showResult();
+        run(0.1f);
+        const auto* ok = find<MenuItem>(screen(), [](const MenuItem& item) {
+            const TextViewFT* words = ui::captionOf(item);
+            return words && words->GetText() == text("Cmn_OK"_key);
+        });
+        ASSERT_TRUE(ok);
+        EXPECT_FLOAT_EQ(ok->toWorld({0, 0}).y, c.okBottom);
+        EXPECT_FLOAT_EQ(ok->toWorld(ok->contentSize().centre()).x, 400);
+        if (c.outcome == BattleOutcome::Won) {
+            const auto* name =
+                find<TextViewFT>(screen(), [](const TextViewFT& label) { return label.GetText() == "Nobody's Pet"; });
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->style().color, Color(0, 255, 0));
+            screenshot("contest-win-panel");
+        } else {
+            screenshot("contest-lose-panel-placed");
+        }
+        tap(ok->toWorld(ok->contentSize().centre()));
     }
 }
 

@@ -28,16 +28,16 @@ protected:
         CGameClock::sharedGameClock().Clear();
         CGameClock::sharedGameClock().SetServerTime({kToday, hhmmss});
     }
-    void offer(std::initializer_list<int> targets, SCommunityTimeInfo end) {
+    void offer(std::initializer_list<int> targets, SCommunityTimeInfo end, uint16_t id = 3) {
         ActivityNotice outline;
-        outline.id = 3;
+        outline.id = id;
         outline.conditionText = "Level";
         outline.endTime = end;
         std::ranges::copy(targets, outline.targets.begin());
         for (size_t r = 0; r < targets.size(); ++r)
             outline.prizes[4 * r] = {PrizeType::Money, 0, 100};
         receive(outline);
-        receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = 3});
+        receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = id});
     }
     template <class Screen>
     Screen& open() {
@@ -75,11 +75,35 @@ TEST_F(ActivityScreens, ProgressReachesTheLinesAfterAHiddenBlock) {
         EXPECT_EQ(words(content.childByTag(Activity::kCountDownTag + r)), formatText("day"_key, 1) + "02:03:04");
 }
 
-TEST_F(ActivityScreens, ACountDownPastTheEndReadsZero) {
+TEST_F(ActivityScreens, ACountDownPastTheEndOrWithoutAnEndReadsZero) {
     setTime(100000);
-    offer({100}, {kToday - 1, 235959});
+    // The server marks an activity that never ends with the first day of 2000, or an earlier one.
+    for (const SCommunityTimeInfo end :
+         {SCommunityTimeInfo{kToday - 1, 235959}, {20000101, 0}, {20000101, 235959}, {19991231, 120000}}) {
+        offer({100}, end);
+        Activity& page = open<Activity>();
+        EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), "00:00:00") << end.date << " " << end.time;
+        page.removeFromParent();
+        ActivityController::sharedActivityController().clearActivity();
+    }
+}
+
+TEST_F(ActivityScreens, AnActivityWithoutAnEndDoesNotShowTheCountDownOfTheOneChosenBefore) {
+    setTime(100000);
+    offer({100}, {kToday + 1, 120304}, 3);
+    offer({100}, {20000101, 0}, 4);
     Activity& page = open<Activity>();
-    EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), "00:00:00");
+    const auto& shown = ActivityController::sharedActivityController().activities();
+    const auto indexOf = [&](uint16_t id) {
+        return static_cast<int>(std::ranges::find(shown, id, &SActivityData::id) - shown.begin());
+    };
+    const std::string dated = formatText("day"_key, 1) + "02:03:04";
+    for (const auto& [id, countDown] : {std::pair<uint16_t, std::string>{3, dated}, {4, "00:00:00"}, {3, dated}}) {
+        const TableCell* row = page.list().table().cellAt(indexOf(id));
+        ASSERT_TRUE(row) << id;
+        tapOn(*row);
+        EXPECT_EQ(words(page.content().childByTag(Activity::kCountDownTag)), countDown) << id;
+    }
 }
 
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
@@ -98,6 +122,25 @@ TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
         EXPECT_FALSE(panel.goButton(DailyEvent::WorldBoss));
         panel.removeFromParent();
     }
+}
+
+TEST_F(ActivityScreens, TheDailyPanelsCloseButtonIsGreyedWhileHeld) {
+    const std::function<const MenuItem*(const Node&)> closeButtonIn = [&](const Node& node) -> const MenuItem* {
+        const auto* item = dynamic_cast<const MenuItem*>(&node);
+        const auto* normal = item ? dynamic_cast<const Sprite*>(item->normalPicture()) : nullptr;
+        if (normal && normal->frame().name == "main_close_0_normal.png")
+            return item;
+        for (const auto& child : node.children())
+            if (const MenuItem* found = closeButtonIn(*child))
+                return found;
+        return nullptr;
+    };
+    const MenuItem* close = closeButtonIn(open<DailyActivity>());
+    ASSERT_TRUE(close);
+    const auto* held = dynamic_cast<const Sprite*>(close->selectedPicture());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->frame().name, "main_close_0_normal.png");
+    EXPECT_EQ(held->color(), Color(166, 166, 166));
 }
 
 TEST_F(ActivityScreens, ADailyGoButtonClosesThePanelAndAsksOnlyWhenNothingElseIsAsked) {

@@ -34,6 +34,14 @@ protected:
             std::ranges::move(labels(*child), std::back_inserter(found));
         return found;
     }
+    static const TextViewFT* labelWith(const Node& node, std::string_view words) {
+        if (const auto* label = dynamic_cast<const TextViewFT*>(&node); label && label->GetText() == words)
+            return label;
+        for (const auto& child : node.children())
+            if (const TextViewFT* found = labelWith(*child, words))
+                return found;
+        return nullptr;
+    }
     static MenuItem* findItem(Node& node, int tag) {
         if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->tag() == tag)
             return item;
@@ -130,6 +138,12 @@ TEST_F(DailyRewardScreens, ATierShowsHowFarItIsItsClaimOrThatItWasTakenAndTheSer
                                   text("vitalityUnfinal"_key) + "(15)"})
         EXPECT_THAT(words, testing::Contains(shown));
     EXPECT_THAT(words, testing::Not(testing::Contains("+0")));
+    // The points and what each task brought are in the green of gains.
+    for (const std::string_view gain : {"120", "+30", "+150"}) {
+        const TextViewFT* label = labelWith(window, gain);
+        ASSERT_TRUE(label) << gain;
+        EXPECT_EQ(label->style().color, Color(0, 204, 0)) << gain;
+    }
 
     receive(VitalityInfoNotice{.awardedBits = 0b1, .points = 300});
     step();

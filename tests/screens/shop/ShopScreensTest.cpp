@@ -57,6 +57,19 @@ TEST_F(ShopScreens, DayCardsCannotBeBoughtWhileDaysAreLeft) {
         EXPECT_EQ(shop->buyButton(offer)->isEnabled(), offer < GoldCharge::kFirstCard) << offer;
 }
 
+TEST_F(ShopScreens, TopUpOffersStandInTwoRowsOfFiveFromTheLeftOfThePage) {
+    const auto shop = show(make<GoldCharge>());
+    for (int offer = 0; offer < GoldCharge::kOffers; ++offer) {
+        const SlotNode* slot = shop->offerSlot(offer);
+        ASSERT_TRUE(slot) << offer;
+        const float side = slot->contentSize().width;
+        // Each slot's left middle, in the page's points: 20 between slots, the rows at the screen's middle + 35 and
+        // - 150.
+        const Vec2 leftMiddle = slot->position() - Vec2(side / 2, 0);
+        EXPECT_EQ(leftMiddle, Vec2(45 + static_cast<float>(offer % 5) * (side + 20), offer < 5 ? 275 : 90)) << offer;
+    }
+}
+
 TEST_F(ShopScreens, ASpinThatTheServerRefusesEndsWithoutAwardAndTheWheelCloses) {
     state.vip = {.level = 2, .points = 310, .expiry = {20380117, 0}};
     VIPController& vip = VIPController::sharedVIPController();

@@ -17,6 +17,9 @@ struct Account {
     std::string name;
     std::string passwordHash;
     Player player;
+    /// The game server of the server list that the account last logged in to; not kept, since the stand-in is every
+    /// one of them.
+    int32_t serverId = 1;
 
     bool hasPassword(std::string_view password) const;
 

@@ -119,7 +119,7 @@ struct DailyCounts {
     uint32_t onlineAwards = 0;
     std::vector<int32_t> heroesSlain; ///< The enemy ids, on all hero maps.
     uint32_t heroResets = 0;
-    int32_t starEntries = 0; ///< Star challenge climbs lost.
+    int32_t starEntries = 0; ///< Star challenge resets.
     uint32_t wheelSpins = 0;
     uint32_t worships = 0, treeShakes = 0;
     int64_t treeRestsUntil = 0; ///< Seconds since 1970.

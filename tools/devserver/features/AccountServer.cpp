@@ -1,6 +1,8 @@
 // The account server: logging in and registering over HTTP.
 #include "devserver/core/Realm.h"
 
+#include <charconv>
+
 namespace devserver {
 namespace {
 
@@ -24,13 +26,26 @@ bool isUsable(std::string_view text, size_t maxBytes) {
            std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+/// The last segment is "s" and the id.
+std::optional<int32_t> serverIn(std::string_view segment) {
+    int32_t id = 0;
+    if (!segment.starts_with('s'))
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(segment.data() + 1, segment.data() + segment.size(), id);
+    return error == std::errc() && end == segment.data() + segment.size() ? std::optional(id) : std::nullopt;
+}
+
 HttpReply logIn(Realm& realm, std::span<const std::string> segments) {
     if (segments.size() != kSegments)
         return {400};
-    const Account* account = realm.accounts.find(segments[0]);
+    Account* account = realm.accounts.find(segments[0]);
     if (!account)
         return answer(realm, Login::Unknown);
-    return answer(realm, account->hasPassword(segments[1]) ? Login::Accepted : Login::WrongPassword);
+    if (!account->hasPassword(segments[1]))
+        return answer(realm, Login::WrongPassword);
+    if (const auto server = serverIn(segments[3]))
+        account->serverId = *server;
+    return answer(realm, Login::Accepted);
 }
 
 HttpReply registerAccount(Realm& realm, std::span<const std::string> segments) {

@@ -14,32 +14,59 @@ constexpr size_t kStartingGrids = 2 * game::ItemStore::kUnlockedAtFirst;
 constexpr size_t kHeroSeat = 4;
 constexpr int32_t kPetIdsPerPlayer = 1000;
 
-/// The types of the item properties that count. Magic and physical attack are one number here, as are the defences.
-constexpr std::pair<int, float Stats::*> kProperties[] = {
-    {0, &Stats::hp}, {27, &Stats::attack}, {44, &Stats::attack}, {55, &Stats::defence}, {57, &Stats::defence}};
+/// Hit, dodge, critical, block, pierce and toughness, in the order of the records' ratings.
+enum Rating { kHit, kDodge, kCritical, kBlock, kPierce, kToughness };
+
+/// The stat that a property raises. Magic and physical attack are one number here, as are the defences; the skill
+/// attack and defence have no place in the records.
+float* statOf(Stats& stats, int propertyType) {
+    switch (propertyType) {
+    case 0: return &stats.hp;
+    case 27:
+    case 44: return &stats.attack;
+    case 55:
+    case 57: return &stats.defence;
+    case 175: return &stats.ratings[kHit];
+    case 176: return &stats.ratings[kDodge];
+    case 177: return &stats.ratings[kCritical];
+    case 178: return &stats.ratings[kBlock];
+    case 179: return &stats.ratings[kPierce];
+    case 180: return &stats.ratings[kToughness];
+    default: return nullptr;
+    }
+}
+
+/// The same for an added property, whose types run from 1 to 13.
+float* addedStatOf(Stats& stats, int addedType) {
+    constexpr std::array<int, game::EquipRules::kAddedPropertyTypes + 1> kPropertyTypes{
+        -1, 27, 55, 44, 57, 182, 181, 175, 176, 177, 178, 179, 180, 0};
+    return addedType > 0 && addedType < static_cast<int>(kPropertyTypes.size())
+               ? statOf(stats, kPropertyTypes[static_cast<size_t>(addedType)])
+               : nullptr;
+}
 
 Stats grown(const World& world, Stats base, uint32_t level) {
     const float factor = 1 + world.growthPerLevel * static_cast<float>(level - 1);
     return {std::round(base.hp * factor), std::round(base.attack * factor), std::round(base.defence * factor)};
 }
 
-/// A piece counts as strengthened, with the gems in its open holes.
 void addWorn(Stats& stats, const World& world, const Grid& worn) {
     const game::SItemData* item = world.tables.items.find(worn.itemId);
     if (!item)
         return;
     for (const auto& group : item->properties)
         for (const game::SBufferData& property : group)
-            for (const auto& [type, stat] : kProperties)
-                if (property.type == type)
-                    stats.*stat += static_cast<float>(game::EquipRules::propertyValue(
-                        property, 0, worn.equip.strengthenLevel, worn.equip.quality, item->equipType));
+            if (float* stat = statOf(stats, property.type))
+                *stat += static_cast<float>(game::EquipRules::propertyValue(property, 0, worn.equip.strengthenLevel,
+                                                                            worn.equip.quality, item->equipType));
+    for (size_t i = 0; i < worn.equip.addedTypes.size(); ++i)
+        if (float* stat = addedStatOf(stats, worn.equip.addedTypes[i]))
+            *stat += worn.equip.addedValues[i];
     for (int hole = 0; hole < game::EquipRules::openHoles(worn.equip); ++hole)
         if (const game::SItemData* gem = world.tables.items.find(worn.equip.gemIds[static_cast<size_t>(hole)]))
             for (const game::SBufferData& property : gem->properties[0])
-                for (const auto& [type, stat] : kProperties)
-                    if (property.type == type)
-                        stats.*stat += property.values[0];
+                if (float* stat = statOf(stats, property.type))
+                    *stat += property.values[0];
 }
 
 } // namespace

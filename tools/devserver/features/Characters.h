@@ -10,9 +10,10 @@ inline constexpr int32_t kOpenSeat = 1;
 
 struct Stats {
     float hp = 0, attack = 0, defence = 0;
+    protocol::CombatRatings ratings{};
 };
 
-/// With what they wear.
+/// With what they wear: its properties as strengthened, its added properties and the gems in its open holes.
 Stats heroStats(const World& world, const Player& player);
 Stats petStats(const World& world, const Pet& pet);
 

@@ -49,6 +49,7 @@ Attrib attribOf(const Character& character, Stats stats) {
     attrib.hp = stats.hp;
     attrib.physicalAttack = attrib.magicAttack = attrib.divineAttack = static_cast<uint32_t>(stats.attack);
     attrib.physicalDefence = attrib.magicDefence = attrib.divineDefence = static_cast<uint32_t>(stats.defence);
+    attrib.ratings = stats.ratings;
     const Growth growth = growthOf(character);
     attrib.physical = growth.physical;
     attrib.magic = growth.magic;

@@ -158,8 +158,12 @@ Grid gridFor(const World& world, const Player& player, const Belonging& belongin
     return grid;
 }
 
-std::vector<Grid> gridsOf(const World& world, const Player& player, const std::vector<Belonging>& belongings) {
-    std::vector<Grid> grids(game::ItemStore::kUnlockedAtFirst);
+/// Three pages of the bag, bought over time, so that prizes and rewards find room beside what it holds.
+constexpr size_t kVeteranBagGrids = 36;
+
+std::vector<Grid> gridsOf(const World& world, const Player& player, const std::vector<Belonging>& belongings,
+                          size_t unlocked = game::ItemStore::kUnlockedAtFirst) {
+    std::vector<Grid> grids(unlocked);
     for (size_t i = 0; i < belongings.size(); ++i)
         grids.at(i) = gridFor(world, player, belongings[i]);
     return grids;
@@ -181,7 +185,8 @@ void gatherPets(const World& world, Player& player) {
     player.pets.front().equipment.at(kPetWeaponPosition) = gridFor(world, player, kFirstPetWeapon);
 }
 
-/// The first chapter is cleared with its awards untaken, and the main missions of its city are done.
+/// The first chapter is cleared with its awards untaken, and the whole main chain is done, the new player's
+/// missions of the workshop, the recruiting and the line-up with it, so that no tutorial points at him any more.
 void clearFirstChapter(const World& world, Player& player) {
     player.stages.clear();
     for (const StageMap& map : findById(world.chapters, world.startCity)->maps) {
@@ -192,8 +197,7 @@ void clearFirstChapter(const World& world, Player& player) {
     }
     const game::SMissionData_Usual* mission = world.tables.missions.findIf(
         [](const auto& first) { return first.prerequisiteId == game::kNoId && first.kind != game::MissionKind::Side; });
-    for (; mission && mission->handInNpc.city == world.startCity;
-         mission = world.tables.missions.find(mission->successorId))
+    for (; mission; mission = world.tables.missions.find(mission->successorId))
         player.completedMissions.push_back(mission->id);
     for (const Chapter& chapter : world.chapters)
         openCity(world, player, chapter.id);
@@ -216,7 +220,7 @@ void makeVeteran(const Realm& realm, Player& player) {
     wearTheBest(realm.world, player);
     for (const Belonging& worn : {kVeteranWeapon, kVeteranHat, kVeteranAmulet})
         player.equipment.at(static_cast<size_t>(worn.slot)) = gridFor(realm.world, player, worn);
-    player.bag = gridsOf(realm.world, player, kVeteranBag);
+    player.bag = gridsOf(realm.world, player, kVeteranBag, kVeteranBagGrids);
     player.warehouse = gridsOf(realm.world, player, kVeteranWarehouse);
     gatherPets(realm.world, player);
     giveHoroscopes(player);

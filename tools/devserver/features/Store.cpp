@@ -84,21 +84,31 @@ int32_t sell(Session& session, const ItemTradeRequest& request) {
     return kSuccess;
 }
 
+/// What stacks joins the stacks of its kind first; a piece of equipment keeps its own grid, strengthening and all.
+bool returnToBag(const World& world, const game::SItemData& item, const Grid& sold, std::vector<Grid>& bag) {
+    if (item.stackLimit > 1)
+        return addItems(world, bag, {sold.itemId, sold.count});
+    Grid* empty = gridAt(bag, static_cast<int32_t>(std::ranges::find_if(bag, &Grid::isEmpty) - bag.begin()));
+    if (!empty)
+        return false;
+    *empty = sold;
+    return true;
+}
+
 int32_t buyBack(Session& session, const ItemTradeRequest& request) {
     Player& player = session.player();
     if (request.index < 0 || static_cast<size_t>(request.index) >= player.buyback.size())
         return kFailed;
     const Grid sold = player.buyback[static_cast<size_t>(request.index)];
-    if (!session.realm.world.tables.items.find(sold.itemId))
+    const game::SItemData* item = session.realm.world.tables.items.find(sold.itemId);
+    if (!item)
         return kFailed;
     const uint64_t price = unitPrice(session.realm.world, sold) * sold.count;
     if (player.money < price)
         return kNotEnoughMoney;
     std::vector<Grid> bag = player.bag;
-    Grid* empty = gridAt(bag, static_cast<int32_t>(std::ranges::find_if(bag, &Grid::isEmpty) - bag.begin()));
-    if (!empty)
+    if (!returnToBag(session.realm.world, *item, sold, bag))
         return kBagFull;
-    *empty = sold;
     player.money -= static_cast<uint32_t>(price);
     std::vector<Grid> left = player.buyback;
     left.erase(left.begin() + request.index);

@@ -157,13 +157,15 @@ void Arena::addAwardStrip() {
 
     const auto rank = ui::caption(text("battleArenaCurrRank"_key) + rankText(state.rank), 18, kYellow);
     const auto title = ui::caption(text("battleArenaCurrAward"_key), 18, kGreen);
-    const auto money = ui::caption(format(" %d %s", state.moneyAward, text("Cmn_Money"_key)), 18);
-    const auto prestige =
-        ui::caption(format("  %d %s", state.prestigeAward, text("battleArenaRrestige"_key)), 18, kGreen);
-    const float width = rank->contentSize().width + 30 + title->contentSize().width + money->contentSize().width +
-                        prestige->contentSize().width;
-    const Vec2 end = addRun(content, centre - Vec2(width / 2, 0), {rank});
-    addRun(content, end + Vec2(30, 0), {title, money, prestige});
+    const auto money = ui::caption(format("%d%s", state.moneyAward, text("Cmn_Money"_key)), 18);
+    const auto prestige = ui::caption(format("%d%s", state.prestigeAward, text("battleArenaRrestige"_key)), 18, kGreen);
+    constexpr float kGap = 30, kAwardGap = 10;
+    const float width = rank->contentSize().width + kGap + title->contentSize().width + kAwardGap +
+                        money->contentSize().width + kAwardGap + prestige->contentSize().width;
+    Vec2 end = addRun(content, centre - Vec2(width / 2, 0), {rank});
+    end = addRun(content, end + Vec2(kGap, 0), {title});
+    end = addRun(content, end + Vec2(kAwardGap, 0), {money});
+    addRun(content, end + Vec2(kAwardGap, 0), {prestige});
 
     const Vec2 below = centre - Vec2(0, 34);
     auto claim = ui::button("main_button_2_normal.png", [this] { buttonCallBack(int(Control::ClaimAward)); });
@@ -390,7 +392,7 @@ void Arena::confirmResult() {
     if (!arenaGuideDone())
         post(notify::kGuideArena, NotifyGuideOperateObject(kPointAtResultOk, 1));
     arena().arenaSendEnter();
-    const TextKey toast = resultToast(uint32_t(arena().result.header.outcome), m_opponentAtOrBelow);
+    const TextKey toast = resultToast(arena().result.header.outcome, m_opponentAtOrBelow);
     MutiToastDisplayController::shareMutiToastDisplayController().addToastByConfig(
         toast, toast == "battleArenaResultLose"_key ? ToastKind::Failure : ToastKind::Success,
         globalUi().getGlobalToastNode());

@@ -13,16 +13,6 @@ namespace {
 constexpr float W = kDesignSize.width;
 constexpr Size kBoardPanel{620, 380};
 
-/// The scroll of a result, whose buttons the screen locks like its own.
-class ArenaResultScroll final : public ResultScroll {
-public:
-    ArenaResultScroll(float height, std::string_view title) : ResultScroll(height, title) {}
-    using ResultScroll::addMembers;
-    using ResultScroll::addSuggestions;
-    using ResultScroll::contentTop;
-    using ResultScroll::menu;
-};
-
 Ptr<Node> amountInRow(std::string_view icon, uint32_t amount, Color color) {
     auto row = make<Node>();
     const auto picture = row->place(ui::anchored(ui::sprite(icon), anchor::kLeft), {});
@@ -41,7 +31,7 @@ void Arena::addResultOk(Menu& menu, Vec2 position, Vec2 anchor) {
 
 void Arena::showWin() {
     const protocol::DuelResult& result = battleController().arena.result;
-    const auto panel = emptyContent().addChild(make<ArenaResultScroll>(365, "ui_battle_win.png"));
+    const auto panel = emptyContent().addChild(make<ActivityResultScroll>(365, "ui_battle_win.png"));
     m_mainMenu = &panel->menu();
     const float boardTop = panel->addMembers(result.experience);
 
@@ -65,7 +55,7 @@ void Arena::showWin() {
 
 void Arena::showLose() {
     const protocol::DuelResult& result = battleController().arena.result;
-    const auto panel = emptyContent().addChild(make<ArenaResultScroll>(345, "ui_battle_lose.png"));
+    const auto panel = emptyContent().addChild(make<ActivityResultScroll>(345, "ui_battle_lose.png"));
     m_mainMenu = &panel->menu();
     const float top = panel->contentTop() - 5;
     for (const auto& [icon, amount, x] : {std::tuple{"main_money_icon.png", result.money, W / 2 - 120},
@@ -76,6 +66,7 @@ void Arena::showLose() {
     }
     panel->place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {W / 2, top - 100});
     panel->addSuggestions(
+        panel->menu(),
         [this](int screenId) {
             switch (FunctionId(screenId)) {
             case FunctionId::Character: return buttonCallBack(int(Control::Character));

@@ -1,6 +1,7 @@
 #include "screens/activities/contest/CrossGuess.h"
 
 #include "app/Notify.h"
+#include "app/util/MathUtil.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "screens/activities/contest/StageWindow.h"
@@ -30,8 +31,17 @@ std::string oddsText(TextKey caption, float odds) {
     return format("%s%.2f", text(caption), odds);
 }
 
-std::string betText(const SCrossGuessInfo& bet, BetSide side) {
-    return format("%s%d", text("crossGuessBet"_key), bet.betSide == side ? bet.betAmount : 0);
+/// In silver or gold where the bet was placed since the login; a betting record alone tells only the amount.
+std::string betText(const SCrossGuessInfo& bet, BetSide side, std::optional<BetCurrency> currency) {
+    const uint32_t amount = bet.betSide == side ? bet.betAmount : 0;
+    std::string shown = std::to_string(amount);
+    if (amount != 0 && currency == BetCurrency::Money)
+        shown = formatText("crossGuessBetMoney"_key,
+                           MathUtil::getNumWithSymbolWanLimit(
+                               static_cast<uint32_t>(std::min<uint64_t>(uint64_t{amount} * kMoneyUnit, UINT32_MAX))));
+    else if (amount != 0 && currency == BetCurrency::Gold)
+        shown = formatText("crossGuessBetGold"_key, static_cast<int>(amount));
+    return text("crossGuessBet"_key) + shown;
 }
 
 size_t indexOf(BetSide side) {
@@ -60,8 +70,13 @@ Ptr<TableCell> CrossGuess::stageCell(TableView& table, int stage) const {
     cell->place(ui::anchored(ui::caption(format("%d%s", stageLevel(stage), text("crossGuessLevel"_key)), 20, ui::kGold),
                              anchor::kTop),
                 {kRow.width / 2, 60}, {}, 14);
+    // A stage that waits for its champion says so, rather than show a nameless one of level 0.
+    const bool held = bet.championLevel != 0;
     ui::placeInRow(*cell, {8, 18}, 0,
-                   {ui::label(text("crossGuessChampion"_key), 20, ui::kInk), ui::label(bet.name, 20, ui::kCream)});
+                   {ui::label(text("crossGuessChampion"_key), 20, ui::kInk),
+                    ui::label(held ? bet.name : text("crossNull"_key), 20, ui::kCream)});
+    if (!held)
+        return cell;
     const auto caption =
         cell->place(ui::anchored(ui::label(text("crossLevel"_key), 20, kYellow), anchor::kBottomRight), {262, 8});
     cell->place(ui::anchored(ui::label(format("%d", bet.championLevel), 20, kYellow), anchor::kBottomRight),
@@ -86,7 +101,12 @@ void CrossGuess::initRight() {
     place(ui::sprite("ui_cross_bet_wen.png"), box.centre());
     place(ui::shrunkToWidth(ui::caption(text("crossGuessExplain"_key), 24, kYellow), box.width - 44),
           {middle, box.top() - 22});
-    place(ui::paragraph(text("crossGuessGoldBetDesc"_key), 18, ui::kInk, box.width - 30, 2), {middle, box.top() - 60});
+    place(TextViewFT::create(text("crossGuessGoldBetDesc"_key), {.fontSize = 20,
+                                                                 .color = ui::kCream,
+                                                                 .stroke = ui::kCaptionStroke,
+                                                                 .wrapWidth = static_cast<int>(box.width - 30),
+                                                                 .maxRows = 2}),
+          {middle, box.top() - 60});
 
     const float oddsX = box.x + 20, betX = middle + 20, loseY = box.top() - 128;
     for (const auto& [side, y] : {std::pair{BetSide::ChampionLoses, loseY}, {BetSide::ChampionKeeps, loseY + 23}}) {
@@ -126,7 +146,7 @@ void CrossGuess::updateRight() {
     m_odds[indexOf(BetSide::ChampionLoses)]->ChangeText(oddsText("crossGuessLoseOdds"_key, bet.loseOdds));
     m_odds[indexOf(BetSide::ChampionKeeps)]->ChangeText(oddsText("crossGuessWinOdds"_key, bet.winOdds));
     for (const BetSide side : {BetSide::ChampionKeeps, BetSide::ChampionLoses})
-        m_bets[indexOf(side)]->ChangeText(betText(bet, side));
+        m_bets[indexOf(side)]->ChangeText(betText(bet, side, contest().betCurrencyOf(selectedStage())));
 }
 
 void CrossGuess::chooseSide(BetSide side) {

@@ -11,13 +11,20 @@ namespace {
 constexpr float kMiddle = kDesignSize.width / 2;
 constexpr Size kMemberBoard{580, 178};
 constexpr float kGainPitch = 110;
+constexpr float kWinHeight = 365, kLoseHeight = 345;
+
+/// The contest's scrolls stand a little below the middle of the screen.
+constexpr float paperTop(float height) {
+    return kDesignSize.height - (kDesignSize.height - height) * 0.6f;
+}
 
 class WinPanel final : public ResultScroll {
 public:
-    WinPanel(const protocol::DuelResult& result, std::function<void()> close) : ResultScroll(365, "ui_battle_win.png") {
-        const float boardTop = addMembers(result.experience);
+    WinPanel(const protocol::DuelResult& result, std::function<void()> close)
+        : ResultScroll(kWinHeight, "ui_battle_win.png", paperTop(kWinHeight)) {
+        const float boardTop = addMembers(result.experience, kGreen);
         addGains(result, boardTop - kMemberBoard.height - 10);
-        addButtons({.close = std::move(close)}, contentTop() - 310, anchor::kBottomRight);
+        addButtons({.close = std::move(close)}, paperBottom(), anchor::kBottomRight);
     }
 
 private:
@@ -60,7 +67,7 @@ Ptr<Node> create(const protocol::DuelResult& result, std::function<void()> close
                                      {"main_prestige_icon.png", result.prestige, 120}};
     const ResultPanels::Actions actions{.close = std::move(close),
                                         .leaveForScreen = [](int screenId) { post(openerOf(screenId)); }};
-    return make<LosePanel>(actions, gains);
+    return make<LosePanel>(actions, gains, LosePanel::Placing{.top = paperTop(kLoseHeight), .okOnTheEdge = true});
 }
 
 } // namespace game::CrossResults

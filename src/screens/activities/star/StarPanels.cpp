@@ -5,7 +5,7 @@
 #include "data/rules/StarChallengeRules.h"
 #include "features/battle/BattleController.h"
 #include "screens/activities/star/Fulong.h"
-#include "screens/battle/results/ResultPanels.h"
+#include "screens/battle/results/StagePanels.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/ImageResource.h"
@@ -18,8 +18,8 @@ namespace rules = StarChallengeRules;
 constexpr float kWidth = kDesignSize.width, kHeight = kDesignSize.height, kMiddle = kWidth / 2;
 constexpr int kAwardButton = 20;
 constexpr Color kAwardGold = ui::kGold, kPurple{127, 0, 255};
-/// The reset and revive buttons of a lost floor, under the stage's lose panel's suggestions.
-constexpr float kLoseButtonsY = 108;
+constexpr float kMemberBoardHeight = 178, kTrophyScale = 0.65f;
+constexpr int kWinOk = 14;
 
 StarChallengeState& challenge() {
     return battleController().starChallenge;
@@ -58,17 +58,6 @@ protocol::StageResult asStageResult(const protocol::StarChallengeResult& result)
     return stage;
 }
 
-/// The first button in a panel that was built elsewhere.
-MenuItem* firstButtonIn(const Node& node) {
-    for (const Ptr<Node>& child : node.children()) {
-        if (auto* item = dynamic_cast<MenuItem*>(child.get()))
-            return item;
-        if (MenuItem* found = firstButtonIn(*child))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The buff offer.
@@ -104,6 +93,7 @@ Ptr<MenuItem> Fulong::addBuffOffer(int index, const protocol::BuffOffer& buff, f
     const float middle = size.width / 2;
     button->place(ui::sprite(lines->picture), {middle, 0.8f * size.height});
     const auto addLine = [&](const std::string& words, float y) {
+        // Dark and unoutlined: a pale outlined line would hardly stand out from the card's cream paper.
         button->place(ui::shrunkToWidth(ui::label(words, 18, ui::kInk), size.width - 12), {middle, y});
     };
     if (buff.kind == protocol::BuffOfferKind::Hp) {
@@ -151,30 +141,35 @@ void Fulong::initRevive() {
     addReviveButton({kMiddle + 110, 180});
 }
 
-// The results.
+// The results, on the campaign's scrolls, with every button in the panel menu, which the presses lock.
 
 void Fulong::initWin() {
     m_pendingToast.reset();
-    newPanel();
+    Menu& menu = newPanel();
     const protocol::StarChallengeResult& result = challenge().result;
-    const auto panel = m_content->addChild(
-        ResultPanels::stage(asStageResult(result), {.close = [this] { goOn(); }, .leaveForScreen = nullptr}));
+    const auto panel = m_content->addChild(make<ActivityResultScroll>(365, "ui_battle_win.png"));
+    const float boardTop = panel->addMembers(static_cast<uint32_t>(std::max(result.experience, 0)));
+    panel->addTrophies(asStageResult(result), boardTop - kMemberBoardHeight - 10, kTrophyScale);
     if (result.trophyItemId != 0)
         if (const SItemData* item = DataTools::getInstance().getItemDataById(result.trophyItemId))
             m_pendingToast = {item->name + "X1", QualityColors::item(item->quality)};
-    if (MenuItem* ok = firstButtonIn(*panel))
-        m_winOk = Ptr<MenuItem>(ok);
+    if (result.bagFull == 1)
+        panel->place(ui::anchored(caption(text("battleBagFull"_key), kRed), anchor::kBottom), {kMiddle, 10});
+    m_winOk = menu.place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), [this] { goOn(); }), anchor::kBottom),
+                         {kMiddle, panel->contentTop() - 310}, {}, kWinOk);
     guideStep(2, true);
 }
 
 void Fulong::initLose() {
     updateDailyEntries();
     m_choiceShown = false;
-    newPanel();
-    m_content->addChild(ResultPanels::stage(asStageResult(challenge().result),
-                                            {.leaveForScreen = [this](int screenId) { end(screenId); }}));
-    addResetButton({kMiddle - 110, kLoseButtonsY});
-    addReviveButton({kMiddle + 110, kLoseButtonsY});
+    Menu& menu = newPanel();
+    const auto panel = m_content->addChild(make<ActivityResultScroll>(345, "ui_battle_lose.png"));
+    const float top = panel->addLoseLines(LosePanel::kNoGains);
+    panel->addSuggestions(
+        menu, [this](int screenId) { end(screenId); }, std::floor(top - 150));
+    addResetButton({kMiddle - 110, top - 260});
+    addReviveButton({kMiddle + 110, top - 260});
     guideStep(2);
 }
 
@@ -222,10 +217,10 @@ void Fulong::initRank() {
     const auto board = addChild(make<Layer>(), 1, static_cast<int>(kRankBoard));
     const Rect paper = Rect::centredOn(kDesignSize.centre(), {620, 380});
     board->addChild(ui::scroll(paper));
-    board->place(ui::sprite("ui_function_fulongsi_logo.png"), {kMiddle, paper.top()});
+    const auto logo = board->place(ui::sprite("ui_function_fulongsi_logo.png"), {kMiddle, paper.top()});
     const auto list =
         board->place(ui::anchored(ui::sprite("gamemap/battle/ui_function_rank_background.png"), anchor::kTop),
-                     {kMiddle, paper.top() - 45});
+                     {kMiddle, logo->boundingBox().y - 15});
     const auto menu = board->addChild(make<Menu>(), 1, 0);
     menu->place(ui::closeButton([this] { closeRankBoard(); }), {paper.right() - 20, paper.top() - 20}, {},
                 static_cast<int>(kCloseRank));

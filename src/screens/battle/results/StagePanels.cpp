@@ -17,6 +17,8 @@ constexpr float kMiddle = kDesignSize.width / 2;
 constexpr float kScrollWidth = 630;
 constexpr Size kMemberBoard{580, 178};
 constexpr float kDropPitch = 110, kDropScale = 0.7f;
+/// Pets come in the qualities 0 to 8.
+constexpr int kTopPetQuality = 8;
 
 struct Suggestion {
     FunctionId screen;
@@ -47,9 +49,9 @@ Ptr<TextViewFT> dropName(const SItemData& item, float room) {
     return ui::shrunkToWidth(label, room);
 }
 
-void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count) {
+void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count, float scale) {
     const auto slot = strip.place(slotWith(Icons::createPropsIconSpriteByID(itemId), anchor::kLeft), position);
-    slot->setScale(kDropScale);
+    slot->setScale(scale);
     const float slotWidth = slot->boundingBox().width + 1;
     const Vec2 beside = position + Vec2(slotWidth, 0);
     if (const SItemData* item = DataTools::getInstance().getItemDataById(itemId))
@@ -59,8 +61,11 @@ void addDrop(Node& strip, Vec2 position, float room, int itemId, uint32_t count)
 
 } // namespace
 
-ResultScroll::ResultScroll(float height, std::string_view title) : m_menu(addChild(make<Menu>(), 1)) {
-    const Rect paper = Rect::centredOn(kDesignSize.centre(), {kScrollWidth, height});
+ResultScroll::ResultScroll(float height, std::string_view title, std::optional<float> top)
+    : m_menu(addChild(make<Menu>(), 1)) {
+    const Rect paper = top ? Rect(kMiddle - kScrollWidth / 2, *top - height, kScrollWidth, height)
+                           : Rect::centredOn(kDesignSize.centre(), {kScrollWidth, height});
+    m_paperBottom = paper.y;
     addChild(ui::scroll(paper));
     place(ui::sprite(title), {kMiddle - 20, paper.top()});
     m_contentTop = paper.top() - ui::sprite("main_scroll_center.png")->contentSize().height;
@@ -78,13 +83,13 @@ void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
     : ResultScroll(365, "ui_battle_win.png") {
     const float boardTop = addMembers(result.experience);
-    buildTrophies(result, boardTop - kMemberBoard.height - 10);
+    addTrophies(result, boardTop - kMemberBoard.height - 10, kDropScale);
     if (result.bagFull == 1)
         place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
     addButtons(actions, contentTop() - 310, anchor::kBottomRight);
 }
 
-float ResultScroll::addMembers(uint32_t experience) {
+float ResultScroll::addMembers(uint32_t experience, std::optional<Color> unknownPet) {
     const float boardTop = contentTop() - 15;
     place(ui::anchored(ui::background(11, kMemberBoard), anchor::kTop), {kMiddle, boardTop});
     const Vec2 first{kMiddle - 280, std::floor(contentTop() - 20)};
@@ -93,15 +98,20 @@ float ResultScroll::addMembers(uint32_t experience) {
         if (id <= kOpenSeat)
             continue;
         const int cell = id > protocol::kLineupPetOffset ? ++pets : 0;
-        addMember(id, first + Vec2(cell % 3 * 190, -(cell / 3) * 90), experience);
+        addMember(id, first + Vec2(cell % 3 * 190, -(cell / 3) * 90), experience, unknownPet);
     }
     return boardTop;
 }
 
-void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
+void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience, std::optional<Color> unknownPet) {
     const GamePlayNetController& player = playerState();
-    const GameCharacterPet* pet =
-        lineupId > protocol::kLineupPetOffset ? player.getCharacterPetByDBID(lineupId) : nullptr;
+    const bool isPet = lineupId > protocol::kLineupPetOffset;
+    const GameCharacterPet* pet = isPet ? player.getCharacterPetByDBID(lineupId) : nullptr;
+    Color nameColor = pet ? pet->getQualityColor() : ui::kCream;
+    if (isPet && unknownPet) {
+        const int quality = pet ? DataTools::getInstance().getActorDataById(pet->attrib.libId).quality : -1;
+        nameColor = quality >= 0 && quality <= kTopPetQuality ? QualityColors::pet(quality) : *unknownPet;
+    }
     const auto portrait = Icons::portraitOrDefault(player.getCharacterIconFileNameByLineUpDBID(lineupId));
     const Rect slot = place(slotWith(portrait, anchor::kTopLeft), corner)->boundingBox();
 
@@ -109,12 +119,11 @@ void ResultScroll::addMember(int lineupId, Vec2 corner, uint32_t experience) {
         place(ui::anchored(ui::shrunkToWidth(ui::caption(words, 18, color), 104), anchor::kBottomLeft),
               {slot.right() + 4, slot.y + y});
     };
-    addLine(player.getCharacterName(player.getCharacterIndexByDBID(lineupId)),
-            pet ? pet->getQualityColor() : ui::kCream, 35);
+    addLine(player.getCharacterName(player.getCharacterIndexByDBID(lineupId)), nameColor, 35);
     addLine(format("%s%d", text("commonMessageExpAdd"_key), experience), kGreen, 10);
 }
 
-void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
+void ResultScroll::addTrophies(const protocol::StageResult& result, float top, float dropScale) {
     const auto strip = place(ui::anchored(ui::sprite("ui_battle_trophybg.png"), anchor::kTop), {kMiddle, top});
     const Size size = strip->contentSize();
     Vec2 next{125, size.height / 2};
@@ -132,13 +141,22 @@ void WinPanel::buildTrophies(const protocol::StageResult& result, float top) {
         if (result.dropIds[i] == protocol::kNoItem)
             continue;
         const float room = --dropsLeft > 0 ? kDropPitch : std::max(kDropPitch, size.width - next.x);
-        addDrop(*strip, next, room, result.dropIds[i], result.dropCounts[i]);
+        addDrop(*strip, next, room, result.dropIds[i], result.dropCounts[i], dropScale);
         next.x += kDropPitch;
     }
 }
 
-LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains)
-    : ResultScroll(345, "ui_battle_lose.png") {
+LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing)
+    : ResultScroll(345, "ui_battle_lose.png", placing.top) {
+    const float top = addLoseLines(gains);
+    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150));
+    addButtons(actions,
+               placing.okOnTheEdge ? paperBottom()
+                                   : top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
+               anchor::kBottomLeft);
+}
+
+float ResultScroll::addLoseLines(std::span<const Gain> gains) {
     const float top = contentTop() - 5;
     place(ui::background(12, {580, 60}), {kMiddle, top - 50});
     for (const Gain& gain : gains) {
@@ -147,19 +165,17 @@ LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain>
         place(ui::anchored(ui::caption(std::to_string(gain.amount), 18, ui::kGold), anchor::kLeft), at);
     }
     place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
-    addSuggestions(actions.leaveForScreen, std::floor(top - 150));
-    addButtons(actions, top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,
-               anchor::kBottomLeft);
+    return top;
 }
 
-void ResultScroll::addSuggestions(const std::function<void(int screenId)>& follow, float y) {
+void ResultScroll::addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y) {
     const int level = playerState().getMainPlayerLevel();
     const auto count = std::ranges::count_if(kSuggestions, [level](const Suggestion& s) { return level >= s.level; });
     constexpr float kPitch = 120;
     float x = count > 2 ? kMiddle - kPitch * (count - 1) / 2 : kMiddle;
     for (const Suggestion& suggestion : std::span(kSuggestions).first(count)) {
-        menu().place(ui::button(suggestion.picture, std::bind_front(follow, static_cast<int>(suggestion.screen))),
-                     {x, y});
+        buttons.place(ui::button(suggestion.picture, std::bind_front(follow, static_cast<int>(suggestion.screen))),
+                      {x, y});
         place(ui::label(text(suggestion.caption), 18, kBlack), {x, y - 45});
         x += kPitch;
     }

@@ -27,7 +27,8 @@ StarChallengeSweep::StarChallengeSweep(int bestFloor)
     addLine(allowed ? formatText("onhookToMax"_key, (bestFloor - kUnsweptFloors) / 10 * 10)
                     : text("onhookStartMin"_key),
             336);
-    startButton().setEnabled(allowed);
+    // Past the first floor the start tells why it cannot sweep, whatever the best floor that is known.
+    startButton().setEnabled(allowed || battleController().starChallenge.isPastFirstFloor());
     float y = 290;
     for (Total& total : m_totals) {
         total.label = addLine("", y);
@@ -52,7 +53,7 @@ void StarChallengeSweep::addToTotals(const Run& run) {
 void StarChallengeSweep::onStart() {
     if (std::cmp_less(playerState().vip.level, kVipLevelNeeded) || playerState().isVipOutOfTime())
         VIPTips::showVIPSpecifiedTip(kVipLevelNeeded, "VIP_NoPowerTip"_key);
-    else if (battleController().starChallenge.difficultyOffer.floor > 1)
+    else if (battleController().starChallenge.isPastFirstFloor())
         globalUi().showSimpleTextToastByConfigTxt("onhookStartFirst"_key, kRed);
     else
         battleController().sweep.fulongSendSweep(m_bestFloor - kUnsweptFloors, isAutoSell());

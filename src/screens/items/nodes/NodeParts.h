@@ -6,10 +6,14 @@
 
 namespace game::NodeParts {
 
+/// Whether redrawing a part also shows it. A part that keeps its visibility is still hidden by a clear show bit.
+enum class Redraw { Shows, KeepsVisibility };
+
 /// The part under `tag` (also its z order) when this refresh is to redraw it, shown and made by `makePart` the first
 /// time. Null when the part keeps its look; a part whose show bit is clear is hidden as well.
 template <class T, class Make>
-T* toRedraw(Node& item, const DataNodeUpdateDefine& define, uint32_t bit, int tag, Make&& makePart) {
+T* toRedraw(Node& item, const DataNodeUpdateDefine& define, uint32_t bit, int tag, Make&& makePart,
+            Redraw redraw = Redraw::Shows) {
     T* part = item.childByTag<T>(tag);
     if (!(define.showFlags & bit)) {
         if (part)
@@ -20,7 +24,8 @@ T* toRedraw(Node& item, const DataNodeUpdateDefine& define, uint32_t bit, int ta
         return nullptr;
     if (!part)
         part = item.addChild(makePart(), tag, tag).get();
-    part->setVisible(true);
+    else if (redraw == Redraw::Shows)
+        part->setVisible(true);
     return part;
 }
 

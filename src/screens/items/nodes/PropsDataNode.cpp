@@ -77,11 +77,15 @@ bool PropsDataNode::redrawCommonParts(const DataNodeUpdateDefine& define) {
         if (isShownCount(n))
             count->ChangeText(format("%u", n));
     }
-    if (auto* name = NodeParts::toRedraw<TextViewFT>(*this, define, Define::kName, kNameTag, [this] {
-            auto label = ui::label({}, kNodeNameSize, kBlack);
-            label->setPosition({0, -contentSize().height / 2 - kNameDrop});
-            return label;
-        })) {
+    // A screen that hid the name keeps it hidden through later refreshes.
+    if (auto* name = NodeParts::toRedraw<TextViewFT>(
+            *this, define, Define::kName, kNameTag,
+            [this] {
+                auto label = ui::label({}, kNodeNameSize, kBlack);
+                label->setPosition({0, -contentSize().height / 2 - kNameDrop});
+                return label;
+            },
+            NodeParts::Redraw::KeepsVisibility)) {
         const std::string words = item.getName();
         name->ChangeText(words.empty() ? " " : words);
     }

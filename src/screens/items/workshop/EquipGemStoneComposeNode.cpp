@@ -23,7 +23,11 @@ constexpr int kTitleFontSize = 22, kNameFontSize = 14;
 using WorkshopParts::kPropertyGreen;
 constexpr Color kAmountYellow{255, 255, 0};
 constexpr float kSlotsAboveCentre = 90, kNamesAboveCentre = 40, kPropertiesAboveCentre = 12;
+/// Below the property rows: higher up it would lie under the slots and over the names.
 constexpr float kSuccessY = -18, kTrackBelowCentre = 50, kComposeAboveBottom = 35, kPriceAboveCompose = 40;
+/// Between the slider and the price, clear of both.
+constexpr float kFromBagBelowCentre = 88;
+constexpr WorkshopParts::RowShape kPropertyRow{{135, 26}, 2};
 
 enum GuideStep { kDone = -1, kDragStone = 10, kPressCompose = 11 };
 
@@ -66,6 +70,7 @@ void EquipGemStoneComposeNode::initUI() {
     place(make<Node>(), {-quarter, kPropertiesAboveCentre}, kStoneProperty, kStoneProperty);
     place(make<Node>(), {quarter, kPropertiesAboveCentre}, kResultProperty, kResultProperty);
     place(ui::caption(" ", 16, ui::kGold), {0, kSuccessY}, kSuccess, kSuccess)->setVisible(false);
+    place(ui::label(" ", kNameFontSize, ui::kInk), {0, -kFromBagBelowCentre}, kFromBag, kFromBag)->setVisible(false);
     place(ui::caption(text("Cmn_MaxedLevel"_key, "Maxed Level"), kTitleFontSize, kRed), {quarter, slotsY}, kMaxedLevel,
           kMaxedLevel)
         ->setVisible(false);
@@ -172,7 +177,7 @@ void EquipGemStoneComposeNode::fillProperty(Tag container, const PropsGemStoneAd
     Node& rows = *childByTag(container);
     rows.removeAllChildren();
     WorkshopParts::addPropertyRow(rows, {}, {gem.getPropertyItemName(0, 0), kPropertyGreen, false},
-                                  {format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor, false});
+                                  {format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor, false}, kPropertyRow);
 }
 
 void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Preview() {
@@ -204,14 +209,22 @@ void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Preview() {
 void EquipGemStoneComposeNode::UpdateComposeStoneInfor_ComposeMenu() {
     const PropsGemStoneAdapter* stone = GetCurrentGemStoneAdapter();
     auto& maxed = *childByTag(kMaxedLevel);
+    auto& fromBag = *childByTag<TextViewFT>(kFromBag);
+    fromBag.setVisible(false);
     if (!stone || !stone->isAnyDataAvailable()) {
         m_composeItem->setEnabled(false);
         maxed.setVisible(false);
         return;
     }
     maxed.setVisible(stone->isQualityLevelMaxed());
-    m_composeItem->setEnabled(stone->getMakeGemStoneID() != kNoId &&
-                              stonesOf(stone->getID(), false) >= PropsGemStoneAdapter::getComposeNeedCount());
+    const uint32_t inBag = stonesOf(stone->getID(), false), needed = PropsGemStoneAdapter::getComposeNeedCount();
+    const bool composable = stone->getMakeGemStoneID() != kNoId;
+    m_composeItem->setEnabled(composable && inBag >= needed);
+    // The stone's count takes in the warehouse, so a grey button needs a word on why.
+    if (composable && inBag < needed && stonesOf(stone->getID(), true) >= needed) {
+        fromBag.ChangeText(formatText("Cmn_GemStoneComposeFromBag"_key, static_cast<int>(needed - inBag)));
+        fromBag.setVisible(true);
+    }
 }
 
 void EquipGemStoneComposeNode::updateGold() {

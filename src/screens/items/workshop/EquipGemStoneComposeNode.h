@@ -53,6 +53,8 @@ public:
         kStoneSlot = 19,
         kResultSlot = 20,
         kMaxedLevel = 21,
+        /// Why the compose button is grey while the warehouse holds the stones that the bag lacks.
+        kFromBag = 22,
     };
     /// The items of the menu.
     enum Item { kCompose = 0, kCheckBox = 16 };

@@ -11,9 +11,6 @@
 namespace game::WorkshopParts {
 namespace {
 
-/// How far a row's words stand inside the ends of its tile.
-constexpr float kRowInset = 3;
-
 Ptr<TextViewFT> rowLabel(std::string_view words, Color color, bool outlined) {
     return outlined ? ui::caption(words, kFontSize, color) : ui::label(words, kFontSize, color);
 }
@@ -89,10 +86,10 @@ std::string goldText(uint32_t gold) {
     return format("%lu", gold);
 }
 
-void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value) {
+void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value, RowShape shape) {
     constexpr float kGap = 6;
-    const float half = kPropertyRowSize.width / 2 - kRowInset;
-    container.place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, kPropertyRowSize), centre);
+    const float half = shape.size.width / 2 - shape.inset;
+    container.place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, shape.size), centre);
     const auto right = container.place(ui::anchored(rowLabel(value.words, value.color, value.outlined), anchor::kRight),
                                        {centre.x + half, centre.y}, 1);
     const auto left = container.place(ui::anchored(rowLabel(name.words, name.color, name.outlined), anchor::kLeft),

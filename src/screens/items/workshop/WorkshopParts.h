@@ -54,9 +54,14 @@ struct RowText {
     Color color;
     bool outlined;
 };
+/// A row's tile, and how far its words stand inside the tile's ends.
+struct RowShape {
+    Size size = kPropertyRowSize;
+    float inset = 3;
+};
 /// A property row under `container`: the tile, the name at its left and the value at its right; a long name is
 /// scaled down to leave the value its room.
-void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value);
+void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value, RowShape shape = {});
 
 } // namespace WorkshopParts
 } // namespace game

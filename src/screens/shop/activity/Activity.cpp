@@ -381,9 +381,12 @@ void Activity::doGetReward(int position) {
 
 void Activity::updateCountDown() {
     const SActivityData* activity = activities().getCurrentActivity();
-    if (!activity || activity->endTime.date <= kNoDate)
+    if (!activity)
         return;
-    const SVIPRestTime left = calculateRestTime(activity->endTime, VIPController::serverTime());
+    // An activity without an end has nothing to count down to: it reads zero.
+    const SVIPRestTime left = activity->endTime.date <= kNoDate
+                                  ? SVIPRestTime{}
+                                  : calculateRestTime(activity->endTime, VIPController::serverTime());
     std::string words = format("%02d:%02d:%02d", left.hours, left.minutes, left.seconds);
     if (left.days > 0)
         words = formatText("day"_key, left.days) + words;

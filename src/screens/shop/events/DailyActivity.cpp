@@ -43,7 +43,7 @@ DailyActivity::DailyActivity() : Panel(TouchPriority::kDailyActivity, TouchPrior
     const auto root = place(make<Node>(), kDesignSize.centre());
     root->place(ImageResource::createDefaultBGWithSize(kPanelSize), {});
     menu().setPosition(kDesignSize.centre());
-    addCloseButton({kPanelSize.width / 2 - 20, kPanelSize.height / 2 - 20});
+    addButton(ui::greyingCloseButton([this] { close(); }), {kPanelSize.width / 2 - 20, kPanelSize.height / 2 - 20});
     const auto title = ui::label(text("Daily_Title"_key), kNameFontSize, ui::kCream);
     root->place(title, {0, kPanelSize.height / 2 - title->contentSize().height});
     root->place(ui::background(13, {kPanelSize.width - 20, kPanelSize.height - 70}), {0, -18});

@@ -12,15 +12,19 @@ namespace {
 
 using VipTables::kTopUpOffers;
 
-constexpr Size kPage{550, 350};
 constexpr Size kWindow{610, 400};
+/// The table shows a part of the page.
+constexpr Size kTable{550, 350}, kPage = kWindow;
 constexpr Size kCaptionBox{90, 26};
 constexpr int kCaptionFont = 16;
+constexpr float kCaptionAbove = 48;
 constexpr Vec2 kCentre = kDesignSize.centre();
 constexpr Vec2 kTableAt{127, 54};
 constexpr int kPerRow = 5, kButtonZ = 100, kSlotZ = 50, kButtonsTag = 1;
 /// The two shelves' middles, in the screen's points.
 constexpr float kShelfY[] = {kCentre.y + 70, kCentre.y - 110};
+/// The rows of offers start at their first slot's left middle, in the page's points.
+constexpr float kRowX = 45, kRowY[] = {kCentre.y + 35, kCentre.y - 150}, kSlotGap = 20;
 constexpr float kDragToTurn = 10, kTurnSeconds = 0.2f;
 
 bool hasCardDays() {
@@ -40,7 +44,7 @@ Ptr<Node> offerPicture(int offer) {
 
 GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClose) {
     addChild(ImageResource::createDefaultBGWithSize(kWindow));
-    addButton(ui::closeButton([this] { removeFromParent(); }),
+    addButton(ui::greyingCloseButton([this] { removeFromParent(); }),
               kCentre + Vec2(kWindow.width / 2 + 65, kWindow.height / 2 + 20) - Vec2(30, 30));
     place(ui::caption(text("Cmn_BuyGold"_key), 22, ui::kCream), {kCentre.x, kDesignSize.height - 60});
     place(ui::background(13, {590, 340}), kCentre - Vec2(0, 22));
@@ -55,9 +59,9 @@ GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClo
         .count = [] { return 1; },
         .cellAt = [this](TableView& table, int page) { return initGoldGoods(table, page); },
     };
-    m_table = place(make<TableView>(kPage, ScrollView::Flow::LeftToRight, std::move(source)), kTableAt, kButtonZ);
+    m_table = place(make<TableView>(kTable, ScrollView::Flow::LeftToRight, std::move(source)), kTableAt, kButtonZ);
     m_table->setTouchEnabled(false);
-    m_touchArea = {kTableAt, kPage};
+    m_touchArea = {kTableAt, kTable};
 }
 
 void GoldCharge::onEnter() {
@@ -84,28 +88,27 @@ std::string GoldCharge::bonusText(int offer) {
 Ptr<TableCell> GoldCharge::initGoldGoods(TableView& table, int page) {
     auto cell = table.emptyCell();
     auto buttons = cell->addChild(make<Menu>(TouchPriority::kTopUpBuy), kButtonZ, kButtonsTag);
-    const float pitch = kPage.width / kPerRow;
     for (int i = 0; i < kOffers; ++i) {
         const int offer = page * kOffers + i;
-        const float x = pitch * (static_cast<float>(i % kPerRow) + 0.5f);
-        const float shelf = kShelfY[i / kPerRow] - kTableAt.y;
-
         auto slot = ImageResource::createNormalSlot(*this, TouchPriority::kTopUpSlots);
         slot->SetSlotIndex(offer);
         slot->UnLock(true);
-        cell->place(slot, {x, shelf + 12}, kSlotZ);
+        const float side = slot->contentSize().width;
+        // The slot is drawn around its position.
+        const float x = kRowX + static_cast<float>(i % kPerRow) * (side + kSlotGap) + side / 2;
+        const float y = kRowY[i / kPerRow];
+        cell->place(slot, {x, y}, kSlotZ);
         slot->place(offerPicture(offer), {}, 1);
         if (const std::string bonus = bonusText(offer); !bonus.empty())
             slot->place(ui::caption(bonus, 15), {0, 9 - slot->contentSize().height / 2}, 2)->setScale(2.f / 3);
 
-        // Wide enough for its words.
-        const std::string words = captionText(offer);
-        const float wordsWidth = ui::caption(words, kCaptionFont)->contentSize().width;
-        const Size boxSize{std::max(kCaptionBox.width, wordsWidth + 10), kCaptionBox.height};
-        const auto box = cell->place(ui::nineSlice("texture/background/background_26.png", {8, 8}, boxSize),
-                                     {x, shelf + 60}, kSlotZ);
-        ui::addCaption(*box, words, kCaptionFont);
+        // Resting on the slot's upper edge, clear of the picture.
+        const auto box = cell->place(ui::nineSlice("texture/background/background_26.png", {8, 8}, kCaptionBox),
+                                     {x, y + kCaptionAbove}, kSlotZ);
+        ui::addCaption(*box, captionText(offer), kCaptionFont);
         const bool enabled = offer < kFirstCard || !hasCardDays();
+        // On the shelf's plank: any lower, the bottom row's would be cut off under the table.
+        const float shelf = kShelfY[i / kPerRow] - kTableAt.y;
         const auto button = buttons->place(makeBuyButton(offer, enabled), {x, shelf - 46});
         if (offer >= kFirstCard)
             m_cardButtons[offer - kFirstCard] = button;
@@ -126,6 +129,16 @@ MenuItem* GoldCharge::buyButton(int offer) const {
     const TableCell* cell = m_table->cellAt(0);
     const Node* buttons = cell ? cell->childByTag(kButtonsTag) : nullptr;
     return buttons ? buttons->childByTag<MenuItem>(offer + 2) : nullptr;
+}
+
+SlotNode* GoldCharge::offerSlot(int offer) const {
+    const TableCell* cell = m_table->cellAt(0);
+    if (!cell)
+        return nullptr;
+    for (const auto& child : cell->children())
+        if (auto* slot = dynamic_cast<SlotNode*>(child.get()); slot && slot->GetSlotIndex() == offer)
+            return slot;
+    return nullptr;
 }
 
 void GoldCharge::buyGold(int offer) const {

@@ -22,6 +22,8 @@ public:
     static std::string bonusText(int offer);
     /// The buy button of an offer, while its page is in view.
     MenuItem* buyButton(int offer) const;
+    /// The slot of an offer's picture, while its page is in view.
+    SlotNode* offerSlot(int offer) const;
 
 private:
     bool onTouchBegan(const Touch& touch) override;

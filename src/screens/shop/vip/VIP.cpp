@@ -14,6 +14,7 @@
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
 #include "ui/images/Pictures.h"
+#include "ui/text/Markup.h"
 
 namespace game {
 namespace {
@@ -145,7 +146,7 @@ void VIP::initPrivileges(const Rect& panel, const Rect& leftPanel) {
                          centre - Vec2(0, 60), 1);
 
     const float dotsY = leftPanel.y + 30;
-    Vec2 dot(leftPanel.x + leftPanel.width / 2 - 30 - 50, dotsY);
+    Vec2 dot(leftPanel.x + leftPanel.width / 2 - 30, dotsY);
     for (int page = 0; page < VIPDirections::kPages; ++page) {
         const auto off = m_left->place(ui::sprite("main_page_off.png"), dot, 0, kFirstDotTag + page);
         dot.x += off->contentSize().width + 3;
@@ -157,9 +158,10 @@ void VIP::initPrivileges(const Rect& panel, const Rect& leftPanel) {
 void VIP::initRightContentActive(const Rect& panel) {
     const Vec2 centre = panel.centre();
     place(ui::background(12, {panel.width - 20, panel.height - 10}), centre);
-    const Color mark = QualityColors::kDivine;
+    const Color mark = CommonMethods::findColorByMark("Y");
     place(ui::caption(vipText("ChargeActivity_title"_key), 20, ui::kCream), centre + Vec2(0, 160));
     place(ui::caption(vipText("ChargeActivity_deadline"_key), 17, mark), centre + Vec2(0, 130))->setScale(0.9f);
+    // Unstroked yellow would fade into the light panel: the words keep the ink of body text.
     place(ui::paragraph(vipText("ChargeActivity_content"_key), 16, ui::kInk, panel.width - 30), centre + Vec2(0, 60));
 
     for (size_t i = 0; i < kRewardItems.size(); ++i) {

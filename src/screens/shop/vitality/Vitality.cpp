@@ -18,7 +18,7 @@ namespace {
 
 using namespace DailyRewardRules;
 
-constexpr Color kHeading{255, 211, 146}, kVipNote{225, 209, 104};
+constexpr Color kHeading{255, 211, 146}, kVipNote{225, 209, 104}, kGain{0, 204, 0};
 constexpr Size kFrame{765, 400};
 constexpr Rect kLeftBox{24, 22, 325, 388}, kRightBox{354, 22, 423, 388};
 constexpr float kBarY = 375, kBarLength = 388, kPointsY = 340;
@@ -64,9 +64,9 @@ Ptr<Node> tasksCell() {
                                  anchor::kTopLeft),
                     {175, top});
         if (count > 0)
-            cell->place(ui::anchored(ui::caption(format("+%d", count * kVitalityTasks[i].points), 18, kGreen),
-                                     anchor::kTopLeft),
-                        {255, top});
+            cell->place(
+                ui::anchored(ui::caption(format("+%d", count * kVitalityTasks[i].points), 18, kGain), anchor::kTopLeft),
+                {255, top});
     }
     return cell;
 }
@@ -185,7 +185,7 @@ void Vitality::initRight() {
     constexpr float kPointsX = 465;
     m_numbers->place(ui::anchored(ui::caption(text("vitalityVitality"_key), 18, kHeading), anchor::kRight),
                      {kPointsX, kPointsY});
-    m_numbers->place(ui::anchored(ui::caption(std::to_string(vitality.vitality), 18, kGreen), anchor::kLeft),
+    m_numbers->place(ui::anchored(ui::caption(std::to_string(vitality.vitality), 18, kGain), anchor::kLeft),
                      {kPointsX, kPointsY});
     m_numbers->place(ui::anchored(ui::label(text("vitalityDesc"_key), 14, ui::kInk), anchor::kRight), {750, kPointsY});
     m_numbers->place(ui::anchored(ui::background(26, {409, 284}), anchor::kBottomLeft), {361, 28});

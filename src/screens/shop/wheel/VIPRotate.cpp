@@ -22,7 +22,6 @@ using protocol::WheelPrizeType;
 constexpr Vec2 kCentre = kDesignSize.centre();
 constexpr float kPrizeRadius = 140, kCellDegrees = 360.f / WheelSpin::kCells;
 constexpr int kPrizeZ = 500, kHighlightZ = 400, kButtonZ = 1000, kLabelZ = 1001, kFontSize = 18;
-constexpr float kLabelsBelow = 72;
 
 VIPController& vip() {
     return VIPController::sharedVIPController();
@@ -71,14 +70,14 @@ void VIPRotate::buildDisk() {
     addButton(
         ui::button("vip_rotation_close_button_normal.png", "vip_rotation_close_button_press.png", [this] { close(); }),
         plate->position());
-    const auto start = addButton(ui::button("vip_rotation_begin_button_normal.png",
-                                            "vip_rotation_begin_button_press.png", [this] { doRotateDisk(); }),
-                                 kCentre);
+    addButton(ui::button("vip_rotation_begin_button_normal.png", "vip_rotation_begin_button_press.png",
+                         [this] { doRotateDisk(); }),
+              kCentre);
     menu().setZOrder(kButtonZ);
-    ui::addCaption(*start, text("VIP_Rotation_Spin"_key), 24, ui::kCream);
 
-    m_freeLabel = place(ui::caption(" ", kFontSize, ui::kCream), kCentre - Vec2(0, kLabelsBelow), kLabelZ, 0);
-    m_costLabel = place(ui::caption(" ", kFontSize, ui::kCream), kCentre - Vec2(0, kLabelsBelow), kLabelZ, 1);
+    // The labels lie on the button, and say what a press costs.
+    m_freeLabel = place(ui::caption(" ", kFontSize, ui::kCream), kCentre, kLabelZ, 0);
+    m_costLabel = place(ui::caption(" ", kFontSize, ui::kCream), kCentre, kLabelZ, 1);
     m_costLabel->setVisible(false);
 }
 

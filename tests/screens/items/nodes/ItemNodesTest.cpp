@@ -134,7 +134,12 @@ TEST_F(ItemNodes, APartIsMadeAndRedrawnKeptOrHiddenByItsTwoBits) {
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(node->contentSize(), icon->contentSize());
 
-    // A name hidden once comes back with the next refresh that shows it.
+    // A refresh of the name gives it its words but leaves a hidden name hidden.
+    node->Update_UI({.showFlags = Define::kName | Define::kIcon, .updateFlags = Define::kName | Define::kIcon});
+    EXPECT_EQ(words(*node, PropsDataNode::kNameTag), "hidden");
+    EXPECT_EQ(node->childByTag<TextViewFT>(PropsDataNode::kNameTag)->GetText(), "Boar Hide");
+    EXPECT_TRUE(icon->isVisible());
+    node->childByTag(PropsDataNode::kNameTag)->setVisible(true);
     node->Update_UI({.showFlags = Define::kName, .updateFlags = Define::kName, .iconScale = 0.5f});
     EXPECT_EQ(words(*node, PropsDataNode::kNameTag), "Boar Hide");
     EXPECT_FALSE(icon->isVisible());

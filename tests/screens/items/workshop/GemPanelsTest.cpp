@@ -301,17 +301,22 @@ struct Stones {
     /// Gold for one, or -1 where there is no result.
     int gold;
     bool maxed;
+    /// The stones that the panel asks to bring from the warehouse, or 0 where it asks for none.
+    int fromBag;
 };
 
 TEST_F(Compose, OnlyFiveOfTheBagComposeAndEachTierHasItsPrice) {
     for (const Stones& expected : {
-             Stones{kChippedRuby, 4, 6, false, 2, 30, false},
-             Stones{kChippedRuby, 5, 0, true, 1, 30, false},
-             Stones{kCutRuby, 5, 0, true, 1, 100, false},
-             Stones{549, 9, 0, false, 1, -1, true},
-             Stones{533, 5, 0, true, 1, 20, false},
-             Stones{532, 5, 0, true, 1, 10, false},
-             Stones{529, 5, 0, false, 1, -1, true},
+             Stones{kChippedRuby, 4, 6, false, 2, 30, false, 1},
+             Stones{kChippedRuby, 2, 3, false, 1, 30, false, 3},
+             Stones{kChippedRuby, 3, 1, false, 0, 30, false, 0},
+             Stones{kChippedRuby, 5, 0, true, 1, 30, false, 0},
+             Stones{kCutRuby, 5, 0, true, 1, 100, false, 0},
+             Stones{549, 9, 0, false, 1, -1, true, 0},
+             Stones{549, 2, 7, false, 1, -1, true, 0},
+             Stones{533, 5, 0, true, 1, 20, false, 0},
+             Stones{532, 5, 0, true, 1, 10, false, 0},
+             Stones{529, 5, 0, false, 1, -1, true, 0},
          }) {
         SCOPED_TRACE(testing::Message() << "gem " << expected.id);
         bag.updatePropsDataByIndex(3, grid(expected.id, expected.inBag));
@@ -323,8 +328,11 @@ TEST_F(Compose, OnlyFiveOfTheBagComposeAndEachTierHasItsPrice) {
         EXPECT_EQ(panel->childByTag(EquipGemStoneComposeNode::kMaxedLevel)->isVisible(), expected.maxed);
         EXPECT_EQ(price(*panel),
                   expected.gold < 0 ? "" : formatText("Cmn_GemStoneComposeCheckBoxText"_key, expected.gold));
+        const auto& fromBag = *panel->childByTag<TextViewFT>(EquipGemStoneComposeNode::kFromBag);
+        EXPECT_EQ(fromBag.isVisible() ? fromBag.GetText() : "",
+                  expected.fromBag == 0 ? "" : formatText("Cmn_GemStoneComposeFromBag"_key, expected.fromBag));
         slideToTheEnd(*panel);
-        EXPECT_EQ(panel->GetAmount(), expected.maxAmount) << "at the right end";
+        EXPECT_EQ(panel->GetAmount(), std::max(expected.maxAmount, 1)) << "at the right end";
         panel->removeFromParent();
     }
 }

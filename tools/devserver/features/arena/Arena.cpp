@@ -101,7 +101,6 @@ void enter(Session& community, const ArenaEnterRequest&) {
                                    .prestigeAward = award.prestige,
                                    .awardSeconds = secondsUntil(community.realm, standing.awardAt),
                                    .challengeCount = standing.challengesLeft,
-                                   .shownCount = standing.challengesLeft,
                                    .cooldown = secondsUntil(community.realm, standing.cooldownUntil),
                                    .logs = {standing.logs.begin(), standing.logs.end()}});
 }

@@ -25,13 +25,6 @@ void sendRecords(Session& session, BattleMode mode, const Battle& battle) {
         session.send(Skills{{mode, skill}});
 }
 
-uint32_t fightPower(std::span<const SBatlleRole> roles) {
-    uint32_t power = 0;
-    for (const SBatlleRole& role : roles)
-        power += static_cast<uint32_t>(role.hp);
-    return power;
-}
-
 } // namespace
 
 const Battle& fight(Session& session, const Troop& own, const Troop& enemy, int maxBouts) {
@@ -46,8 +39,8 @@ void sendStageScript(Session& instance, const Battle& battle) {
 }
 
 void sendActivityScript(Session& community, BattleMode mode, const Battle& battle) {
-    community.send(BattleRoleSeatNotice{BattleSide::Own, fightPower(battle.own), battle.own});
-    community.send(BattleRoleSeatNotice{BattleSide::Enemy, fightPower(battle.enemy), battle.enemy});
+    community.send(BattleRoleSeatNotice{BattleSide::Own, battle.ownFightPower, battle.own});
+    community.send(BattleRoleSeatNotice{BattleSide::Enemy, battle.enemyFightPower, battle.enemy});
     sendRecords<ActivityBattleOrderNotice, ActivityBattleAttackNotice, ActivityBattleSkillNotice>(community, mode,
                                                                                                   battle);
 }

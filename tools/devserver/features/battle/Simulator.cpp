@@ -92,7 +92,10 @@ class Fight {
 public:
     Fight(const Troop& own, const Troop& enemy, uint32_t seed)
         : m_own(takeSeats(own, 0, m_battle.own)), m_enemy(takeSeats(enemy, kSeatsPerSide, m_battle.enemy)),
-          m_ownTalisman(own.talisman), m_enemyTalisman(enemy.talisman), m_random(seed) {}
+          m_ownTalisman(own.talisman), m_enemyTalisman(enemy.talisman), m_random(seed) {
+        m_battle.ownFightPower = own.fightPower;
+        m_battle.enemyFightPower = enemy.fightPower;
+    }
 
     Battle run(int maxBouts) && {
         for (m_bout = 1; m_bout <= maxBouts && !isOver(); ++m_bout)

@@ -32,11 +32,14 @@ struct Troop {
     /// In the order of their seats.
     std::vector<Combatant> fighters;
     std::optional<Talisman> talisman;
+    /// As the owner's HUD shows it: of the line-up's attributes, before any bonus of the battle.
+    uint32_t fightPower = 0;
 };
 
 struct Battle {
     bool won = false;
     std::vector<protocol::SBatlleRole> own, enemy;
+    uint32_t ownFightPower = 0, enemyFightPower = 0;
     std::vector<protocol::SOnceOrderBattleInfo> orders;
     std::vector<protocol::SAttackInfo> attacks;
     /// With the uses of talismans.

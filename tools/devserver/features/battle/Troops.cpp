@@ -88,16 +88,22 @@ Troop troopOf(const World& world, const Player& player) {
             troop.fighters.push_back(actorAt(world, seat, RoleKind::Pet, pet->libId, petStats(world, *pet)));
     }
     addCombination(world, troop);
+    troop.fightPower = fightPowerOf(world, player);
     return troop;
 }
 
 Troop troopOf(const World& world, std::span<const Foe> foes) {
     Troop troop;
+    float fightPower = 0;
     // A monster's numbers do not grow: they are what a pet's are at level 1.
-    for (const Foe& foe : foes)
+    for (const Foe& foe : foes) {
+        const Pet monster{{}, foe.actor};
         troop.fighters.push_back(actorAt(world, static_cast<uint16_t>(foe.seat - kSeatsPerSide), RoleKind::Monster,
-                                         foe.actor, petStats(world, Pet{{}, foe.actor})));
+                                         foe.actor, petStats(world, monster)));
+        fightPower += game::FightPower::caculateFightVim(petAttrib(world, monster));
+    }
     std::ranges::sort(troop.fighters, {}, [](const Combatant& fighter) { return fighter.role.seat; });
+    troop.fightPower = game::FightPower::shown(fightPower);
     return troop;
 }
 

@@ -1,4 +1,4 @@
-// The cross-server contest: champions of eighteen stages, bets on them in the morning and challenges after noon.
+// The cross-server contest: champions of eighteen stages, and twice a day bets on them and then challenges.
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/Street.h"
 #include "devserver/features/battle/Battles.h"
@@ -14,17 +14,32 @@ using Phase = CrossStateNotice::State;
 // The refusals of a challenge and of a bet.
 constexpr int32_t kWrongLevel = 4, kNoMoney = 5, kOutOfTime = 6, kChampionAlready = 7;
 constexpr int32_t kBetFailed = 0, kBetNoMoney = 2, kBetNoGold = 3, kBetOutOfTime = 4, kBetTwice = 5;
-constexpr int32_t kTooLow = 2;
+constexpr int32_t kClosedNow = 0, kTooLow = 2;
 /// Fills the four notes of a player who has fewer; the client shows no line for it.
 constexpr auto kNoNote = static_cast<Note::Type>(-1);
-/// The servers of the server list that the other champions come from; the last one it does not know.
+/// The servers of the server list that the other players come from; the last one it does not know.
 constexpr int32_t kServers[] = {3, 4, 5, 2, 99};
-constexpr const char* kNames[] = {"Brannoc", "Isolde",  "Thane Rook", "Mirelle", "Osric",  "Yseult",
-                                  "Corwin",  "Elspeth", "Garrick",    "Rowena",  "Tamsin", "Hallam"};
+/// One more than the stages that have a champion at first, so that no one holds two.
+constexpr const char* kNames[] = {"Brannoc", "Isolde",  "Thane Rook", "Mirelle", "Osric",  "Yseult", "Corwin",
+                                  "Elspeth", "Garrick", "Rowena",     "Tamsin",  "Hallam", "Wynne"};
 /// They hold all stages but these, from the first on.
 constexpr bool isEmptyAtFirst(int stage) {
     return stage == 2 || stage >= 13;
 }
+
+/// Another player of the contest, who looks the same and comes from the same server on every stage and in every hall.
+struct Rival {
+    const char* name;
+    int32_t occupation, sex, serverId;
+    uint32_t vipLevel;
+};
+
+Rival rivalAt(size_t i) {
+    i %= std::size(kNames);
+    return {kNames[i], static_cast<int32_t>(i % 3), static_cast<int32_t>(i / 3 % 2), kServers[i % std::size(kServers)],
+            static_cast<uint32_t>(i * 7 % 13)};
+}
+
 constexpr uint32_t kStakeBase = 2'000'000;
 constexpr int kHallEntriesPerBody = 3;
 
@@ -39,6 +54,7 @@ struct Bet {
 
 struct Contest {
     std::array<SCrossServerInfo, kStages> champions;
+    /// The former champions, the latest first; a hall shows the current one before them.
     std::array<std::vector<SCrossHofInfo>, kStages> halls;
     /// By account.
     std::map<std::string, std::array<std::optional<Bet>, kStages>> bets;
@@ -51,23 +67,33 @@ SCrossServerInfo championAt(int stage) {
     if (isEmptyAtFirst(stage))
         return {};
     const auto i = static_cast<size_t>(stage);
-    return {.serverId = kServers[i % std::size(kServers)],
-            .vipLevel = static_cast<uint32_t>(i * 7 % 13),
-            .occupation = static_cast<int32_t>(i % 3),
-            .sex = static_cast<int32_t>(i / 3 % 2),
+    const Rival rival = rivalAt(i);
+    return {.serverId = rival.serverId,
+            .vipLevel = rival.vipLevel,
+            .occupation = rival.occupation,
+            .sex = rival.sex,
             .keepCount = static_cast<uint32_t>(i * 5 % 9),
             .level = stageLevel(stage) + static_cast<uint32_t>(i % 4),
-            .name = kNames[i % std::size(kNames)]};
+            .name = rival.name};
 }
 
-/// Stage 0 has more former champions than fit a page.
-std::vector<SCrossHofInfo> hallAt(int stage) {
-    const int size = stage == 0 ? 5 : stage % 4;
+SCrossHofInfo hallEntryOf(const SCrossServerInfo& champion) {
+    return {champion.occupation,
+            champion.sex,
+            champion.serverId,
+            static_cast<int32_t>(champion.level),
+            static_cast<int32_t>(champion.keepCount),
+            champion.name};
+}
+
+/// Stage 0, with its champion, has more than fit a page. A stage that waits for its first champion has no one.
+std::vector<SCrossHofInfo> formerChampionsAt(int stage) {
+    const int size = isEmptyAtFirst(stage) ? 0 : stage == 0 ? 4 : stage % 4;
     std::vector<SCrossHofInfo> hall;
     for (int i = 0; i < size; ++i) {
-        const auto k = static_cast<size_t>(stage + i);
-        hall.push_back({static_cast<int32_t>(k % 3), static_cast<int32_t>(k % 2), kServers[k % std::size(kServers)],
-                        static_cast<int32_t>(stageLevel(stage)) + i, 3 + i, kNames[(k + 5) % std::size(kNames)]});
+        const Rival rival = rivalAt(static_cast<size_t>(stage + 1 + i));
+        hall.push_back({rival.occupation, rival.sex, rival.serverId, static_cast<int32_t>(stageLevel(stage)) + i, 3 + i,
+                        rival.name});
     }
     return hall;
 }
@@ -77,13 +103,13 @@ Contest& contestOf(Realm& realm) {
     if (!std::exchange(contest.started, true))
         for (int stage = 0; stage < kStages; ++stage) {
             contest.champions[static_cast<size_t>(stage)] = championAt(stage);
-            contest.halls[static_cast<size_t>(stage)] = hallAt(stage);
+            contest.halls[static_cast<size_t>(stage)] = formerChampionsAt(stage);
         }
     return contest;
 }
 
-bool isBattlePhase(const Session& session) {
-    return phaseAt(session.realm.now()) == Phase::Battles;
+Phase phaseOf(const Session& session) {
+    return phaseAt(session.realm.now());
 }
 
 bool hasChampion(const SCrossServerInfo& champion) {
@@ -126,6 +152,8 @@ void sendStages(Session& session, EnterChallengeReply::Mode mode) {
 }
 
 void enter(Session& session, const EnterChallengeRequest&) {
+    if (phaseOf(session) == Phase::Closed)
+        return session.send(EnterChallengeReply{.result = kClosedNow});
     if (session.player().level < kMinLevel)
         return session.send(EnterChallengeReply{.result = kTooLow});
     sendStages(session, EnterChallengeReply::Mode::First);
@@ -166,7 +194,7 @@ bool spend(uint32_t& purse, uint64_t price) {
 }
 
 int32_t placeBet(Session& session, const GuessBetRequest& request) {
-    if (isBattlePhase(session))
+    if (phaseOf(session) != Phase::Betting)
         return kBetOutOfTime;
     if (request.stage < 0 || request.stage >= kStages || request.amount == 0 ||
         (request.side != BetSide::ChampionKeeps && request.side != BetSide::ChampionLoses))
@@ -195,9 +223,18 @@ void bet(Session& session, const GuessBetRequest& request) {
     session.send(GuessBetReply{kSuccess, request.stage, guess.betSide, guess.betAmount, guess.winOdds, guess.loseOdds});
 }
 
+/// The current champion, then the former ones.
+std::vector<SCrossHofInfo> hallOf(Contest& contest, int stage) {
+    std::vector<SCrossHofInfo> hall;
+    if (const SCrossServerInfo& champion = contest.champions[static_cast<size_t>(stage)]; hasChampion(champion))
+        hall.push_back(hallEntryOf(champion));
+    std::ranges::copy(contest.halls[static_cast<size_t>(stage)], std::back_inserter(hall));
+    return hall;
+}
+
 void sendHall(Session& session, const HofInfoRequest& request) {
     if (request.stage >= 0 && request.stage < kStages) {
-        const std::vector<SCrossHofInfo>& hall = contestOf(session.realm).halls[static_cast<size_t>(request.stage)];
+        const std::vector<SCrossHofInfo> hall = hallOf(contestOf(session.realm), request.stage);
         for (size_t first = 0; first < hall.size(); first += kHallEntriesPerBody)
             session.send(HofInfoReply{
                 {hall.begin() + static_cast<ptrdiff_t>(first),
@@ -241,7 +278,7 @@ Troop opponentTroop(const Session& session, const SCrossServerInfo& champion, in
 
 int32_t challengeRefusal(Session& session, int stage) {
     const Player& player = session.player();
-    if (!isBattlePhase(session))
+    if (phaseOf(session) != Phase::Battles)
         return kOutOfTime;
     if (!mayChallenge(player.level, stage))
         return kWrongLevel;
@@ -257,11 +294,10 @@ void takeStage(Session& session, int stage) {
     const Player& player = session.player();
     Contest& contest = contestOf(session.realm);
     SCrossServerInfo& held = contest.champions[static_cast<size_t>(stage)];
+    std::vector<SCrossHofInfo>& formers = contest.halls[static_cast<size_t>(stage)];
     if (hasChampion(held))
-        contest.halls[static_cast<size_t>(stage)].push_back({held.occupation, held.sex, held.serverId,
-                                                             static_cast<int32_t>(held.level),
-                                                             static_cast<int32_t>(held.keepCount), held.name});
-    held = {.serverId = 1,
+        formers.insert(formers.begin(), hallEntryOf(held));
+    held = {.serverId = session.account->serverId,
             .vipLevel = player.vip.level,
             .occupation = player.occupation,
             .sex = player.sex,
@@ -279,14 +315,21 @@ void challenge(Session& session, const CrossBattleRequest& request) {
     player.money -= challengePrice(request.stage);
     const uint32_t experience = player.level * (battle.won ? 40 : 10);
     const uint32_t prestige = battle.won ? 100 + 10 * static_cast<uint32_t>(request.stage) : 10;
+    // The prize that the champion's details showed; an empty stage has no stakes and so none.
+    const uint32_t prize = battle.won && hasChampion(champion) ? prizeOf(stakesOn(session.realm, request.stage)) : 0;
     player.prestige += prestige;
-    session.send(
-        CrossBattleReply{.form = CrossBattleReply::Form::Fought, .battle = {battle.header(), 0, experience, prestige}});
+    player.money += prize;
+    session.send(CrossBattleReply{.form = CrossBattleReply::Form::Fought,
+                                  .battle = {battle.header(), prize, experience, prestige}});
     sendActivityScript(session, BattleMode::CrossServer, battle);
     grantExperience(session, experience);
-    if (battle.won)
-        takeStage(session, request.stage);
     addNote(session, {Note::Type::Challenged, champion.serverId, request.stage, battle.won ? 0 : 1, champion.name});
+    if (battle.won) {
+        takeStage(session, request.stage);
+        // A champion is wished luck no more.
+        std::erase_if(notesOf(session), [](const Note& note) { return note.type == Note::Type::GoodLuck; });
+        addNote(session, {.type = Note::Type::HallOfFame, .stage = request.stage});
+    }
     sendStages(session, EnterChallengeReply::Mode::Update);
 }
 
@@ -328,12 +371,12 @@ void announce(Realm& realm, Phase phase) {
         if (!session->hasCharacter() || !session->inStreet)
             continue;
         session->send(CrossStateNotice{phase});
-        if (session->player().level >= kMinLevel)
+        if (phase != Phase::Closed && session->player().level >= kMinLevel)
             sendStages(*session, EnterChallengeReply::Mode::Update);
     }
 }
 
-/// A new morning ends the day's challenges.
+/// The end of a window's challenges settles its bets.
 void followTheClock(Realm& realm) {
     Contest& contest = contestOf(realm);
     const Phase phase = phaseAt(realm.now());

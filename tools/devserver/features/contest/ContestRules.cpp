@@ -2,19 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace devserver::contest {
+namespace {
+
+/// The opening of the window that `now` lies in.
+std::optional<Time> openingOf(Time now) {
+    const Time midnight = floor<std::chrono::days>(now);
+    for (const std::chrono::minutes opening : kOpenings)
+        if (now >= midnight + opening && now < midnight + opening + kBettingTime + kBattleTime)
+            return midnight + opening;
+    return std::nullopt;
+}
+
+} // namespace
 
 CrossStateNotice::State phaseAt(Time now) {
-    const auto sinceMidnight = now - floor<std::chrono::days>(now);
-    return sinceMidnight < kBattlesFrom ? CrossStateNotice::State::Betting : CrossStateNotice::State::Battles;
+    const std::optional<Time> opening = openingOf(now);
+    if (!opening)
+        return CrossStateNotice::State::Closed;
+    return now < *opening + kBettingTime ? CrossStateNotice::State::Betting : CrossStateNotice::State::Battles;
 }
 
 float secondsLeft(Time now) {
-    const Time midnight = floor<std::chrono::days>(now);
-    if (phaseAt(now) == CrossStateNotice::State::Betting)
-        return static_cast<float>((midnight + kBattlesFrom - now).count() + kBettingLead);
-    return static_cast<float>((midnight + std::chrono::days(1) - now).count());
+    const std::optional<Time> opening = openingOf(now);
+    return opening ? static_cast<float>((*opening + kBettingTime + kBattleTime - now).count()) : 0;
+}
+
+uint32_t prizeOf(uint32_t stakeTotal) {
+    return static_cast<uint32_t>(static_cast<float>(stakeTotal) * 0.3f);
 }
 
 Odds oddsOf(uint32_t keepCount) {

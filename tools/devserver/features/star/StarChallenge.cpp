@@ -97,7 +97,7 @@ void chooseDifficulty(Session& session, const FulongChooseDifficultyRequest& req
         notice.battle = win(session, difficulty);
     } else {
         climb.beaten = true;
-        notice.entriesUsed = ++session.player().today.starEntries;
+        notice.entriesUsed = session.player().today.starEntries;
     }
     notice.battle.header = battle.header();
     session.send(notice);
@@ -135,10 +135,13 @@ void restart(Session& session, const FulongResetReviveRequest& request) {
         return session.send(FulongResetReviveReply{Code::NotEnoughGold});
     player.gold -= price;
     sendTotals(session);
-    if (reset)
+    // Each reset starts one of the day's climbs, and the client counts them on the reset button.
+    if (reset) {
         climb = {.bestFloor = climb.bestFloor};
-    else
+        ++player.today.starEntries;
+    } else {
         climb.beaten = false;
+    }
     session.send(FulongResetReviveReply{reset ? Code::Reset : Code::Revived});
     sendOffer(session);
 }

@@ -36,22 +36,51 @@ float ratio(float wanted, float present) {
     return present > 0 ? wanted / present : 1;
 }
 
-std::vector<Foe> stageFoes(const World& world, uint32_t floor) {
-    std::vector<const Stage*> stages;
-    for (const Chapter& chapter : world.chapters)
-        for (const StageMap& map : chapter.maps)
-            for (const Stage& stage : map.stages)
-                if (!stage.foes.empty())
-                    stages.push_back(&stage);
-    return stages.empty() ? std::vector<Foe>{} : stages[(floor - 1) % stages.size()]->foes;
+/// A line-up of the tower under the name that the client shows for its index, of the pack's monsters, which stand
+/// at the front seats 9 to 11 and then the middle ones.
+struct Team {
+    int nameIndex;
+    std::vector<std::string_view> monsters;
+};
+
+const std::array kTeams{
+    Team{0, {"Dire Wolf", "Dire Wolf", "Dire Wolf"}},        // Ash Wolves
+    Team{2, {"Toadstool", "Marsh Ghost", "Toadstool"}},      // Moss Witches
+    Team{3, {"Bandit", "Red Corvin", "Bandit"}},             // Red Lanterns
+    Team{4, {"Bone Archer", "Bone Archer", "Bone Archer"}},  // Bone Choir
+    Team{7, {"Reed Viper", "Reed Viper", "Reed Viper"}},     // Jade Serpents
+    Team{8, {"Marsh Ghost", "Bone Archer", "Marsh Ghost"}},  // Grave Keepers
+    Team{12, {"Bandit", "Bandit", "Bandit"}},                // Silent Blades
+    Team{13, {"Goblin", "Goblin", "Goblin", "Goblin"}},      // Golden Horde
+    Team{14, {"Cave Bat", "Cave Bat", "Cave Bat"}},          // Night Owls
+    Team{17, {"Stone Golem", "Stone Golem"}},                // Stone Giants
+    Team{18, {"Shade Guard", "Shade Guard", "Shade Guard"}}, // Shadow Court
+};
+static_assert(kTeams.size() >= 3, "a floor offers three line-ups");
+
+/// The three of a floor differ, and the next floor brings others.
+const Team& teamOf(uint32_t floor, Difficulty difficulty) {
+    const size_t first = static_cast<size_t>(floor) * 3 % kTeams.size();
+    return kTeams[(first + static_cast<size_t>(difficulty)) % kTeams.size()];
+}
+
+std::vector<Foe> foesOf(const World& world, const Team& team) {
+    std::vector<Foe> foes;
+    for (const std::string_view name : team.monsters) {
+        const auto* actor =
+            world.tables.actors.findIf([name](const game::SActorData& record) { return record.name == name; });
+        if (actor)
+            foes.push_back({kSeatsPerSide + static_cast<int>(foes.size()), actor->id});
+    }
+    return foes;
 }
 
 } // namespace
 
 SChooseDifficultyResult difficultyOffer(const StarClimb& climb) {
     SChooseDifficultyResult offer;
-    for (int i = 0; i < 3; ++i)
-        offer.teamNameIndex[i] = static_cast<int32_t>((climb.floor * 3 + i * 7) % kTeamNames);
+    for (size_t i = 0; i < offer.teamNameIndex.size(); ++i)
+        offer.teamNameIndex[i] = teamOf(climb.floor, static_cast<Difficulty>(i)).nameIndex;
     std::ranges::copy(climb.bonuses, offer.attributeBonus.begin());
     std::fill(offer.attributeBonus.begin() + climb.bonuses.size(), offer.attributeBonus.end(), 0);
     offer.floor = climb.floor;
@@ -101,7 +130,7 @@ Troop climberTroop(Troop own, const StarClimb& climb) {
 }
 
 Troop floorFoes(const World& world, const Troop& climber, uint32_t floor, Difficulty difficulty) {
-    Troop foes = troopOf(world, stageFoes(world, floor));
+    Troop foes = troopOf(world, foesOf(world, teamOf(floor, difficulty)));
     const float strength =
         kHardStrength * difficultyShare(difficulty) * (1 + kStrengthPerFloor * static_cast<float>(floor - 1));
     const Totals own = totalsOf(climber), theirs = totalsOf(foes);

@@ -9,8 +9,6 @@ namespace devserver {
 
 using game::StarChallengeRules::Difficulty;
 
-/// The client names the foes by these, 0 to 19.
-inline constexpr int kTeamNames = 20;
 /// A floor's hard foes are this much of the climber's own troop, and each floor above the first adds a tenth.
 inline constexpr float kHardStrength = 0.8f, kStrengthPerFloor = 0.1f;
 
@@ -21,7 +19,7 @@ void addBuff(StarClimb& climb, const protocol::BuffOffer& offer);
 
 /// The climber's troop, with the bonuses won.
 Troop climberTroop(Troop own, const StarClimb& climb);
-/// The foes of one of the floor's line-ups: the monsters of a campaign stage, as strong as the floor demands of the
+/// The foes of one of the floor's line-ups, the monsters that its offer names, as strong as the floor demands of the
 /// climber's own troop.
 Troop floorFoes(const World& world, const Troop& climber, uint32_t floor, Difficulty difficulty);
 
