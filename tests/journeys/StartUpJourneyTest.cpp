@@ -1,9 +1,14 @@
 #include "app/files/FileHelper.h"
+#include "app/files/SheetHandle.h"
+#include "app/files/Texture2DUtil.h"
 #include "app/host/Managers.h"
 #include "app/settings/GlobalSettings.h"
 #include "app/settings/SafeAccountInfor.h"
 #include "engine/base/Missing.h"
 #include "engine/io/Files.h"
+#include "engine/io/Image.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "features/login/StartUp.h"
 #include "host/desktop/services/DesktopHost.h"
 #include "journeys/Journey.h"
@@ -67,6 +72,54 @@ TEST_F(StartUpJourney, TwoPacksComeFromTheSecondHostAndOnlyOnce) {
     EXPECT_FALSE(sees(caption("BTxt_SoundEnableOrNot"_key)));
     EXPECT_EQ(downloads(), before);
     EXPECT_EQ(text("registerLoading"_key), "Opening the gate...");
+}
+
+TEST_F(StartUpJourney, WhatWasKeptFromBeforeAnUpdateIsReadAgainFromItsPackWhileWhatIsInUseStays) {
+    // PNG bytes of a white square.
+    const auto square = [this](int side) {
+        const auto path = profile.path() / "square.png";
+        saveImage({side, side, std::vector<uint8_t>(side * side * 4, 255)}, path);
+        return Files::read(path).value();
+    };
+    const auto sheetList = [](const std::string& frame, const std::string& texture) {
+        return "<plist><dict><key>frames</key><dict><key>" + frame +
+               "</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>offset</key><string>{0,0}</string>"
+               "<key>sourceSize</key><string>{2,2}</string></dict></dict><key>metadata</key><dict><key>format</key>"
+               "<integer>2</integer><key>textureFileName</key><string>" +
+               texture + "</string></dict></dict></plist>";
+    };
+    const std::map<std::string, std::string> before = {
+        {"kept.png", square(2)},     {"released.plist", sheetList("released_dot.png", "released.png")},
+        {"released.png", square(2)}, {"held.plist", sheetList("held_dot.png", "held.png")},
+        {"held.png", square(2)},
+    };
+    std::map<std::string, std::string> pack = before;
+    for (const char* picture : {"kept.png", "released.png", "held.png"})
+        pack[picture] = square(4);
+    server.offerPacks({zipOf(pack)});
+    launch();
+
+    // Unzipped over the files that the pack replaces, once these have been used and let go.
+    waitFor(caption("Update 1/1"));
+    for (const auto& [path, bytes] : before)
+        Files::write(host().installPath() / game::kResourceFolder / path, bytes);
+    EXPECT_EQ(game::Texture2DUtil::findInResource("kept.png")->width(), 2);
+    // As a sprite does that still shows a frame of a sheet let go.
+    const SpriteFrame stillShown = [] {
+        const game::SheetHandle released("released.plist");
+        return SpriteFrameCache::get("released_dot.png");
+    }();
+    const game::SheetHandle held("held.plist");
+    const Ptr<Texture> shown = SpriteFrameCache::get("held_dot.png").texture;
+    EXPECT_EQ(shown->width(), 2);
+    reachStartMenu();
+
+    EXPECT_EQ(game::Texture2DUtil::findInResource("kept.png")->width(), 4);
+    {
+        const game::SheetHandle released("released.plist");
+        EXPECT_EQ(SpriteFrameCache::get("released_dot.png").texture->width(), 4);
+    }
+    EXPECT_EQ(SpriteFrameCache::get("held_dot.png").texture, shown);
 }
 
 TEST_F(StartUpJourney, ACorruptPackStopsTheUpdateUntilTheNextStart) {

@@ -114,4 +114,10 @@ int releaseSpriteFrames(const std::string& plist) {
     return 0;
 }
 
+void forgetKept() {
+    // A loaded sheet's parts go too: released later, it must not come back from files that have since changed.
+    partsOfSheets().clear();
+    TextureCache::clearRecent();
+}
+
 } // namespace game::SpriteFrameManager

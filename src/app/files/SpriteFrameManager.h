@@ -17,5 +17,8 @@ int removeSpriteFrames(const std::string& plist);
 /// Unloads it as removeSpriteFrames() does, with the same results, but leaves its texture among those the texture cache
 /// keeps from last use: loading it again while that is kept reads and decodes nothing.
 int releaseSpriteFrames(const std::string& plist);
+/// Forgets the sheets and pictures kept from last use, so that what is loaded next is read from the files as they are
+/// now, as after a data update. Loaded sheets and textures in use stay as they are.
+void forgetKept();
 
 } // namespace game::SpriteFrameManager

@@ -68,7 +68,7 @@ private:
 
 /// Knows a texture for as long as something uses it, and keeps those loaded from files or sheets last for a while after
 /// their last user lets go, so that a screen opened again does not decode its pictures again. The director's purge
-/// empties it.
+/// empties it, and so does the end of a data update, whose files would otherwise stay hidden behind what was kept.
 struct TextureCache {
     /// What a round through every screen may add to the peak of memory without passing its bound.
     static constexpr size_t kRecentBudget = 12 << 20;

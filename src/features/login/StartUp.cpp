@@ -251,6 +251,8 @@ void StartUp::Step_UpdateData_Finish() {
     m_interval = 0;
     SafeAccountInfor::setResVersion(m_latestVersion);
     SafeAccountInfor::setResDisplayVersion(m_displayVersion);
+    // What was kept from before the packs would hide their pictures and sheets.
+    SpriteFrameManager::forgetKept();
     SpriteFrameManager::removeSpriteFrames(kBaseSheet);
     SpriteFrameManager::addSpriteFramesInResource(kBaseSheet);
     if (hasBaseSheet())
