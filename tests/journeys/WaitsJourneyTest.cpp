@@ -1,8 +1,11 @@
 #include "features/battle/BattleController.h"
+#include "journeys/HudSteps.h"
 #include "journeys/Journey.h"
+#include "protocol/community/CityMessages.h"
 #include "protocol/community/CrossServerMessages.h"
 #include "screens/activities/SitDialog.h"
 #include "screens/activities/contest/Cross.h"
+#include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/shop/events/DailyActivity.h"
 #include "screens/social/DailyAnnouncementLayer.h"
 
@@ -13,6 +16,7 @@ using namespace std::chrono;
 
 /// Two minutes before the peaches, on a morning when the tourney takes bets.
 constexpr sys_seconds kBeforeTen = sys_days(2024y / June / 3) + 9h + 58min;
+constexpr int kReedmere = 4, kHighfell = 10005;
 /// Past the three minutes after which an untouched player is seated.
 constexpr float kLongerThanASitsWait = 185;
 
@@ -96,6 +100,37 @@ TEST_F(WaitsJourney, AnEntryThatNothingAnswersEndsWithAWordAndTheNextGoIsHeard) 
     screenshot("contest-entry-unanswered");
     goToTheContest();
     waitFor<Cross>();
+}
+
+/// A change of city that the server never answers ends with a word, and the world map answers the next tap: a city
+/// goes on to it, the back button closes the map.
+TEST_F(WaitsJourney, ATravelThatNothingAnswersEndsWithAWordAndTheWorldMapAnswersAgain) {
+    using protocol::ChangeCityRequest;
+    const auto highfell = picture(format("map_world_city_%d.png", kHighfell));
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::WorldMap));
+    waitFor<WorldMapLayer>();
+    server.ignoreNext(ChangeCityRequest::kId);
+    tap(highfell);
+    waitForToast("warningUnknow"_key);
+    screenshot("world-map-travel-unanswered");
+    EXPECT_EQ(server.player("veteran").place.city, kReedmere);
+
+    tap(highfell);
+    waitGone(node<WorldMapLayer>());
+    waitForCity();
+    EXPECT_EQ(battleController().currentSceneId, kHighfell);
+
+    // Locked, the map cannot be closed either, until the wait ends.
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::WorldMap));
+    waitFor<WorldMapLayer>();
+    server.ignoreNext(ChangeCityRequest::kId);
+    tap(picture(format("map_world_city_%d.png", kReedmere)));
+    waitForToast("warningUnknow"_key);
+    tap(picture("main_back_0.png").in(node<WorldMapLayer>()));
+    waitGone(node<WorldMapLayer>());
 }
 
 } // namespace
