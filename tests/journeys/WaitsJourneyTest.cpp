@@ -1,10 +1,15 @@
 #include "features/battle/BattleController.h"
 #include "journeys/HudSteps.h"
 #include "journeys/Journey.h"
+#include "net/servers/ServerConnection.h"
+#include "protocol/battle/ArenaServerMessages.h"
+#include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
 #include "protocol/community/CrossServerMessages.h"
 #include "screens/activities/SitDialog.h"
+#include "screens/activities/arena/Arena.h"
 #include "screens/activities/contest/Cross.h"
+#include "screens/battle/replay/Battle.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/shop/events/DailyActivity.h"
 #include "screens/social/DailyAnnouncementLayer.h"
@@ -17,6 +22,7 @@ using namespace std::chrono;
 /// Two minutes before the peaches, on a morning when the tourney takes bets.
 constexpr sys_seconds kBeforeTen = sys_days(2024y / June / 3) + 9h + 58min;
 constexpr int kReedmere = 4, kHighfell = 10005;
+constexpr float kLongerThanTheReplyTime = duration<float>(game::ServerConnection::kReplyTimeout).count() + 1;
 /// Past the three minutes after which an untouched player is seated.
 constexpr float kLongerThanASitsWait = 185;
 
@@ -46,6 +52,12 @@ struct WaitsJourney : Journey {
             clock.advance(kLeap - kFrame);
             step();
         }
+    }
+    /// Whether a word about a missing reply was shown since the last wait for a toast.
+    bool toldOfAFault() const {
+        return std::ranges::any_of(toasts, [](const std::string& words) {
+            return words.find(text("warningUnknow"_key)) != std::string::npos;
+        });
     }
     void goToTheContest() {
         tap(dailyEvents());
@@ -131,6 +143,59 @@ TEST_F(WaitsJourney, ATravelThatNothingAnswersEndsWithAWordAndTheWorldMapAnswers
     waitForToast("warningUnknow"_key);
     tap(picture("main_back_0.png").in(node<WorldMapLayer>()));
     waitGone(node<WorldMapLayer>());
+}
+
+/// Each press of the arena that nothing answers ends with a word, and the same button is heard again. A press that is
+/// answered says nothing of the kind, even long after.
+TEST_F(WaitsJourney, AnArenaPressThatNothingAnswersEndsWithAWordAndIsHeardAgain) {
+    using game::Arena;
+    const auto inArena = [](Finder finder) { return finder.in(node<Arena>()); };
+    const auto card = [] {
+        return node<MenuItem>().holding(caption(battleController().arena.opponents[0].name)).in(node<Arena>());
+    };
+    const auto waitForOpponents = [&] {
+        waitUntil([] { return !battleController().arena.opponents[0].name.empty(); }, "the opponents");
+        waitFor(card());
+    };
+    struct Press {
+        protocol::MessageId request;
+        Finder button, answer;
+    };
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::Arena));
+    waitForOpponents();
+    const Press presses[] = {
+        {protocol::ArenaGetAwardRequest::kId, caption("battleArenaGetAward"_key),
+         captionWith(text("battleArenaNextTime"_key) + "72:0")},
+        {protocol::RankRequest::kId, inArena(picture("main_rank.png")), picture("ui_function_arena_toptitle.png")},
+    };
+    for (const Press& press : presses) {
+        server.ignoreNext(press.request);
+        tap(press.button);
+        waitForToast("warningUnknow"_key);
+        tap(press.button);
+        waitFor(press.answer);
+        run(kLongerThanTheReplyTime);
+        EXPECT_FALSE(toldOfAFault()) << "the answer ends the wait";
+    }
+    screenshot("arena-rank-after-unanswered");
+    tap(inArena(picture("main_close_0_normal.png")));
+
+    server.ignoreNext(protocol::ArenaBattleRequest::kId);
+    tap(card());
+    waitForToast("warningUnknow"_key);
+    tap(card());
+    waitFor<Battle>();
+    tap(picture("ui_battle_skip.png"));
+    waitGone(node<Battle>());
+
+    // The result's OK asks for the arena afresh, and a refusal gives the OK back at once, with its own word.
+    server.refuseNext(protocol::ArenaEnterRequest::kId, protocol::ArenaEnterReply::kLevelTooLow);
+    tap(inArena(caption("Cmn_OK"_key)));
+    waitForToast("commonMessageLevelIsNotEnough"_key);
+    tap(inArena(caption("Cmn_OK"_key)));
+    waitForOpponents();
 }
 
 } // namespace

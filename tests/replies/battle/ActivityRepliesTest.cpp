@@ -96,6 +96,22 @@ TEST_F(ActivityReplies, TheArenaScreenHearsOfWarningsAndAwards) {
     EXPECT_EQ(battle.arena.awardCountdown, 259200);
 }
 
+/// The result's OK asks for the arena afresh: a refused entry, refused opponents or an arena server out of reach each
+/// give the open screen its buttons back, with a word.
+TEST_F(ActivityReplies, AnArenaAskedAfreshThatDoesNotComeGivesTheButtonsBackWithAWord) {
+    battle.arena.screen.attach(*screen);
+    receive(with(&ArenaEnterReply::result, 0));
+    receive(with(&ArenaEnterReply::result, kSuccess));
+    receive(net.arena, ArenaOpponentReply{0, 77});
+    net.arena.divert(nullptr);
+    battle.requestLock = true;
+    receive(with(&ArenaEnterReply::result, kSuccess));
+    EXPECT_THAT(takeCalls(), ElementsAre("unlock all", "unlock all", "unlock all"));
+    EXPECT_THAT(takeToasts(),
+                ElementsAre(red("warningUnknow"_key), red("warningUnknow"_key), red("ConnectServerFailed"_key)));
+    EXPECT_FALSE(battle.requestLock);
+}
+
 TEST_F(ActivityReplies, EveryRefusedChallengeUnlocksTheArena) {
     watch({notify::kArenaUnlockAll});
     for (const int32_t code : {0, 3, 4, 5, 9})
