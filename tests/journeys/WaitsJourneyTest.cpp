@@ -6,9 +6,11 @@
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
 #include "protocol/community/CrossServerMessages.h"
+#include "protocol/community/StarChallengeMessages.h"
 #include "screens/activities/SitDialog.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/contest/Cross.h"
+#include "screens/activities/star/Fulong.h"
 #include "screens/battle/replay/Battle.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/shop/events/DailyActivity.h"
@@ -196,6 +198,45 @@ TEST_F(WaitsJourney, AnArenaPressThatNothingAnswersEndsWithAWordAndIsHeardAgain)
     waitForToast("commonMessageLevelIsNotEnough"_key);
     tap(inArena(caption("Cmn_OK"_key)));
     waitForOpponents();
+}
+
+/// A refused revival gives the star challenge's buttons back at once, with its own word; the rank board and a floor
+/// that nothing answers end with a word, and are heard again. A press that is answered says nothing of the kind.
+TEST_F(WaitsJourney, AStarChallengePressThatIsRefusedOrNotAnsweredGivesTheButtonsBack) {
+    using namespace protocol;
+    using game::Fulong;
+    const auto inTower = [](Finder finder) { return finder.in(node<Fulong>()); };
+    const auto hardBox = [] { return picture("ui_function_fulongsi_levelbox.png").nearest(Vec2(600, 190)); };
+    server.editPlayer("veteran", [](devserver::Player& player) { player.starClimb.beaten = true; });
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::StarChallenge));
+    waitFor(caption("battleResetDesc"_key));
+    // The server counts less gold than the screen was told of.
+    const uint32_t gold = server.player("veteran").gold;
+    server.editPlayer("veteran", [](devserver::Player& player) { player.gold = 0; });
+    tap(inTower(caption("battleRevive"_key)));
+    waitForToast("Cmn_NotEnough_Gold"_key);
+    server.editPlayer("veteran", [gold](devserver::Player& player) { player.gold = gold; });
+    tap(inTower(caption("battleRevive"_key)));
+    waitForToast("battleReviveResult"_key);
+    waitFor(hardBox());
+
+    server.ignoreNext(RankRequest::kId);
+    tap(inTower(picture("main_rank.png")));
+    waitForToast("warningUnknow"_key);
+    tap(inTower(picture("main_rank.png")));
+    waitFor(picture("gamemap/battle/ui_function_rank_sp.png"));
+    run(kLongerThanTheReplyTime);
+    EXPECT_FALSE(toldOfAFault()) << "the board ends the wait";
+    tap(picture("main_close_0_normal.png").in(node<Fulong>()));
+
+    server.ignoreNext(FulongChooseDifficultyRequest::kId);
+    tap(hardBox());
+    waitForToast("warningUnknow"_key);
+    screenshot("star-floor-unanswered");
+    tap(hardBox());
+    waitFor<Battle>();
 }
 
 } // namespace

@@ -112,6 +112,23 @@ TEST_F(ActivityReplies, AnArenaAskedAfreshThatDoesNotComeGivesTheButtonsBackWith
     EXPECT_FALSE(battle.requestLock);
 }
 
+/// A refused buff or revival gives the star challenge's buttons back with a word, whatever the code; a reset or a
+/// revival waits for the offer that follows it.
+TEST_F(ActivityReplies, EveryRefusedStarChallengeChoiceUnlocksTheScreen) {
+    using Code = FulongResetReviveReply::Code;
+    battle.starChallenge.screen.attach(*screen);
+    for (const auto& [body, toast, unlocks] :
+         {std::tuple{encode(FulongChooseBuffErrorReply{1}), red("commonMessageFulongStartIsNotEnough"_key), true},
+          {encode(FulongChooseBuffErrorReply{2}), red("warningUnknow"_key), true},
+          {encode(FulongResetReviveReply{Code::NotEnoughGold}), red("Cmn_NotEnough_Gold"_key), true},
+          {encode(FulongResetReviveReply{Code::None}), red("warningUnknow"_key), true},
+          {encode(FulongResetReviveReply{Code::Revived}), green("battleReviveResult"_key), false}}) {
+        net.community.OnReceiveMsg(body);
+        EXPECT_THAT(takeToasts(), ElementsAre(toast));
+        EXPECT_EQ(takeCalls().size(), unlocks ? 1u : 0u) << messageId(body);
+    }
+}
+
 TEST_F(ActivityReplies, EveryRefusedChallengeUnlocksTheArena) {
     watch({notify::kArenaUnlockAll});
     for (const int32_t code : {0, 3, 4, 5, 9})
