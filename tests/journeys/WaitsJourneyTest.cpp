@@ -1,8 +1,11 @@
 #include "features/battle/BattleController.h"
+#include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
 #include "journeys/Journey.h"
+#include "journeys/QuestSteps.h"
 #include "net/servers/ServerConnection.h"
 #include "protocol/battle/ArenaServerMessages.h"
+#include "protocol/community/AccountMessages.h"
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
 #include "protocol/community/CrossServerMessages.h"
@@ -237,6 +240,23 @@ TEST_F(WaitsJourney, AStarChallengePressThatIsRefusedOrNotAnsweredGivesTheButton
     screenshot("star-floor-unanswered");
     tap(hardBox());
     waitFor<Battle>();
+}
+
+/// A new hero's name that the server never answers ends with the word of a lost connection, which leads back to the
+/// start, instead of a create button that no longer does anything.
+TEST_F(WaitsJourney, ANameThatNothingAnswersEndsWithAWordAndLeadsBackToTheStart) {
+    logIn("stranger");
+    for (int story = 0; story < 4; ++story) {
+        waitFor<Story>(kBattlePatience);
+        readStory(*this);
+    }
+    tap(picture("ui_loading_selectrole_school6_button.png"));
+    server.ignoreNext(protocol::CreateNickNameRequest::kId);
+    tap(picture("ui_loading_selectrole_createbutton_normal.png"));
+    waitFor(caption("commonMessageReconnectCommonServer"_key));
+    screenshot("name-unanswered");
+    tap(caption("Cmn_OK"_key));
+    waitFor(startButton());
 }
 
 } // namespace
