@@ -242,21 +242,23 @@ TEST_F(WaitsJourney, AStarChallengePressThatIsRefusedOrNotAnsweredGivesTheButton
     waitFor<Battle>();
 }
 
-/// A new hero's name that the server never answers ends with the word of a lost connection, which leads back to the
-/// start, instead of a create button that no longer does anything.
-TEST_F(WaitsJourney, ANameThatNothingAnswersEndsWithAWordAndLeadsBackToTheStart) {
-    logIn("stranger");
-    for (int story = 0; story < 4; ++story) {
-        waitFor<Story>(kBattlePatience);
-        readStory(*this);
+/// A new hero's name, or calling, that the server never answers ends with the word of a lost connection, which leads
+/// back to the start, instead of a create button that no longer does anything.
+TEST_F(WaitsJourney, ANewHeroThatNothingAnswersEndsWithAWordAndLeadsBackToTheStart) {
+    for (const protocol::MessageId request : {protocol::CreateNickNameRequest::kId, protocol::SetOccRequest::kId}) {
+        logIn("stranger");
+        for (int story = 0; story < 4; ++story) {
+            waitFor<Story>(kBattlePatience);
+            readStory(*this);
+        }
+        tap(picture("ui_loading_selectrole_school6_button.png"));
+        server.ignoreNext(request);
+        tap(picture("ui_loading_selectrole_createbutton_normal.png"));
+        waitFor(caption("commonMessageReconnectCommonServer"_key));
+        screenshot("new-hero-unanswered");
+        tap(caption("Cmn_OK"_key));
+        waitFor(startButton());
     }
-    tap(picture("ui_loading_selectrole_school6_button.png"));
-    server.ignoreNext(protocol::CreateNickNameRequest::kId);
-    tap(picture("ui_loading_selectrole_createbutton_normal.png"));
-    waitFor(caption("commonMessageReconnectCommonServer"_key));
-    screenshot("name-unanswered");
-    tap(caption("Cmn_OK"_key));
-    waitFor(startButton());
 }
 
 } // namespace
