@@ -9,12 +9,14 @@
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
 #include "protocol/community/CrossServerMessages.h"
+#include "protocol/community/MissionMessages.h"
 #include "protocol/community/StarChallengeMessages.h"
 #include "screens/activities/SitDialog.h"
 #include "screens/activities/arena/Arena.h"
 #include "screens/activities/contest/Cross.h"
 #include "screens/activities/star/Fulong.h"
 #include "screens/battle/replay/Battle.h"
+#include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
 #include "screens/shop/events/DailyActivity.h"
 #include "screens/social/DailyAnnouncementLayer.h"
@@ -259,6 +261,46 @@ TEST_F(WaitsJourney, ANewHeroThatNothingAnswersEndsWithAWordAndLeadsBackToTheSta
         tap(caption("Cmn_OK"_key));
         waitFor(startButton());
     }
+}
+
+/// An accept that nothing answers ends with a word, after which the tracker leads to the NPC again and the accept is
+/// heard.
+TEST_F(WaitsJourney, AnAcceptThatNothingAnswersEndsWithAWordAndTheNextIsHeard) {
+    constexpr int kFirstMission = 120621;
+    logIn("newcomer");
+    waitFor(picture("main_mission_symbol_accept.png"));
+    server.ignoreNext(protocol::MissionAcceptRequest::kId);
+    tap(tracker());
+    acceptMission(*this, "A New Morning");
+    waitForToast("warningUnknow"_key);
+    tap(tracker());
+    acceptMission(*this, "A New Morning");
+    waitUntil([&] { return server.player("newcomer").hasMission(kFirstMission); }, "the mission accepted");
+}
+
+/// A give-up in the quest log that is refused, or that nothing answers, gives the page's buttons back with a word.
+TEST_F(WaitsJourney, AGiveUpThatIsRefusedOrNotAnsweredGivesThePageBack) {
+    constexpr int kNightPost = 120701;
+    server.editPlayer("veteran",
+                      [](devserver::Player& player) { player.missions.push_back({.missionId = kNightPost}); });
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::QuestLog));
+    const auto giveUp = caption("missionCancel"_key).in(node<MissionList>());
+    const std::pair<std::function<void()>, TextKey> faults[] = {
+        {[&] { server.refuseNext(protocol::MissionAcceptRequest::kId, 0); }, "missionAcceptFail"_key},
+        {[&] { server.ignoreNext(protocol::MissionAcceptRequest::kId); }, "warningUnknow"_key},
+    };
+    const size_t accepted = server.player("veteran").missions.size();
+    for (const auto& [fault, word] : faults) {
+        fault();
+        tap(giveUp);
+        waitForToast(word);
+        EXPECT_EQ(server.player("veteran").missions.size(), accepted);
+    }
+    screenshot("quest-log-give-up-unanswered");
+    tap(giveUp);
+    waitUntil([&] { return !server.player("veteran").hasMission(kNightPost); }, "the mission given up");
 }
 
 } // namespace
