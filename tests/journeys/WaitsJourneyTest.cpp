@@ -5,6 +5,7 @@
 #include "journeys/QuestSteps.h"
 #include "net/servers/ServerConnection.h"
 #include "protocol/battle/ArenaServerMessages.h"
+#include "protocol/battle/InstanceMessages.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
@@ -301,6 +302,19 @@ TEST_F(WaitsJourney, AGiveUpThatIsRefusedOrNotAnsweredGivesThePageBack) {
     screenshot("quest-log-give-up-unanswered");
     tap(giveUp);
     waitUntil([&] { return !server.player("veteran").hasMission(kNightPost); }, "the mission given up");
+}
+
+/// A stage battle that nothing answers ends with a word, and the next tap on the enemy fights.
+TEST_F(WaitsJourney, AStageBattleThatNothingAnswersEndsWithAWordAndTheNextTapFights) {
+    logIn("veteran");
+    openChapterMap(*this);
+    enterDungeon(*this, kHeroMapId);
+    server.ignoreNext(protocol::StageBattleRequest::kId);
+    tap(enemy(1));
+    waitForToast("warningUnknow"_key);
+    screenshot("stage-battle-unanswered");
+    tap(enemy(1));
+    waitFor<Battle>();
 }
 
 } // namespace
