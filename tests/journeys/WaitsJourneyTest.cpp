@@ -6,6 +6,7 @@
 #include "net/servers/ServerConnection.h"
 #include "protocol/battle/ArenaServerMessages.h"
 #include "protocol/battle/InstanceMessages.h"
+#include "protocol/battle/LobbyMessages.h"
 #include "protocol/community/AccountMessages.h"
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
@@ -315,6 +316,30 @@ TEST_F(WaitsJourney, AStageBattleThatNothingAnswersEndsWithAWordAndTheNextTapFig
     screenshot("stage-battle-unanswered");
     tap(enemy(1));
     waitFor<Battle>();
+}
+
+/// A dungeon's entry that a battle server never answers, or that the instance refuses, ends with a word and leaves the
+/// chapter map open for the next try.
+TEST_F(WaitsJourney, ADungeonEntryThatNothingAnswersOrIsRefusedLeavesTheChapterMapOpen) {
+    using namespace protocol;
+    const std::pair<std::function<void()>, TextKey> faults[] = {
+        {[&] { server.ignoreNext(LobbyCreateRoomRequest::kId); }, "ConnectServerFailed"_key},
+        {[&] { server.ignoreNext(InstanceEnterRequest::kId); }, "ConnectServerFailed"_key},
+        {[&] { server.ignoreNext(InstanceEnterRoomRequest::kId); }, "ConnectServerFailed"_key},
+        {[&] { server.refuseNext(InstanceEnterRequest::kId, 0); }, "warningUnknow"_key},
+    };
+    logIn("veteran");
+    openChapterMap(*this);
+    bool pictured = false;
+    for (const auto& [fault, word] : faults) {
+        fault();
+        tap(dungeon(1));
+        waitForToast(word);
+        EXPECT_FALSE(sees(node<BattleMap>()));
+        if (word == "ConnectServerFailed"_key && !std::exchange(pictured, true))
+            screenshot("dungeon-entry-unanswered");
+    }
+    enterDungeon(*this, 1);
 }
 
 } // namespace
