@@ -1,3 +1,4 @@
+#include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
@@ -11,7 +12,9 @@
 #include "protocol/community/ArenaMessages.h"
 #include "protocol/community/CityMessages.h"
 #include "protocol/community/CrossServerMessages.h"
+#include "protocol/community/EventMessages.h"
 #include "protocol/community/MissionMessages.h"
+#include "protocol/community/RewardMessages.h"
 #include "protocol/community/StarChallengeMessages.h"
 #include "screens/activities/SitDialog.h"
 #include "screens/activities/arena/Arena.h"
@@ -20,7 +23,9 @@
 #include "screens/battle/replay/Battle.h"
 #include "screens/city/missions/MissionList.h"
 #include "screens/city/worldmap/WorldMapLayer.h"
+#include "screens/shop/eggs/SmashEggsLayer.h"
 #include "screens/shop/events/DailyActivity.h"
+#include "screens/shop/peach/Peach.h"
 #include "screens/social/DailyAnnouncementLayer.h"
 
 namespace support {
@@ -340,6 +345,46 @@ TEST_F(WaitsJourney, ADungeonEntryThatNothingAnswersOrIsRefusedLeavesTheChapterM
             screenshot("dungeon-entry-unanswered");
     }
     enterDungeon(*this, 1);
+}
+
+/// A smashed egg that nothing answers ends with a word, gives the gold back and lets the next round start.
+TEST_F(WaitsJourney, ASmashThatNothingAnswersEndsWithAWordAndTheNextRoundStarts) {
+    using game::SmashEggsLayer;
+    logIn("veteran");
+    tap(hudIcon(FunctionId::SmashEggs));
+    SmashEggsLayer& eggs = waitFor<SmashEggsLayer>();
+    run(0.5f);
+    const uint32_t gold = playerState().getGold();
+    const auto startPicking = [&] {
+        tap(node(eggs.button(SmashEggsLayer::kStart)));
+        waitUntil([&] { return eggs.state() == SmashEggsLayer::State::Picking; }, "the hopping eggs");
+        run(0.3f);
+    };
+    startPicking();
+    server.ignoreNext(protocol::LuckyDrawRequest::kId);
+    tap(node(eggs.egg(2)));
+    waitForToast("warningUnknow"_key);
+    EXPECT_EQ(eggs.state(), SmashEggsLayer::State::Idle);
+    EXPECT_EQ(playerState().getGold(), gold) << "the server took nothing";
+
+    startPicking();
+    tap(node(eggs.egg(2)));
+    waitUntil([&] { return eggs.prize(2).id != game::kNoId; }, "the prize");
+}
+
+/// A peach game whose start nothing answers ends with a word, and the start is heard again.
+TEST_F(WaitsJourney, APeachGameThatNothingStartsEndsWithAWordAndTheStartIsHeardAgain) {
+    server.setServerTime(sys_days(2024y / June / 3) + 10h + 5min);
+    logIn("veteran");
+    tap(hudIcon(FunctionId::Peach));
+    game::Peach& garden = waitFor<game::Peach>();
+    run(0.5f);
+    server.ignoreNext(protocol::PeachMainRequest::kId);
+    tap(node(garden.startButton()));
+    waitForToast("warningUnknow"_key);
+    EXPECT_FALSE(garden.isGameRunning());
+    tap(node(garden.startButton()));
+    waitUntil([&] { return garden.isGameRunning(); }, "the game");
 }
 
 } // namespace
