@@ -210,6 +210,8 @@ TEST_F(WaitsJourney, AnArenaPressThatNothingAnswersEndsWithAWordAndIsHeardAgain)
     waitForToast("commonMessageLevelIsNotEnough"_key);
     tap(inArena(caption("Cmn_OK"_key)));
     waitForOpponents();
+    run(kLongerThanTheReplyTime);
+    EXPECT_FALSE(toldOfAFault()) << "the fresh opponents end the wait";
 }
 
 /// A refused revival gives the star challenge's buttons back at once, with its own word; the rank board and a floor
@@ -283,6 +285,8 @@ TEST_F(WaitsJourney, AnAcceptThatNothingAnswersEndsWithAWordAndTheNextIsHeard) {
     tap(tracker());
     acceptMission(*this, "A New Morning");
     waitUntil([&] { return server.player("newcomer").hasMission(kFirstMission); }, "the mission accepted");
+    run(kLongerThanTheReplyTime);
+    EXPECT_FALSE(toldOfAFault()) << "the reply ends the wait";
 }
 
 /// A give-up in the quest log that is refused, or that nothing answers, gives the page's buttons back with a word.
