@@ -5,6 +5,7 @@
 #include "features/Screens.h"
 #include "features/battle/ActivitySupport.h"
 #include "features/battle/BattleController.h"
+#include "ui/GlobalUIController.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ void ArenaState::arenaEnter() {
     const bool first = !server.isBuilt();
     if (first && !server.Build()) {
         battleController().requestLock = false;
+        screen.call(&ArenaView::unlockAll);
+        globalUi().showSimpleTextToastByConfigTxt("ConnectServerFailed"_key, kRed);
         return;
     }
     opponents = {};

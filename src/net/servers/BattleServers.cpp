@@ -30,6 +30,7 @@ void CNetTransForBRLServer::Msg_CTOS_Ping() {
 
 void CNetTransForBRLServer::Msg_CTOS_CreateRoom(int32_t playerId, int32_t sceneId, int32_t mapId) {
     send(LobbyCreateRoomRequest{playerId, sceneId, mapId});
+    awaitReply();
 }
 
 bool CNetTransForInstantServer::BuildAndConnect(const NextServer& address, const InstanceHandOver& handOver) {
@@ -57,10 +58,12 @@ void CNetTransForInstantServer::Msg_CTOS_Ping() {
 
 void CNetTransForInstantServer::Msg_CTOS_EnterInstantServer() {
     send(InstanceEnterRequest{m_handOver});
+    awaitReply();
 }
 
 void CNetTransForInstantServer::Msg_CTOS_PlayerEnterRoom() {
     send(InstanceEnterRoomRequest{});
+    awaitReply();
 }
 
 void CNetTransForInstantServer::Msg_CTOS_ExitInstantServer(uint32_t value) {

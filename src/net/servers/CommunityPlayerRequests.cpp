@@ -27,10 +27,12 @@ void CNetTransForCommunityServer::Msg_CTOS_UserLogOn(const std::string& userName
 
 void CNetTransForCommunityServer::Msg_CTOS_UserCreateNickName(const std::string& nickname) {
     send(CreateNickNameRequest{nickname});
+    awaitReply();
 }
 
 void CNetTransForCommunityServer::Msg_CTOS_SetOcc(int32_t occupation, int32_t sex) {
     send(SetOccRequest{occupation, sex});
+    awaitReply();
 }
 
 void CNetTransForCommunityServer::Msg_CTOS_PlayerEnterRoom() {

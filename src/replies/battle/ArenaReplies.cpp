@@ -20,6 +20,8 @@ ArenaState& arena() {
 void Msg_STOC_Arena_Enter(const ArenaEnterReply& reply) {
     if (!reply.isAccepted()) {
         battleController().requestLock = false;
+        // Asked again from the result's OK, the open screen waits for its menus.
+        arena().screen.call(&ArenaView::unlockAll);
         return showRefusal(reply.result, {{ArenaEnterReply::kLevelTooLow, "commonMessageLevelIsNotEnough"_key}},
                            kUnknownRefusal);
     }
@@ -76,7 +78,8 @@ void Msg_STOC_Arena_OppInfo(const ArenaOpponentReply& reply) {
     arena().rank = reply.ownRank;
     if (reply.result != kSuccess) {
         battleController().requestLock = false;
-        return;
+        arena().screen.call(&ArenaView::unlockAll);
+        return NetHubMsgToast::showFailure(kUnknownRefusal);
     }
     if (reply.index >= ArenaOpponentReply::kOpponentCount)
         return;

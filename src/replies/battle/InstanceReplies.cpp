@@ -20,9 +20,17 @@ void Msg_STOC_AddConnectReturn(const InstanceConnectReply&) {
     server().Msg_CTOS_EnterInstantServer();
 }
 
+/// The chapter map locked its dungeons for the entry, and opens them again for another try.
+void refuseEntry(TextKey reason) {
+    NetHubMsgToast::showFailure(reason);
+    post(notify::kChangeSandTableLock, IntPayload(1));
+    server().Release();
+}
+
 void Msg_STOC_EnterInstantEnterRoom(const InstanceEnterRoomNotice& notice) {
-    if (notice.result == kSuccess)
-        server().Msg_CTOS_PlayerEnterRoom();
+    if (notice.result != kSuccess)
+        return refuseEntry(kUnknownRefusal);
+    server().Msg_CTOS_PlayerEnterRoom();
 }
 
 void Msg_STOC_LeaveRoomResult(const InstanceLeaveRoomReply&) {
@@ -34,11 +42,8 @@ void Msg_STOC_BattleExitInstantServerResult(const InstanceExitReply&) {
 }
 
 void Msg_STOC_CreateEnemy(const StageEnemiesNotice& notice) {
-    if (notice.result == StageEnemiesNotice::kMapClosed) {
-        NetHubMsgToast::showFailure("battleMapIsClose"_key);
-        post(notify::kChangeSandTableLock, IntPayload(1));
-        return server().Release();
-    }
+    if (notice.result == StageEnemiesNotice::kMapClosed)
+        return refuseEntry("battleMapIsClose"_key);
     CampaignState& campaign = battleController().campaign;
     campaign.stageEnemies.assign(notice.enemies.begin(),
                                  std::ranges::find(notice.enemies, StageEnemy::kNone, &StageEnemy::enemyId));

@@ -48,21 +48,23 @@ void Msg_STOC_Fulong_ChooseBuffResult(const FulongChooseBuffReply& reply) {
     challenge().showPanel(StarChallengePanel::Buff);
 }
 
+// Whatever the refusal, the screen locked its buttons for the choice.
 void Msg_STOC_Fulong_ChooseBuffError(const FulongChooseBuffErrorReply& reply) {
-    if (reply.code != FulongChooseBuffErrorReply::kNotEnoughStars)
-        return;
-    NetHubMsgToast::showFailure("commonMessageFulongStartIsNotEnough"_key);
+    NetHubMsgToast::showFailure(reply.code == FulongChooseBuffErrorReply::kNotEnoughStars
+                                    ? "commonMessageFulongStartIsNotEnough"_key
+                                    : kUnknownRefusal);
     challenge().fulongUnlockButton();
 }
 
+// A reset or a revival is followed by the offer that the panel waits for; anything else gives the buttons back.
 void Msg_STOC_Fulong_Reset_Revive(const FulongResetReviveReply& reply) {
     using enum FulongResetReviveReply::Code;
     if (reply.code == Reset)
-        NetHubMsgToast::showSuccess("battleResetResult"_key);
-    else if (reply.code == Revived)
-        NetHubMsgToast::showSuccess("battleReviveResult"_key);
-    else if (reply.code == NotEnoughGold)
-        NetHubMsgToast::showFailure("Cmn_NotEnough_Gold"_key);
+        return NetHubMsgToast::showSuccess("battleResetResult"_key);
+    if (reply.code == Revived)
+        return NetHubMsgToast::showSuccess("battleReviveResult"_key);
+    NetHubMsgToast::showFailure(reply.code == NotEnoughGold ? "Cmn_NotEnough_Gold"_key : kUnknownRefusal);
+    challenge().fulongUnlockButton();
 }
 
 void Msg_STOC_Fulong_BattleResult(const FulongBattleResultNotice& notice) {

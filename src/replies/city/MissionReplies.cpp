@@ -106,10 +106,12 @@ void onAbandoned(int missionId) {
 }
 
 void Msg_STOC_So_Mission_Accept_Result(const MissionAcceptReply& reply) {
-    missionController().requestPending = false;
-    if (reply.result != kSuccess)
+    missionController().noteAnswered();
+    if (reply.result != kSuccess) {
         refuse(reply.result, kAcceptRefusals);
-    else if (reply.op == MissionOp::Accept)
+        // The quest log locked its page for a give-up, which a refusal need not name.
+        missionController().flushMissionList();
+    } else if (reply.op == MissionOp::Accept)
         onAccepted(reply.missionId, reply.mark);
     else if (reply.op == MissionOp::Abandon)
         onAbandoned(reply.missionId);
@@ -135,7 +137,7 @@ void walkToSuccessor(const Mission& mission) {
 
 void Msg_STOC_So_Mission_Complete_Result(const MissionCompleteReply& reply) {
     MissionController& missions = missionController();
-    missions.requestPending = false;
+    missions.noteAnswered();
     if (reply.result != kSuccess)
         return refuse(reply.result, kHandInRefusals);
 

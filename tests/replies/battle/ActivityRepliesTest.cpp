@@ -97,6 +97,39 @@ TEST_F(ActivityReplies, TheArenaScreenHearsOfWarningsAndAwards) {
     EXPECT_EQ(battle.arena.awardCountdown, 259200);
 }
 
+/// The result's OK asks for the arena afresh: a refused entry, refused opponents or an arena server out of reach each
+/// give the open screen its buttons back, with a word.
+TEST_F(ActivityReplies, AnArenaAskedAfreshThatDoesNotComeGivesTheButtonsBackWithAWord) {
+    battle.arena.screen.attach(*screen);
+    receive(with(&ArenaEnterReply::result, 0));
+    receive(with(&ArenaEnterReply::result, kSuccess));
+    receive(net.arena, ArenaOpponentReply{0, 77});
+    net.arena.divert(nullptr);
+    battle.requestLock = true;
+    receive(with(&ArenaEnterReply::result, kSuccess));
+    EXPECT_THAT(takeCalls(), ElementsAre("unlock all", "unlock all", "unlock all"));
+    EXPECT_THAT(takeToasts(),
+                ElementsAre(red("warningUnknow"_key), red("warningUnknow"_key), red("ConnectServerFailed"_key)));
+    EXPECT_FALSE(battle.requestLock);
+}
+
+/// A refused buff or revival gives the star challenge's buttons back with a word, whatever the code; a reset or a
+/// revival waits for the offer that follows it.
+TEST_F(ActivityReplies, EveryRefusedStarChallengeChoiceUnlocksTheScreen) {
+    using Code = FulongResetReviveReply::Code;
+    battle.starChallenge.screen.attach(*screen);
+    for (const auto& [body, toast, unlocks] :
+         {std::tuple{encode(FulongChooseBuffErrorReply{1}), red("commonMessageFulongStartIsNotEnough"_key), true},
+          {encode(FulongChooseBuffErrorReply{2}), red("warningUnknow"_key), true},
+          {encode(FulongResetReviveReply{Code::NotEnoughGold}), red("Cmn_NotEnough_Gold"_key), true},
+          {encode(FulongResetReviveReply{Code::None}), red("warningUnknow"_key), true},
+          {encode(FulongResetReviveReply{Code::Revived}), green("battleReviveResult"_key), false}}) {
+        net.community.OnReceiveMsg(body);
+        EXPECT_THAT(takeToasts(), ElementsAre(toast));
+        EXPECT_EQ(takeCalls().size(), unlocks ? 1u : 0u) << messageId(body);
+    }
+}
+
 TEST_F(ActivityReplies, EveryRefusedChallengeUnlocksTheArena) {
     watch({notify::kArenaUnlockAll});
     for (const int32_t code : {0, 3, 4, 5, 9})

@@ -56,7 +56,7 @@ bool MissionController::sendAcceptMission(int missionId, protocol::MissionOp op)
     auto& server = CNetWorkGloble::sharedNetWork().community;
     if (!server.IsConnecting())
         return false;
-    requestPending = true;
+    awaitAnswer();
     server.Msg_CTOS_So_Mission_Accept(op, missionId);
     return true;
 }
@@ -65,9 +65,23 @@ bool MissionController::sendCompleteMission(int missionId) {
     auto& server = CNetWorkGloble::sharedNetWork().community;
     if (!server.IsConnecting())
         return false;
-    requestPending = true;
+    awaitAnswer();
     server.Msg_CTOS_So_Mission_Complete(missionId);
     return true;
+}
+
+void MissionController::awaitAnswer() {
+    requestPending = true;
+    // The quest log's page, locked for a give-up, comes back whole.
+    m_answerWait.begin([] {
+        missionController().requestPending = false;
+        missionController().flushMissionList();
+    });
+}
+
+void MissionController::noteAnswered() {
+    requestPending = false;
+    m_answerWait.end();
 }
 
 const SPlayerMissionData* MissionController::progressOf(int missionId) const {

@@ -6,6 +6,7 @@
 #include "data/tables/MissionTable.h"
 #include "engine/scene/Layer.h"
 #include "protocol/community/MissionMessages.h"
+#include "ui/ReplyWait.h"
 
 #include <vector>
 
@@ -75,8 +76,11 @@ public:
     NewPlayerStage newPlayerStage = NewPlayerStage::None;
     bool newPlayerPointer = false;
     int newPlayerMissionId = 0;
-    /// An accept or a hand-in is on its way.
+    /// An accept or a hand-in is on its way. Unanswered, it lapses with a word after the servers' reply time, so that
+    /// a silent server does not leave every NPC and the tracker deaf.
     bool requestPending = false;
+    /// The reply to an accept or a hand-in has come.
+    void noteAnswered();
     /// A mission's kills are all made, so the stage map may be left for its NPC.
     bool missionBattle = false;
 
@@ -109,6 +113,11 @@ public:
     void cancelWay() { way.walkToNpc = way.chapterMapGuide = way.battleGuide = false; }
     /// Also forgets the stage that was pointed at.
     void endWay();
+
+private:
+    void awaitAnswer();
+
+    ui::ReplyWait m_answerWait;
 };
 
 inline MissionController& missionController() {

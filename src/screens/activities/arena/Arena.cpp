@@ -10,6 +10,7 @@
 #include "screens/battle/replay/Battle.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Icons.h"
@@ -38,6 +39,11 @@ constexpr int kPointAtCard = 0, kPointAtResultOk = 1;
 
 ArenaState& arena() {
     return battleController().arena;
+}
+
+/// The menus stay locked until the reply rebuilds the screen or gives them back.
+void holdForReply(Arena& screen) {
+    ui::awaitReply(screen, [&screen] { screen.unlockAll(); });
 }
 
 bool arenaGuideDone() {
@@ -113,6 +119,7 @@ Node& Arena::emptyContent() {
         m_content->removeAllChildren();
     else
         m_content = addChild(make<Node>(), kContentZ);
+    ui::replyCame(*this);
     m_clocks = {};
     return *m_content;
 }
@@ -322,6 +329,7 @@ void Arena::clearTime() {
 }
 
 void Arena::unlockAll() {
+    ui::replyCame(*this);
     for (const auto& menu : {m_mainMenu.lock(), m_opponentMenu.lock()})
         if (menu)
             menu->setEnabled(true);
@@ -343,6 +351,7 @@ void Arena::challenge(size_t index) {
     m_opponent = arena().opponents[index];
     m_opponentAtOrBelow = m_opponent.rank >= arena().rank;
     arena().arenaBattle(m_opponent.id);
+    holdForReply(*this);
 }
 
 // ---- The buttons and the dialogs ----
@@ -373,14 +382,14 @@ void Arena::onControl(Control control) {
     };
     switch (control) {
     case Control::Close: return leave();
-    case Control::Rank: return arena().sendGetRank();
+    case Control::Rank: arena().sendGetRank(); return holdForReply(*this);
     case Control::RankClose: return refresh();
     case Control::ResultOk: return confirmResult();
     case Control::ClearCooldown:
         if (arena().cooldown < kShortestClearedCooldown)
             return ask(kCooldownTooShort, "battleArenaCDtimeTen"_key, false, kDialogSize);
         return ask(kConfirmClear, "battleArenaClearTime"_key, true, kDialogSize);
-    case Control::ClaimAward: return arena().arenaSendGetAward();
+    case Control::ClaimAward: arena().arenaSendGetAward(); return holdForReply(*this);
     case Control::Character: return openElsewhere(notify::kOpenCharacter);
     case Control::Equip: return openElsewhere(notify::kOpenEquip);
     case Control::Formation: return openElsewhere(notify::kOpenEmbattle);
@@ -392,6 +401,7 @@ void Arena::confirmResult() {
     if (!arenaGuideDone())
         post(notify::kGuideArena, NotifyGuideOperateObject(kPointAtResultOk, 1));
     arena().arenaSendEnter();
+    holdForReply(*this);
     const TextKey toast = resultToast(arena().result.header.outcome, m_opponentAtOrBelow);
     MutiToastDisplayController::shareMutiToastDisplayController().addToastByConfig(
         toast, toast == "battleArenaResultLose"_key ? ToastKind::Failure : ToastKind::Success,

@@ -13,6 +13,7 @@
 #include "screens/battle/results/ResultPanels.h"
 #include "screens/battle/sweep/BattleOnhook.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/Effects.h"
@@ -101,6 +102,7 @@ Menu& Fulong::newPanel() {
     if (!m_content)
         m_content = addChild(make<Node>());
     m_content->removeAllChildren();
+    ui::replyCame(*this);
     m_easyBox = m_winOk = m_resetButton = nullptr;
     // Above a result panel, whose paper would hide its buttons.
     m_panelMenu = m_content->addChild(make<Menu>(), 1, 0);
@@ -231,6 +233,7 @@ void Fulong::afterPress() {
 void Fulong::chooseDifficulty(int difficulty) {
     press(true);
     challenge().fulongSendChooseDifficulty(difficulty);
+    holdForReply();
     if (auto name = teamName(challenge().difficultyOffer.teamNameIndex[static_cast<size_t>(difficulty)]))
         battleController().script.enemyName = std::move(*name);
     afterPress();
@@ -274,6 +277,7 @@ void Fulong::revive() {
         unlockButton();
     } else {
         challenge().fulongSendRevive();
+        holdForReply();
     }
     afterPress();
 }
@@ -284,6 +288,7 @@ void Fulong::goOn() {
     if (const auto toast = std::exchange(m_pendingToast, std::nullopt))
         globalUi().showSimpleTextToast(toast->first, toast->second);
     challenge().fulongSendWinEnter();
+    holdForReply();
     afterPress();
 }
 
@@ -333,7 +338,12 @@ void Fulong::lockROButton() {
     lockButton();
 }
 
+void Fulong::holdForReply() {
+    ui::awaitReply(*this, [this] { unlockButton(); });
+}
+
 void Fulong::unlockButton() {
+    ui::replyCame(*this);
     m_sweepOpen = false;
     if (m_panelMenu)
         m_panelMenu->setEnabled(true);
@@ -341,6 +351,7 @@ void Fulong::unlockButton() {
 }
 
 void Fulong::startReplay() {
+    ui::replyCame(*this);
     auto battle = Battle::createFulong();
     if (!Battle::push(std::move(battle)))
         return;

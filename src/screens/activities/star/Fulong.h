@@ -31,6 +31,8 @@ public:
     void lockButton();
     /// The side menu and the panel's menu.
     void lockROButton();
+    /// For a press whose request is out: the buttons stay locked until the reply brings a panel or gives them back.
+    void holdForReply();
     void unlockButton() override;
 
     void startReplay() override;

@@ -7,6 +7,7 @@
 #include "screens/activities/star/Fulong.h"
 #include "screens/battle/results/StagePanels.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/images/ImageResource.h"
 
@@ -118,6 +119,7 @@ void Fulong::chooseBuff(int offer) {
     press(true);
     if (challenge().buffOffer.stars >= static_cast<uint32_t>(rules::kBuffCosts[static_cast<size_t>(offer)])) {
         challenge().fulongSendChooseBuff(offer);
+        holdForReply();
     } else {
         globalUi().showSimpleTextToastByConfigTxt("commonMessageFulongStartIsNotEnough"_key, kRed);
         unlockButton();
@@ -206,10 +208,12 @@ void Fulong::showRankBoard() {
     press(false);
     lockROButton();
     challenge().sendGetRank();
+    holdForReply();
     afterPress();
 }
 
 void Fulong::initRank() {
+    ui::replyCame(*this);
     if (childByTag(kRankBoard))
         return;
     if (m_content)

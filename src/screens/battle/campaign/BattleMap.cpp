@@ -13,6 +13,7 @@
 #include "screens/battle/replay/Battle.h"
 #include "screens/battle/sweep/BattleOnhook.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/dialogs/DialogUtil.h"
 
 namespace game {
@@ -136,6 +137,7 @@ void BattleMap::startReplay(bool heroStage) {
 }
 
 void BattleMap::hideButton() {
+    ui::replyCame(*this);
     m_enemyMenu->setVisible(false);
     cornerMenu().setVisible(false);
     m_resetMenu->setEnabled(false);
@@ -169,6 +171,7 @@ void BattleMap::showButton(bool advance) {
 }
 
 void BattleMap::unLockButton() {
+    ui::replyCame(*this);
     m_enemyMenu->setEnabled(true);
     m_resetMenu->setEnabled(true);
     cornerMenu().setEnabled(true);
@@ -255,6 +258,8 @@ void BattleMap::fight(int index) {
         campaign().sendEnterBattle(protocol::EnemyKind::Hero, valueAt(campaign().heroEnemies, index).enemyId);
     else
         campaign().sendEnterBattle(protocol::EnemyKind::Stage, valueAt(campaign().stageEnemies, index).enemyId);
+    // The replay, or a refusal, answers.
+    ui::awaitReply(*this, [this] { unLockButton(); });
 }
 
 void BattleMap::showOnhookPrompt(int index) {

@@ -7,6 +7,7 @@
 #include "screens/city/map/TMXAloneMap.h"
 #include "screens/city/persons/Player.h"
 #include "ui/Builders.h"
+#include "ui/ReplyWait.h"
 #include "ui/TouchPriorities.h"
 
 namespace game {
@@ -82,6 +83,8 @@ void WorldMapLayer::centreOnHero() {
 }
 
 void WorldMapLayer::setMove(bool locked) {
+    // Either the server's answer or the wait's end.
+    ui::replyCame(*this);
     m_locked = locked;
     m_cities->setEnabled(!locked);
 }
@@ -89,9 +92,13 @@ void WorldMapLayer::setMove(bool locked) {
 void WorldMapLayer::clickCityItem(int city) {
     setMove(true);
     if (city == battleController().currentSceneId)
-        close(Cleanup::Yes);
-    else
-        playerState().gameChangeCityRequest(city);
+        return close(Cleanup::Yes);
+    playerState().gameChangeCityRequest(city);
+    // Also when no request could go, as while an earlier change is still unanswered.
+    ui::awaitReply(*this, [this] {
+        playerState().changingCity = false;
+        setMove(false);
+    });
 }
 
 void WorldMapLayer::playerMove(int city) {

@@ -14,6 +14,7 @@
 #include "screens/shop/eggs/SmashEggsHelpLayer.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/TouchPriorities.h"
 #include "ui/images/Effects.h"
 #include "ui/images/Icons.h"
@@ -212,6 +213,7 @@ void SmashEggsLayer::menu_egg(int index) {
     egg(index).setEnabled(false);
     if (NetHub::LuckyDraw_OnRequest(index) < 0)
         return refuseDraw();
+    ui::awaitReply(*this, [this] { refuseDraw(); });
     playerState().baseInfo.gold -= kDrawGold;
     m_goldTaken = true;
     post(notify::kUpdateMoney);
@@ -226,6 +228,7 @@ void SmashEggsLayer::menu_help() {
 void SmashEggsLayer::notify_svr_rsp_msg_luckydraw(const MsgRspObject_LUCKYDRAW& reply) {
     if (m_state != State::Smashed)
         return;
+    ui::replyCame(*this);
     if (reply.result != protocol::kSuccess || reply.egg < 0 || reply.egg >= kEggs)
         return refuseDraw();
     m_goldTaken = false;
@@ -243,6 +246,7 @@ void SmashEggsLayer::notify_svr_rsp_msg_luckydraw(const MsgRspObject_LUCKYDRAW& 
 }
 
 void SmashEggsLayer::refuseDraw() {
+    ui::replyCame(*this);
     if (std::exchange(m_goldTaken, false)) {
         playerState().baseInfo.gold += kDrawGold;
         post(notify::kUpdateMoney);

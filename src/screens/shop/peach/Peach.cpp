@@ -11,6 +11,7 @@
 #include "net/time/GameClock.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/dialogs/DialogUtil.h"
 
 namespace game {
@@ -165,6 +166,7 @@ void Peach::updateProgress() {
 }
 
 void Peach::updateStartButton() {
+    ui::replyCame(*this);
     const int played = peach().playCount;
     const std::string words = played < kFreeGames
                                   ? format("%s%d/%d", text("peachFree"_key), kFreeGames - played, kFreeGames)
@@ -194,6 +196,7 @@ void Peach::tickEventClock() {
 }
 
 void Peach::startGame() {
+    ui::replyCame(*this);
     m_start->setVisible(false);
     m_gameRunning = true;
     m_waveIndex = -1;
@@ -307,8 +310,10 @@ void Peach::pressStart() {
         return void(globalUi().showSimpleTextToastByConfigTxt("peachTimeOut"_key, kRed));
     m_start->setEnabled(false);
     const int played = peach().playCount;
-    if (played < kFreeGames || playerState().getGold() >= gamePrice(played))
-        return PeachController::sendStartGame();
+    if (played < kFreeGames || playerState().getGold() >= gamePrice(played)) {
+        PeachController::sendStartGame();
+        return ui::awaitReply(*this, [this] { updateStartButton(); });
+    }
     globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Gold"_key, kRed);
     m_start->setEnabled(true);
 }
