@@ -9,6 +9,7 @@
 #include "features/battle/StarChallengeState.h"
 #include "features/battle/SweepState.h"
 #include "features/battle/WorldBossState.h"
+#include "ui/ReplyWait.h"
 
 #include <optional>
 
@@ -47,7 +48,7 @@ public:
     /// opens nothing, must not leave every entry deaf until the next login.
     bool takeRequestLock();
     /// The server has let the player in; what follows, such as the loading of a city, lifts the lock in its own time.
-    void noteEntryAnswered() { m_replyWait.reset(); }
+    void noteEntryAnswered() { m_replyWait.end(); }
 
     /// Starts the replay on the star challenge's screen or, failing that, the arena's.
     void createFABattle();
@@ -56,10 +57,8 @@ public:
     static std::vector<std::string> cutText(std::string_view text, int width, int unitWidth);
 
 private:
-    void lapseUnansweredLock(float dt);
-
-    /// Seconds left for the reply that lifts the request lock; empty when none is awaited.
-    std::optional<float> m_replyWait;
+    /// For the reply that lifts the request lock.
+    ui::ReplyWait m_replyWait;
 };
 
 inline BattleController& battleController() {

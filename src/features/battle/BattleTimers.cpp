@@ -2,9 +2,7 @@
 #include "app/Notify.h"
 #include "engine/base/Notifications.h"
 #include "features/battle/BattleController.h"
-#include "net/servers/ServerConnection.h"
 #include "net/time/CalendarTime.h"
-#include "ui/GlobalUIController.h"
 
 #include <algorithm>
 
@@ -46,22 +44,14 @@ void runOpening(WorldBossState& boss, float dt, bool inBossCity) {
 bool BattleController::takeRequestLock() {
     if (std::exchange(requestLock, true))
         return false;
-    m_replyWait = std::chrono::duration<float>(ServerConnection::kReplyTimeout).count();
+    m_replyWait.begin([] { battleController().requestLock = false; });
     return true;
 }
 
-void BattleController::lapseUnansweredLock(float dt) {
-    if (!requestLock)
-        m_replyWait.reset();
-    if (!m_replyWait || (*m_replyWait -= dt) > 0)
-        return;
-    m_replyWait.reset();
-    requestLock = false;
-    globalUi().showSimpleTextToastByConfigTxt("warningUnknow"_key, kRed);
-}
-
 void BattleController::tick(float dt, const CalendarTime& now) {
-    lapseUnansweredLock(dt);
+    // Whichever reply lifts the lock has answered the wait.
+    if (!requestLock)
+        m_replyWait.end();
     openDoubleRewardWindow(worldBoss, now);
     if (runDown(worldBoss.reviveCooldown, dt))
         post(notify::kUpdateBossCdTime);

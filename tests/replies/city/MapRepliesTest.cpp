@@ -79,7 +79,7 @@ TEST_F(MapReplies, OnlyTheBossCitysArrivalKeepsTheEntryLockFromLapsing) {
     for (const auto& [city, lapses] : {std::pair{kWorldBossCity, false}, {6, true}}) {
         ASSERT_TRUE(battleController().takeRequestLock());
         receive(ChangeCityReply{kSuccess, city});
-        battleController().tick(kPastTheReplyTime, {});
+        run(kPastTheReplyTime);
         EXPECT_EQ(battleController().requestLock, !lapses) << city;
         battleController().requestLock = false;
     }
