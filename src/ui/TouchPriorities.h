@@ -7,12 +7,13 @@ namespace game::TouchPriority {
 
 // Over every screen: a story, the tutorial's overlay and the dialogs.
 inline constexpr int kStorySkip = -20019;
-/// The daily events lie in the dialog layer: each row's button, the table, the close button, then the panel, which
-/// swallows what they leave.
+/// The daily events lie in the dialog layer, over every screen and below the dialogs: each row's button, the table,
+/// the close button, then the panel, which swallows what they leave before any screen's menus are asked, such as those
+/// of a townsperson's dialog that opens beneath it when the hero arrives.
 inline constexpr int kDailyActivityRows = -20016;
 inline constexpr int kDailyActivityTable = -20015;
 inline constexpr int kDailyActivityClose = -20012;
-inline constexpr int kDailyActivity = 29;
+inline constexpr int kDailyActivity = -129;
 inline constexpr int kCheckBoxDialog = -20011;
 inline constexpr int kStory = -20010;
 inline constexpr int kDialog = -20000;
@@ -112,11 +113,7 @@ inline constexpr int kCampaignMap = 30;
 /// Its menus keep the default priority, so they answer before any screen layer and after the dialogs.
 inline constexpr int kStarChallenge = 30;
 inline constexpr int kFormation = 30;
-/// The missions' windows: an NPC's dialog and the quest log with its page. Their menus share the window's number and
-/// answer before it, since they register later; a lower number would put them before a window that lies over them,
-/// as the daily events do over an NPC's dialog that opens when the hero arrives.
 inline constexpr int kMissions = 30;
-inline constexpr int kMissionMenus = 30;
 inline constexpr int kRecruit = 30;
 inline constexpr int kWorldMap = 30;
 /// Its tier buttons and close button answer before it swallows.

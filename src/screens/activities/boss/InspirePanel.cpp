@@ -5,7 +5,6 @@
 #include "features/battle/BattleController.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
-#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -50,8 +49,7 @@ InspirePanel::InspirePanel(const Rect& area) {
     m_attack = place(ui::caption("", kFontSize, kGreen), {middle, area.top() - 30});
     m_critical = place(ui::caption("", kFontSize, kGreen), {middle, area.top() - 55});
 
-    // Inside the dialog of the first victor's statue.
-    const auto menu = addChild(make<Menu>(TouchPriority::kMissionMenus));
+    const auto menu = addChild(make<Menu>());
     const auto forMoney = ui::anchored(ui::button("main_button_0_normal.png", inspireForMoney), anchor::kBottomRight);
     const auto forGold = ui::anchored(ui::button("main_button_0_normal.png", inspireForGold), anchor::kBottomLeft);
     m_moneyCost =

@@ -76,8 +76,7 @@ Ptr<MissionDialog> MissionDialog::create(int npcId) {
 }
 
 MissionDialog::MissionDialog(int npcId)
-    : Panel(TouchPriority::kMissions, TouchPriority::kMissionMenus),
-      m_page(addChild(make<Menu>(TouchPriority::kMissionMenus), 1)) {
+    : Panel(TouchPriority::kMissions, Menu::kDefaultPriority), m_page(addChild(make<Menu>(), 1)) {
     if (npcId == NPC::kStatueId) {
         const protocol::SWorldBossInfo& victor = battleController().worldBoss.boss;
         buildWindow(heroPortrait(victor.kind, victor.sex));

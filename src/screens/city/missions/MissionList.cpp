@@ -41,7 +41,7 @@ MissionList::MissionList() {
 }
 
 void MissionList::buildButtons() {
-    const auto menu = addChild(make<Menu>(TouchPriority::kMissionMenus));
+    const auto menu = addChild(make<Menu>());
     menu->place(ui::anchored(ui::closeButton([this] { closeList(); }), anchor::kTopRight),
                 kDesignSize.at(anchor::kTopRight));
     for (Tab* tab : {&m_accepted, &m_available})

@@ -6,7 +6,6 @@
 #include "features/city/missions/MissionController.h"
 #include "screens/city/missions/MissionParts.h"
 #include "ui/Builders.h"
-#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -49,7 +48,7 @@ Ptr<TextViewFT> underlined(std::string_view words, Color color) {
 } // namespace
 
 MissionPage::MissionPage(Size size, const Mission* mission, const Actions& actions)
-    : m_menu(addChild(make<Menu>(TouchPriority::kMissionMenus), 1)), m_y(size.height - 12) {
+    : m_menu(addChild(make<Menu>(), 1)), m_y(size.height - 12) {
     setContentSize(size);
     if (!mission) {
         place(ui::caption(text(actions.giveUp ? "missionNoneCurrent"_key : "missionNoneOffered"_key), kFontSize),
