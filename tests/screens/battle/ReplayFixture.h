@@ -3,7 +3,7 @@
 
 #include "engine/base/Missing.h"
 #include "features/battle/BattleController.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/battle/effects/Buff.h"
 #include "screens/battle/replay/Battle.h"
 #include "support/ScriptWriter.h"
@@ -11,20 +11,16 @@
 
 namespace game {
 
-class ReplayFixture : public ReplyFixture {
+class ReplayFixture : public ScreenFixture {
 protected:
     static constexpr int kHp = 1000;
 
     ReplayFixture() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         state.getCharacterPlayer()->attrib.occupation = 0;
         state.flushCharacterAttrib(kPlayerSlot);
         controller.campaign.chapterId = 4;
         scene();
     }
-    ~ReplayFixture() override { setMissingListener(nullptr); }
 
     /// A pet on the own side, a monster on the other.
     void seat(uint16_t place, uint16_t actorId, uint16_t anger = 25) {

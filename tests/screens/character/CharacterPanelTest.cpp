@@ -7,7 +7,7 @@
 #include "protocol/community/CharacterMessages.h"
 #include "protocol/community/EquipMessages.h"
 #include "protocol/community/HoroscopeMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/character/FirstHoroscope.h"
 #include "screens/character/panel/CharacterModeHoroscopeLayer.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
@@ -44,16 +44,12 @@ struct EquipHost final : CharacterModeNormalListener {
 };
 
 /// The ready-made account "veteran": a level-60 hero in the best that fits, four companions, the first following.
-class CharacterPanel : public ReplyFixture {
+class CharacterPanel : public ScreenFixture {
 protected:
     CharacterPanel() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         makeVeteran();
         scene();
     }
-    ~CharacterPanel() override { setMissingListener(nullptr); }
 
     void makeVeteran() {
         GameCharacterPlayer& hero = *state.getCharacterPlayer();

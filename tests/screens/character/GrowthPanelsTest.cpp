@@ -9,7 +9,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "net/time/GameClock.h"
 #include "protocol/community/GrowthMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/character/growth/CharacterMedicNode.h"
 #include "screens/character/growth/CharacterTrainNode.h"
 #include "ui/GlobalUIController.h"
@@ -40,17 +40,13 @@ Vec2 centreOf(const Node& node) {
 }
 
 /// The growth panels as the veteran sees them: level 60, a VIP of level 6, four pets, gold and silver to spare.
-class GrowthPanels : public ReplyFixture {
+class GrowthPanels : public ScreenFixture {
 protected:
     GrowthPanels() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         useOnlyTheFirstMightPillRecipe();
         becomeVeteran();
         scene();
     }
-    ~GrowthPanels() override { setMissingListener(nullptr); }
 
     /// Whatever the pack's recipes say, so that the other levels have none.
     void useOnlyTheFirstMightPillRecipe() {

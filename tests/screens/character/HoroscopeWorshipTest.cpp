@@ -3,7 +3,7 @@
 #include "engine/base/Missing.h"
 #include "features/city/guide/GuideFunctionConfig.h"
 #include "protocol/community/HoroscopeMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/character/FirstHoroscope.h"
 #include "screens/character/horoscope/HoroscopeWorshipLayer.h"
 #include "ui/text/Font.h"
@@ -17,18 +17,14 @@ using testing::ElementsAre;
 constexpr int kWonGrid = 3;
 
 /// The worship panel with the worship step of its tutorial done and one horoscope already won.
-class HoroscopeWorship : public ReplyFixture {
+class HoroscopeWorship : public ScreenFixture {
 protected:
     HoroscopeWorship() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         state.baseInfo.money = 100'000;
         HoroscopeBag::sharedHoroscopeBag().updateObtainItemData({.itemId = firstOrdinaryHoroscope()}, kWonGrid);
         GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::HoroscopeImmortals, true);
         scene();
     }
-    ~HoroscopeWorship() override { setMissingListener(nullptr); }
 
     Ptr<HoroscopeWorshipLayer> open() {
         auto panel = scene().addChild(make<HoroscopeWorshipLayer>());

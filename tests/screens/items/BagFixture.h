@@ -5,7 +5,7 @@
 #include "data/items/ItemBags.h"
 #include "engine/base/Missing.h"
 #include "engine/widgets/Menu.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/items/bag/PropsBagLayer.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/text/Font.h"
@@ -14,14 +14,11 @@
 
 namespace game {
 
-class BagFixture : public ReplyFixture {
+class BagFixture : public ScreenFixture {
 protected:
     static constexpr Size kSize{400, 350};
 
     BagFixture() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         for (ItemStore* store : {static_cast<ItemStore*>(&bag), static_cast<ItemStore*>(&warehouse)})
             store->setUnlockCount(ItemStore::kUnlockedAtFirst);
         for (int index = 0; index < kItemGridCount; ++index) {
@@ -30,7 +27,6 @@ protected:
         }
         scene();
     }
-    ~BagFixture() override { setMissingListener(nullptr); }
 
     template <class Mode>
     Ptr<Mode> open(Size size = kSize) {

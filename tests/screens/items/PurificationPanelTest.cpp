@@ -7,7 +7,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "net/time/GameClock.h"
 #include "protocol/community/WorkshopMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/items/workshop/EquipPurificationNode.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/text/Font.h"
@@ -45,12 +45,9 @@ struct Workshop final : EquipPurificationNodeListener {
 };
 
 /// A level-60 VIP who wears the cap, with stones in the bag and the warehouse, and the panel beside it.
-class PurificationPanel : public ReplyFixture {
+class PurificationPanel : public ScreenFixture {
 protected:
     PurificationPanel() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         state.getCharacterPlayer()->setAttribInfo({.nickname = "Aldric", .dbId = kPlayerId, .level = 60});
         state.baseInfo.money = 50'000;
         state.baseInfo.gold = 500;
@@ -69,7 +66,6 @@ protected:
     ~PurificationPanel() override {
         bag.updatePropsDataByIndex(0, {});
         warehouse.updateDataItemByIndex(5, {});
-        setMissingListener(nullptr);
     }
 
     Ptr<PropsEquipAdapter> wornCap() const { return CharacterSlots::equipmentAdapters(state)[kCapPosition]; }

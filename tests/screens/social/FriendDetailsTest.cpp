@@ -4,7 +4,7 @@
 #include "engine/base/Missing.h"
 #include "engine/scene/Sprite.h"
 #include "protocol/community/FriendMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "ui/text/Font.h"
 
 namespace game {
@@ -16,15 +16,9 @@ constexpr int kViewedId = 4242;
 constexpr int kDotsTag = 18;
 
 /// Another player's details, opened over the friend list.
-class FriendDetailsPanel : public ReplyFixture {
+class FriendDetailsPanel : public ScreenFixture {
 protected:
-    FriendDetailsPanel() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
-        scene();
-    }
-    ~FriendDetailsPanel() override { setMissingListener(nullptr); }
+    FriendDetailsPanel() { scene(); }
 
     Ptr<FriendDetails> open() {
         Friends record;

@@ -7,7 +7,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "net/time/GameClock.h"
 #include "protocol/community/WorkshopMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/items/workshop/EquipStrengthenNode.h"
 #include "screens/items/workshop/EquipUpgradeNode.h"
 #include "ui/GlobalUIController.h"
@@ -38,12 +38,9 @@ constexpr Size kPanelSize{390, 400};
 using support::findShownLabel;
 
 /// A player of level 30 with a Starlit Glaive at strengthen level 12, and a pet with a Starlit Glaive too.
-class WorkshopPanels : public ReplyFixture {
+class WorkshopPanels : public ScreenFixture {
 protected:
     WorkshopPanels() {
-        setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << " " << name; });
-        GlobalFreeType::InitFreeTypeHelper();
-        DataTools::getInstance().loadAllData();
         TextResource::getInstance().loadBufferName();
         state.getCharacterPlayer()->setAttribInfo({.nickname = "Aldric", .dbId = kPlayerId, .level = 30});
         state.flushCharacterAttrib(kPlayerSlot);
@@ -65,10 +62,7 @@ protected:
         adapters = CharacterSlots::equipmentAdapters(state);
         scene();
     }
-    ~WorkshopPanels() override {
-        CustomDialog::close();
-        setMissingListener(nullptr);
-    }
+    ~WorkshopPanels() override { CustomDialog::close(); }
 
     static void wear(GameCharacter& character, int grid, uint16_t strengthened) {
         SCommunityEquipGridInfo weapon{kStarlitGlaive, 1, {}};
