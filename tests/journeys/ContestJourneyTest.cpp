@@ -1,4 +1,3 @@
-#include "app/util/MathUtil.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/login/GameNetCommController.h"
@@ -64,9 +63,7 @@ TEST_F(ContestJourney, WhileBettingATapToastsADragScrollsAndABetShowsOnItsRow) {
     screenshot("contest-bet-frame");
     tap(inGuess(caption("crossGuessEnterBet"_key)));
     // Two lots of 100000.
-    const std::string twoLots =
-        text("crossGuessBet"_key) + formatText("crossGuessBetMoney"_key, MathUtil::getNumWithSymbolWanLimit(200'000));
-    waitFor(caption(twoLots));
+    waitFor(caption(text("crossGuessBet"_key) + "2"));
     EXPECT_EQ(playerState().getMoney(), money - 200'000) << "the silver shown";
     EXPECT_TRUE(sees(caption(text("crossGuessChampion"_key)).in(node<CrossGuess>())));
     EXPECT_TRUE(sees(caption("crossNull"_key).in(node<CrossGuess>()))) << "the 50 stage";
@@ -104,11 +101,11 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
     tap(inGuess(caption("crossGuessCant"_key)));
     tap(inGuess(caption("crossGuessGold"_key)));
     tap(inGuess(caption("crossGuessEnterBet"_key)));
-    const std::string oneGold = text("crossGuessBet"_key) + formatText("crossGuessBetGold"_key, 1);
+    const std::string oneGold = text("crossGuessBet"_key) + "1";
     waitFor(caption(oneGold));
     tap(picture("main_close_0_normal.png").in(node<CrossGuess>()));
     waitGone(node<CrossGuess>());
-    // Betting entered again still knows the bet's currency.
+    // Betting entered again shows the bet that was taken.
     tap(picture("ui_cross_guess_button.png"));
     waitFor<CrossGuess>();
     tap(caption(format("40%s", text("crossGuessLevel"_key))));

@@ -27,10 +27,6 @@ protocol::SCrossGuessInfo ContestState::betOf(int stage) const {
     return recordAt(bets, stage);
 }
 
-std::optional<protocol::BetCurrency> ContestState::betCurrencyOf(int stage) const {
-    return hasIndex(betCurrencies, stage) ? betCurrencies[static_cast<size_t>(stage)] : std::nullopt;
-}
-
 void ContestState::sendEnterCrossServer() {
     if (!community().IsConnecting())
         return;
@@ -58,7 +54,6 @@ void ContestState::sendUpdateGuess(int stage) {
 }
 
 void ContestState::sendGuessBet(int stage, protocol::BetSide side, protocol::BetCurrency currency, uint32_t amount) {
-    pendingBet.emplace(stage, currency);
     community().Msg_CTOS_Guess_Bet(stage, side, currency, amount);
 }
 

@@ -22,11 +22,6 @@ struct ContestState {
     /// By stage, both; a stage is empty until its record has come.
     std::array<std::optional<protocol::SCrossServerInfo>, kStageCount> champions;
     std::array<std::optional<protocol::SCrossGuessInfo>, kStageCount> bets;
-    /// Of the bets placed since the login: a betting record does not tell whether its amount is in lots of money or
-    /// in gold. Kept while the betting is left and entered again.
-    std::array<std::optional<protocol::BetCurrency>, kStageCount> betCurrencies;
-    /// Of the bet sent last, until its answer.
-    std::optional<std::pair<int, protocol::BetCurrency>> pendingBet;
     std::vector<protocol::SCrossHofInfo> hallOfFame;
     std::vector<protocol::SCrossBattleLog> notes;
     /// Of the champion last asked about.
@@ -38,7 +33,6 @@ struct ContestState {
     /// A stage whose record has not come reads as one without a champion, or without bets.
     protocol::SCrossServerInfo championOf(int stage) const;
     protocol::SCrossGuessInfo betOf(int stage) const;
-    std::optional<protocol::BetCurrency> betCurrencyOf(int stage) const;
     static bool hasChampion(const protocol::SCrossServerInfo& champion) { return champion.serverId != -1; }
 
     void sendEnterCrossServer();

@@ -73,7 +73,6 @@ void Msg_STOC_Enter_Guess(const EnterGuessReply& reply) {
 }
 
 void Msg_STOC_Guess_Bet(const GuessBetReply& reply) {
-    const auto pending = std::exchange(contest().pendingBet, std::nullopt);
     if (reply.result != kSuccess)
         return showRefusal(reply.result, {{0, kUnknownRefusal},
                                           {2, "Cmn_NotEnough_Money"_key},
@@ -88,8 +87,6 @@ void Msg_STOC_Guess_Bet(const GuessBetReply& reply) {
     bet.betAmount = reply.amount;
     bet.winOdds = reply.winOdds;
     bet.loseOdds = reply.loseOdds;
-    if (pending && pending->first == reply.stage)
-        contest().betCurrencies[static_cast<size_t>(reply.stage)] = pending->second;
     post(notify::kCrossUpdateGuess, IntPayload(reply.stage));
 }
 

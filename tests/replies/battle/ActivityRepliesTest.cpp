@@ -232,18 +232,6 @@ TEST_F(ActivityReplies, BettingReopensWithEachContestAndABetKeepsItsChampion) {
     EXPECT_EQ(stage.value().value, 5);
 }
 
-/// The betting records leave out the currency, which the client keeps of the bets that it saw taken.
-TEST_F(ActivityReplies, ABetTakenKeepsItsCurrencyAndARefusedOneNone) {
-    battle.contest.sendGuessBet(3, BetSide::ChampionKeeps, BetCurrency::Gold, 4);
-    receive(GuessBetReply{kSuccess, 3, BetSide::ChampionKeeps, 4, 1, 1});
-    battle.contest.sendGuessBet(6, BetSide::ChampionKeeps, BetCurrency::Gold, 4);
-    receive(GuessBetReply{.result = 3});
-    battle.contest.sendEnterGuess();
-    EXPECT_EQ(battle.contest.betCurrencyOf(3), BetCurrency::Gold) << "through a new opening of the betting";
-    EXPECT_EQ(battle.contest.betCurrencyOf(6), std::nullopt);
-    EXPECT_EQ(battle.contest.betCurrencyOf(99), std::nullopt);
-}
-
 TEST_F(ActivityReplies, TheHallOfFameShowsAfterItsEmptyPage) {
     watch({notify::kCrossCreateHof});
     const HofInfoReply page{std::vector<SCrossHofInfo>(2)};

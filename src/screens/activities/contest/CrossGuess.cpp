@@ -1,7 +1,6 @@
 #include "screens/activities/contest/CrossGuess.h"
 
 #include "app/Notify.h"
-#include "app/util/MathUtil.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "screens/activities/contest/StageWindow.h"
@@ -31,17 +30,8 @@ std::string oddsText(TextKey caption, float odds) {
     return format("%s%.2f", text(caption), odds);
 }
 
-/// In silver or gold where the bet was placed since the login; a betting record alone tells only the amount.
-std::string betText(const SCrossGuessInfo& bet, BetSide side, std::optional<BetCurrency> currency) {
-    const uint32_t amount = bet.betSide == side ? bet.betAmount : 0;
-    std::string shown = std::to_string(amount);
-    if (amount != 0 && currency == BetCurrency::Money)
-        shown = formatText("crossGuessBetMoney"_key,
-                           MathUtil::getNumWithSymbolWanLimit(
-                               static_cast<uint32_t>(std::min<uint64_t>(uint64_t{amount} * kMoneyUnit, UINT32_MAX))));
-    else if (amount != 0 && currency == BetCurrency::Gold)
-        shown = formatText("crossGuessBetGold"_key, static_cast<int>(amount));
-    return text("crossGuessBet"_key) + shown;
+std::string betText(const SCrossGuessInfo& bet, BetSide side) {
+    return format("%s%d", text("crossGuessBet"_key), bet.betSide == side ? bet.betAmount : 0);
 }
 
 size_t indexOf(BetSide side) {
@@ -146,7 +136,7 @@ void CrossGuess::updateRight() {
     m_odds[indexOf(BetSide::ChampionLoses)]->ChangeText(oddsText("crossGuessLoseOdds"_key, bet.loseOdds));
     m_odds[indexOf(BetSide::ChampionKeeps)]->ChangeText(oddsText("crossGuessWinOdds"_key, bet.winOdds));
     for (const BetSide side : {BetSide::ChampionKeeps, BetSide::ChampionLoses})
-        m_bets[indexOf(side)]->ChangeText(betText(bet, side, contest().betCurrencyOf(selectedStage())));
+        m_bets[indexOf(side)]->ChangeText(betText(bet, side));
 }
 
 void CrossGuess::chooseSide(BetSide side) {
