@@ -39,9 +39,11 @@ constexpr int kFramesPerDrawing = 100;
 constexpr float kPauseSeconds = 0.2f;
 /// How long a screen that is opened again may take to show.
 constexpr int kFramesToReopen = 180;
-/// While the peach garden is open, for an hour; every other screen is open then too.
+/// While the peach garden is open, for an hour; every other screen but the contest is open then too.
 constexpr std::chrono::sys_seconds kGardenOpen =
     std::chrono::sys_days(std::chrono::year(2024) / 6 / 3) + std::chrono::hours(10);
+/// While the contest takes bets.
+constexpr std::chrono::sys_seconds kContestOpen = kGardenOpen + std::chrono::minutes(65);
 
 CNetWorkGloble& network() {
     return CNetWorkGloble::sharedNetWork();
@@ -76,6 +78,8 @@ struct Screen {
     Finder shown;
     /// On what the icon opens, the button that leads on to this screen.
     std::optional<Finder> then = std::nullopt;
+    /// The server's time, held, at which the screen opens.
+    std::chrono::sys_seconds openAt = kGardenOpen;
 };
 
 std::vector<Screen> screens() {
@@ -83,7 +87,7 @@ std::vector<Screen> screens() {
         {"bag", FunctionId::Character, node<CharacterGrowingLayer>()},
         {"workshop", FunctionId::Workshop, node<EquipLayer>()},
         {"arena", FunctionId::Arena, node<game::Arena>()},
-        {"contest", FunctionId::CrossServer, node<Cross>()},
+        {"contest", FunctionId::CrossServer, node<Cross>(), std::nullopt, kContestOpen},
         {"friends", FunctionId::Friends, node<FriendLists>()},
         {"vip", FunctionId::Vip, node<VIP>()},
         {"store", FunctionId::Character, node<StoreTradeLayer>(), caption("Cmn_Store"_key)},
@@ -95,10 +99,10 @@ std::vector<Screen> screens() {
 class Dispatch : public Target, Journey {
 public:
     Dispatch(std::vector<Server> attacked, std::optional<Screen> screen, const std::filesystem::path& folder)
-        : Journey([held = screen.has_value()](devserver::Options& options) {
+        : Journey([openAt = screen ? std::optional(screen->openAt) : std::nullopt](devserver::Options& options) {
               options.strollersPerCity = 2;
-              if (held)
-                  options.serverTime = kGardenOpen;
+              if (openAt)
+                  options.serverTime = *openAt;
           }),
           m_servers(std::move(attacked)), m_screen(std::move(screen)), m_historyPath(folder / "since-login") {
         for (size_t server = 0; server < m_servers.size(); ++server)
