@@ -44,5 +44,7 @@ inline constexpr std::string_view kStroll = "stroll", kFight = "fight", kAtStart
 /// Answered with the servers' traffic once they have handled all that had reached them.
 inline constexpr std::string_view kSettle = "settle";
 inline constexpr std::string_view kScatterBag = "scatter-bag";
+/// The peach garden's and the contest's hours do not meet: each asks for the servers' clock to go on to its own.
+inline constexpr std::string_view kPeachHours = "peach-hours", kContestHours = "contest-hours";
 
 } // namespace bench

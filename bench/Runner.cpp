@@ -21,9 +21,11 @@ using namespace devserver;
 namespace {
 
 constexpr int kReedmere = 4;
-/// The peaches fall from ten until eleven.
-constexpr std::chrono::sys_seconds kPeachTime = std::chrono::sys_days(std::chrono::year(2024) / std::chrono::June / 3) +
-                                                std::chrono::hours(10) + std::chrono::minutes(5);
+/// The peaches fall from ten until eleven; the contest takes bets from eleven.
+constexpr std::chrono::seconds kPeachHour = std::chrono::hours(10) + std::chrono::minutes(5);
+constexpr std::chrono::seconds kContestHour = std::chrono::hours(11) + std::chrono::minutes(5);
+constexpr std::chrono::sys_seconds kPeachTime =
+    std::chrono::sys_days(std::chrono::year(2024) / std::chrono::June / 3) + kPeachHour;
 /// From the map's top.
 constexpr float kHeroRow = 368;
 
@@ -118,6 +120,9 @@ Figures Runner::run(const std::string& subject) {
         else if (line == kScatterBag) {
             scatterBag();
             child.answer("");
+        } else if (line == kPeachHours || line == kContestHours) {
+            moveClockOn(line == kPeachHours ? kPeachHour : kContestHour);
+            child.answer("");
         } else if (const size_t gap = line->find(' '); gap != line->npos)
             figures[line->substr(0, gap)] = std::stod(line->substr(gap));
     }
@@ -164,6 +169,17 @@ void Runner::openEveryScreen() {
         player.bag.resize(game::kItemGridCount);
         for (size_t index = 0; index < player.bag.size(); ++index)
             player.bag[index] = index % 4 == 3 ? Grid{} : filled[index % filled.size()];
+    });
+}
+
+// The servers' day runs only forwards.
+void Runner::moveClockOn(std::chrono::seconds sinceMidnight) {
+    m_server.withRealm([sinceMidnight](Realm& realm) {
+        const auto now = std::chrono::time_point_cast<std::chrono::seconds>(realm.now());
+        auto next = std::chrono::floor<std::chrono::days>(now) + sinceMidnight;
+        if (next < now)
+            next += std::chrono::days(1);
+        realm.setTime(next);
     });
 }
 

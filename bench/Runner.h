@@ -28,6 +28,8 @@ private:
     void fillStreet(int players);
     void startStrolls();
     void scatterBag();
+    /// The next moment, from the servers' time on, that stands `sinceMidnight` into a day.
+    void moveClockOn(std::chrono::seconds sinceMidnight);
 
     support::TempDir m_profile;
     devserver::DevServer m_server;

@@ -51,6 +51,8 @@ struct Screen {
     FunctionId icon;
     Finder shown;
     Finder closer;
+    /// Of an icon that shows only in its hours.
+    std::string_view hours = {};
 };
 
 template <class Layer>
@@ -59,8 +61,8 @@ Screen panel(FunctionId icon, std::string name) {
 }
 /// A screen that is a scene of its own.
 template <class Layer>
-Screen scene(FunctionId icon, std::string name) {
-    return {std::move(name), icon, node<Layer>(), picture("main_back_0.png").in(node<Layer>())};
+Screen scene(FunctionId icon, std::string name, std::string_view hours = {}) {
+    return {std::move(name), icon, node<Layer>(), picture("main_back_0.png").in(node<Layer>()), hours};
 }
 
 // The world boss's icon shows only in its hours, which lie after the peaches', and the servers' day runs forwards.
@@ -72,8 +74,8 @@ const std::vector<Screen>& hudScreens() {
         {"vim", F::BuyVim, node<DialogLayer>(), caption("Cmn_CANCEL"_key).in(node<DialogLayer>())},
         scene<Arena>(F::Arena, "arena"),
         scene<Fulong>(F::StarChallenge, "star_challenge"),
-        scene<Peach>(F::Peach, "peach"),
-        scene<Cross>(F::CrossServer, "contest"),
+        scene<Peach>(F::Peach, "peach", kPeachHours),
+        scene<Cross>(F::CrossServer, "contest", kContestHours),
         panel<WealthLayer>(F::Wealth, "wealth"),
         panel<MoneyTreeLayer>(F::MoneyTree, "money_tree"),
         panel<GiftLayer>(F::LogonGift, "logon_gift"),
@@ -119,16 +121,6 @@ Stopwatch tapInRealTime(Client& client, const Finder& finder) {
     return fromLift;
 }
 
-/// Some of the icons show with the base bar folded, the others with it unfolded.
-void showIcon(Client& client, const Screen& screen) {
-    for (int tries = 0; !hudIcon(screen.icon).find(); ++tries) {
-        if (tries == 3)
-            throw std::runtime_error("The icon of \"" + screen.name + "\" does not show.");
-        client.tapOn(picture("main_base_function_switcher.png"));
-        client.run(0.5f);
-    }
-}
-
 /// On a stepped clock that stands still while anything is on its way, so that no reply is taken for late.
 void waitBriefly(Client& client, const std::function<bool()>& done, const std::string& what) {
     repeatUntil([&] { return !client.director.isChangingScene() && done(); }, what,
@@ -138,6 +130,21 @@ void waitBriefly(Client& client, const std::function<bool()>& done, const std::s
                     else
                         std::this_thread::sleep_for(100us);
                 });
+}
+
+/// Some of the icons show with the base bar folded, the others with it unfolded.
+void showIcon(Client& client, const Screen& screen) {
+    if (!screen.hours.empty() && !hudIcon(screen.icon).find()) {
+        ask(screen.hours);
+        waitBriefly(
+            client, [&] { return hudIcon(screen.icon).find() != nullptr; }, "the hours of " + screen.name);
+    }
+    for (int tries = 0; !hudIcon(screen.icon).find(); ++tries) {
+        if (tries == 3)
+            throw std::runtime_error("The icon of \"" + screen.name + "\" does not show.");
+        client.tapOn(picture("main_base_function_switcher.png"));
+        client.run(0.5f);
+    }
 }
 
 /// From the tap to the end of the first frame that is drawn with the screen shown, its scene in place and every
@@ -291,6 +298,8 @@ void timeBagRedraws(Client& client) {
 void openEveryScreen(Profile profile) {
     Client client(profile);
     client.run(2);
+    // While the peaches fall: the rounds move the servers' clock on to the contest's hours and back to the garden's.
+    timeBusyScreens(client);
     playRound(client);
     report("round_peak_mb", peakResidentMegabytes());
     const double afterOne = residentMegabytes();
@@ -298,7 +307,6 @@ void openEveryScreen(Profile profile) {
         playRound(client);
     report("round_growth_mb", residentMegabytes() - afterOne);
     timeOpenings(client);
-    timeBusyScreens(client);
     timeBagRedraws(client);
 }
 
