@@ -122,9 +122,9 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
 TEST_F(ArenaJourney, TheScreenShowsTheStandingAsTheServerSendsIt) {
     logIn("veteran");
     const int32_t id = server.player("veteran").dbId;
+    server.editPlayer("veteran", [](devserver::Player& player) { player.today.arenaFights = 2; });
     server.withRealm([&](devserver::Realm& realm) {
-        devserver::ArenaLadder::Standing& standing = realm.state<devserver::ArenaLadder>().standings.at(id);
-        standing.challengesLeft = 18;
+        devserver::ArenaLadder::Standing& standing = *realm.state<devserver::ArenaLadder>().findStanding(id);
         standing.cooldownUntil = realm.now() + std::chrono::seconds(70);
         standing.logs = {{"Brannoc", 2, 0, 0, 31}, {"Mireille", 1, 1, 1, 0}};
     });
