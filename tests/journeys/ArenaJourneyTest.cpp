@@ -119,6 +119,25 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     EXPECT_TRUE(sees(rankShown(rank - 1)));
 }
 
+TEST_F(ArenaJourney, AResultLeftByTheCloseButtonLeavesTheBadgeAChallengeLower) {
+    logIn("veteran");
+    waitFor(caption("5").in(hudIcon(FunctionId::Arena)));
+    enterArena();
+    run(0.5);
+    tap(card(0));
+    waitFor<Battle>();
+    run(0.5);
+    tap(picture("ui_battle_skip.png"));
+    waitFor(inArena(picture("ui_battle_win.png")));
+    run(0.5);
+
+    leaveArena();
+    waitFor(caption("4").in(hudIcon(FunctionId::Arena)));
+    EXPECT_EQ(battleController().arena.challengeCount, 19) << "the copy that decides whether a challenge is paid";
+    enterArena();
+    EXPECT_EQ(battleController().arena.challengeCount, 19) << "as the server counts it";
+}
+
 TEST_F(ArenaJourney, TheScreenShowsTheStandingAsTheServerSendsIt) {
     logIn("veteran");
     const int32_t id = server.player("veteran").dbId;
