@@ -151,8 +151,8 @@ TEST_F(ArenaJourney, TheScreenShowsTheStandingAsTheServerSendsIt) {
     const uint32_t rank = battleController().arena.rank;
     EXPECT_TRUE(sees(rankShown(rank)));
     // The stand-in's award falls by 500 and 5 a rank.
-    EXPECT_TRUE(sees(caption(format("%d%s", 50'000 - rank * 500, text("Cmn_Money"_key)))));
-    EXPECT_TRUE(sees(caption(format("%d%s", 500 - rank * 5, text("battleArenaRrestige"_key)))));
+    EXPECT_TRUE(sees(caption(format("%d Silver", 50'000 - rank * 500))));
+    EXPECT_TRUE(sees(caption(format("%d Prestige", 500 - rank * 5))));
     const float cooldown = battleController().arena.cooldown;
     EXPECT_NEAR(cooldown, 70, 3);
     EXPECT_TRUE(sees(caption(ArenaRules::countdownText(cooldown))));
