@@ -10,19 +10,36 @@
 namespace devserver {
 namespace {
 
-struct Arena : StandIn {
-    Bot veteran{server};
-    Bot arena{server, Service::Arena};
-    int32_t id = server.player("veteran").dbId;
+/// The veteran, in the arena through both servers.
+struct Fighter {
+    Bot veteran, arena;
+    int32_t id;
 
-    Arena() { veteran.enter("veteran"); }
+    explicit Fighter(DevServer& server)
+        : veteran(server), arena(server, Service::Arena), id(server.player("veteran").dbId) {
+        veteran.enter("veteran");
+    }
 
     ArenaEnterReply enter() { return veteran.send(ArenaEnterRequest{}).last<ArenaEnterReply>(); }
     std::vector<ArenaOpponentReply> opponents() {
         return arena.send(ArenaFirstOpponentsRequest{id, "Aldric"}).take<ArenaOpponentReply>();
     }
+    /// The one just above, who a veteran beats.
+    ArenaBattleResultNotice beatTheOneAbove() {
+        return veteran.forget()
+            .send(ArenaBattleRequest{opponents().front().opponent.id})
+            .last<ArenaBattleResultNotice>();
+    }
+};
+
+struct Arena : StandIn, Fighter {
+    Arena() : Fighter(server) {}
+
     void editStanding(const std::function<void(ArenaLadder::Standing&)>& edit) {
-        server.withRealm([&](Realm& realm) { edit(realm.state<ArenaLadder>().standings.at(id)); });
+        server.withRealm([&](Realm& realm) { edit(*realm.state<ArenaLadder>().findStanding(id)); });
+    }
+    void setFightsToday(uint32_t fights) {
+        server.editPlayer("veteran", [&](Player& player) { player.today.arenaFights = fights; });
     }
 };
 
@@ -78,10 +95,11 @@ TEST_F(Arena, TheCooldownBarsAChallengeUntilGoldClearsItAndPaidChallengesCostGol
     EXPECT_EQ(veteran.send(ArenaClearTimeRequest{}).last<ArenaClearTimeReply>().result, 4);
     EXPECT_EQ(server.player("veteran").gold, gold - 10);
 
-    editStanding([](ArenaLadder::Standing& standing) { standing.challengesLeft = 15; });
+    setFightsToday(5);
     veteran.send(ArenaBattleRequest{opponents().front().opponent.id});
     EXPECT_EQ(server.player("veteran").gold, gold - 12);
-    editStanding([](ArenaLadder::Standing& standing) { standing = {standing.date}; });
+    setFightsToday(20);
+    editStanding([](ArenaLadder::Standing& standing) { standing.cooldownUntil = {}; });
     EXPECT_EQ(veteran.send(ArenaBattleRequest{rival}).last<ArenaChallengeReply>().result, 0) << "none left";
 }
 
@@ -103,6 +121,58 @@ TEST_F(Arena, TheBoardShowsTheFirstTenAndThenTheAsker) {
     EXPECT_EQ(rows[10].index, 10u);
     EXPECT_EQ(std::tuple(rows[10].entry.playerId, rows[10].entry.rank, rows[10].entry.name),
               std::tuple(id, rank, std::string("Aldric")));
+}
+
+/// A stand-in that keeps its state in a folder.
+struct ArenaKept : Test {
+    engine::SteppedClock clock;
+    const support::TempDir folder;
+    Options options = [this] {
+        Options kept = Options::forTests(support::assetsDir());
+        kept.stateFolder = folder.path();
+        return kept;
+    }();
+};
+
+TEST_F(ArenaKept, TheLadderTheStandingAndTheDaysChallengesSurviveARestart) {
+    DevServer server(options);
+    ArenaEnterReply before;
+    {
+        Fighter fighter(server);
+        fighter.enter();
+        fighter.veteran.send(ArenaGetAwardRequest{});
+        ASSERT_TRUE(fighter.beatTheOneAbove().battle.header.isWon());
+        before = fighter.enter();
+    }
+    ASSERT_EQ(std::tuple(before.rank, before.challengeCount), std::tuple(uint32_t(ArenaLadder::kRivals), 19));
+
+    server.restart();
+    Fighter fighter(server);
+    EXPECT_EQ(fighter.veteran.last<AvailableCountNotice>().arenaChallengeCount, 19);
+    const ArenaEnterReply after = fighter.enter();
+    EXPECT_EQ(std::tuple(after.rank, after.challengeCount, after.logs),
+              std::tuple(before.rank, before.challengeCount, before.logs));
+    EXPECT_NEAR(after.awardSeconds, before.awardSeconds, 2);
+    EXPECT_NEAR(after.cooldown, before.cooldown, 2);
+    EXPECT_EQ(fighter.opponents().front().opponent.rank, before.rank - 1);
+}
+
+TEST_F(ArenaKept, AFolderWithoutTheLadderStartsItAfreshAndADamagedOneIsNamed) {
+    std::optional<DevServer> server(options);
+    Fighter(*server).beatTheOneAbove();
+    const std::filesystem::path file = folder.path() / "arena.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    server.reset();
+    std::filesystem::remove(file);
+    server.emplace(options);
+    const ArenaEnterReply fresh = Fighter(*server).enter();
+    EXPECT_EQ(std::tuple(fresh.rank, fresh.challengeCount), std::tuple(uint32_t(ArenaLadder::kRivals + 1), 19))
+        << "the account still counts the day's fight";
+
+    server.reset();
+    folder.write("arena.json", "{\"rungs\":");
+    EXPECT_THAT([&] { server.emplace(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("arena.json")));
 }
 
 } // namespace

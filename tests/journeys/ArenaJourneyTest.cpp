@@ -119,12 +119,31 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     EXPECT_TRUE(sees(rankShown(rank - 1)));
 }
 
+TEST_F(ArenaJourney, AResultLeftByTheCloseButtonLeavesTheBadgeAChallengeLower) {
+    logIn("veteran");
+    waitFor(caption("5").in(hudIcon(FunctionId::Arena)));
+    enterArena();
+    run(0.5);
+    tap(card(0));
+    waitFor<Battle>();
+    run(0.5);
+    tap(picture("ui_battle_skip.png"));
+    waitFor(inArena(picture("ui_battle_win.png")));
+    run(0.5);
+
+    leaveArena();
+    waitFor(caption("4").in(hudIcon(FunctionId::Arena)));
+    EXPECT_EQ(battleController().arena.challengeCount, 19) << "the copy that decides whether a challenge is paid";
+    enterArena();
+    EXPECT_EQ(battleController().arena.challengeCount, 19) << "as the server counts it";
+}
+
 TEST_F(ArenaJourney, TheScreenShowsTheStandingAsTheServerSendsIt) {
     logIn("veteran");
     const int32_t id = server.player("veteran").dbId;
+    server.editPlayer("veteran", [](devserver::Player& player) { player.today.arenaFights = 2; });
     server.withRealm([&](devserver::Realm& realm) {
-        devserver::ArenaLadder::Standing& standing = realm.state<devserver::ArenaLadder>().standings.at(id);
-        standing.challengesLeft = 18;
+        devserver::ArenaLadder::Standing& standing = *realm.state<devserver::ArenaLadder>().findStanding(id);
         standing.cooldownUntil = realm.now() + std::chrono::seconds(70);
         standing.logs = {{"Brannoc", 2, 0, 0, 31}, {"Mireille", 1, 1, 1, 0}};
     });
@@ -132,8 +151,8 @@ TEST_F(ArenaJourney, TheScreenShowsTheStandingAsTheServerSendsIt) {
     const uint32_t rank = battleController().arena.rank;
     EXPECT_TRUE(sees(rankShown(rank)));
     // The stand-in's award falls by 500 and 5 a rank.
-    EXPECT_TRUE(sees(caption(format("%d%s", 50'000 - rank * 500, text("Cmn_Money"_key)))));
-    EXPECT_TRUE(sees(caption(format("%d%s", 500 - rank * 5, text("battleArenaRrestige"_key)))));
+    EXPECT_TRUE(sees(caption(format("%d Silver", 50'000 - rank * 500))));
+    EXPECT_TRUE(sees(caption(format("%d Prestige", 500 - rank * 5))));
     const float cooldown = battleController().arena.cooldown;
     EXPECT_NEAR(cooldown, 70, 3);
     EXPECT_TRUE(sees(caption(ArenaRules::countdownText(cooldown))));

@@ -13,7 +13,7 @@ using namespace devserver;
 
 constexpr const char* kUsage = R"(usage: tarnvale-devserver [options]
   --assets DIR      the sample pack (default: the build's)
-  --state DIR       where accounts are kept (default: in memory only)
+  --state DIR       where accounts and the arena are kept (default: in memory only)
   --http-port N     the HTTP port (default: 18080)
   --game-port N     the first of the six game ports (default: 19001)
   --time TIME       the server's time at the start, as 2024-06-03T09:10:00 (default: the local time)

@@ -65,6 +65,11 @@ void ArenaState::arenaClearTime() {
     arenaWarning("battleArenaClearTimeSucceed"_key);
 }
 
+void ArenaState::challengeSpent() {
+    challengeCount = std::max(challengeCount - 1, 0);
+    shownCount = std::max(shownCount - 1, 0);
+}
+
 void ArenaState::arenaBattleEnd() {
     if (screen)
         activity::endReplay([this] { screen.call(&ActivityView::showResult); });

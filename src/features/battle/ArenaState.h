@@ -39,6 +39,9 @@ struct ArenaState {
     /// The opponents are here: refreshes the screen, or opens it.
     void arenaGetOpp();
     void arenaClearTime();
+    /// A battle's result spends a challenge. The servers tell the count again only at the next entry, and the HUD
+    /// shows it before that when the result is left by the close button.
+    void challengeSpent();
     void arenaAwardResult() const { screen.call(&ArenaView::unlockAll); }
     void arenaWarning(TextKey key) const { screen.call(&ArenaView::showWarning, key); }
     void arenaBattleEnd();

@@ -72,6 +72,7 @@ void Msg_STOC_Arena_GetAward_Result(const ArenaGetAwardReply& reply) {
 void Msg_STOC_Arena_BattleResult(const ArenaBattleResultNotice& notice) {
     battleController().script.begin(notice.battle.header.outcome);
     arena().result = notice.battle;
+    arena().challengeSpent();
 }
 
 void Msg_STOC_Arena_OppInfo(const ArenaOpponentReply& reply) {

@@ -1,4 +1,5 @@
-// Records to and from JSON, by one `stored(io)` that names their fields. A wire record is kept as its bytes.
+// Records to and from JSON, by one `stored(io)` that names their fields. A wire record is kept as its bytes, a time
+// as its count since 1970.
 #pragma once
 
 #include "engine/io/Files.h"
@@ -26,6 +27,8 @@ struct JsonWriter {
             JsonWriter writer;
             value.stored(writer);
             return writer.object;
+        } else if constexpr (requires { value.time_since_epoch(); }) {
+            return Json::Int64(value.time_since_epoch().count());
         } else if constexpr (requires { value.begin(); }) {
             Json::Value list(Json::arrayValue);
             for (auto& entry : value)
@@ -58,6 +61,8 @@ struct JsonReader {
         } else if constexpr (requires(JsonReader & io) { value.stored(io); }) {
             JsonReader reader{json};
             value.stored(reader);
+        } else if constexpr (requires { value.time_since_epoch(); }) {
+            value = T(typename T::duration(json.asInt64()));
         } else if constexpr (requires { value.begin(); }) {
             if constexpr (requires { value.resize(0); })
                 value.resize(json.size());

@@ -25,7 +25,7 @@ struct Ports {
 struct Options {
     /// The sample pack; "devserver/world.json" lies beside it.
     std::filesystem::path assets;
-    /// Empty keeps the accounts in memory.
+    /// Empty keeps the accounts and the arena in memory.
     std::filesystem::path stateFolder;
     Ports ports{18080, {19001, 19002, 19003, 19004, 19005, 19006}};
     /// What the server's calendar shows at the start; the local time by default.

@@ -1,5 +1,6 @@
 #include "devserver/features/arena/Arena.h"
 
+#include "devserver/core/Archive.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/battle/Battles.h"
@@ -31,6 +32,33 @@ constexpr std::string_view kRivalNames[ArenaLadder::kRivals] = {
     "Isolde", "Fenwick", "Blythe",   "Oswin", "Marla",   "Dorian", "Gwenna", "Hollis", "Sabine", "Torvald"};
 constexpr std::string_view kGangs[] = {"Iron Oath", "Grey Wardens", "Jade Lanterns"};
 
+/// Where the ladder is kept, and what was last written there.
+struct LadderFile {
+    std::filesystem::path path; ///< Empty keeps the ladder in memory.
+    ArenaLadder written;
+};
+
+// A folder without the file starts a fresh ladder. A damaged file stops the start, as a damaged account does: a fresh
+// ladder would be written over it at the first entry.
+void loadLadder(Realm& realm) {
+    if (realm.options.stateFolder.empty())
+        return;
+    LadderFile& file = realm.state<LadderFile>();
+    file.path = std::filesystem::absolute(realm.options.stateFolder) / "arena.json";
+    ArenaLadder& ladder = realm.state<ArenaLadder>();
+    if (std::filesystem::exists(file.path))
+        readJsonFile(file.path, ladder);
+    file.written = ladder;
+}
+
+/// Like the accounts, before the replies that tell of the change leave.
+void saveChanged(Realm& realm) {
+    LadderFile& file = realm.state<LadderFile>();
+    ArenaLadder& ladder = realm.state<ArenaLadder>();
+    if (!file.path.empty() && ladder != file.written && writeJsonFile(file.path, ladder))
+        file.written = ladder;
+}
+
 ArenaLadder& ladderOf(Realm& realm) {
     ArenaLadder& ladder = realm.state<ArenaLadder>();
     if (!ladder.rungs.empty())
@@ -52,7 +80,12 @@ uint32_t rankOf(const ArenaLadder& ladder, int32_t id) {
     return rung == ladder.rungs.end() ? 0 : uint32_t(rung - ladder.rungs.begin()) + 1;
 }
 
-/// Enters the player at the foot of the ladder, and starts each day afresh.
+/// The day's counts start afresh every day.
+int32_t challengesLeft(const Player& player) {
+    return std::max(kPaidChallenges + kFreeChallenges - int32_t(player.today.arenaFights), 0);
+}
+
+/// Enters the player at the foot of the ladder.
 Standing& standingOf(Session& community) {
     const Player& player = community.player();
     ArenaLadder& ladder = ladderOf(community.realm);
@@ -65,14 +98,11 @@ Standing& standingOf(Session& community) {
     Rung& rung = ladder.rungs[rankOf(ladder, player.dbId) - 1];
     rung.name = player.nickname;
     rung.level = player.level;
-    Standing& standing = ladder.standings[player.dbId];
-    if (const uint32_t date = toWire(community.realm.now()).date; standing.date != date) {
-        standing.date = date;
-        standing.challengesLeft = kPaidChallenges + kFreeChallenges;
-        if (standing.awardAt == Time{})
-            standing.awardAt = community.realm.now();
-    }
-    return standing;
+    Standing* standing = ladder.findStanding(player.dbId);
+    if (!standing)
+        standing = &ladder.standings.emplace_back(Standing{.playerId = player.dbId, .awardAt = community.realm.now()});
+    saveChanged(community.realm);
+    return *standing;
 }
 
 int32_t secondsUntil(const Realm& realm, Time time) {
@@ -100,7 +130,7 @@ void enter(Session& community, const ArenaEnterRequest&) {
                                    .moneyAward = award.money,
                                    .prestigeAward = award.prestige,
                                    .awardSeconds = secondsUntil(community.realm, standing.awardAt),
-                                   .challengeCount = standing.challengesLeft,
+                                   .challengeCount = challengesLeft(community.player()),
                                    .cooldown = secondsUntil(community.realm, standing.cooldownUntil),
                                    .logs = {standing.logs.begin(), standing.logs.end()}});
 }
@@ -172,13 +202,13 @@ Troop troopOfRung(Realm& realm, const Rung& rung) {
 }
 
 void writeLog(ArenaLadder& ladder, int32_t playerId, ArenaBattleLog log) {
-    const auto standing = ladder.standings.find(playerId);
-    if (standing == ladder.standings.end())
+    Standing* standing = ladder.findStanding(playerId);
+    if (!standing)
         return;
-    log.id = ++standing->second.logsWritten;
-    standing->second.logs.push_front(std::move(log));
-    if (standing->second.logs.size() > ArenaLadder::kLogs)
-        standing->second.logs.pop_back();
+    log.id = ++standing->logsWritten;
+    standing->logs.push_front(std::move(log));
+    if (standing->logs.size() > ArenaLadder::kLogs)
+        standing->logs.pop_back();
 }
 
 /// A win over someone higher on the ladder swaps the two.
@@ -203,8 +233,9 @@ void challenge(Session& community, const ArenaBattleRequest& request) {
     Standing& standing = standingOf(community);
     if (standing.cooldownUntil > community.realm.now())
         return community.send(ArenaChallengeReply{kCoolingDown});
-    const bool paid = standing.challengesLeft <= kPaidChallenges;
-    if (standing.challengesLeft <= 0)
+    const int32_t left = challengesLeft(player);
+    const bool paid = left <= kPaidChallenges;
+    if (left <= 0)
         return community.send(ArenaChallengeReply{0});
     if (paid && player.gold < kPaidChallengeGold)
         return community.send(ArenaChallengeReply{kNotEnoughGold});
@@ -215,7 +246,6 @@ void challenge(Session& community, const ArenaBattleRequest& request) {
 
     if (paid)
         player.gold -= kPaidChallengeGold;
-    --standing.challengesLeft;
     ++player.today.arenaFights;
     standing.cooldownUntil = community.realm.now() + kCooldown;
     const Troop enemy = troopOfRung(community.realm, ladder.rungs[opponentRank - 1]);
@@ -228,6 +258,7 @@ void challenge(Session& community, const ArenaBattleRequest& request) {
     player.money += result.money;
     player.prestige += result.prestige;
     grantExperience(community, result.experience);
+    saveChanged(community.realm);
 }
 
 void clearCooldown(Session& community, const ArenaClearTimeRequest&) {
@@ -241,6 +272,7 @@ void clearCooldown(Session& community, const ArenaClearTimeRequest&) {
         return community.send(ArenaClearTimeReply{kNotEnoughGold});
     player.gold -= kClearGold;
     standing.cooldownUntil = {};
+    saveChanged(community.realm);
     sendTotals(community);
     community.send(ArenaClearTimeReply{kSuccess});
 }
@@ -254,11 +286,13 @@ void claimAward(Session& community, const ArenaGetAwardRequest&) {
     standing.awardAt = community.realm.now() + kAwardPeriod;
     player.money += award.money;
     player.prestige += award.prestige;
+    saveChanged(community.realm);
     sendTotals(community);
     community.send(ArenaGetAwardReply{kSuccess, award.prestige, award.money});
 }
 
 const Feature kFeature("arena", [](Realm& realm) {
+    loadLadder(realm);
     realm.on(Service::Community, enter, refuseWith<ArenaEnterReply>);
     realm.on(Service::Community, challenge, refuseWith<ArenaChallengeReply>);
     realm.on(Service::Community, clearCooldown, refuseWith<ArenaClearTimeReply>);
@@ -274,7 +308,7 @@ ArenaCounts arenaCountsOf(Session& community) {
     if (community.player().level < kMinLevel)
         return {};
     const Standing& standing = standingOf(community);
-    return {uint16_t(standing.challengesLeft), secondsUntil(community.realm, standing.cooldownUntil)};
+    return {uint16_t(challengesLeft(community.player())), secondsUntil(community.realm, standing.cooldownUntil)};
 }
 
 } // namespace devserver
