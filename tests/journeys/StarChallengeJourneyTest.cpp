@@ -111,11 +111,10 @@ TEST_F(StarChallengeJourney, TwoQuickTapsOnTheWinPanelsOkGoOnOnce) {
 }
 
 TEST_F(StarChallengeJourney, ASweepAskedForPastTheFirstFloorSaysWhyItCannotBe) {
-    editClimb(
-        [](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3, .buffOffered = true}; });
+    editClimb([](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3}; });
     logIn("veteran");
     enterTower();
-    waitFor(buffOffer(2));
+    waitFor(caption(formatText("battleChooseTitle"_key, 2, 25)));
     tap(inTower(picture("ui_function_fulongsi_sweep.png")));
     waitFor<BattleOnhook>();
     tap(caption("onhookSweep"_key));
