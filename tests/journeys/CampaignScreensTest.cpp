@@ -139,6 +139,23 @@ TEST_F(CampaignScreens, AStarChallengeSweepAsksForTenFloorsLessAndTotalsItsRuns)
     screenshot("sweep-star-challenge");
 }
 
+TEST_F(CampaignScreens, AStarChallengeSweepStartsOnlyFromABestFloorOfTwentyWhateverTheFloorReached) {
+    const struct {
+        int bestFloor;
+        uint32_t floor;
+        bool live;
+    } cases[] = {{1, 1, false}, {19, 1, false}, {19, 2, false}, {19, 12, false},
+                 {20, 1, true}, {20, 2, true},  {37, 12, true}};
+    for (const auto& [bestFloor, floor, live] : cases) {
+        battle.starChallenge.difficultyOffer.floor = floor;
+        show(BattleOnhook::createFulong(bestFloor));
+        const auto& start = static_cast<MenuItem&>(waitFor(node<MenuItem>().holding(caption("onhookSweep"_key))));
+        EXPECT_EQ(start.isEnabled(), live) << "best floor " << bestFloor << ", floor " << floor;
+        if (bestFloor == 19 && floor == 2)
+            screenshot("sweep-star-challenge-too-low");
+    }
+}
+
 TEST_F(CampaignScreens, EveryResultHasAWayOut) {
     const SheetHandle sheet("gamemap/battle/battle_public.plist");
     int closed = 0;

@@ -74,6 +74,7 @@ TEST_F(GiftsJourney, TheDaysLogonGiftTakesItsIconAwayAndCountsTowardsAVitalityTi
     tap(caption("battleSandtableAward"_key).in(node<Vitality>()));
     waitFor(caption("battleSandtableGetAwarded"_key).in(node<Vitality>()));
     EXPECT_FALSE(sees(caption("battleSandtableAward"_key).in(node<Vitality>())));
+    screenshot("gifts-vitality-claimed");
     EXPECT_EQ(server.player("veteran").money, money + 20000 + 50000);
     waitUntil([&] { return PropsBag::sharedPropsBag().getPropsCountById(kMeltstone) == meltstones + 5; },
               "five meltstones");

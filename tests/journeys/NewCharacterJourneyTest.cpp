@@ -39,6 +39,10 @@ TEST_F(NewCharacterJourney, TheIntroLeadsToANamedHeroWhoArrivesInTheCity) {
     screenshot("new-character");
     expectRefusal("", "inputnickname"_key);
     expectRefusal("BigAdmin", "nicknameerror"_key);
+    submit("Wren\U0001F409");
+    waitFor(caption("nicknameCharacter"_key).in(node<DialogLayer>()));
+    screenshot("new-character-unsendable");
+    tap(caption("Cmn_OK"_key));
     EXPECT_THAT(server.received<protocol::CreateNickNameRequest>(), testing::IsEmpty());
     expectRefusal("Wren", "nicknamerepeat"_key);
 

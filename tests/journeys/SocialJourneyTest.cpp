@@ -86,7 +86,8 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     say("psst");
     waitFor(caption("psst"));
     say("/Wren again");
-    run(1);
+    waitForToast("chatPickName"_key);
+    screenshot("chat-whisper-without-a-name");
     EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "/Wren again");
     EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst"));
     EXPECT_THAT(heardBy(ada), ElementsAre(_, words + "<#04"));

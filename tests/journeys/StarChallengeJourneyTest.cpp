@@ -18,6 +18,14 @@ struct StarChallengeJourney : Journey {
     void editClimb(const std::function<void(devserver::StarClimb&)>& edit) {
         server.editPlayer("veteran", [&](Player& player) { edit(player.starClimb); });
     }
+    void useResets(int32_t resets) {
+        uint32_t date = 0;
+        server.withRealm([&](devserver::Realm& realm) { date = devserver::toWire(realm.now()).date; });
+        server.editPlayer("veteran", [&](Player& player) { player.today = {.date = date, .starEntries = resets}; });
+    }
+    static Finder freeResetQuestion() {
+        return caption(text("battleTrueFalse"_key) + text("battleResetFreeAsk"_key)).in(node<DialogLayer>());
+    }
 
     void enterTower() {
         tap(hudIcon(FunctionId::StarChallenge));
@@ -75,7 +83,7 @@ TEST_F(StarChallengeJourney, AClimberWinsBuysABuffLosesRevivesAndLeavesForTheWor
     waitFor(picture("ui_battle_lose.png"));
     screenshot("star-lose");
     tap(captionWith(text("battleReset"_key)));
-    waitFor(caption(text("battleTrueFalse"_key) + text("battleReset"_key)));
+    waitFor(freeResetQuestion());
     tap(caption("Cmn_CANCEL"_key));
 
     server.editPlayer("veteran", [](Player& player) { player.gold = 30; });
@@ -111,11 +119,10 @@ TEST_F(StarChallengeJourney, TwoQuickTapsOnTheWinPanelsOkGoOnOnce) {
 }
 
 TEST_F(StarChallengeJourney, ASweepAskedForPastTheFirstFloorSaysWhyItCannotBe) {
-    editClimb(
-        [](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3, .buffOffered = true}; });
+    editClimb([](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3}; });
     logIn("veteran");
     enterTower();
-    waitFor(buffOffer(2));
+    waitFor(caption(formatText("battleChooseTitle"_key, 2, 25)));
     tap(inTower(picture("ui_function_fulongsi_sweep.png")));
     waitFor<BattleOnhook>();
     tap(caption("onhookSweep"_key));
@@ -192,7 +199,9 @@ TEST_F(StarChallengeJourney, ABeatenClimberIsOfferedARevivalAtTheDoorAndMayStart
     waitFor(caption("battleResetDesc"_key));
     screenshot("star-revive");
     tap(captionWith(text("battleReset"_key)));
-    waitFor(caption(text("battleTrueFalse"_key) + text("battleReset"_key)));
+    waitFor(freeResetQuestion());
+    run(0.5f);
+    screenshot("star-reset-free");
     tap(caption("Cmn_OK"_key));
     waitForToast("battleResetResult"_key);
     waitFor(caption(formatText("battleChooseTitle"_key, 1, 25)));
@@ -200,6 +209,22 @@ TEST_F(StarChallengeJourney, ABeatenClimberIsOfferedARevivalAtTheDoorAndMayStart
 
     tap(captionWith(text("battleReset"_key)));
     waitForToast("battleNoneedReset"_key);
+}
+
+TEST_F(StarChallengeJourney, AResetPastTheDaysFreeOnesAsksForItsGold) {
+    editClimb([](devserver::StarClimb& climb) { climb.beaten = true; });
+    useResets(3);
+    logIn("veteran");
+    const uint32_t gold = server.player("veteran").gold;
+    enterTower();
+    waitFor(caption("battleResetDesc"_key));
+    tap(captionWith(text("battleReset"_key)));
+    waitFor(caption("Pay 50 Gold to start again from floor\u00A01?").in(node<DialogLayer>()));
+    run(0.5f);
+    screenshot("star-reset-priced");
+    tap(caption("Cmn_OK"_key));
+    waitForToast("battleResetResult"_key);
+    EXPECT_EQ(server.player("veteran").gold, gold - 50);
 }
 
 TEST_F(StarChallengeJourney, ARefusedEntryLeavesTheIconsWorking) {

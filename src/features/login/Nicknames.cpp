@@ -20,6 +20,13 @@ std::string anyOf(const std::vector<std::string>& names) {
     return names.empty() ? "" : names[engine::Random::between(0, static_cast<int>(names.size()) - 1)];
 }
 
+/// A name travels as one 16-bit unit a character, and is kept for good: a character beyond the units would arrive as
+/// another, a half of a pair would stand alone, and a zero would end the name.
+bool travelsWhole(char32_t character) {
+    constexpr char32_t kLastUnit = 0xFFFF, kFirstHalf = 0xD800, kLastHalf = 0xDFFF;
+    return character != 0 && character <= kLastUnit && (character < kFirstHalf || character > kLastHalf);
+}
+
 } // namespace
 
 Nicknames::Nicknames()
@@ -38,6 +45,8 @@ TextKey Nicknames::objectionTo(std::string_view name) {
     const uint32_t width = infor.ascii + 2 * (infor.characters - infor.ascii);
     if (width < 1 || width > kMaxWidth)
         return "nicknamewarning"_key;
+    if (!std::ranges::all_of(Encoding::utf8_to_unicode(name).value_or(U""), travelsWhole))
+        return "nicknameCharacter"_key;
     return Filter::getInstance().checkName(name) ? "nicknameerror"_key : TextKey();
 }
 

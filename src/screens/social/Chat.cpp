@@ -184,8 +184,11 @@ void Chat::sendChat() {
         return m_input->ClearInputText();
     const auto line =
         ChatText::route(m_channel, Filter::getInstance().checkContent(m_input->GetInputText()), !m_target.empty());
-    if (!line)
+    // The line stays, to be sent once a name is picked.
+    if (!line) {
+        globalUi().showSimpleTextToastByConfigTxt("chatPickName"_key, kRed);
         return;
+    }
     if (line->channel == ChatChannel::Private)
         ChatController::sendMsg_Private(std::exchange(m_target, {}), line->text);
     else

@@ -106,6 +106,32 @@ TEST_F(ActivityScreens, AnActivityWithoutAnEndDoesNotShowTheCountDownOfTheOneCho
     }
 }
 
+TEST_F(ActivityScreens, TheFirstRewardsButtonAndCountLieWithinThePageBeforeItIsScrolled) {
+    setTime(100000);
+    ActivityNotice outline{.id = 3, .name = "Fete", .endTime = {kToday + 1, 0}, .conditionText = "Level"};
+    outline.targets[0] = 30;
+    outline.prizes[0] = {PrizeType::Gold, 0, 20};
+    outline.prizes[1] = {PrizeType::Item, 681, 2};
+    receive(outline);
+    receive(
+        ActivityNotice{.form = ActivityNotice::Form::Content,
+                       .id = 3,
+                       .content = "Your hero and each of your pets count towards a reward once they reach its level.",
+                       .warmTip = "Rewards with items need room in the bag."});
+    Activity& page = open<Activity>();
+    const auto& clip = static_cast<const ClipNode&>(*page.content().parent());
+    const Rect shown(clip.toWorld(clip.GetOriginPosition()), clip.GetClipSize());
+    for (const int tag : {+Activity::kGetTag, +Activity::kGoldTag, Activity::kPrizeNameTag + 1}) {
+        const Node* node = page.content().childByTag(tag);
+        ASSERT_TRUE(node) << tag;
+        // A label draws its text around its origin; the button lies in a menu of no size.
+        const auto* label = dynamic_cast<const TextViewFT*>(node);
+        const Rect box = label ? label->GetRenderSprite()->worldBox() : node->children().front()->worldBox();
+        EXPECT_GE(box.y, shown.y) << tag;
+        EXPECT_LE(box.top(), shown.top()) << tag;
+    }
+}
+
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
     struct Case {
         uint32_t level, time;

@@ -34,13 +34,18 @@ protected:
             std::ranges::move(labels(*child), std::back_inserter(found));
         return found;
     }
-    static const TextViewFT* labelWith(const Node& node, std::string_view words) {
+    /// In the order of the tree.
+    static std::vector<const TextViewFT*> labelsWith(const Node& node, std::string_view words) {
+        std::vector<const TextViewFT*> found;
         if (const auto* label = dynamic_cast<const TextViewFT*>(&node); label && label->GetText() == words)
-            return label;
+            found.push_back(label);
         for (const auto& child : node.children())
-            if (const TextViewFT* found = labelWith(*child, words))
-                return found;
-        return nullptr;
+            std::ranges::move(labelsWith(*child, words), std::back_inserter(found));
+        return found;
+    }
+    static const TextViewFT* labelWith(const Node& node, std::string_view words) {
+        const auto found = labelsWith(node, words);
+        return found.empty() ? nullptr : found.front();
     }
     static MenuItem* findItem(Node& node, int tag) {
         if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->tag() == tag)
@@ -162,6 +167,22 @@ TEST_F(DailyRewardScreens, ATierShowsHowFarItIsItsClaimOrThatItWasTakenAndTheSer
     EXPECT_EQ(std::ranges::count(labels(window), text("battleSandtableGetAwarded"_key)), 2);
     receive(VitalityAwardReply{2});
     EXPECT_THAT(takeToasts(), testing::ElementsAre(red("vitalityNotEnough"_key)));
+}
+
+TEST_F(DailyRewardScreens, ATakenTiersWordStandsClearOfItsPieces) {
+    constexpr float kSpace = 8;
+    receive(VitalityInfoNotice{.awardedBits = (1u << 20) - 1, .points = 1000});
+    Vitality& window = show(make<Vitality>());
+    const auto taken = labelsWith(window.rightTable(), text("battleSandtableGetAwarded"_key));
+    const auto pieces = labelsWith(window.rightTable(), format("%d%s", 5, text("vitalityGe"_key)));
+    ASSERT_EQ(taken.size(), 20u);
+    ASSERT_EQ(pieces.size(), 20u);
+    for (size_t tier = 0; tier < taken.size(); ++tier) {
+        const Rect word = taken[tier]->GetRenderSprite()->worldBox(),
+                   before = pieces[tier]->GetRenderSprite()->worldBox();
+        EXPECT_NEAR(word.centre().y, before.centre().y, 1) << tier;
+        EXPECT_GT(word.x, before.right() + kSpace) << tier;
+    }
 }
 
 } // namespace

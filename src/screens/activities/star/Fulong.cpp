@@ -250,9 +250,10 @@ void Fulong::reset() {
         globalUi().showSimpleTextToastByConfigTxt("Cmn_NotEnough_Gold"_key, kRed);
         return afterPress();
     } else {
-        const std::string words = gold == 0 ? text("battleTrueFalse"_key) + text("battleReset"_key)
+        // The button's word cannot end a question, so the question ends in words of its own.
+        const std::string words = gold == 0 ? text("battleTrueFalse"_key) + text("battleResetFreeAsk"_key)
                                             : format("%s%d%s%s", text("Cmn_WillCost"_key), gold, text("Cmn_Gold"_key),
-                                                     text("battleReset"_key));
+                                                     text("battleResetPaidAsk"_key));
         const auto answer = [this](DialogLayer&, DialogButton button) {
             if (button == DialogButton::CheckBox)
                 return DialogReply::KeepOpen;

@@ -27,8 +27,8 @@ StarChallengeSweep::StarChallengeSweep(int bestFloor)
     addLine(allowed ? formatText("onhookToMax"_key, (bestFloor - kUnsweptFloors) / 10 * 10)
                     : text("onhookStartMin"_key),
             336);
-    // Past the first floor the start tells why it cannot sweep, whatever the best floor that is known.
-    startButton().setEnabled(allowed || battleController().starChallenge.isPastFirstFloor());
+    // Past the first floor a best floor high enough leaves the start live, to tell why it cannot sweep yet.
+    startButton().setEnabled(allowed);
     float y = 290;
     for (Total& total : m_totals) {
         total.label = addLine("", y);

@@ -165,12 +165,15 @@ void Activity::buildRight() {
     const Vec2 centre = size.centre();
     panel->place(ui::background(13, {size.width - 10, size.height - 10}), centre);
     panel->place(ui::sprite("ui_huodong_ren.png"), centre + Vec2(60, 0));
-    const Size clipSize{size.width - 30, size.height - 50};
-    m_clip = panel->place(make<ClipNode>(clipSize), centre - Vec2(5, 0));
+    // The rows above the first reward push its button and amounts so far down that the window reaches nearly to the
+    // inner frame's bottom edge, so that they show before the page is scrolled.
+    constexpr float kTopMargin = 25, kBottomMargin = 10;
+    const Size clipSize{size.width - 30, size.height - kTopMargin - kBottomMargin};
+    m_clip = panel->place(make<ClipNode>(clipSize, anchor::kBottom), {centre.x - 5, kBottomMargin});
     m_content = m_clip->place(ui::anchored(make<Node>(), anchor::kTop), m_clip->GetAnchorPosition(anchor::kTop));
     m_content->setContentSize({clipSize.width, 0});
     m_top = m_content->position();
-    const Vec2 origin = panel->position() + centre - Vec2(5, 0) + m_clip->GetOriginPosition();
+    const Vec2 origin = panel->position() + m_clip->position() + m_clip->GetOriginPosition();
     m_clipArea = {origin.x, origin.y, clipSize.width, clipSize.height};
 }
 

@@ -1,0 +1,40 @@
+#include "features/login/Nicknames.h"
+
+#include "engine/io/Files.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+TEST(Nicknames, ANameIsCheckedForLengthForCharactersTheServerCannotKeepAndForForbiddenWords) {
+    // The pack holds the forbidden words.
+    engine::Files::setAssetRoot(support::assetsDir());
+    const struct {
+        std::string_view name;
+        TextKey objection;
+    } cases[] = {
+        {"", "inputnickname"_key},
+        {"Bartholomews", {}},
+        {"Bartholomewss", "nicknamewarning"_key},
+        {"山中湖水山中", {}},
+        {"山中湖水山中a", "nicknamewarning"_key},
+        {"Café Ｗｒ", {}},
+        // The last character of the basic plane, and the one before the pairs' halves.
+        {"a\uFFFF\uD7FF", {}},
+        {"Wren\U0001F409", "nicknameCharacter"_key},
+        {"\U00020000", "nicknameCharacter"_key},
+        // The same dragon as the two halves of a pair, as some hosts write it, and a half alone.
+        {"\xED\xA0\xBD\xED\xB0\x89", "nicknameCharacter"_key},
+        {"a\xED\xB0\x89", "nicknameCharacter"_key},
+        // A zero written long, which would end the name on its way.
+        {"Wr\xC0\x80n", "nicknameCharacter"_key},
+        {"BigAdmin", "nicknameerror"_key},
+    };
+    for (const auto& [name, objection] : cases)
+        EXPECT_EQ(Nicknames::objectionTo(name).name(), objection.name()) << name;
+}
+
+} // namespace
+} // namespace game
