@@ -199,5 +199,30 @@ TEST_F(Contest, AChallengeFollowsTheBetsAndAWinTakesTheStagePaysItsPrizeAndTheBe
     EXPECT_EQ(server.player("veteran").gold, gold + 15);
 }
 
+/// The guard's table gives it 1,300 hp at level 16, four times its first level's; the 50 stage makes that 10.8 times,
+/// 3,510.
+TEST_F(Contest, AnEmptyStageIsKeptByItsGuardsWhoseWinIsNotedInTheHallOfFameAlone) {
+    server.setServerTime(kChallenges);
+    server.settle();
+    veteran.forget().send(CrossBattleRequest{2});
+    ASSERT_TRUE(veteran.last<CrossBattleReply>().battle.header.isWon()) << "guards well below the veteran";
+    const auto sides = veteran.take<BattleRoleSeatNotice>();
+    ASSERT_EQ(sides.size(), 2u);
+    const BattleRoleSeatNotice& foes = sides[0].side == BattleSide::Enemy ? sides[0] : sides[1];
+    ASSERT_EQ(foes.side, BattleSide::Enemy);
+    EXPECT_THAT(foes.roles, Each(AllOf(Field(&SBatlleRole::kind, RoleKind::Monster), Field(&SBatlleRole::actorId, 255),
+                                       Field(&SBatlleRole::hp, 3510))));
+    EXPECT_EQ(foes.roles.size(), 3u);
+
+    const auto stages = veteran.take<EnterChallengeReply>();
+    ASSERT_FALSE(stages.empty());
+    std::vector<SCrossBattleLog::Type> notes;
+    for (const SCrossBattleLog& note : stages[0].notes)
+        notes.push_back(note.type);
+    EXPECT_THAT(notes, Not(Contains(SCrossBattleLog::Type::Challenged))) << "no champion to name";
+    EXPECT_EQ(notes[0], SCrossBattleLog::Type::HallOfFame);
+    EXPECT_EQ(stages[3].champion.name, server.player("veteran").nickname);
+}
+
 } // namespace
 } // namespace devserver

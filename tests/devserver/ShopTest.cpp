@@ -1,7 +1,10 @@
 // The VIP's payments and lucky wheel, and the limited merchant, starting from the veteran.
 #include "Fixture.h"
+#include "devserver/features/Characters.h"
 #include "protocol/community/PlayerMessages.h"
+#include "protocol/community/RewardMessages.h"
 #include "protocol/community/ShopMessages.h"
+#include "support/Folders.h"
 
 #include <httplib.h>
 
@@ -57,6 +60,59 @@ TEST_F(Shop, ThePaymentOfAPlayerOfNoVipMakesHimOneForAMonth) {
     EXPECT_EQ(vip.level, 1u);
     EXPECT_EQ(vip.points, 60u);
     EXPECT_GT(vip.expiry.date, SCommunityTimeInfo{}.date);
+}
+
+/// A season is a quarter of the year: its first payment brings the charge panel's gifts, which a restart does not
+/// bring again, and the next quarter's first payment brings them once more. A full bag leaves them to a later payment.
+TEST(ChargeGifts, TheFirstPaymentOfEachSeasonBringsThemOnceAndARestartRemembersIt) {
+    const support::TempDir folder;
+    Options options = Options::forTests(support::assetsDir());
+    options.stateFolder = folder.path();
+    engine::SteppedClock clock;
+    std::optional<DevServer> server(options);
+    server->editPlayer(
+        "veteran", [](Player& player) { std::erase_if(player.pets, [](const Pet& pet) { return pet.libId == 12; }); });
+    const auto counts = [&] {
+        const Player player = server->player("veteran");
+        return std::array{countItems(player.bag, 905), countItems(player.bag, 678), countItems(player.bag, 965),
+                          static_cast<uint32_t>(std::ranges::count(player.pets, 12, &Pet::libId))};
+    };
+    const auto payAt = [&](std::chrono::sys_seconds when) {
+        server->setServerTime(when);
+        Bot veteran{*server};
+        veteran.enter("veteran").forget();
+        const int32_t dbId = server->player("veteran").dbId;
+        const auto reply = httplib::Client(kHost, server->ports().http).Get("/pay/" + std::to_string(dbId) + "/6");
+        EXPECT_TRUE(reply && reply->status == 200);
+        return veteran.received<HortationCueNotice>();
+    };
+    const auto before = counts();
+    ASSERT_EQ(before[3], 0u);
+    /// After the gifts of so many seasons: the items of each, and the pet once.
+    const auto given = [&](uint32_t seasons) {
+        return std::array{before[0] + 3 * seasons, before[1] + 2 * seasons, before[2] + 3 * seasons, 1u};
+    };
+
+    const auto first = payAt(std::chrono::sys_days(2024y / std::chrono::April / 1) + 9h);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_THAT(first[0].reward.itemIds, ElementsAre(905, 678, 965, kNoItem, kNoItem));
+    EXPECT_THAT(first[0].reward.itemCounts, ElementsAre(3, 2, 3, 0, 0));
+    EXPECT_EQ(counts(), given(1));
+
+    server.emplace(options);
+    EXPECT_THAT(payAt(std::chrono::sys_days(2024y / std::chrono::June / 30) + 23h), IsEmpty()) << "the same season";
+    EXPECT_EQ(counts(), given(1));
+
+    EXPECT_THAT(payAt(std::chrono::sys_days(2024y / std::chrono::July / 1) + 9h), SizeIs(1)) << "the next season";
+    EXPECT_EQ(counts(), given(2)) << "the pet once, as the player has it";
+
+    server->editPlayer("veteran", [](Player& player) {
+        for (Grid& grid : player.bag)
+            grid = {.itemId = 907, .count = 1};
+    });
+    EXPECT_THAT(payAt(std::chrono::sys_days(2024y / std::chrono::October / 1) + 9h), IsEmpty()) << "a full bag";
+    server->editPlayer("veteran", [](Player& player) { player.bag.assign(player.bag.size(), Grid{}); });
+    EXPECT_THAT(payAt(std::chrono::sys_days(2024y / std::chrono::October / 2) + 9h), SizeIs(1)) << "room at last";
 }
 
 TEST_F(Shop, TheWheelSpinsFreeByLevelThenForEverMoreGold) {

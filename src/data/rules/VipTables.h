@@ -1,8 +1,10 @@
-// The VIP levels, the lucky wheel's prices and the top-up offers, as the client shows them and the server grants them.
+// The VIP levels, the lucky wheel's prices, the top-up offers and their gifts, as the client shows them and the server
+// grants them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace game::VipTables {
 
@@ -52,5 +54,10 @@ inline constexpr std::array<TopUpOffer, 10> kTopUpOffers{{{6, 0, 0},
                                                           {2999, 15000, 0},
                                                           {25, 0, 30},
                                                           {99, 0, 180}}};
+
+/// The charge event's gifts, which the VIP screen shows and the first top-up of each season brings: three items, by id
+/// and count, and a pet, by its library id.
+inline constexpr std::array<std::pair<int, int>, 3> kChargeGiftItems{{{905, 3}, {678, 2}, {965, 3}}};
+inline constexpr int kChargeGiftPet = 12;
 
 } // namespace game::VipTables

@@ -167,6 +167,37 @@ TEST_F(CrossScreen, InTheBattlePhaseAnEmptyStageIsFoughtAtOnceAndAHeldOneAskedAb
     EXPECT_FALSE(ContestState::hasChampion(contest.opponent)) << "no name left over from the last challenge";
 }
 
+/// The words of the notes panel, a line for each note, its parts joined as they stand side by side.
+std::vector<std::string> noteLines(const Cross& screen) {
+    std::map<float, std::string, std::greater<>> lines;
+    const Node* panel = screen.childByTag(16);
+    if (!panel)
+        return {};
+    std::vector<const TextViewFT*> parts;
+    for (const Ptr<Node>& child : panel->children())
+        if (const auto* part = dynamic_cast<const TextViewFT*>(child.get()))
+            parts.push_back(part);
+    std::ranges::sort(parts, {}, [](const TextViewFT* part) { return part->position().x; });
+    for (const TextViewFT* part : parts)
+        lines[part->position().y] += part->GetText();
+    std::vector<std::string> words;
+    for (const auto& [y, line] : lines)
+        words.push_back(line);
+    return words;
+}
+
+TEST_F(CrossScreen, AChallengeNoteReadsAsASentenceWithTheChampionNamedOrWithNoOne) {
+    using Type = SCrossBattleLog::Type;
+    controller.contest.notes = {{.type = Type::Challenged, .stage = 2, .result = 0, .name = ""},
+                                {.type = Type::Challenged, .stage = 2, .result = 1, .name = "Isolde"},
+                                {.type = Type::HallOfFame, .stage = 2}};
+    post(notify::kCrossUpdateChampion);
+    EXPECT_THAT(noteLines(screen()), testing::ElementsAre("You challenged the 50 Lv. champion and won!",
+                                                          "You challenged the 50 Lv. champion Isolde and lost.",
+                                                          "You entered the hall of fame of the 50 Lv. stage."));
+    screenshot("contest-notes");
+}
+
 TEST_F(CrossScreen, TheBetFrameHoldsItsStageAndCurrencyUntilItCloses) {
     controller.contest.bets[0] = SCrossGuessInfo{.championLevel = 40, .name = "Bo"};
     screen().addChild(make<CrossGuess>());

@@ -171,6 +171,48 @@ TEST_F(BattleModes, EachSidesCombinationOpensItsOwnTips) {
     }
 }
 
+/// An empty stage's guards come with no name: the other side shows no name, fight power or combination, and the
+/// own side all of its own.
+TEST_F(BattleModes, AContestFoeWithoutANameShowsNoPlatesOfItsOwn) {
+    script.own = {{{.seat = 1, .hp = kHp}}, 4120};
+    script.enemy = {{}, 3985};
+    for (const uint16_t place : {9, 10, 11})
+        seat(place, 255);
+    script.enemy.fighters.push_back({RoleKind::Pet, 12, 0, 0, kHp, 0, 3});
+    script.enemy.fighters.push_back({RoleKind::Pet, 14, 0, 0, kHp, 0, 4});
+    const auto platesOn = [](const Node& node, std::string_view picture) {
+        int count = 0;
+        for (const Ptr<Node>& child : node.children())
+            for (const Ptr<Node>& plate : child->children())
+                if (const auto* sprite = dynamic_cast<const Sprite*>(plate.get()))
+                    count += sprite->frame().name.ends_with(picture);
+        return count;
+    };
+    const struct {
+        std::string name;
+        int plates;
+    } cases[] = {{"Bea", 2}, {"", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(Battle::createCross(c.name, c.name.empty() ? 0 : 31));
+        run(0.5f);
+        EXPECT_EQ(platesOn(*battle, "ui_battle_name_bg.png"), c.plates);
+        EXPECT_EQ(platesOn(*battle, "ui_battle_fc_bg.png"), c.plates);
+        const std::vector<std::string> words = wordsOn(*battle);
+        EXPECT_THAT(words, Contains("Power: 4120"));
+        if (c.name.empty()) {
+            EXPECT_THAT(words, Not(Contains(testing::HasSubstr("LV:"))));
+            EXPECT_THAT(words, Not(Contains("Power: 3985")));
+            EXPECT_THAT(words, Not(Contains("Warm Moss")));
+            screenshot("replay-cross-empty-stage");
+        } else {
+            EXPECT_THAT(words, testing::IsSupersetOf({"Bea LV:31", "Power: 3985", "Warm Moss"}));
+        }
+        director.popScene();
+        step();
+    }
+}
+
 TEST_F(BattleModes, TheIntroIsDrivenByItsStories) {
     const auto& story = payloadOf<IntPayload>(notify::kStoryStart);
     const auto endStory = [](int id) { post(notify::kStoryEnd, IntPayload(id)); };

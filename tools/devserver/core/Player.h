@@ -235,6 +235,7 @@ struct Player : Character {
     std::vector<int32_t> friends;
     LogonGifts logonGifts;
     std::vector<std::string> giftCodes; ///< Redeemed.
+    uint32_t chargeGiftSeason = 0;      ///< The last season whose top-up gifts came, as year × 10 + quarter (1 to 4).
 
     bool hasCharacter() const { return occupation >= 0; }
     bool hasMission(int id) const { return std::ranges::count(missions, id, &protocol::SPlayerMissionData::missionId); }
@@ -253,7 +254,7 @@ struct Player : Character {
         io("missions", missions)("completedMissions", completedMissions)("stages", stages)("sweep", sweep);
         io("starClimb", starClimb);
         io("friends", friends);
-        io("logonGifts", logonGifts)("giftCodes", giftCodes);
+        io("logonGifts", logonGifts)("giftCodes", giftCodes)("chargeGiftSeason", chargeGiftSeason);
     }
     bool operator==(const Player&) const = default;
 };

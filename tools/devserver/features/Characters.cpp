@@ -46,7 +46,7 @@ float* addedStatOf(Stats& stats, int addedType) {
 }
 
 Stats grown(const World& world, Stats base, uint32_t level) {
-    const float factor = 1 + world.growthPerLevel * static_cast<float>(level - 1);
+    const float factor = growthAt(world, level);
     return {std::round(base.hp * factor), std::round(base.attack * factor), std::round(base.defence * factor)};
 }
 
@@ -70,6 +70,10 @@ void addWorn(Stats& stats, const World& world, const Grid& worn) {
 }
 
 } // namespace
+
+float growthAt(const World& world, uint32_t level) {
+    return 1 + world.growthPerLevel * static_cast<float>(std::max(level, 1u) - 1);
+}
 
 Stats heroStats(const World& world, const Player& player) {
     const Hero* hero = findById(world.heroes, player.occupation);

@@ -13,6 +13,8 @@ struct Stats {
     protocol::CombatRatings ratings{};
 };
 
+/// What a level makes of a hero's or pet's numbers of level 1: 1 at level 1, and a share more for each level above.
+float growthAt(const World& world, uint32_t level);
 /// With what they wear: its properties as strengthened, its added properties and the gems in its open holes.
 Stats heroStats(const World& world, const Player& player);
 Stats petStats(const World& world, const Pet& pet);

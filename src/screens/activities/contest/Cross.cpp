@@ -82,6 +82,7 @@ std::vector<Ptr<TextViewFT>> noteParts(const SCrossBattleLog& note) {
     const auto leveled = [&](TextKey key, std::string_view then = {}) {
         return plain(format("%s%d%s%s", text(key), level, text("crossChampionLevel"_key), then));
     };
+    const bool named = !note.name.empty();
     if (note.type == Type::GoodLuck)
         return {leveled("crossNoteGoodLuck"_key)};
     if (note.type == Type::HallOfFame)
@@ -90,9 +91,10 @@ std::vector<Ptr<TextViewFT>> noteParts(const SCrossBattleLog& note) {
         return {};
 
     const bool challenged = note.type == Type::Challenged;
-    std::vector<Ptr<TextViewFT>> parts{challenged ? leveled("crossNoteChallenge"_key, " ")
-                                                  : plain(text("crossNoteByChallenge"_key)),
-                                       ui::label(note.name, 18, kNoteName)};
+    std::vector<Ptr<TextViewFT>> parts{challenged ? leveled("crossNoteChallenge"_key, named ? " " : "")
+                                                  : plain(text("crossNoteByChallenge"_key))};
+    if (named)
+        parts.push_back(ui::label(note.name, 18, kNoteName));
     if (const auto server = note.serverId != -1 ? serverName(note.serverId) : std::nullopt)
         parts.push_back(ui::caption(format("(%s)", *server), kNoteFontSize, kRed));
     if (note.result == 0)

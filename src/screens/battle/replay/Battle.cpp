@@ -162,9 +162,12 @@ void Battle::showName() {
                                              : nickname);
     if (isDuel(m_setup.mode)) {
         own->addFightPower(script.own.fightPower);
-        enemy->addName(format("%s LV:%d", m_setup.opponentName, m_setup.opponentLevel));
-        enemy->addFightPower(script.enemy.fightPower);
-        enemy->addCombination(combinationOf(script.enemy));
+        // The plates tell the other player apart; the guards of an empty stage are no one, and get none.
+        if (!m_setup.opponentName.empty()) {
+            enemy->addName(format("%s LV:%d", m_setup.opponentName, m_setup.opponentLevel));
+            enemy->addFightPower(script.enemy.fightPower);
+            enemy->addCombination(combinationOf(script.enemy));
+        }
     } else if (m_setup.mode == Mode::WorldBoss && !script.enemyName.empty()) {
         enemy->addName(text("battleHeroName"_key) + script.enemyName);
     } else {

@@ -2,6 +2,7 @@
 // of every level, and the gifts of the current top-up event.
 #pragma once
 
+#include "data/rules/VipTables.h"
 #include "features/shop/RestTime.h"
 #include "features/shop/VipProgress.h"
 #include "ui/Panel.h"
@@ -14,8 +15,8 @@ class VIPDirections;
 class VIP final : public ui::Panel, private SlotNodeListener {
 public:
     /// The gifts of the top-up event: three items and a pet.
-    static constexpr std::array<std::pair<int, int>, 3> kRewardItems{{{905, 3}, {678, 2}, {965, 3}}};
-    static constexpr int kRewardPet = 12;
+    static constexpr auto kRewardItems = VipTables::kChargeGiftItems;
+    static constexpr int kRewardPet = VipTables::kChargeGiftPet;
 
     /// Null without the texts that it needs.
     static Ptr<VIP> create();

@@ -1,4 +1,5 @@
 // The cross-server contest: champions of eighteen stages, and twice a day bets on them and then challenges.
+#include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
 #include "devserver/features/Street.h"
 #include "devserver/features/battle/Battles.h"
@@ -258,21 +259,44 @@ void sendChampion(Session& session, const ChampionInfoRequest& request) {
     session.send(ChampionInfoReply{request.stage, champion.level, stakesOn(session.realm, request.stage)});
 }
 
-/// A copy of the player's own troop, as strong as the opponent's level makes it.
-Troop opponentTroop(const Session& session, const SCrossServerInfo& champion, int stage) {
+/// A copy of the player's own troop, as strong as the champion's level makes it, in the champion's look.
+Troop championTroop(const Session& session, const SCrossServerInfo& champion) {
     const Player& player = session.player();
     Troop troop = troopOf(session.realm.world, player);
-    const uint32_t level = hasChampion(champion) ? champion.level : stageLevel(stage) - 10;
-    const float strength = static_cast<float>(level) / static_cast<float>(std::max(player.level, 1u));
+    const float strength = static_cast<float>(champion.level) / static_cast<float>(std::max(player.level, 1u));
     for (Combatant& fighter : troop.fighters) {
         fighter.attack *= strength;
         fighter.defence *= strength;
         fighter.role.hp *= strength;
-        if (fighter.role.kind == RoleKind::Player && hasChampion(champion)) {
+        if (fighter.role.kind == RoleKind::Player) {
             fighter.role.occupation = static_cast<uint16_t>(champion.occupation);
             fighter.role.sex = static_cast<uint16_t>(champion.sex);
         }
     }
+    return troop;
+}
+
+/// Who keeps a stage that has no champion: monsters of the pack in the front seats, grown from the level that the
+/// monster table gives them to the stage's, as a pet grows. They have no name that a battle could show.
+constexpr const char* kGuard = "Shade Guard";
+constexpr int kGuards = 3;
+
+Troop guardTroop(const World& world, int stage) {
+    const auto* guard = world.tables.actors.findIf([](const game::SActorData& actor) { return actor.name == kGuard; });
+    if (!guard)
+        return {};
+    std::vector<Foe> foes;
+    for (int i = 0; i < kGuards; ++i)
+        foes.push_back({kSeatsPerSide + i, guard->id});
+    Troop troop = troopOf(world, foes);
+    const float growth = growthAt(world, stageLevel(stage)) / growthAt(world, static_cast<uint32_t>(guard->level));
+    for (Combatant& fighter : troop.fighters) {
+        fighter.attack = std::round(fighter.attack * growth);
+        fighter.defence = std::round(fighter.defence * growth);
+        fighter.role.hp = std::round(fighter.role.hp * growth);
+    }
+    // Fight power grows with the numbers that make it.
+    troop.fightPower = static_cast<uint32_t>(static_cast<float>(troop.fightPower) * growth);
     return troop;
 }
 
@@ -309,8 +333,10 @@ void challenge(Session& session, const CrossBattleRequest& request) {
     if (const int32_t refusal = challengeRefusal(session, request.stage); refusal != kSuccess)
         return session.send(CrossBattleReply{.form = CrossBattleReply::Form::Refused, .refusal = refusal});
     const SCrossServerInfo champion = contestOf(session.realm).champions[static_cast<size_t>(request.stage)];
+    const World& world = session.realm.world;
     const Battle& battle =
-        fight(session, troopOf(session.realm.world, session.player()), opponentTroop(session, champion, request.stage));
+        fight(session, troopOf(world, session.player()),
+              hasChampion(champion) ? championTroop(session, champion) : guardTroop(world, request.stage));
     Player& player = session.player();
     player.money -= challengePrice(request.stage);
     const uint32_t experience = player.level * (battle.won ? 40 : 10);
@@ -323,7 +349,10 @@ void challenge(Session& session, const CrossBattleRequest& request) {
                                   .battle = {battle.header(), prize, experience, prestige}});
     sendActivityScript(session, BattleMode::CrossServer, battle);
     grantExperience(session, experience);
-    addNote(session, {Note::Type::Challenged, champion.serverId, request.stage, battle.won ? 0 : 1, champion.name});
+    // The note names the champion challenged; a stage's guards are no one's to name, and a win over them is noted
+    // by the hall of fame alone.
+    if (hasChampion(champion))
+        addNote(session, {Note::Type::Challenged, champion.serverId, request.stage, battle.won ? 0 : 1, champion.name});
     if (battle.won) {
         takeStage(session, request.stage);
         // A champion is wished luck no more.

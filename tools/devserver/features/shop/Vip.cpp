@@ -3,6 +3,7 @@
 #include "data/rules/VipTables.h"
 #include "devserver/features/Characters.h"
 #include "devserver/features/PlayerSync.h"
+#include "protocol/community/RewardMessages.h"
 #include "protocol/community/ShopMessages.h"
 
 #include <charconv>
@@ -66,6 +67,35 @@ void spin(Session& session, const VipRotationRequest& request) {
     session.send(VipRotationReply{kSuccess, cell, player.today.wheelSpins});
 }
 
+/// The charge event runs by seasons, the quarters of the calendar year, numbered year × 10 + quarter (1 to 4).
+uint32_t seasonAt(std::chrono::sys_seconds now) {
+    const std::chrono::year_month_day day{floor<std::chrono::days>(now)};
+    return static_cast<uint32_t>(static_cast<int>(day.year())) * 10 + (static_cast<unsigned>(day.month()) + 2) / 3;
+}
+
+/// The first payment of a season brings the charge event's gifts, told as a reward; a bag without room for them all
+/// leaves them to the season's next payment, and a pet that the player has already is not given twice.
+void giveSeasonGifts(Session& session) {
+    Player& player = session.player();
+    const uint32_t season = seasonAt(session.realm.now());
+    if (player.chargeGiftSeason == season)
+        return;
+    std::vector<Grid> bag = player.bag;
+    protocol::HortationCueNotice cue;
+    for (size_t i = 0; i < kChargeGiftItems.size(); ++i) {
+        const auto [itemId, count] = kChargeGiftItems[i];
+        if (!addItems(session.realm.world, bag, {itemId, static_cast<uint32_t>(count)}))
+            return;
+        cue.reward.itemIds[i] = itemId;
+        cue.reward.itemCounts[i] = static_cast<uint32_t>(count);
+    }
+    player.chargeGiftSeason = season;
+    changeBag(session, std::move(bag));
+    if (const Pet* pet = addPet(player, kChargeGiftPet))
+        sendPet(session, *pet);
+    session.send(cue);
+}
+
 const TopUpOffer* offerPriced(double price) {
     const auto found = std::ranges::find(kTopUpOffers, price, &TopUpOffer::price);
     return found == kTopUpOffers.end() ? nullptr : &*found;
@@ -110,6 +140,7 @@ bool completePayment(Session& session, double price) {
         player.vip.expiry = bought;
     sendTotals(session);
     session.send(VipDataUpdateNotice{player.vip});
+    giveSeasonGifts(session);
     return true;
 }
 
