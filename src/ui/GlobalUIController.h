@@ -25,7 +25,10 @@ public:
     /// What the buttons of the reconnect and logged-in-elsewhere dialogs do.
     std::function<void()> logOut = [] {};
 
+    /// Above every other global layer, and asked first: see TouchPriority::kGlobalDialog.
     Node& getGlobalDialogNode() { return layer(kDialogs); }
+    /// For windows over every scene that a rest or a dialog may cover, such as the daily events.
+    Node& getGlobalPanelNode() { return layer(kPanels); }
     Node& getGlobalToastNode() { return layer(kToasts); }
     Node& getGlobalSpecialToastNode() { return layer(kSpecialToasts); }
     /// Hidden at first.
@@ -56,10 +59,11 @@ public:
     static void keyBackClicked();
 
 private:
-    /// Both the tag and the z order: dialogs stand above the banner, and toasts above everything. The sit dialog stands
-    /// above the dialogs, since it is asked about a touch before any of them and swallows it: beneath a panel or dialog
-    /// it would take every tap unseen.
-    enum GlobalLayer { kBroadcast = 1, kDialogs, kSitDialog, kToasts, kSpecialToasts };
+    /// Both the tag and the z order, which must match the order in which their nodes are asked about a touch
+    /// (TouchPriorities.h). The resting box covers the panels, since a rest begins unasked while one is open; the
+    /// toasts cover both; and the dialogs lie above everything, since one that the player cannot see or answer, such
+    /// as the quit dialog or the offer to reconnect, would hold every tap.
+    enum GlobalLayer { kBroadcast = 1, kPanels, kSitDialog, kToasts, kSpecialToasts, kDialogs };
 
     static Node& layer(GlobalLayer which);
     DialogListener listener();

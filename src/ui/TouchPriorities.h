@@ -5,16 +5,22 @@ namespace game::TouchPriority {
 
 // A layer's menu usually takes one less than the layer, so that its buttons answer before the layer swallows.
 
-// Over every screen: a story, the tutorial's overlay and the dialogs.
+// The global layers lie over every scene, so all that they hold is asked before anything in a scene, and in the order
+// it is drawn, top-most first: the dialogs, then the check-box dialog among the toasts, the resting box, and the
+// daily events beneath them all. Whatever else is open, a global dialog (the quit dialog, a lost connection's) is seen
+// and answers, and nothing beneath it hears a tap while it is shown.
+inline constexpr int kGlobalDialog = -20040;
+inline constexpr int kCheckBoxDialog = -20035;
+inline constexpr int kRestingBox = -20030;
+/// The daily events: each row's button, the table, the close button, then the panel, which swallows what they leave
+/// before any scene is asked, such as a townsperson's dialog that opens beneath it when the hero arrives.
+inline constexpr int kDailyActivityRows = -20026;
+inline constexpr int kDailyActivityTable = -20025;
+inline constexpr int kDailyActivityClose = -20024;
+inline constexpr int kDailyActivity = -20023;
+
+// Over every screen of a scene: a story, the tutorial's overlay and the dialogs that a screen shows in its own scene.
 inline constexpr int kStorySkip = -20019;
-/// The daily events lie in the dialog layer, over every screen and below the dialogs: each row's button, the table,
-/// the close button, then the panel, which swallows what they leave before any screen's menus are asked, such as those
-/// of a townsperson's dialog that opens beneath it when the hero arrives.
-inline constexpr int kDailyActivityRows = -20016;
-inline constexpr int kDailyActivityTable = -20015;
-inline constexpr int kDailyActivityClose = -20012;
-inline constexpr int kDailyActivity = -129;
-inline constexpr int kCheckBoxDialog = -20011;
 inline constexpr int kStory = -20010;
 inline constexpr int kDialog = -20000;
 inline constexpr int kGuide = -20000;

@@ -59,6 +59,8 @@ public:
     }
     void waitGone(const Finder& finder, float seconds = kPatience, Where = Where::current());
     static bool sees(const Finder& finder) { return finder.find() != nullptr; }
+    /// Whether the player can see the node: hiding it changes what is drawn at the point where a tap would land.
+    bool isSeen(const Finder& finder, Where = Where::current());
 
     /// Waits for the node, and up to a second for it to stand still.
     Vec2 locate(const Finder& finder, Where = Where::current());

@@ -1,12 +1,13 @@
 #include "journeys/Journey.h"
 #include "screens/activities/SitDialog.h"
+#include "ui/dialogs/DialogLayer.h"
 
 namespace support {
 namespace {
 
 using SittingJourney = Journey;
 
-TEST_F(SittingJourney, AnIdlePlayerSitsAndCanStillCancelWhenTheServerHasStopped) {
+TEST_F(SittingJourney, AnIdlePlayerSitsAndALostConnectionIsAnsweredAboveTheRest) {
     server.editPlayer("veteran", [](devserver::Player& player) { player.level = 31; });
     logIn("veteran");
     run(170);
@@ -17,11 +18,15 @@ TEST_F(SittingJourney, AnIdlePlayerSitsAndCanStillCancelWhenTheServerHasStopped)
     waitFor(caption(earned).in(node<SitDialog>()));
     screenshot("sitting");
 
+    // The offer to reconnect lies above the rest, as every global dialog does, and leads out of both.
     server.stop();
-    run(1);
-    tap(caption("Cmn_CANCEL"_key).in(node<SitDialog>()));
-    waitGone(node<SitDialog>());
     waitFor(caption("commonMessageReconnectCommonServer"_key));
+    const Finder reconnect = caption("Cmn_OK"_key).in(node<DialogLayer>());
+    EXPECT_TRUE(isSeen(reconnect));
+    screenshot("reconnect-over-rest");
+    tap(reconnect);
+    waitGone(node<SitDialog>());
+    waitFor(startButton());
 }
 
 } // namespace

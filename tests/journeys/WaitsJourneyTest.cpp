@@ -51,16 +51,6 @@ struct WaitsJourney : Journey {
     }
     static Finder sitCancel() { return caption("Cmn_CANCEL"_key).in(node<SitDialog>()); }
 
-    /// Whether the player can see the node: hiding it changes what is drawn at the point where a tap would land.
-    bool isSeen(const Finder& finder) {
-        Node& found = waitFor(finder);
-        const Vec2 point = *pointOnScreen(found);
-        const Rgba shown = pixelAt(point);
-        found.setVisible(false);
-        const Rgba hidden = pixelAt(point);
-        found.setVisible(true);
-        return shown != hidden;
-    }
     /// The game's clock goes on by whole seconds at a time, as on a device left alone.
     void leaveAlone(seconds length) {
         constexpr auto kLeap = 5s;

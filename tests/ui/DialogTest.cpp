@@ -1,6 +1,7 @@
 #include "engine/io/Image.h"
 #include "ui/GlobalUIController.h"
 #include "ui/Kit.h"
+#include "ui/TouchPriorities.h"
 #include "ui/dialogs/CustomDialog.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/toasts/Toast.h"
@@ -34,6 +35,41 @@ TEST_F(Dialogs, AreModalAndOnlyTheTopOneAnswers) {
     for (int round = 0; round < 4; ++round)
         tapEverything();
     EXPECT_EQ(log, "2 3 1 under ");
+}
+
+/// Whatever else covers the screen, in a scene or in another global layer, and however low its number, a global dialog
+/// is asked first: a story's skip, the top-up's close, the rest's buttons, the daily events' rows, a check-box dialog.
+TEST_F(Dialogs, AGlobalDialogAnswersBeforeWhateverElseIsOpen) {
+    struct Deaf : Layer {
+        Deaf(int priority, std::string& log, std::string word) : m_log(&log), m_word(std::move(word)) {
+            takeTouches(priority, Claims::Every);
+        }
+        bool onTouchBegan(const Touch&) override {
+            *m_log += m_word;
+            return true;
+        }
+        std::string* m_log;
+        std::string m_word;
+    };
+    namespace priority = TouchPriority;
+    const std::tuple<const char*, int, Node&> covers[] = {
+        {"skip", priority::kStorySkip, scene()},
+        {"story", priority::kStory, scene()},
+        {"top-up", priority::kTopUpClose, scene()},
+        {"guide", priority::kGuide, scene()},
+        {"rest", priority::kRestingBox - 1, globalUi().getGlobalSitDialogNode()},
+        {"daily", priority::kDailyActivityRows, globalUi().getGlobalPanelNode()},
+        {"check-box", priority::kCheckBoxDialog - 1, globalUi().getGlobalToastNode()},
+    };
+    globalUi().getGlobalSitDialogNode().setVisible(true);
+    for (const auto& [word, number, holder] : covers) {
+        const auto cover = holder.addChild(make<Deaf>(number, log, word));
+        globalUi().showQuitDialog();
+        answer(*globalUi().getGlobalDialogNode().childByTag<DialogLayer>(dialogId::kQuit), DialogButton::Cancel);
+        EXPECT_FALSE(globalUi().getGlobalDialogNode().childByTag(dialogId::kQuit)) << word;
+        cover->removeFromParent();
+    }
+    EXPECT_EQ(log, "");
 }
 
 TEST_F(Dialogs, TheCheckBoxTogglesWithoutClosingAndCancelOnlyCloses) {

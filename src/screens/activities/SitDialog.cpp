@@ -7,6 +7,7 @@
 #include "features/hub/NotifyObjects.h"
 #include "protocol/community/CityMessages.h"
 #include "ui/GlobalUIController.h"
+#include "ui/TouchPriorities.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ void SitDialog::hide() {
     globalUi().getGlobalSitDialogNode().removeChildByTag(kTag);
 }
 
-SitDialog::SitDialog(uint32_t experience, bool offline) : Panel(-20019, -20021) {
+SitDialog::SitDialog(uint32_t experience, bool offline)
+    : Panel(TouchPriority::kRestingBox, TouchPriority::kRestingBox - 1) {
     place(ui::sprite("texture/other/ui_shijieboss_dikuang.png"), kCentre)->setScale(0.8f);
     if (!offline) {
         buildSeated(experience);
@@ -50,7 +52,7 @@ void SitDialog::buildSeated(uint32_t experience) {
     addButton(text("Cmn_CANCEL"_key, "cancel"), kCentre - Vec2(0, 40), [this] { standUp(); });
 }
 
-// It closes without a connection too, since it covers the dialog that offers to reconnect.
+// It closes without a connection too, so that the player is never kept seated by a server that has gone.
 void SitDialog::standUp() {
     NetHub::Sit_OnRequest(protocol::SitKind::StandUp);
     close();

@@ -159,7 +159,7 @@ void MainLayer::callShopUI() {
 }
 
 void MainLayer::MainUI_DailyActivity_Selected() {
-    globalUi().getGlobalDialogNode().addChild(screens().createDailyActivity());
+    globalUi().getGlobalPanelNode().addChild(screens().createDailyActivity());
 }
 
 } // namespace game

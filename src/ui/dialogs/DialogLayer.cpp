@@ -34,7 +34,8 @@ Ptr<DialogLayer> DialogLayer::Show(const DialogDefine& define, Node& container) 
 }
 
 DialogLayer::DialogLayer(const DialogDefine& define)
-    : m_listener(define.listener), m_menu(addChild(make<Menu>(define.touchPriority - 1), kMenuZ)) {
+    : m_listener(define.listener), m_menu(addChild(make<Menu>(define.touchPriority - 1), kMenuZ)),
+      m_scenePriority(define.touchPriority) {
     takeTouches(define.touchPriority, Claims::Every);
     place(define.background, kCentre, kBackgroundZ);
     place(define.content, kCentre + Vec2(0, 20), kContentZ);
@@ -69,7 +70,13 @@ bool DialogLayer::isChecked() const {
     return box && box->selectedIndex() == 1;
 }
 
+void DialogLayer::askAt(int priority) {
+    setTouchPriority(priority);
+    m_menu->setTouchPriority(priority - 1);
+}
+
 void DialogLayer::onEnter() {
+    askAt(isInOverlay(*this) ? TouchPriority::kGlobalDialog : m_scenePriority);
     g_open.emplace_back(this);
     enableTopDialog();
 }

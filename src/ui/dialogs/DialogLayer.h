@@ -32,6 +32,7 @@ struct DialogDefine {
     /// What is null here is left out.
     Ptr<MenuItem> cancel, checkBox;
     Ptr<Node> checkBoxCaption;
+    /// Where the dialog lies in a scene. One in the global layers, drawn over every scene, is asked first of all.
     int touchPriority = TouchPriority::kDialog;
     int zOrder = 10000;
 };
@@ -55,6 +56,8 @@ protected:
 
 private:
     static void enableTopDialog();
+    /// Its buttons take one less, so that they answer before it swallows.
+    void askAt(int priority);
 
     void AddMenuItem(const Ptr<MenuItem>& item, DialogButton button, Vec2 position);
     void MenuCallBack(DialogButton button);
@@ -62,6 +65,7 @@ private:
 
     DialogListener m_listener;
     Ptr<Menu> m_menu;
+    int m_scenePriority;
 };
 
 } // namespace game

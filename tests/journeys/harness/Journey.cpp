@@ -215,6 +215,16 @@ void Journey::waitForToast(std::string_view words, Where where) {
     toasts.erase(toasts.begin(), find() + 1);
 }
 
+bool Journey::isSeen(const Finder& finder, Where where) {
+    Node& found = waitFor(finder, kPatience, where);
+    const Vec2 point = *pointOnScreen(found);
+    const Rgba shown = pixelAt(point);
+    found.setVisible(false);
+    const Rgba hidden = pixelAt(point);
+    found.setVisible(true);
+    return shown != hidden;
+}
+
 Vec2 Journey::locate(const Finder& finder, Where where) {
     const auto point = [&] { return *pointOnScreen(waitFor(finder, kPatience, where)); };
     Vec2 now = point();
