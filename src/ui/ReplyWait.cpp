@@ -13,7 +13,8 @@ constexpr float kReplySeconds = std::chrono::duration<float>(ServerConnection::k
 TickCallback lapse(std::function<void()> release, TextKey word) {
     return [release = std::move(release), word](float) {
         release();
-        globalUi().showSimpleTextToastByConfigTxt(word, kRed);
+        if (word != kNoWord)
+            globalUi().showSimpleTextToastByConfigTxt(word, kRed);
     };
 }
 

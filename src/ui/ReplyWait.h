@@ -9,6 +9,9 @@
 
 namespace game::ui {
 
+/// The word of a wait whose lapse gives the buttons back in silence, for a request that may rightly bring no reply.
+inline constexpr TextKey kNoWord{};
+
 /// The screen has locked its buttons for a request. Its own unlock, on the reply or on a refusal, calls replyCame;
 /// should neither come within the servers' reply time, `release` gives the buttons back and the player reads `word`,
 /// so that a silent server never leaves the screen deaf. A wait that was running starts over. It waits while the

@@ -37,12 +37,26 @@ struct Input : testing::Test, support::Stage {
     Ptr<Probe> probe(std::string name, int priority, bool claims = false) {
         return make<Probe>(log, name, priority, claims);
     }
+    /// Without waiting for a menu's button to stand.
     std::string tapped(Vec2 point = {10, 10}) {
-        tap(point);
+        press(point);
+        lift(point);
+        step();
         return std::exchange(log, "");
     }
     static Ptr<MenuItem> button(MenuItem::Callback callback = nullptr, Size size = {40, 20}) {
         return make<MenuItem>(make<ColorLayer>(Rgba(), size), make<ColorLayer>(Rgba(), size), std::move(callback));
+    }
+    /// Long enough for a menu's items to take presses, from the frame in which the menu first sees them.
+    void letStand() {
+        step();
+        run(toSeconds(kDoubleTapTime));
+    }
+    /// Two clicks as a hand makes them, about 80 ms apart.
+    std::string doubleClicked(Vec2 point) {
+        const std::string first = tapped(point);
+        run(0.07f);
+        return first + tapped(point);
     }
 
     std::string log;
@@ -118,6 +132,7 @@ TEST_F(Input, AMenuFiresOnReleaseInsideAVisibleEnabledItem) {
     const auto menu = holder->addChild(make<Menu>());
     const auto item = menu->place(button([&] { log += "!"; }), {100, 100});
     const Vec2 inside(118, 108);
+    letStand();
 
     press(inside);
     EXPECT_TRUE(item->selectedPicture()->isVisible() && !item->normalPicture()->isVisible());
@@ -154,6 +169,7 @@ TEST_F(Input, ADisabledItemMayLookHeldWithoutBeingPressed) {
     item->setSelected(false);
     EXPECT_STREQ(shown(), "disabled");
     item->setEnabled(true);
+    letStand();
     EXPECT_EQ(tapped({20, 10}), "!");
     EXPECT_STREQ(shown(), "normal");
 }
@@ -163,6 +179,7 @@ TEST_F(Input, OneCallbackTellsItsItemsApartAndAPictureKeepsTheAnchorItIsGiven) {
     const MenuItem::Callback named = [&](MenuItem& item) { log += std::to_string(item.tag()); };
     menu->place(button(named), {20, 10}, 0, 4);
     const auto shifted = menu->place(button(named), {100, 10}, 0, 7);
+    letStand();
     EXPECT_EQ(tapped({20, 10}) + tapped({100, 10}), "47");
 
     const auto picture = [] {
@@ -183,6 +200,7 @@ TEST_F(Input, AButtonMayDestroyItsOwnPanel) {
         panel->removeFromParent();
         log = panel ? "alive" : "dead";
     }));
+    letStand();
     EXPECT_EQ(tapped({5, 5}), "alive");
     EXPECT_FALSE(panel);
 }
@@ -190,11 +208,123 @@ TEST_F(Input, AButtonMayDestroyItsOwnPanel) {
 TEST_F(Input, AToggleAdvancesBeforeItsCallbackAndIsSetSilently) {
     const auto toggle = scene().addChild(make<Menu>())->addChild(make<MenuToggle>(std::vector{button(), button()}));
     toggle->setCallback([&] { log += std::to_string(toggle->selectedIndex()); });
+    letStand();
     EXPECT_EQ(tapped({5, 5}), "1");
     toggle->setSelectedIndex(0);
     EXPECT_EQ(tapped({5, 5}), "1");
     EXPECT_EQ(tapped({5, 5}), "0");
     EXPECT_EQ(toggle->normalPicture(), toggle->states()[0].get());
+}
+
+TEST_F(Input, AMenuJustShownClaimsAPressWithoutFiringUntilItHasStoodForTheDoubleTapTime) {
+    scene().addChild(probe("L", 0, true));
+    scene().addChild(make<Menu>())->place(button([&] { log += "!"; }), {20, 10});
+    EXPECT_EQ(tapped({20, 10}), "");
+    run(0.45f);
+    EXPECT_EQ(tapped({20, 10}), "");
+    run(0.05f);
+    EXPECT_EQ(tapped({20, 10}), "!");
+}
+
+TEST_F(Input, TheSecondClickOfADoubleClickDoesNotPressWhatTheFirstBrought) {
+    const auto menu = scene().addChild(make<Menu>());
+    std::function<void()> next = [&] {
+        log += "A";
+        menu->removeAllChildren();
+        menu->place(button([&] { log += "B"; }), {20, 10});
+    };
+    menu->place(button([&] { next(); }), {20, 10});
+    letStand();
+    EXPECT_EQ(doubleClicked({20, 10}), "A");
+    press({20, 10});
+    lift({20, 10});
+    EXPECT_EQ(log, "") << "with no frame between";
+    letStand();
+    EXPECT_EQ(tapped({20, 10}), "B");
+}
+
+TEST_F(Input, ShowingEnablingOrMovingAnItemStartsItsStandAnew) {
+    struct Change {
+        std::string_view what;
+        std::function<void(Node& holder, Menu& menu, MenuItem& item)> make;
+        Vec2 tapAt{20, 10};
+    };
+    const auto again = [this](const std::function<void(bool)>& set) {
+        set(false);
+        step();
+        set(true);
+    };
+    const std::vector<Change> changes{
+        {"the menu enters again",
+         [](Node& holder, Menu& menu, MenuItem&) {
+             const Ptr<Menu> held = &menu;
+             menu.removeFromParent();
+             holder.addChild(held);
+         }},
+        {"the menu is enabled again",
+         [&](Node&, Menu& menu, MenuItem&) { again([&](bool on) { menu.setEnabled(on); }); }},
+        {"the item is enabled again",
+         [&](Node&, Menu&, MenuItem& item) { again([&](bool on) { item.setEnabled(on); }); }},
+        {"the menu is given back within a frame, after a quick reply",
+         [](Node&, Menu& menu, MenuItem&) {
+             menu.setEnabled(false);
+             menu.setEnabled(true);
+         }},
+        {"the item is given back within a frame",
+         [](Node&, Menu&, MenuItem& item) {
+             item.setEnabled(false);
+             item.setEnabled(true);
+         }},
+        {"the item is shown again",
+         [&](Node&, Menu&, MenuItem& item) { again([&](bool on) { item.setVisible(on); }); }},
+        {"an ancestor is shown again",
+         [&](Node& holder, Menu&, MenuItem&) { again([&](bool on) { holder.setVisible(on); }); }},
+        {"the item joins the menu again",
+         [this](Node&, Menu& menu, MenuItem& item) {
+             const Ptr<MenuItem> held = &item;
+             item.removeFromParent();
+             step();
+             menu.addChild(held);
+         }},
+        {"the item moves",
+         [](Node&, Menu&, MenuItem& item) { item.setPosition(item.position() + Vec2(10, 0)); },
+         {30, 10}},
+        {"an ancestor moves, as under a scroll",
+         [](Node& holder, Menu&, MenuItem&) {
+             holder.setPosition({0, 15});
+         },
+         {20, 25}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        scene().removeAllChildren();
+        const auto holder = scene().addChild(make<Node>());
+        const auto menu = holder->addChild(make<Menu>());
+        const auto item = menu->place(button([&] { log += "!"; }), {20, 10});
+        letStand();
+        change.make(*holder, *menu, *item);
+        run(0.08f);
+        EXPECT_EQ(tapped(change.tapAt), "");
+        letStand();
+        EXPECT_EQ(tapped(change.tapAt), "!");
+    }
+}
+
+TEST_F(Input, AStillItemTakesTapsAsFastAsTheyComeAndAMenuMayTakePressesAtOnce) {
+    const auto menu = scene().addChild(make<Menu>());
+    const auto label =
+        menu->place(MenuItem::withLabel(make<ColorLayer>(Rgba(), Size(40, 20)), [&] { log += "!"; }), {20, 10});
+    letStand();
+    EXPECT_EQ(doubleClicked({20, 10}), "!!") << "a held label's zoom is no move";
+    label->setPosition({20.5f, 10});
+    EXPECT_EQ(tapped({20, 10}), "!") << "nor is a drift under a point";
+
+    menu->takePressesAtOnce();
+    label->setVisible(false);
+    step();
+    label->setVisible(true);
+    menu->place(button([&] { log += "?"; }), {100, 10});
+    EXPECT_EQ(tapped({20, 10}) + tapped({100, 10}), "!?");
 }
 
 TEST_F(Input, AlignedItemsAreCentredInZOrderWithHiddenOnesCounted) {

@@ -116,6 +116,20 @@ TEST_F(ActivitiesJourney, RewardsAreClaimedSinkAndKeepTheirOwnNumbers) {
     EXPECT_EQ(ordersSent(), (std::vector<int32_t>{1, 0, 2}));
 }
 
+TEST_F(ActivitiesJourney, ADoubleTapOnCollectClaimsOnceThoughTheNextRewardRisesUnderIt) {
+    logIn("veteran");
+    Activity& page = openActivities();
+    waitUntil([&] { return conditionAt(page, 1) == muster(40, 3, 3); }, "the muster's progress");
+    reveal(page, 1);
+    const uint32_t money = playerState().getMoney();
+    tapRepeatedly(locate(node<MenuItem>().in(getButton(page, 1))), 2);
+    waitUntil([&] { return playerState().getMoney() == money + 50000; }, "the second reward");
+    waitUntil([&] { return conditionAt(page, 1) == muster(50, 5, 2); }, "the third reward in its place");
+    run(1);
+    EXPECT_EQ(ordersSent(), (std::vector<int32_t>{1}));
+    EXPECT_THAT(toasts, testing::Not(testing::Contains(text("Activity_NoPower"_key))));
+}
+
 TEST_F(ActivitiesJourney, AFullBagTakesNoItemsAndTheOtherListShowsItsOwnBlocks) {
     server.editPlayer("veteran", [](devserver::Player& player) {
         for (devserver::Grid& grid : player.bag)
@@ -188,6 +202,8 @@ TEST_F(ActivitiesJourney, TheDailyEventsRowsFollowTheServer) {
     EXPECT_EQ(support::wordsOf(caption("Daily_Button_Txt2"_key)).size(), 3u);
     screenshot("daily-closed");
     const Vec2 close = locate(picture("main_close_0_normal.png").in(node<DailyActivity>()));
+    // Held by hand, the close button takes the press only once it has stood for the double tap's time.
+    run(toSeconds(kDoubleTapTime));
     press(close);
     run(0.1f);
     screenshot("daily-close-held");

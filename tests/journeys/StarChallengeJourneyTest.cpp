@@ -118,6 +118,26 @@ TEST_F(StarChallengeJourney, TwoQuickTapsOnTheWinPanelsOkGoOnOnce) {
     EXPECT_EQ(server.received<FulongWinEnterRequest>().size(), 1u);
 }
 
+TEST_F(StarChallengeJourney, ADoubleOrTripleClickOnTheWinPanelsOkGoesOnOnceAndStartsNoFight) {
+    logIn("veteran");
+    enterTower();
+    for (const int clicks : {2, 3}) {
+        SCOPED_TRACE(clicks);
+        const int floor = static_cast<int>(server.player("veteran").starClimb.floor);
+        fight(easyBox());
+        const size_t wentOn = server.received<FulongWinEnterRequest>().size();
+        const size_t chosen = server.received<FulongChooseDifficultyRequest>().size();
+        const Vec2 ok = locate(inTower(caption("Cmn_OK"_key)));
+        tapRepeatedly(ok, clicks);
+        waitFor(caption(formatText("battleChooseTitle"_key, floor + 1, 25)));
+        EXPECT_TRUE(waitFor(box(400)).worldBox().contains(ok)) << "the next floor's middle box lies under the OK";
+        run(1);
+        EXPECT_EQ(server.received<FulongWinEnterRequest>().size(), wentOn + 1);
+        EXPECT_EQ(server.received<FulongChooseDifficultyRequest>().size(), chosen) << "no difficulty was chosen";
+        EXPECT_FALSE(sees(node<Battle>()));
+    }
+}
+
 TEST_F(StarChallengeJourney, ASweepAskedForPastTheFirstFloorSaysWhyItCannotBe) {
     editClimb([](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3}; });
     logIn("veteran");

@@ -109,6 +109,34 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     EXPECT_TRUE(waitFor<GoldCharge>().buyButton(GoldCharge::kFirstCard)->isEnabled());
 }
 
+TEST_F(VipJourney, TwoPressesOnPayWithNoFrameBetweenOrADoubleClickPayOnce) {
+    makeVip(0, kStart);
+    logIn("veteran");
+    tap(hudIcon(Vip));
+    tap(onVip("charge"_key));
+    GoldCharge& shop = waitFor<GoldCharge>();
+    // What the payments since `gold` brought, once they have all come.
+    const auto paidSince = [&](uint32_t gold) {
+        waitUntil([&] { return server.player("veteran").gold > gold; }, "the gold of a payment");
+        run(1);
+        return server.player("veteran").gold - gold;
+    };
+
+    const Vec2 pay = locate(node(*shop.buyButton(0)));
+    // Long enough open for its buttons to take presses.
+    run(1);
+    uint32_t gold = server.player("veteran").gold;
+    for (int presses = 0; presses < 2; ++presses) {
+        press(pay);
+        lift(pay);
+    }
+    EXPECT_EQ(paidSince(gold), 60u) << "two presses with no frame between";
+    gold = server.player("veteran").gold;
+    tapRepeatedly(pay, 2);
+    EXPECT_EQ(paidSince(gold), 60u) << "two clicks 80 ms apart";
+    EXPECT_EQ(server.player("veteran").vip.points, 120u);
+}
+
 TEST_F(VipJourney, AnExpiringVipIsToldOnceAndLosesTheMark) {
     makeVip(2, kStart + 40s);
     logIn("veteran");

@@ -4,8 +4,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/widgets/Menu.h"
 #include "support/Folders.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace engine {
@@ -36,6 +38,14 @@ namespace {
 
 int framesIn(float seconds) {
     return static_cast<int>(std::ceil(seconds / toSeconds(Stage::kFrame)));
+}
+
+/// Whether a button of a menu in the tree lies under the point and has shown or moved too lately to take a press.
+bool hasNewButtonAt(const Node& node, Vec2 point) {
+    if (const auto* menu = dynamic_cast<const Menu*>(&node))
+        if (const MenuItem* item = menu->itemAt(point); item && !menu->hasStood(*item))
+            return true;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return hasNewButtonAt(*child, point); });
 }
 
 } // namespace
@@ -70,11 +80,34 @@ void Stage::run(float seconds) {
         step();
 }
 
+void Stage::waitForButtonsAt(Vec2 point) {
+    const auto tooNew = [&] {
+        const Scene* scene = director.runningScene();
+        return (scene && hasNewButtonAt(*scene, point)) || hasNewButtonAt(director.overlay(), point);
+    };
+    for (int frame = 0; frame <= framesIn(toSeconds(kDoubleTapTime)) && tooNew(); ++frame)
+        step();
+}
+
 void Stage::tap(Vec2 point, float seconds) {
+    waitForButtonsAt(point);
     press(point);
     run(seconds);
     lift(point);
     step();
+}
+
+void Stage::tapRepeatedly(Vec2 point, int taps) {
+    constexpr int kFramesHeld = 1, kFramesApart = 5;
+    waitForButtonsAt(point);
+    for (int tap = 0; tap < taps; ++tap) {
+        press(point);
+        for (int frame = 0; frame < kFramesHeld; ++frame)
+            step();
+        lift(point);
+        for (int frame = kFramesHeld; frame < kFramesApart; ++frame)
+            step();
+    }
 }
 
 void Stage::drag(Vec2 from, Vec2 to, float seconds) {

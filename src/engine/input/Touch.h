@@ -3,10 +3,15 @@
 
 #include "engine/scene/Node.h"
 
+#include <chrono>
+
 namespace engine {
 
 /// Posted before a button's or another control's callback: the player is not idle.
 inline constexpr std::string_view kPlayerInput = "engine_player_input";
+
+/// A second tap within this time of the first belongs to the same gesture, whatever now lies under it.
+inline constexpr std::chrono::milliseconds kDoubleTapTime{500};
 
 /// In world points.
 struct Touch {

@@ -1,5 +1,7 @@
 #include "engine/widgets/Menu.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,10 @@ public:
 private:
     Vec2 m_restingScale;
 };
+
+Vec2 centreOf(const MenuItem& item) {
+    return item.toWorld(item.contentSize().centre());
+}
 
 } // namespace
 
@@ -55,6 +61,9 @@ void MenuItem::showPicture() {
 }
 
 void MenuItem::setEnabled(bool enabled) {
+    if (enabled && !m_enabled)
+        if (auto* menu = dynamic_cast<Menu*>(parent()))
+            menu->forget(*this);
     m_enabled = enabled;
     showPicture();
 }
@@ -114,16 +123,20 @@ Menu::Menu(int touchPriority) {
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    hold(itemAt(touch.location));
-    return static_cast<bool>(m_held);
+    MenuItem* item = itemAt(touch.location);
+    hold(item && hasStood(*item) ? item : nullptr);
+    // A press that an item refuses for now is still claimed, so that nothing beneath it takes the press instead.
+    return item != nullptr;
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    hold(itemAt(touch.location));
+    MenuItem* item = itemAt(touch.location);
+    hold(item && hasStood(*item) ? item : nullptr);
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
     const Ptr<MenuItem> item = m_held.lock();
+    // The item that took the press may have moved a little under the finger, and still fires.
     const bool inside = item && item == itemAt(touch.location);
     hold(nullptr);
     if (!inside)
@@ -136,12 +149,60 @@ void Menu::onTouchCancelled(const Touch&) {
     hold(nullptr);
 }
 
-MenuItem* Menu::itemAt(Vec2 world) const {
-    if (!m_enabled || !isShown())
-        return nullptr;
+void Menu::onEnter() {
+    // Whatever was seen before the menu left may have changed meanwhile.
+    m_sightings.clear();
+    watchItems();
+    schedule("watchItems", 0, [this] { watchItems(); });
+}
+
+void Menu::setEnabled(bool enabled) {
+    // Given back after a quick reply, as within one frame, the buttons are as new to the finger as any.
+    if (enabled && !m_enabled)
+        m_sightings.clear();
+    m_enabled = enabled;
+}
+
+void Menu::forget(const MenuItem& item) {
+    std::erase_if(m_sightings, [&](const Sighting& seen) { return seen.item.get() == &item; });
+}
+
+bool Menu::canPress(const MenuItem& item) const {
+    return m_enabled && isShown() && item.isVisible() && item.isEnabled();
+}
+
+bool Menu::looksAsSeen(const Sighting& seen, const MenuItem& item) const {
+    return seen.pressable == canPress(item) && (seen.centre - centreOf(item)).length() <= kStillness;
+}
+
+void Menu::watchItems() {
+    const Clock::Duration now = Clock::now();
+    std::vector<Sighting> seen;
     for (const auto& child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world))
+        if (!item)
+            continue;
+        const auto before = std::ranges::find(m_sightings, item, [](const Sighting& s) { return s.item.get(); });
+        if (before != m_sightings.end() && looksAsSeen(*before, *item))
+            seen.push_back(*before);
+        else
+            seen.push_back({.item = item, .pressable = canPress(*item), .centre = centreOf(*item), .since = now});
+    }
+    m_sightings = std::move(seen);
+}
+
+bool Menu::hasStood(const MenuItem& item) const {
+    if (m_atOnce)
+        return true;
+    const auto seen = std::ranges::find(m_sightings, &item, [](const Sighting& s) { return s.item.get(); });
+    // What changed since the last look, earlier in this frame, has only begun to stand.
+    return seen != m_sightings.end() && looksAsSeen(*seen, item) && Clock::now() - seen->since >= kDoubleTapTime;
+}
+
+MenuItem* Menu::itemAt(Vec2 world) const {
+    for (const auto& child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
+        if (item && canPress(*item) && item->containsWorldPoint(world))
             return item;
     }
     return nullptr;

@@ -1,12 +1,15 @@
 // Buttons, toggles, and the menu that takes the touches for them.
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Layer.h"
 
 #include <concepts>
 #include <functional>
 
 namespace engine {
+
+class Menu;
 
 /// Anchored at its centre and as large as its normal picture. Its opacity and colour are its pictures'.
 class MenuItem : public Node {
@@ -57,6 +60,7 @@ public:
     }
 
     bool isEnabled() const { return m_enabled; }
+    /// Enabled again, even within a frame, it starts standing anew in its menu.
     void setEnabled(bool enabled);
     bool isSelected() const { return m_held; }
     /// Shows the item as held, or not. A disabled item too can be shown held, though it cannot be pressed.
@@ -95,15 +99,32 @@ private:
 };
 
 /// Its direct children that are items can be pressed. It sits at (0, 0) until placed.
+///
+/// A finger lands where it is, not where the player looked: the second tap of a double tap falls on whatever the first
+/// one brought there. So an item takes a press only once it has stood, shown, enabled and in one place, for the double
+/// tap's time on the engine's clock. It starts standing when the menu enters the stage, when it joins the menu, when
+/// the menu, the item or an ancestor becomes visible or enabled again, and when its centre moves on screen, as under a
+/// scroll, an action or a panel built anew. A menu of things meant to be caught the moment they show, or while they
+/// move, says so with takePressesAtOnce().
 class Menu : public Layer {
+    friend class MenuItem;
+
 public:
     static constexpr int kDefaultPriority = -128;
+    /// How far an item's centre may drift without counting as moved.
+    static constexpr float kStillness = 1;
 
     explicit Menu(int touchPriority = kDefaultPriority);
 
     bool isEnabled() const { return m_enabled; }
-    /// Keeps the items' look.
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    /// Keeps the items' look. Enabled again, even within a frame, its items start standing anew.
+    void setEnabled(bool enabled);
+    /// Its items take a press as soon as they can be pressed at all.
+    void takePressesAtOnce() { m_atOnce = true; }
+    /// The item that a press at the point would reach, whether or not it has stood long enough to take it.
+    MenuItem* itemAt(Vec2 world) const;
+    /// Whether the item, one of the menu's, has stood long enough to take a press, were it pressable now.
+    bool hasStood(const MenuItem& item) const;
 
     /// Centres a row or a column of all children on the menu's position, the first at the left or the top.
     void alignItemsHorizontally(float padding = 5) { align({1, 0}, padding); }
@@ -114,15 +135,29 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onEnter() override;
     void onExit() override { hold(nullptr); }
 
 private:
-    MenuItem* itemAt(Vec2 world) const;
+    /// How an item looked to the finger at one moment, and since when it has looked so.
+    struct Sighting {
+        Weak<MenuItem> item;
+        bool pressable = false;
+        Vec2 centre;
+        Clock::Duration since{};
+    };
+
+    bool canPress(const MenuItem& item) const;
+    bool looksAsSeen(const Sighting& seen, const MenuItem& item) const;
+    /// Once a frame while on stage.
+    void watchItems();
+    void forget(const MenuItem& item);
     void hold(MenuItem* item);
     void align(Vec2 direction, float padding);
 
     Weak<MenuItem> m_held;
-    bool m_enabled = true;
+    std::vector<Sighting> m_sightings;
+    bool m_enabled = true, m_atOnce = false;
 };
 
 } // namespace engine

@@ -52,7 +52,7 @@ private:
 
     TouchDelegateSingleListener* m_listener = nullptr;
     Size m_touchSize{50, 50};
-    std::chrono::milliseconds m_doubleTapInterval{500};
+    std::chrono::milliseconds m_doubleTapInterval = kDoubleTapTime;
     std::optional<Clock::Duration> m_lastTouch;
     bool m_accepting = true, m_isDouble = false;
 };

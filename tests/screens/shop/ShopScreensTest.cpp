@@ -1,6 +1,8 @@
 #include "app/files/SheetHandle.h"
 #include "engine/widgets/Menu.h"
 #include "features/shop/VIPController.h"
+#include "net/servers/ServerConnection.h"
+#include "protocol/community/PlayerMessages.h"
 #include "protocol/community/ShopMessages.h"
 #include "replies/ReplyFixture.h"
 #include "screens/shop/topup/GoldCharge.h"
@@ -55,6 +57,27 @@ TEST_F(ShopScreens, DayCardsCannotBeBoughtWhileDaysAreLeft) {
     const auto shop = show(make<GoldCharge>());
     for (int offer = 0; offer < GoldCharge::kOffers; ++offer)
         EXPECT_EQ(shop->buyButton(offer)->isEnabled(), offer < GoldCharge::kFirstCard) << offer;
+}
+
+TEST_F(ShopScreens, APaymentHoldsTheBuyButtonsUntilTheMoneyComesOrGivesThemBackInSilence) {
+    state.baseInfo.cardDays = 3;
+    const auto shop = show(make<GoldCharge>());
+    const auto held = [&] { return !static_cast<Menu*>(shop->buyButton(0)->parent())->isEnabled(); };
+    const auto pay = [&] {
+        tap(shop->buyButton(0)->worldBox().centre());
+        EXPECT_TRUE(held());
+    };
+
+    pay();
+    receive(protocol::UpdateMoneyNotice{.gold = 60, .cardDays = 3});
+    EXPECT_FALSE(held()) << "the money came";
+
+    // A cancelled payment brings nothing.
+    pay();
+    run(toSeconds(ServerConnection::kReplyTimeout) + 0.1f);
+    EXPECT_FALSE(held());
+    EXPECT_THAT(takeToasts(), testing::IsEmpty());
+    EXPECT_FALSE(shop->buyButton(GoldCharge::kFirstCard)->isEnabled()) << "a day card stays out of reach";
 }
 
 TEST_F(ShopScreens, TopUpOffersStandInTwoRowsOfFiveFromTheLeftOfThePage) {

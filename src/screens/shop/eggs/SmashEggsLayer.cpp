@@ -139,6 +139,8 @@ void SmashEggsLayer::initUI() {
 
 void SmashEggsLayer::initContent() {
     m_eggMenu = place(make<Menu>(TouchPriority::kSmashEggsMenus), {}, kEggMenu, kEggMenu);
+    // The eggs are smashed while they hop, and would never stand still long enough for a press otherwise.
+    m_eggMenu->takePressesAtOnce();
     auto backgrounds = addChild(make<Node>(), kEggBackgrounds, kEggBackgrounds);
     auto slots = addChild(make<Node>(), kSlots, kSlots);
     for (int i = 0; i < kEggs; ++i) {

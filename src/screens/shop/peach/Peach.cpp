@@ -235,6 +235,8 @@ void Peach::updatePeach() {
         return;
     if (!m_peaches) {
         m_peaches = place(make<Menu>(), {}, {}, kPeachMenu);
+        // A wave's peaches are to be caught the moment they show, within its few seconds.
+        m_peaches->takePressesAtOnce();
         for (int spot = 0; spot < kSpots; ++spot) {
             const int tag = kFirstPeach + spot;
             auto item = ui::button("ui_xiantao_zhaitao.png", [this, tag] { checkPeach(tag); });

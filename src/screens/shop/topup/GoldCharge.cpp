@@ -4,6 +4,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/VipTables.h"
 #include "features/login/GameNetCommController.h"
+#include "ui/ReplyWait.h"
 #include "ui/TouchPriorities.h"
 #include "ui/images/ImageResource.h"
 
@@ -67,6 +68,7 @@ GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClo
 void GoldCharge::onEnter() {
     m_table->reload();
     listenOnStage(notify::kUpdateChargeBuyCard, [this] { UpdateButton(); });
+    listenOnStage(notify::kUpdateMoneyReply, [this] { releaseButtons(); });
 }
 
 std::string GoldCharge::priceText(double price) {
@@ -88,6 +90,7 @@ std::string GoldCharge::bonusText(int offer) {
 Ptr<TableCell> GoldCharge::initGoldGoods(TableView& table, int page) {
     auto cell = table.emptyCell();
     auto buttons = cell->addChild(make<Menu>(TouchPriority::kTopUpBuy), kButtonZ, kButtonsTag);
+    buttons->setEnabled(!m_paying);
     for (int i = 0; i < kOffers; ++i) {
         const int offer = page * kOffers + i;
         auto slot = ImageResource::createNormalSlot(*this, TouchPriority::kTopUpSlots);
@@ -125,9 +128,13 @@ Ptr<MenuItem> GoldCharge::makeBuyButton(int offer, bool enabled) {
     return button;
 }
 
+Menu* GoldCharge::buyButtons() const {
+    TableCell* cell = m_table->cellAt(0);
+    return cell ? cell->childByTag<Menu>(kButtonsTag) : nullptr;
+}
+
 MenuItem* GoldCharge::buyButton(int offer) const {
-    const TableCell* cell = m_table->cellAt(0);
-    const Node* buttons = cell ? cell->childByTag(kButtonsTag) : nullptr;
+    const Menu* buttons = buyButtons();
     return buttons ? buttons->childByTag<MenuItem>(offer + 2) : nullptr;
 }
 
@@ -141,9 +148,26 @@ SlotNode* GoldCharge::offerSlot(int offer) const {
     return nullptr;
 }
 
-void GoldCharge::buyGold(int offer) const {
+void GoldCharge::buyGold(int offer) {
+    holdForPayment();
     ChannelSdk::pay(accountFlow().sdkPlayer(playerState().getMainPlayerLevel()),
                     format("%g", kTopUpOffers[offer].price));
+}
+
+void GoldCharge::holdForPayment() {
+    m_paying = true;
+    if (Menu* buttons = buyButtons())
+        buttons->setEnabled(false);
+    ui::awaitReply(
+        *this, [this] { releaseButtons(); }, ui::kNoWord);
+}
+
+// A disabled day card stays so: the menu keeps each button's own state.
+void GoldCharge::releaseButtons() {
+    ui::replyCame(*this);
+    m_paying = false;
+    if (Menu* buttons = buyButtons())
+        buttons->setEnabled(true);
 }
 
 // The reply that brought the first card days: both cards are now out of reach.

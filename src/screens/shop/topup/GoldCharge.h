@@ -33,7 +33,12 @@ private:
 
     Ptr<TableCell> initGoldGoods(TableView& table, int page);
     Ptr<MenuItem> makeBuyButton(int offer, bool enabled);
-    void buyGold(int offer) const;
+    void buyGold(int offer);
+    /// The buy buttons hold from a press until the money reply or the servers' reply time, so that a double tap pays
+    /// once. A cancelled payment brings no reply, so the time runs out in silence.
+    void holdForPayment();
+    void releaseButtons();
+    Menu* buyButtons() const;
     void UpdateButton();
 
     void SlotNode_TouchBegin(SlotNode& slot, const Touch&) override;
@@ -45,7 +50,7 @@ private:
     Rect m_touchArea;
     int m_page = 0;
     Vec2 m_startOffset, m_startTouch;
-    bool m_dragging = false;
+    bool m_dragging = false, m_paying = false;
     std::array<Weak<MenuItem>, 2> m_cardButtons;
 };
 
