@@ -6,11 +6,12 @@ namespace game::TouchPriority {
 // A layer's menu usually takes one less than the layer, so that its buttons answer before the layer swallows.
 
 // The global layers lie over every scene, so all that they hold is asked before anything in a scene, and in the order
-// it is drawn, top-most first: the dialogs, then the check-box dialog among the toasts, the resting box, and the
-// daily events beneath them all. Whatever else is open, a global dialog (the quit dialog, a lost connection's) is seen
-// and answers, and nothing beneath it hears a tap while it is shown.
+// it is drawn, top-most first: the dialogs, then the check-box dialog and the attribute details among the toasts, the
+// resting box, and the daily events beneath them all. Whatever else is open, a global dialog (the quit dialog, a lost
+// connection's) is seen and answers, and nothing beneath it hears a tap while it is shown.
 inline constexpr int kGlobalDialog = -20040;
 inline constexpr int kCheckBoxDialog = -20035;
+inline constexpr int kAttributeDetails = -20034;
 inline constexpr int kRestingBox = -20030;
 /// The daily events: each row's button, the table, the close button, then the panel, which swallows what they leave
 /// before any scene is asked, such as a townsperson's dialog that opens beneath it when the hero arrives.

@@ -12,6 +12,7 @@
 #include "screens/character/panel/CharacterModeHoroscopeLayer.h"
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 #include "screens/character/panel/CharactorPropertyTips.h"
+#include "ui/TouchPriorities.h"
 #include "ui/dialogs/DialogLayer.h"
 #include "ui/text/Font.h"
 #include "ui/widgets/UIUtil.h"
@@ -213,6 +214,30 @@ TEST_F(CharacterPanel, TheDetailsShowFourteenValuesAndTheFightPowerOfTheHud) {
 
     tap({20, 20});
     EXPECT_FALSE(shownTips());
+}
+
+/// The details lie among the toasts, over a rest that begins while they are open, so the tap that closes them is
+/// theirs.
+TEST_F(CharacterPanel, TheDetailsCloseOnATapOverARestThatBeganBeneathThem) {
+    struct Rest : Layer {
+        explicit Rest(int& taps) : m_taps(&taps) { takeTouches(TouchPriority::kRestingBox, Claims::Every); }
+        bool onTouchBegan(const Touch&) override { return ++*m_taps, true; }
+        int* m_taps;
+    };
+    open<CharacterModeNormalLayer>();
+    tap(kPanelAt + Vec2(-95, -200 + 68 - 10 - 44));
+    ASSERT_TRUE(shownTips());
+    int restTaps = 0;
+    Node& restLayer = globalUi().getGlobalSitDialogNode();
+    restLayer.setVisible(true);
+    const auto rest = restLayer.addChild(make<Rest>(restTaps));
+
+    tap(kDesignSize.centre());
+    EXPECT_FALSE(shownTips());
+    EXPECT_EQ(restTaps, 0);
+    tap(kDesignSize.centre());
+    EXPECT_EQ(restTaps, 1) << "the rest answers once the details are gone";
+    rest->removeFromParent();
 }
 
 TEST_F(CharacterPanel, TheSkillRowDescribesTheSkillUntilTheNextTouchOnThePanel) {

@@ -4,6 +4,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/character/FightPower.h"
 #include "ui/Builders.h"
+#include "ui/TouchPriorities.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
 
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kTouchPriority = -100;
 constexpr int kFontSize = 18;
 constexpr float kLeft = 15, kRightColumn = 185, kRowStep = 30;
 
@@ -32,7 +32,8 @@ Ptr<CharactorPropertyTips> CharactorPropertyTips::create(int libId, bool isPlaye
 }
 
 CharactorPropertyTips::CharactorPropertyTips() {
-    takeTouches(kTouchPriority, Claims::Every);
+    // Drawn among the toasts, over the resting box, and so asked before it.
+    takeTouches(TouchPriority::kAttributeDetails, Claims::Every);
     m_information = place(make<Node>(), {230, 60});
     m_information->setContentSize(sizeInfoLayer);
     if (auto background = ImageResource::createTipsBG()) {
