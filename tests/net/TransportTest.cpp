@@ -2,7 +2,6 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackPeer.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
@@ -15,6 +14,7 @@ using namespace std::chrono_literals;
 using support::eventually;
 using support::LoopbackPeer;
 using testing::Contains;
+using testing::HasSubstr;
 using Body = std::vector<uint8_t>;
 
 Body numbered(int number, size_t size = 4) {
@@ -216,20 +216,18 @@ TEST_F(Transport, ARefusedConnectLeavesNothingOpen) {
 }
 
 TEST_F(Transport, AConnectThatGetsNoAnswerTimesOut) {
-    // A listener whose backlog is full ignores further callers.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    const Socket owner(listener);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const support::SilentListener silent;
+    EXPECT_FALSE(Socket::connect({LoopbackPeer::kHost, silent.port()}, 20ms));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("timed out")));
+}
 
-    std::vector<Socket> callers;
-    do
-        callers.push_back(Socket::connect({LoopbackPeer::kHost, ntohs(address.sin_port)}, 20ms));
-    while (callers.back() && callers.size() < 16);
-    EXPECT_THAT(log.lines(), Contains(testing::HasSubstr("timed out")));
+TEST_F(Transport, AConnectThatGetsNoAnswerEndsWhenItsCallerGivesUp) {
+    const support::SilentListener silent;
+    int asked = 0;
+    const auto thirdTime = [&] { return ++asked == 3; };
+    EXPECT_FALSE(Socket::connect({LoopbackPeer::kHost, silent.port()}, CNetClient::kConnectTimeout, thirdTime));
+    EXPECT_EQ(asked, 3);
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("Operation canceled")));
 }
 
 } // namespace

@@ -29,6 +29,18 @@ bool becomesReadable(int descriptor) {
     return poll(&readable, 1, kPatience.count()) > 0;
 }
 
+/// Gives the descriptor and sets `address` to where it listens.
+int listenOnLoopback(int backlog, sockaddr_in& address) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    require(bind(listener, generic, size) == 0 && listen(listener, backlog) == 0 &&
+                getsockname(listener, generic, &size) == 0,
+            "cannot listen on loopback");
+    return listener;
+}
+
 } // namespace
 
 bool eventually(const std::function<bool()>& condition) {
@@ -41,13 +53,9 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-LoopbackPeer::LoopbackPeer() : m_listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    require(bind(m_listener, generic, size) == 0 && listen(m_listener, SOMAXCONN) == 0 &&
-                getsockname(m_listener, generic, &size) == 0,
-            "cannot listen on loopback");
+LoopbackPeer::LoopbackPeer() {
+    sockaddr_in address;
+    m_listener = listenOnLoopback(SOMAXCONN, address);
     m_port = ntohs(address.sin_port);
 }
 
@@ -99,6 +107,26 @@ std::optional<std::vector<uint8_t>> LoopbackPeer::receive() {
 void LoopbackPeer::hangUp() {
     shutdown(client(), SHUT_WR);
     close(std::exchange(m_client, -1));
+}
+
+SilentListener::SilentListener() {
+    sockaddr_in address;
+    m_descriptors.push_back(listenOnLoopback(0, address));
+    m_port = ntohs(address.sin_port);
+    // Callers take the places in the backlog, which nobody accepts, until one of them gets no answer.
+    for (bool answered = true; answered;) {
+        require(m_descriptors.size() < 16, "the backlog of a listener does not fill");
+        const int caller = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        m_descriptors.push_back(caller);
+        connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        pollfd writable{caller, POLLOUT};
+        answered = poll(&writable, 1, 20) > 0;
+    }
+}
+
+SilentListener::~SilentListener() {
+    for (const int descriptor : m_descriptors)
+        close(descriptor);
 }
 
 } // namespace support

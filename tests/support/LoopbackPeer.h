@@ -4,6 +4,7 @@
 #include "protocol/Frame.h"
 
 #include <functional>
+#include <vector>
 
 namespace support {
 
@@ -41,6 +42,23 @@ private:
     int m_listener = -1, m_client = -1, m_port = 0;
     protocol::FrameReader m_frames;
     std::string m_transcript;
+};
+
+/// A listener on loopback whose backlog is full, so that a connect to it is never answered: what a server behind a
+/// network that swallows everything looks like.
+class SilentListener {
+public:
+    SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    ~SilentListener();
+
+    int port() const { return m_port; }
+
+private:
+    /// The listener, then the callers that fill its backlog.
+    std::vector<int> m_descriptors;
+    int m_port = 0;
 };
 
 } // namespace support

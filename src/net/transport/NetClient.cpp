@@ -8,7 +8,7 @@ namespace game {
 
 bool CNetClient::Build(const ServerAddress& server, std::string_view openingHost) {
     Destroy();
-    Socket socket = Socket::connect(server, kConnectTimeout);
+    Socket socket = Socket::connect(server, kConnectTimeout, s_giveUp);
     if (!socket)
         return false;
 

@@ -39,7 +39,7 @@ std::optional<sockaddr_in> resolve(const ServerAddress& server) {
 }
 
 /// The error number, or 0 once connected.
-int connectWithin(int descriptor, const sockaddr_in& address, milliseconds timeout) {
+int connectWithin(int descriptor, const sockaddr_in& address, milliseconds timeout, const Socket::GiveUp& giveUp) {
     if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return 0;
     if (errno != EINPROGRESS)
@@ -47,12 +47,19 @@ int connectWithin(int descriptor, const sockaddr_in& address, milliseconds timeo
 
     const auto deadline = steady_clock::now() + timeout;
     pollfd writable{descriptor, POLLOUT};
-    const int ready = uninterrupted([&] {
+    for (;;) {
+        if (giveUp && giveUp())
+            return ECANCELED;
         const auto left = std::max(ceil<milliseconds>(deadline - steady_clock::now()), 0ms);
-        return poll(&writable, 1, static_cast<int>(left.count()));
-    });
-    if (ready <= 0)
-        return ready == 0 ? ETIMEDOUT : errno;
+        const auto wait = std::min(left, Socket::kGiveUpInterval);
+        const int ready = poll(&writable, 1, static_cast<int>(wait.count()));
+        if (ready > 0)
+            break;
+        if (ready < 0 && errno != EINTR)
+            return errno;
+        if (ready == 0 && wait == left)
+            return ETIMEDOUT;
+    }
 
     int error = 0;
     socklen_t size = sizeof error;
@@ -78,7 +85,7 @@ Socket::~Socket() {
         close(m_descriptor);
 }
 
-Socket Socket::connect(const ServerAddress& server, milliseconds timeout) {
+Socket Socket::connect(const ServerAddress& server, milliseconds timeout, const GiveUp& giveUp) {
     const auto address = resolve(server);
     if (!address) {
         engine::logLine("GetHost[%s] failed", server.host.c_str());
@@ -90,7 +97,7 @@ Socket Socket::connect(const ServerAddress& server, milliseconds timeout) {
         engine::logLine(" (sock = socket(AF_INET, SOCK_STREAM, 0))  == INVALID_SOCKET ");
         return {};
     }
-    if (const int error = connectWithin(descriptor, *address, timeout)) {
+    if (const int error = connectWithin(descriptor, *address, timeout, giveUp)) {
         engine::logLine("Connect Error(%d)  errno_str = %s ", error, std::generic_category().message(error).c_str());
         engine::logLine("connect(sock, (struct sockaddr *) &serv_addr, sizeof(serv_addr)) == SOCKET_ERROR");
         return {};

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -18,8 +19,13 @@ public:
     Socket& operator=(Socket other) noexcept;
     ~Socket();
 
+    /// Asked on the connecting thread before each short wait for the answer; true gives the connect up at once.
+    using GiveUp = std::function<bool()>;
+    /// How long the connect waits before it asks again.
+    static constexpr std::chrono::milliseconds kGiveUpInterval{50};
+
     /// Blocks for the look-up and at most `timeout` of real time. A failure is logged and gives an empty socket.
-    static Socket connect(const ServerAddress& server, std::chrono::milliseconds timeout);
+    static Socket connect(const ServerAddress& server, std::chrono::milliseconds timeout, const GiveUp& giveUp = {});
 
     explicit operator bool() const { return m_descriptor >= 0; }
 

@@ -5,6 +5,7 @@
 #include "host/desktop/services/Unzip.h"
 #include "support/Folders.h"
 #include "support/HttpServer.h"
+#include "support/LoopbackPeer.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -146,6 +147,29 @@ TEST_F(Managers, QuittingAbandonsADownload) {
     host.reset();
     EXPECT_NE(resultOf(data), 0);
     EXPECT_THAT(installedFiles(), testing::IsEmpty());
+}
+
+TEST_F(Managers, QuittingWaitsForNoServer) {
+    startHost(1h);
+    server.serve("/stalled", {"some bytes", 200, Delivery::Stalled});
+    const support::SilentListener silent;
+    const std::string unanswered =
+        "http://" + std::string(support::LoopbackPeer::kHost) + ":" + std::to_string(silent.port()) + "/list.xml";
+    auto& app = AndroidAppManager::getInstance();
+    auto& versions = AndroidVersionManager::getInstance();
+    auto& lists = AndroidServerConfigManager::getInstance();
+    app.start_app_download(server.url("/stalled"), "cache", "app.apk");
+    versions.start_app_version_check(unanswered, 1);
+    lists.start_get_server_config_infor(unanswered);
+    ASSERT_TRUE(server.waitForRequests(1));
+    // Past the library's first look at the transfers, after which it looks again only a second later.
+    std::this_thread::sleep_for(300ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    host.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+    for (AsyncManager* manager : std::initializer_list<AsyncManager*>{&app, &versions, &lists})
+        EXPECT_NE(resultOf(*manager), 0);
 }
 
 TEST_F(Managers, ACorruptOrEscapingPackFailsAndWritesNothing) {

@@ -13,9 +13,12 @@
 #include "net/NetWorkGloble.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackPeer.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -88,6 +91,30 @@ TEST_F(Desktop, EscapeIsTheBackKeyAndClosingQuits) {
         send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST_F(Desktop, ClosingOrAskingToEndCutsShortAConnectThatGetsNoAnswer) {
+    support::LogCapture log;
+    const support::SilentListener silent;
+    const std::map<std::string, std::function<void()>> ends{
+        {"the window closed",
+         [] {
+             SDL_Event quit{.type = SDL_QUIT};
+             SDL_PushEvent(&quit);
+         }},
+        {"a signal to end", [] { kill(getpid(), SIGTERM); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        // From another thread, so that it comes while the connect waits on this one.
+        const std::jthread ending([&] {
+            std::this_thread::sleep_for(100ms);
+            end();
+        });
+        EXPECT_FALSE(CNetClient().Build({support::LoopbackPeer::kHost, silent.port()}, ""));
+        EXPECT_FALSE(game.runFrame());
+    }
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("Operation canceled")).Times(2));
 }
 
 TEST_F(Desktop, OnlyTheLeftMouseButtonIsTheFinger) {

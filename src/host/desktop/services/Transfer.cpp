@@ -13,6 +13,8 @@ using RealClock = std::chrono::steady_clock;
 using Sink = std::function<bool(std::string_view bytes)>;
 
 constexpr size_t kMaxTextSize = 64 << 10;
+/// The longest wait between two looks at the server's silence.
+constexpr int kLookIntervalMs = 1000;
 
 struct Run {
     const Transfer& transfer;
@@ -32,6 +34,27 @@ int shouldGiveUp(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) 
     return run.transfer.stop.stop_requested() || RealClock::now() - run.lastHeard > run.transfer.patience;
 }
 
+/// Runs the transfer on a multi handle of its own, which a stop request wakes at once: the library would notice the
+/// request only at its next report of progress, which may be a second away.
+CURLcode performUntilStopped(CURL* curl, const std::stop_token& stop) {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> owner(curl_multi_init(), curl_multi_cleanup);
+    CURLM* multi = owner.get();
+    curl_multi_add_handle(multi, curl);
+    {
+        const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+        for (int running = 1; running && !stop.stop_requested();) {
+            curl_multi_perform(multi, &running);
+            if (running)
+                curl_multi_poll(multi, nullptr, 0, kLookIntervalMs, nullptr);
+        }
+    }
+    int left = 0;
+    const CURLMsg* message = curl_multi_info_read(multi, &left);
+    const CURLcode code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi, curl);
+    return code;
+}
+
 /// Gives the announced size of the body, which is not asked for when there is no sink.
 std::optional<int64_t> perform(const Transfer& transfer, const Sink& sink) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
@@ -43,6 +66,8 @@ std::optional<int64_t> perform(const Transfer& transfer, const Sink& sink) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A stop must not wait for a name lookup.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_NOBODY, sink ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &run);
@@ -50,7 +75,7 @@ std::optional<int64_t> perform(const Transfer& transfer, const Sink& sink) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldGiveUp);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &run);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = performUntilStopped(curl, transfer.stop);
     long status = 0; // The type is libcurl's.
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK || status / 100 != 2) {

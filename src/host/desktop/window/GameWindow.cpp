@@ -4,6 +4,7 @@
 #include "engine/render/Window.h"
 #include "host/desktop/services/DesktopHost.h"
 #include "launch/GameApp.h"
+#include "net/transport/NetClient.h"
 
 #include <SDL.h>
 
@@ -23,12 +24,20 @@ void handleKey(const SDL_KeyboardEvent& key) {
         Keyboard::type("\n");
 }
 
+/// The player's close, or an end that a signal asked for, waits in the queue for the next frame to take it.
+bool isQuitWaiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT);
+}
+
 } // namespace
 
 GameWindow::GameWindow(Window& window, DesktopHost& host)
     : m_window(window), m_host(host), m_finger(std::bind_front(&Director::touch, &Director::instance())) {
     // An input method should compose only while a field listens.
     SDL_StopTextInput();
+    // A server that never answers would otherwise hold a close back for as long as the connect waits.
+    CNetClient::setGiveUp(isQuitWaiting);
     host.offer(hostClass::kRenderer, "setKeyboardVisible",
                [](bool visible) { visible ? SDL_StartTextInput() : SDL_StopTextInput(); });
     GameApp::applicationDidFinishLaunching(window.pixelSize());
@@ -36,6 +45,7 @@ GameWindow::GameWindow(Window& window, DesktopHost& host)
 
 GameWindow::~GameWindow() {
     GameApp::shutDown();
+    CNetClient::setGiveUp(nullptr);
 }
 
 bool GameWindow::runFrame() {
