@@ -177,18 +177,20 @@ bool Menu::looksAsSeen(const Sighting& seen, const MenuItem& item) const {
 
 void Menu::watchItems() {
     const Clock::Duration now = Clock::now();
-    std::vector<Sighting> seen;
+    // Two lists that keep their room, so that a still menu allocates nothing from one frame to the next.
+    std::swap(m_sightings, m_lastSightings);
+    m_sightings.clear();
     for (const auto& child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
         if (!item)
             continue;
-        const auto before = std::ranges::find(m_sightings, item, [](const Sighting& s) { return s.item.get(); });
-        if (before != m_sightings.end() && looksAsSeen(*before, *item))
-            seen.push_back(*before);
+        const auto before = std::ranges::find(m_lastSightings, item, [](const Sighting& s) { return s.item.get(); });
+        if (before != m_lastSightings.end() && looksAsSeen(*before, *item))
+            m_sightings.push_back(*before);
         else
-            seen.push_back({.item = item, .pressable = canPress(*item), .centre = centreOf(*item), .since = now});
+            m_sightings.push_back(
+                {.item = item, .pressable = canPress(*item), .centre = centreOf(*item), .since = now});
     }
-    m_sightings = std::move(seen);
 }
 
 bool Menu::hasStood(const MenuItem& item) const {

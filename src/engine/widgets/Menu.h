@@ -156,7 +156,7 @@ private:
     void align(Vec2 direction, float padding);
 
     Weak<MenuItem> m_held;
-    std::vector<Sighting> m_sightings;
+    std::vector<Sighting> m_sightings, m_lastSightings;
     bool m_enabled = true, m_atOnce = false;
 };
 
