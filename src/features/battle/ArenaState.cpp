@@ -66,8 +66,9 @@ void ArenaState::arenaClearTime() {
 }
 
 void ArenaState::challengeSpent() {
-    challengeCount = std::max(challengeCount - 1, 0);
-    shownCount = std::max(shownCount - 1, 0);
+    // A count that a server left at 0 or below, however far below, has nothing to spend.
+    challengeCount = std::max(challengeCount, 1) - 1;
+    shownCount = std::max(shownCount, 1) - 1;
 }
 
 void ArenaState::arenaBattleEnd() {
