@@ -163,6 +163,11 @@ void Menu::setEnabled(bool enabled) {
     m_enabled = enabled;
 }
 
+const Menu::Sighting* Menu::sightingOf(const std::vector<Sighting>& sightings, const MenuItem& item) {
+    const auto found = std::ranges::find(sightings, &item, [](const Sighting& seen) { return seen.item.get(); });
+    return found == sightings.end() ? nullptr : &*found;
+}
+
 void Menu::forget(const MenuItem& item) {
     std::erase_if(m_sightings, [&](const Sighting& seen) { return seen.item.get() == &item; });
 }
@@ -184,8 +189,7 @@ void Menu::watchItems() {
         auto* item = dynamic_cast<MenuItem*>(child.get());
         if (!item)
             continue;
-        const auto before = std::ranges::find(m_lastSightings, item, [](const Sighting& s) { return s.item.get(); });
-        if (before != m_lastSightings.end() && looksAsSeen(*before, *item))
+        if (const Sighting* before = sightingOf(m_lastSightings, *item); before && looksAsSeen(*before, *item))
             m_sightings.push_back(*before);
         else
             m_sightings.push_back(
@@ -196,9 +200,9 @@ void Menu::watchItems() {
 bool Menu::hasStood(const MenuItem& item) const {
     if (m_atOnce)
         return true;
-    const auto seen = std::ranges::find(m_sightings, &item, [](const Sighting& s) { return s.item.get(); });
+    const Sighting* seen = sightingOf(m_sightings, item);
     // What changed since the last look, earlier in this frame, has only begun to stand.
-    return seen != m_sightings.end() && looksAsSeen(*seen, item) && Clock::now() - seen->since >= kDoubleTapTime;
+    return seen && looksAsSeen(*seen, item) && Clock::now() - seen->since >= kDoubleTapTime;
 }
 
 MenuItem* Menu::itemAt(Vec2 world) const {

@@ -147,6 +147,7 @@ private:
         Clock::Duration since{};
     };
 
+    static const Sighting* sightingOf(const std::vector<Sighting>& sightings, const MenuItem& item);
     bool canPress(const MenuItem& item) const;
     bool looksAsSeen(const Sighting& seen, const MenuItem& item) const;
     /// Once a frame while on stage.
