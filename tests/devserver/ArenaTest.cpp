@@ -135,10 +135,11 @@ struct ArenaKept : Test {
 };
 
 TEST_F(ArenaKept, TheLadderTheStandingAndTheDaysChallengesSurviveARestart) {
-    DevServer server(options);
+    // A stand-in started anew on the folder, on ports of its own: the old ones may meanwhile be another's.
+    std::optional<DevServer> server(options);
     ArenaEnterReply before;
     {
-        Fighter fighter(server);
+        Fighter fighter(*server);
         fighter.enter();
         fighter.veteran.send(ArenaGetAwardRequest{});
         ASSERT_TRUE(fighter.beatTheOneAbove().battle.header.isWon());
@@ -146,8 +147,9 @@ TEST_F(ArenaKept, TheLadderTheStandingAndTheDaysChallengesSurviveARestart) {
     }
     ASSERT_EQ(std::tuple(before.rank, before.challengeCount), std::tuple(uint32_t(ArenaLadder::kRivals), 19));
 
-    server.restart();
-    Fighter fighter(server);
+    server.reset();
+    server.emplace(options);
+    Fighter fighter(*server);
     EXPECT_EQ(fighter.veteran.last<AvailableCountNotice>().arenaChallengeCount, 19);
     const ArenaEnterReply after = fighter.enter();
     EXPECT_EQ(std::tuple(after.rank, after.challengeCount, after.logs),
