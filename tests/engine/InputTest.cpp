@@ -95,9 +95,11 @@ TEST_F(Input, AModalNodeClaimsEveryTouchWhileShownWhateverItAnswers) {
     EXPECT_EQ(tapped(), "WWe");
 
     modal->setVisible(false);
+    letStand();
     EXPECT_EQ(tapped(), "M");
     modal->setVisible(true);
     scene().setVisible(false);
+    letStand();
     EXPECT_EQ(tapped(), "M");
 }
 
@@ -220,10 +222,10 @@ TEST_F(Input, AMenuJustShownClaimsAPressWithoutFiringUntilItHasStoodForTheDouble
     scene().addChild(probe("L", 0, true));
     scene().addChild(make<Menu>())->place(button([&] { log += "!"; }), {20, 10});
     EXPECT_EQ(tapped({20, 10}), "");
-    run(0.45f);
-    EXPECT_EQ(tapped({20, 10}), "");
+    run(0.25f);
+    EXPECT_EQ(tapped({20, 10}), "") << "a quarter of a second on, as a slow double tap";
     run(0.05f);
-    EXPECT_EQ(tapped({20, 10}), "!");
+    EXPECT_EQ(tapped({20, 10}), "!") << "a third of a second on, as a tap meant for what showed";
 }
 
 TEST_F(Input, TheSecondClickOfADoubleClickDoesNotPressWhatTheFirstBrought) {
@@ -241,6 +243,74 @@ TEST_F(Input, TheSecondClickOfADoubleClickDoesNotPressWhatTheFirstBrought) {
     EXPECT_EQ(log, "") << "with no frame between";
     letStand();
     EXPECT_EQ(tapped({20, 10}), "B");
+}
+
+TEST_F(Input, TheSecondClickOnAWindowsCloseReachesNothingThatTheWindowLayOver) {
+    struct Going {
+        std::string_view what;
+        std::function<void(Node& holder, Probe& window)> make;
+    };
+    const std::vector<Going> ways{
+        {"the window is closed", [](Node&, Probe& window) { window.removeFromParent(); }},
+        {"the window hides", [](Node&, Probe& window) { window.setVisible(false); }},
+        {"an ancestor hides", [](Node& holder, Probe&) { holder.setVisible(false); }},
+        {"the window stops taking touches, its close gone",
+         [](Node&, Probe& window) {
+             window.setTouchEnabled(false);
+             window.removeAllChildren();
+         }},
+    };
+    for (const Going& going : ways) {
+        SCOPED_TRACE(going.what);
+        scene().removeAllChildren();
+        // Beneath: the map's walking, a table's cell and a button.
+        scene().addChild(probe("M", 0, true));
+        scene().addChild(probe("T", -100));
+        scene().addChild(make<Menu>())->place(button([&] { log += "b"; }), {20, 10});
+        const auto holder = scene().addChild(make<Node>());
+        const auto window = holder->addChild(make<Probe>(log, "W", -20000, false, Claims::Every));
+        window->addChild(make<Menu>(-20001))->place(button([&] { going.make(*holder, *window); }), {20, 10});
+        letStand();
+
+        EXPECT_EQ(doubleClicked({20, 10}), "");
+        EXPECT_EQ(tapped({200, 200}), "") << "nor anywhere else";
+        run(0.1f);
+        EXPECT_EQ(tapped({200, 200}), "") << "a quarter of a second after";
+        letStand();
+        EXPECT_EQ(tapped({200, 200}), "TMMe");
+        EXPECT_EQ(tapped({20, 10}), "b");
+    }
+}
+
+TEST_F(Input, WhatAWindowNeverLayOverTakesTapsAsItCloses) {
+    const auto window = [&](Node& parent) {
+        const Weak<Probe> made = parent.addChild(make<Probe>(log, "W", -20000, false, Claims::Every));
+        made->addChild(make<Menu>(-20001))->place(button([made] { made->removeFromParent(); }), {20, 10});
+        return made;
+    };
+    scene().addChild(probe("G", -30000));
+    scene().addChild(probe("M", 0, true));
+    const auto peaches = scene().addChild(make<Menu>());
+    peaches->takePressesAtOnce();
+    peaches->place(button([&] { log += "p"; }), {100, 10});
+    window(scene());
+    letStand();
+    EXPECT_EQ(doubleClicked({20, 10}), "GG") << "what is asked before the window";
+    scene().addChild(probe("N", 0));
+    EXPECT_EQ(tapped({100, 10}) + tapped({200, 200}), "GpGN") << "what takes touches anew, or at once";
+
+    // A transition brings the next scene in before the last one leaves, and its windows with it.
+    const auto next = make<Scene>();
+    next->addChild(probe("B", 0, true));
+    window(scene());
+    director.pushScene(next, Transition::tileFade(0.3f));
+    run(0.35f);
+    EXPECT_EQ(tapped(), "BBe");
+
+    // A window of the global layers lies over every scene.
+    window(director.overlay());
+    letStand();
+    EXPECT_EQ(doubleClicked({20, 10}), "");
 }
 
 TEST_F(Input, ShowingEnablingOrMovingAnItemStartsItsStandAnew) {

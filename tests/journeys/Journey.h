@@ -62,7 +62,7 @@ public:
     /// Whether the player can see the node: hiding it changes what is drawn at the point where a tap would land.
     bool isSeen(const Finder& finder, Where = Where::current());
 
-    /// Waits for the node, and up to a second for it to stand still.
+    /// Waits for the node, up to a second for it to stand still, and then as tap() does before it presses.
     Vec2 locate(const Finder& finder, Where = Where::current());
     void tap(const Finder& finder, Where where = Where::current()) { tap(locate(finder, where)); }
     void tap(Vec2 point, float seconds = kTapSeconds) { Stage::tap(point, seconds); }

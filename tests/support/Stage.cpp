@@ -83,7 +83,8 @@ void Stage::run(float seconds) {
 void Stage::waitForButtonsAt(Vec2 point) {
     const auto tooNew = [&] {
         const Scene* scene = director.runningScene();
-        return (scene && hasNewButtonAt(*scene, point)) || hasNewButtonAt(director.overlay(), point);
+        return TouchDispatcher::isSettling() || (scene && hasNewButtonAt(*scene, point)) ||
+               hasNewButtonAt(director.overlay(), point);
     };
     for (int frame = 0; frame <= framesIn(toSeconds(kDoubleTapTime)) && tooNew(); ++frame)
         step();
@@ -111,6 +112,7 @@ void Stage::tapRepeatedly(Vec2 point, int taps) {
 }
 
 void Stage::drag(Vec2 from, Vec2 to, float seconds) {
+    waitForButtonsAt(from);
     press(from);
     const int frames = std::max(framesIn(seconds), 1);
     for (int frame = 1; frame <= frames; ++frame) {

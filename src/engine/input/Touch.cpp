@@ -1,5 +1,7 @@
 #include "engine/input/Touch.h"
 
+#include "engine/scene/Layer.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,23 @@ void moveFinger(Vec2 location) {
     g_touch.previous = std::exchange(g_touch.location, location);
 }
 
+// When the last modal window went, of any.
+std::optional<Clock::Duration> g_lastUncovered;
+
+const Node& rootOf(const Node& node) {
+    const Node* root = &node;
+    while (root->parent())
+        root = root->parent();
+    return *root;
+}
+
+// A window of one scene lies over nothing of another, such as the scene that a transition brings in before the
+// outgoing one leaves; a window of the global layers lies over every scene.
+bool liesOver(const Node& window, const Node& node) {
+    const Node& windowRoot = rootOf(window);
+    return &windowRoot == &rootOf(node) || !dynamic_cast<const Scene*>(&windowRoot);
+}
+
 } // namespace
 
 TouchNode::~TouchNode() {
@@ -47,6 +66,10 @@ void TouchNode::takeTouches(int priority, Claims claims) {
     setTouchEnabled(true);
 }
 
+bool TouchNode::isUncovered(Clock::Duration now) const {
+    return !m_atOnce && m_uncoveredAt && now - *m_uncoveredAt < kDoubleTapTime;
+}
+
 bool TouchNode::claimsBegan(const Touch& touch) {
     if (m_claims == Claims::Own)
         return onTouchBegan(touch);
@@ -58,19 +81,50 @@ bool TouchNode::claimsBegan(const Touch& touch) {
 
 void TouchNode::stageChanged() {
     auto& nodes = registered();
+    const bool wasAsked = std::ranges::find(nodes, this) != nodes.end();
+    const bool staysAsked = m_touchEnabled && isRunning();
+    if (wasAsked && !staysAsked && coversWhenGone())
+        TouchDispatcher::uncoverBeneath(*this);
     std::erase(nodes, this);
-    if (m_touchEnabled && isRunning())
+    if (staysAsked) {
         nodes.insert(std::ranges::lower_bound(nodes, m_touchPriority, {}, &TouchNode::m_touchPriority), this);
-    else
-        m_claimsTouch = false;
+        m_seenShown = isShown();
+    } else {
+        m_claimsTouch = m_seenShown = false;
+    }
+}
+
+void TouchDispatcher::uncoverBeneath(const TouchNode& window) {
+    const Clock::Duration now = Clock::now();
+    g_lastUncovered = now;
+    const auto& nodes = registered();
+    for (auto beneath = std::ranges::find(nodes, &window); beneath != nodes.end(); ++beneath)
+        if (*beneath != &window && liesOver(window, **beneath))
+            (*beneath)->m_uncoveredAt = now;
+}
+
+void TouchDispatcher::watch() {
+    for (TouchNode* node : registered()) {
+        if (node->m_claims != Claims::Every)
+            continue;
+        if (node->m_seenShown && !node->isShown())
+            uncoverBeneath(*node);
+        node->m_seenShown = node->isShown();
+    }
+}
+
+bool TouchDispatcher::isSettling() {
+    return g_lastUncovered && Clock::now() - *g_lastUncovered < kDoubleTapTime;
 }
 
 void TouchDispatcher::begin(Vec2 location) {
     cancel();
+    watch();
     g_touch = {location, location, location};
+    const Clock::Duration now = Clock::now();
     const auto held = withAncestors(registered());
     for (TouchNode* node : std::vector(registered())) {
-        if (!node->claimsBegan(g_touch))
+        if (node->isUncovered(now) || !node->claimsBegan(g_touch))
             continue;
         node->m_claimsTouch = node->m_touchEnabled && node->isRunning();
         if (node->m_swallowsTouches)

@@ -49,6 +49,7 @@ void Director::update() {
             hook->tick(dt);
     Http::deliverCompleted();
     Scheduler::step(dt);
+    TouchDispatcher::watch();
     m_freedMemory.afterFrame();
 }
 

@@ -198,7 +198,7 @@ void Menu::watchItems() {
 }
 
 bool Menu::hasStood(const MenuItem& item) const {
-    if (m_atOnce)
+    if (takesPressesAtOnce())
         return true;
     const Sighting* seen = sightingOf(m_sightings, item);
     // What changed since the last look, earlier in this frame, has only begun to stand.

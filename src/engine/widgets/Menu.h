@@ -105,7 +105,7 @@ private:
 /// tap's time on the engine's clock. It starts standing when the menu enters the stage, when it joins the menu, when
 /// the menu, the item or an ancestor becomes visible or enabled again, and when its centre moves on screen, as under a
 /// scroll, an action or a panel built anew. A menu of things meant to be caught the moment they show, or while they
-/// move, says so with takePressesAtOnce().
+/// move, says so with takePressesAtOnce(). What a modal window uncovers waits as well (see TouchNode).
 class Menu : public Layer {
     friend class MenuItem;
 
@@ -119,8 +119,6 @@ public:
     bool isEnabled() const { return m_enabled; }
     /// Keeps the items' look. Enabled again, even within a frame, its items start standing anew.
     void setEnabled(bool enabled);
-    /// Its items take a press as soon as they can be pressed at all.
-    void takePressesAtOnce() { m_atOnce = true; }
     /// The item that a press at the point would reach, whether or not it has stood long enough to take it.
     MenuItem* itemAt(Vec2 world) const;
     /// Whether the item, one of the menu's, has stood long enough to take a press, were it pressable now.
@@ -158,7 +156,7 @@ private:
 
     Weak<MenuItem> m_held;
     std::vector<Sighting> m_sightings, m_lastSightings;
-    bool m_enabled = true, m_atOnce = false;
+    bool m_enabled = true;
 };
 
 } // namespace engine

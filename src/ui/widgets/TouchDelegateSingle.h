@@ -52,7 +52,8 @@ private:
 
     TouchDelegateSingleListener* m_listener = nullptr;
     Size m_touchSize{50, 50};
-    std::chrono::milliseconds m_doubleTapInterval = kDoubleTapTime;
+    /// A slot's own, longer than the kit's double tap: a second tap within it of the first is a double one.
+    std::chrono::milliseconds m_doubleTapInterval{500};
     std::optional<Clock::Duration> m_lastTouch;
     bool m_accepting = true, m_isDouble = false;
 };

@@ -234,6 +234,8 @@ Vec2 Journey::locate(const Finder& finder, Where where) {
         if (now == before)
             break;
     }
+    // Where a hand would press: a button that has only just shown, or what a window has just uncovered, takes no press.
+    waitForButtonsAt(now);
     return now;
 }
 
