@@ -190,15 +190,17 @@ TEST_F(Workshop, GoldStandsInForMissingMaterialsOnlyWhenAskedAndFromItsVipLevel)
     EXPECT_EQ(veteran.send(withGold).last<ItemMakeReply>().result, 5);
 }
 
-TEST_F(Workshop, GemsComposeFromTheBagAndThenTheWarehouseAndGoldMakesThemSure) {
+TEST_F(Workshop, GemsComposeFromTheBagAndThenTheWarehouseForNoMoneyAndGoldMakesThemSure) {
+    // The panel shows no money, so none is asked: not even of a player who has none.
+    server.editPlayer("veteran", [](Player& player) { player.money = 0; });
     const Player before = player();
     ASSERT_EQ(before.bag[kBagRubies].count + before.warehouse[kStoredRubies].count, 10u);
-    const game::SComposeItemData recipe = recipeFor(kCutRuby);
+    ASSERT_GT(recipeFor(kCutRuby).moneyCost, 0);
 
     veteran.send(ItemMakeRequest{-1, kCutRuby, 2, -1, 0});
     EXPECT_THAT(veteran.ids(),
                 ElementsAre(WarehouseGridNotice::kId, BagGridNotice::kId, BagGridNotice::kId, ItemMakeReply::kId));
-    EXPECT_THAT(veteran.last<ItemMakeReply>(), FieldsAre(kSuccess, before.money - 2 * recipe.moneyCost, before.gold));
+    EXPECT_THAT(veteran.last<ItemMakeReply>(), FieldsAre(kSuccess, 0u, before.gold));
     EXPECT_TRUE(player().warehouse[kStoredRubies].isEmpty());
     EXPECT_TRUE(player().bag[kBagRubies].isEmpty());
     EXPECT_EQ(player().bag[kFree], (Grid{kCutRuby, 2}));
@@ -209,6 +211,7 @@ TEST_F(Workshop, GemsComposeFromTheBagAndThenTheWarehouseAndGoldMakesThemSure) {
     const auto sure = veteran.send(ItemMakeRequest{-1, kBrightRuby, 2, -1, 1}).last<ItemMakeReply>();
     EXPECT_EQ(sure.result, kSuccess);
     EXPECT_EQ(sure.gold, before.gold - 2 * game::WorkshopTables::sureComposeGold(kBrightRuby, 2));
+    EXPECT_EQ(sure.money, 0u);
     EXPECT_EQ(player().bag[kFree], (Grid{kBrightRuby, 2}));
 
     server.editPlayer("veteran", [](Player& player) { player.gold = 0; });

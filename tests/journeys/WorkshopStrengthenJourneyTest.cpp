@@ -1,8 +1,10 @@
 #include "app/util/MathUtil.h"
 #include "data/adapters/PropsEquipAdapter.h"
 #include "engine/scene/Sprite.h"
+#include "features/character/FighttingVimController.h"
 #include "journeys/WorkshopSteps.h"
 #include "protocol/community/WorkshopMessages.h"
+#include "screens/character/FighttingVim.h"
 #include "ui/dialogs/CustomDialog.h"
 #include "ui/widgets/SingleDisplayView.h"
 
@@ -46,6 +48,10 @@ TEST_F(WorkshopStrengthenJourney, TheHerosWeaponThenAPetsAreStrengthenedAndStopA
 
     tap(caption("Cmn_Strengthen"_key).in(node(panel)));
     seeTheEffectOnce(*this);
+    auto& rise = waitFor<FighttingVim>();
+    waitUntil([&] { return rise.shownValue() == FighttingVimController::calculateCurrentFightVim(); },
+              "the fight power counted up");
+    screenshot("workshop-fight-power-rise");
     const auto sentForHero = server.received<EquipStrengthenRequest>();
     ASSERT_EQ(sentForHero.size(), 1u);
     EXPECT_EQ(std::tuple(sentForHero[0].petDbId, sentForHero[0].slot, sentForHero[0].full), std::tuple(0, 12, false));

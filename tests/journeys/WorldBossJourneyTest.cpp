@@ -14,6 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using devserver::BossRaid;
 
+/// The HUD's columns of icons keep to this far from either edge.
+constexpr float kHudMargin = 80;
 constexpr std::chrono::sys_seconds kOpening = std::chrono::sys_days(2024y / 6 / 3) + 14h;
 
 struct WorldBossJourney : Journey {
@@ -167,6 +169,25 @@ TEST_F(WorldBossJourney, ABossStandsClearOfItsBoardWithItsWholeName) {
     run(2);
     screenshot("boss-city-rime-fang");
     EXPECT_TRUE(nameFits());
+}
+
+TEST_F(WorldBossJourney, BeforeTheOpeningTheBossStandsInTheFirstViewWithItsWholeNameClearOfTheHud) {
+    // Until the opening nobody walks past the middle of the view, so the view stays where it begins.
+    server.setServerTime(kOpening - 1min);
+    logIn("veteran");
+    tap(hudIcon(FunctionId::WorldBoss));
+    waitFor<BossHud>();
+    run(1);
+    screenshot("boss-city-waiting");
+    const auto& figure = static_cast<const NPC&>(waitFor(boss()));
+    const Rect body{figure.toWorld(figure.touchArea().origin()), figure.touchArea().size()};
+    const Rect name = waitFor(captionWith(text("battleHeroName"_key)).in(boss())).worldBox();
+    for (const auto& [what, box] : {std::pair("the boss", body), std::pair("its name", name)}) {
+        EXPECT_GE(box.x, kHudMargin) << what;
+        EXPECT_LE(box.right(), kDesignSize.width - kHudMargin) << what;
+        for (const Node* button : node<MenuItem>().all())
+            EXPECT_FALSE(button->isShown() && button->worldBox().intersects(box)) << what << " under a button";
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/files/SheetHandle.h"
+#include "app/util/MathUtil.h"
 #include "data/items/HoroscopeBag.h"
 #include "engine/base/Missing.h"
 #include "features/city/guide/GuideFunctionConfig.h"
@@ -53,6 +54,27 @@ TEST_F(HoroscopeWorship, EveryWorshipReplyLeadsOnToPickingUpWhatWasWon) {
     GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::HoroscopeDragPickUp, true);
     receive(HoroscopeAddReply{.result = 0});
     EXPECT_THAT(takePosts(), ElementsAre(notify::kGuideHoroscopeAutoPickUp)) << "once an item was dragged";
+}
+
+TEST_F(HoroscopeWorship, AWorshipShowsThePurseLeftAndMovesTheBubbleToTheNextImmortal) {
+    const auto panel = open();
+    const auto purse = [&] { return wordsOn(*panel); };
+    const Vec2 first = panel->childByTag(HoroscopeWorshipLayer::kBubble)->position();
+    ASSERT_TRUE(panel->immortal(0).isEnabled());
+
+    // Pieces won at the first immortal, who sends the player on to the second.
+    receive(HoroscopeAddReply{.result = kSuccess,
+                              .index = HoroscopeAddReply::kPiecesPrize,
+                              .prize = 1,
+                              .immortal = 1,
+                              .moneyCost = 6000,
+                              .pieces = 1});
+    step();
+    EXPECT_EQ(state.baseInfo.money, 94'000u);
+    EXPECT_THAT(purse(), testing::Contains(MathUtil::getNumWithSymbolWanLimit(94'000)));
+    EXPECT_FALSE(panel->immortal(0).isEnabled());
+    EXPECT_TRUE(panel->immortal(1).isEnabled());
+    EXPECT_NE(panel->childByTag(HoroscopeWorshipLayer::kBubble)->position(), first);
 }
 
 } // namespace

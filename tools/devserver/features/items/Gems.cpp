@@ -17,7 +17,7 @@ using namespace game::WorkshopTables;
 // As the client tells them: 2 no hole, 3 gold, 4 money; any other fails the operation.
 constexpr int32_t kRefused = 0, kNoHole = 2, kNotEnoughGold = 3;
 // The compose's: 2 gold and 3 none made; any other is told as an unknown error with its code.
-constexpr int32_t kComposeGold = 2, kNoneMade = 3, kComposeMoney = 4, kGemsShort = 5, kBagFull = 6;
+constexpr int32_t kComposeGold = 2, kNoneMade = 3, kGemsShort = 5, kBagFull = 6;
 constexpr int32_t kMosaicHero = -1;
 /// Where a gem to set lies.
 constexpr int32_t kGemInBag = 0, kGemInWarehouse = 1;
@@ -155,9 +155,7 @@ void composeGems(Session& session, const ItemMakeRequest& request) {
     if (request.count == 0 || request.count > held / perCompose)
         return answerCompose(session, kGemsShort);
     const ItemStack needs{gem->id, perCompose * request.count};
-    const uint64_t money = static_cast<uint64_t>(recipe->moneyCost) * request.count;
-    if (player.money < money)
-        return answerCompose(session, kComposeMoney);
+    // The compose panel shows no money, so a recipe's money is not taken; only the gold that it shows.
     const bool sure = request.flags != 0;
     const uint64_t gold =
         sure ? static_cast<uint64_t>(sureComposeGold(request.productId, gem->quality)) * request.count : 0;
@@ -169,7 +167,6 @@ void composeGems(Session& session, const ItemMakeRequest& request) {
     if (std::vector<Grid> full = bag; !addItems(world, full, {request.productId, request.count}))
         return answerCompose(session, kBagFull);
 
-    player.money -= static_cast<uint32_t>(money);
     player.gold -= static_cast<uint32_t>(gold);
     uint32_t made = 0;
     for (uint32_t i = 0; i < request.count; ++i)
