@@ -141,13 +141,16 @@ TEST_F(Input, AMenuFiresOnReleaseInsideAVisibleEnabledItem) {
     slide({125, 100});
     EXPECT_TRUE(item->normalPicture()->isVisible());
     lift({125, 100});
+    letStand();
     EXPECT_EQ(tapped(inside), "!");
+    letStand();
     EXPECT_EQ(tapped({125, 100}), "L");
 
     for (const std::function<void(bool)>& allow : std::vector<std::function<void(bool)>>{
              [&](bool on) { item->setEnabled(on); }, [&](bool on) { item->setVisible(on); },
              [&](bool on) { menu->setEnabled(on); }, [&](bool on) { holder->setVisible(on); }}) {
         allow(false);
+        letStand();
         EXPECT_EQ(tapped(inside), "L");
         allow(true);
     }
@@ -245,72 +248,78 @@ TEST_F(Input, TheSecondClickOfADoubleClickDoesNotPressWhatTheFirstBrought) {
     EXPECT_EQ(tapped({20, 10}), "B");
 }
 
-TEST_F(Input, TheSecondClickOnAWindowsCloseReachesNothingThatTheWindowLayOver) {
-    struct Going {
+TEST_F(Input, TheSecondClickOfADoubleClickGoesNoFurtherThanTheFirst) {
+    struct Click {
         std::string_view what;
-        std::function<void(Node& holder, Probe& window)> make;
+        std::function<void(Node& holder, Probe& window, Probe& table)> make;
+        /// What the second click reaches: only what came on stage since the first.
+        std::string_view second = "";
     };
-    const std::vector<Going> ways{
-        {"the window is closed", [](Node&, Probe& window) { window.removeFromParent(); }},
-        {"the window hides", [](Node&, Probe& window) { window.setVisible(false); }},
-        {"an ancestor hides", [](Node& holder, Probe&) { holder.setVisible(false); }},
+    const std::vector<Click> clicks{
+        {"it closes the window", [](Node&, Probe& window, Probe&) { window.removeFromParent(); }},
+        {"it hides the window", [](Node&, Probe& window, Probe&) { window.setVisible(false); }},
+        {"it hides an ancestor", [](Node& holder, Probe&, Probe&) { holder.setVisible(false); }},
         {"the window stops taking touches, its close gone",
-         [](Node&, Probe& window) {
+         [](Node&, Probe& window, Probe&) {
              window.setTouchEnabled(false);
              window.removeAllChildren();
          }},
+        {"it closes a panel that takes no touches and enables the table again",
+         [](Node&, Probe& window, Probe& table) {
+             window.removeAllChildren();
+             table.setTouchEnabled(true);
+         }},
+        {"it opens a window",
+         [this](Node&, Probe&, Probe&) { scene().addChild(make<Probe>(log, "N", -30000, false, Claims::Every)); },
+         "NNe"},
     };
-    for (const Going& going : ways) {
-        SCOPED_TRACE(going.what);
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.what);
         scene().removeAllChildren();
-        // Beneath: the map's walking, a table's cell and a button.
+        // Beneath: the map's walking, a table and a button.
         scene().addChild(probe("M", 0, true));
-        scene().addChild(probe("T", -100));
+        const auto table = scene().addChild(probe("T", -100));
         scene().addChild(make<Menu>())->place(button([&] { log += "b"; }), {20, 10});
         const auto holder = scene().addChild(make<Node>());
         const auto window = holder->addChild(make<Probe>(log, "W", -20000, false, Claims::Every));
-        window->addChild(make<Menu>(-20001))->place(button([&] { going.make(*holder, *window); }), {20, 10});
+        window->addChild(make<Menu>(-20001))
+            ->place(button([&] {
+                        log += "!";
+                        click.make(*holder, *window, *table);
+                    }),
+                    {20, 10});
+        if (click.what.find("table") != std::string_view::npos) {
+            window->setTouchEnabled(false);
+            table->setTouchEnabled(false);
+        }
         letStand();
 
-        EXPECT_EQ(doubleClicked({20, 10}), "");
-        EXPECT_EQ(tapped({200, 200}), "") << "nor anywhere else";
-        run(0.1f);
-        EXPECT_EQ(tapped({200, 200}), "") << "a quarter of a second after";
+        EXPECT_EQ(doubleClicked({20, 10}), "!" + std::string(click.second));
+        run(0.2f);
+        EXPECT_EQ(tapped({20 + kDoubleTapReach - 1, 10}), click.second) << "a third click within the time and reach";
         letStand();
-        EXPECT_EQ(tapped({200, 200}), "TMMe");
-        EXPECT_EQ(tapped({20, 10}), "b");
+        EXPECT_EQ(tapped({20, 10}), click.second.empty() ? "b" : click.second);
     }
 }
 
-TEST_F(Input, WhatAWindowNeverLayOverTakesTapsAsItCloses) {
-    const auto window = [&](Node& parent) {
-        const Weak<Probe> made = parent.addChild(make<Probe>(log, "W", -20000, false, Claims::Every));
-        made->addChild(make<Menu>(-20001))->place(button([made] { made->removeFromParent(); }), {20, 10});
-        return made;
-    };
-    scene().addChild(probe("G", -30000));
+TEST_F(Input, WhatTheFirstTapReachedTakesTheSecondAsDoesAnythingFarFromIt) {
     scene().addChild(probe("M", 0, true));
-    const auto peaches = scene().addChild(make<Menu>());
-    peaches->takePressesAtOnce();
-    peaches->place(button([&] { log += "p"; }), {100, 10});
-    window(scene());
+    const auto menu = scene().addChild(make<Menu>());
+    menu->place(button([&] {
+                    log += "!";
+                    scene().addChild(probe("N", -1));
+                    const auto peaches = scene().addChild(make<Menu>());
+                    peaches->takePressesAtOnce();
+                    peaches->place(button([&] { log += "p"; }), {60, 10});
+                }),
+                {20, 10});
+    scene().addChild(probe("G", -30000));
     letStand();
-    EXPECT_EQ(doubleClicked({20, 10}), "GG") << "what is asked before the window";
-    scene().addChild(probe("N", 0));
-    EXPECT_EQ(tapped({100, 10}) + tapped({200, 200}), "GpGN") << "what takes touches anew, or at once";
-
-    // A transition brings the next scene in before the last one leaves, and its windows with it.
-    const auto next = make<Scene>();
-    next->addChild(probe("B", 0, true));
-    window(scene());
-    director.pushScene(next, Transition::tileFade(0.3f));
-    run(0.35f);
-    EXPECT_EQ(tapped(), "BBe");
-
-    // A window of the global layers lies over every scene.
-    window(director.overlay());
-    letStand();
-    EXPECT_EQ(doubleClicked({20, 10}), "");
+    EXPECT_EQ(tapped({20, 10}), "G!");
+    run(0.05f);
+    EXPECT_EQ(tapped({50, 10}), "Gp") << "what is asked before, and what is meant to be caught at once";
+    run(0.05f);
+    EXPECT_EQ(tapped({200, 200}), "GNMMe") << "out of the reach of the last tap";
 }
 
 TEST_F(Input, ShowingEnablingOrMovingAnItemStartsItsStandAnew) {

@@ -83,7 +83,7 @@ void Stage::run(float seconds) {
 void Stage::waitForButtonsAt(Vec2 point) {
     const auto tooNew = [&] {
         const Scene* scene = director.runningScene();
-        return TouchDispatcher::isSettling() || (scene && hasNewButtonAt(*scene, point)) ||
+        return TouchDispatcher::isSecondTap(point) || (scene && hasNewButtonAt(*scene, point)) ||
                hasNewButtonAt(director.overlay(), point);
     };
     for (int frame = 0; frame <= framesIn(toSeconds(kDoubleTapTime)) && tooNew(); ++frame)

@@ -43,7 +43,8 @@ public:
     void lift(engine::Vec2 point) { touch(engine::TouchPhase::Ended, point); }
     void cancelTouch() { touch(engine::TouchPhase::Cancelled, {}); }
     /// As a hand that waits to see the button: a menu's button that has only just shown or moved takes no press yet,
-    /// nor does what a modal window has just uncovered, so this first waits up to the double tap's time for either.
+    /// nor does a second tap near the last one reach what that one did not, so this first waits up to the double tap's
+    /// time for either.
     /// Then it holds the finger down for `seconds`, and runs one more frame after lifting it. press() and lift() wait
     /// for nothing.
     void tap(engine::Vec2 point, float seconds = 0);

@@ -1,6 +1,8 @@
 #include "engine/input/Touch.h"
 
-#include "engine/scene/Layer.h"
+#include "engine/base/Clock.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -27,22 +29,14 @@ void moveFinger(Vec2 location) {
     g_touch.previous = std::exchange(g_touch.location, location);
 }
 
-// When the last modal window went, of any.
-std::optional<Clock::Duration> g_lastUncovered;
+// Every touch that begins is counted, so that a node can tell whether it was offered the last one.
+uint64_t g_touches = 0;
 
-const Node& rootOf(const Node& node) {
-    const Node* root = &node;
-    while (root->parent())
-        root = root->parent();
-    return *root;
-}
-
-// A window of one scene lies over nothing of another, such as the scene that a transition brings in before the
-// outgoing one leaves; a window of the global layers lies over every scene.
-bool liesOver(const Node& window, const Node& node) {
-    const Node& windowRoot = rootOf(window);
-    return &windowRoot == &rootOf(node) || !dynamic_cast<const Scene*>(&windowRoot);
-}
+struct Lift {
+    Vec2 location;
+    Clock::Duration time;
+};
+std::optional<Lift> g_lastLift;
 
 } // namespace
 
@@ -66,10 +60,6 @@ void TouchNode::takeTouches(int priority, Claims claims) {
     setTouchEnabled(true);
 }
 
-bool TouchNode::isUncovered(Clock::Duration now) const {
-    return !m_atOnce && m_uncoveredAt && now - *m_uncoveredAt < kDoubleTapTime;
-}
-
 bool TouchNode::claimsBegan(const Touch& touch) {
     if (m_claims == Claims::Own)
         return onTouchBegan(touch);
@@ -80,51 +70,35 @@ bool TouchNode::claimsBegan(const Touch& touch) {
 }
 
 void TouchNode::stageChanged() {
+    if (isRunning() && !m_onStage)
+        m_enteredAfter = g_touches;
+    m_onStage = isRunning();
     auto& nodes = registered();
-    const bool wasAsked = std::ranges::find(nodes, this) != nodes.end();
-    const bool staysAsked = m_touchEnabled && isRunning();
-    if (wasAsked && !staysAsked && coversWhenGone())
-        TouchDispatcher::uncoverBeneath(*this);
     std::erase(nodes, this);
-    if (staysAsked) {
+    if (m_touchEnabled && isRunning())
         nodes.insert(std::ranges::lower_bound(nodes, m_touchPriority, {}, &TouchNode::m_touchPriority), this);
-        m_seenShown = isShown();
-    } else {
-        m_claimsTouch = m_seenShown = false;
-    }
+    else
+        m_claimsTouch = false;
 }
 
-void TouchDispatcher::uncoverBeneath(const TouchNode& window) {
-    const Clock::Duration now = Clock::now();
-    g_lastUncovered = now;
-    const auto& nodes = registered();
-    for (auto beneath = std::ranges::find(nodes, &window); beneath != nodes.end(); ++beneath)
-        if (*beneath != &window && liesOver(window, **beneath))
-            (*beneath)->m_uncoveredAt = now;
-}
-
-void TouchDispatcher::watch() {
-    for (TouchNode* node : registered()) {
-        if (node->m_claims != Claims::Every)
-            continue;
-        if (node->m_seenShown && !node->isShown())
-            uncoverBeneath(*node);
-        node->m_seenShown = node->isShown();
-    }
-}
-
-bool TouchDispatcher::isSettling() {
-    return g_lastUncovered && Clock::now() - *g_lastUncovered < kDoubleTapTime;
+bool TouchDispatcher::isSecondTap(Vec2 location) {
+    return g_lastLift && Clock::now() - g_lastLift->time < kDoubleTapTime &&
+           (location - g_lastLift->location).length() <= kDoubleTapReach;
 }
 
 void TouchDispatcher::begin(Vec2 location) {
     cancel();
-    watch();
+    const bool second = isSecondTap(location);
+    const uint64_t first = g_touches++;
     g_touch = {location, location, location};
-    const Clock::Duration now = Clock::now();
     const auto held = withAncestors(registered());
     for (TouchNode* node : std::vector(registered())) {
-        if (node->isUncovered(now) || !node->claimsBegan(g_touch))
+        const bool shown = node->isShown();
+        if (second && shown && !node->m_atOnce && node->m_enteredAfter < first && node->m_offeredTouch != first)
+            return;
+        if (shown)
+            node->m_offeredTouch = g_touches;
+        if (!node->claimsBegan(g_touch))
             continue;
         node->m_claimsTouch = node->m_touchEnabled && node->isRunning();
         if (node->m_swallowsTouches)
@@ -139,6 +113,7 @@ void TouchDispatcher::move(Vec2 location) {
 
 void TouchDispatcher::end(Vec2 location) {
     moveFinger(location);
+    g_lastLift = {location, Clock::now()};
     deliver(&TouchNode::onTouchEnded, true);
 }
 

@@ -1,20 +1,21 @@
 // The finger, the nodes that ask for it, and the dispatcher that decides who gets it.
 #pragma once
 
-#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 
 #include <chrono>
-#include <optional>
 
 namespace engine {
 
 /// Posted before a button's or another control's callback: the player is not idle.
 inline constexpr std::string_view kPlayerInput = "engine_player_input";
 
-/// A second tap within this time of the first belongs to the same gesture, whatever now lies under it. A hand's double
-/// tap comes 80 to 250 ms apart, and a tap meant for what just showed comes a third of a second after it or later.
+/// A second tap within this time and reach of the first belongs to the same gesture, whatever now lies under it. A
+/// hand's double tap comes 80 to 250 ms apart, and a tap meant for what just showed comes a third of a second after it
+/// or later.
 inline constexpr std::chrono::milliseconds kDoubleTapTime{300};
+/// In world points: about a fingertip.
+inline constexpr float kDoubleTapReach = 40;
 
 /// In world points.
 struct Touch {
@@ -30,10 +31,10 @@ enum class Claims { Every, Own };
 /// A node that is asked about touches while they are enabled and it is on stage, wherever they land.
 ///
 /// A finger lands where it is, not where the player looked, so the second tap of a double tap falls on whatever the
-/// first one uncovered. For the double tap's time after a modal window (a node that claims every touch) closes or
-/// hides, a press that begins is not offered to what the window lay over: the nodes asked after it, of its own scene,
-/// or of every scene for a window that lies outside them all, as the global layers do. Nodes that take touches anew
-/// meanwhile, and those asked before the window, are offered it as ever.
+/// first one uncovered or enabled. So a press within the double tap's time and reach of the last lift goes no further
+/// than that touch went: it stops at the first shown node that was on stage then and yet was not offered it, as the
+/// map beneath a dialog that the first tap closed, or a table that it enabled again. What came on stage since, as a
+/// window that the first tap opened, is offered it as ever.
 class TouchNode : public Node {
 public:
     ~TouchNode() override;
@@ -50,8 +51,8 @@ public:
     /// Whether a claimed touch is kept from those asked later. True at first.
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
-    /// For what is meant to be caught the moment it shows or while it moves, as a prize that hops: it is spared what
-    /// keeps the second tap of a double tap from what the first one brought or uncovered.
+    /// For what is meant to be caught the moment it shows or while it moves, as a prize that hops: it is offered the
+    /// second tap of a double tap as any other.
     void takePressesAtOnce() { m_atOnce = true; }
     bool takesPressesAtOnce() const { return m_atOnce; }
 
@@ -68,17 +69,14 @@ private:
 
     void stageChanged() final;
     bool claimsBegan(const Touch& touch);
-    bool isUncovered(Clock::Duration now) const;
-    /// Whether it is a modal window that the player could see.
-    bool coversWhenGone() const { return m_claims == Claims::Every && (m_seenShown || isShown()); }
 
     int m_touchPriority = 0;
     Claims m_claims = Claims::Own;
     bool m_touchEnabled = false, m_swallowsTouches = true, m_claimsTouch = false, m_atOnce = false;
-    /// Whether it was shown when the dispatcher last looked.
-    bool m_seenShown = false;
-    /// When a modal window that lay over it last went.
-    std::optional<Clock::Duration> m_uncoveredAt;
+    bool m_onStage = false;
+    /// Touches are counted from the first: how many had begun when it came on stage, and the last it was offered while
+    /// shown.
+    uint64_t m_enteredAfter = 0, m_offeredTouch = 0;
 };
 
 /// Follows one finger. Registrations made or dropped during a call apply after it.
@@ -87,16 +85,11 @@ struct TouchDispatcher {
     static void move(Vec2 location);
     static void end(Vec2 location);
     static void cancel();
-    /// Once a frame, and before a touch begins: notes the modal windows that have hidden.
-    static void watch();
-    /// Whether a modal window went too lately for what it lay over to take a press.
-    static bool isSettling();
+    /// Whether a press there now would be the second tap of a double tap, and go no further than the first.
+    static bool isSecondTap(Vec2 location);
 
 private:
-    friend class TouchNode;
-
     static void deliver(void (TouchNode::*phase)(const Touch&), bool last);
-    static void uncoverBeneath(const TouchNode& window);
 };
 
 } // namespace engine

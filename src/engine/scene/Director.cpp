@@ -49,7 +49,6 @@ void Director::update() {
             hook->tick(dt);
     Http::deliverCompleted();
     Scheduler::step(dt);
-    TouchDispatcher::watch();
     m_freedMemory.afterFrame();
 }
 

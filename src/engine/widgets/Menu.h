@@ -105,7 +105,8 @@ private:
 /// tap's time on the engine's clock. It starts standing when the menu enters the stage, when it joins the menu, when
 /// the menu, the item or an ancestor becomes visible or enabled again, and when its centre moves on screen, as under a
 /// scroll, an action or a panel built anew. A menu of things meant to be caught the moment they show, or while they
-/// move, says so with takePressesAtOnce(). What a modal window uncovers waits as well (see TouchNode).
+/// move, says so with takePressesAtOnce(). A second tap, near the first, goes no further than the first (see
+/// TouchNode).
 class Menu : public Layer {
     friend class MenuItem;
 

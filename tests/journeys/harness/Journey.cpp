@@ -234,7 +234,7 @@ Vec2 Journey::locate(const Finder& finder, Where where) {
         if (now == before)
             break;
     }
-    // Where a hand would press: a button that has only just shown, or what a window has just uncovered, takes no press.
+    // Where a hand would press: a button that has only just shown takes no press, nor does a second tap reach far.
     waitForButtonsAt(now);
     return now;
 }
