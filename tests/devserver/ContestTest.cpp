@@ -200,12 +200,15 @@ TEST_F(Contest, AChallengeFollowsTheBetsAndAWinTakesTheStagePaysItsPrizeAndTheBe
 }
 
 /// The guard's table gives it 1,300 hp at level 16, four times its first level's; the 50 stage makes that 10.8 times,
-/// 3,510.
-TEST_F(Contest, AnEmptyStageIsKeptByItsGuardsWhoseWinIsNotedInTheHallOfFameAlone) {
+/// 3,510. The client shows no price for an empty stage, and none is taken, nor asked for.
+TEST_F(Contest, AnEmptyStageIsKeptByItsGuardsWhoseWinIsNotedInTheHallOfFameAloneAndCostsNothing) {
+    constexpr uint32_t kLessThanThePrice = 1'000;
     server.setServerTime(kChallenges);
     server.settle();
+    server.withRealm([](Realm& realm) { realm.accounts.at("veteran").player.money = kLessThanThePrice; });
     veteran.forget().send(CrossBattleRequest{2});
     ASSERT_TRUE(veteran.last<CrossBattleReply>().battle.header.isWon()) << "guards well below the veteran";
+    EXPECT_EQ(server.player("veteran").money, kLessThanThePrice);
     const auto sides = veteran.take<BattleRoleSeatNotice>();
     ASSERT_EQ(sides.size(), 2u);
     const BattleRoleSeatNotice& foes = sides[0].side == BattleSide::Enemy ? sides[0] : sides[1];

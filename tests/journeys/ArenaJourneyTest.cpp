@@ -66,9 +66,14 @@ TEST_F(ArenaJourney, AChallengeWonClimbsTheLadderAndEveryButtonStaysAlive) {
     run(1);
     screenshot("arena");
 
-    // The award is due on the first visit.
+    // The award is due on the first visit, and its prestige shows at once.
+    const uint32_t prestige = server.player("veteran").prestige;
+    EXPECT_TRUE(sees(inArena(caption(std::to_string(prestige)))));
     tap(caption("battleArenaGetAward"_key));
     waitFor(captionWith(text("battleArenaNextTime"_key) + "72:0"));
+    ASSERT_GT(server.player("veteran").prestige, prestige);
+    waitFor(inArena(caption(std::to_string(server.player("veteran").prestige))));
+    screenshot("arena-award-claimed");
 
     const std::string rival = battleController().arena.opponents[0].name;
     tap(card(0));

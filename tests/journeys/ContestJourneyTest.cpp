@@ -162,6 +162,26 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
     EXPECT_FALSE(contest().battlePhase) << "betting opens again";
 }
 
+/// No panel shows a price for the 50 stage, which waits for its first champion, and so none is taken.
+TEST_F(ContestJourney, AnEmptyStageIsChallengedAtOnceForNothing) {
+    constexpr Vec2 kStage2{250, 200};
+    server.setServerTime(kChallenges);
+    logIn("veteran");
+    enterContest();
+    const uint32_t money = server.player("veteran").money;
+    tap(kStage2);
+    waitFor<Battle>();
+    EXPECT_EQ(server.player("veteran").money, money);
+    EXPECT_FALSE(sees(caption("crossChallenge"_key)));
+    run(1);
+    tap(picture("ui_battle_skip.png"));
+    waitGone(node<Battle>());
+    waitFor(caption("Cmn_OK"_key).in(node<Cross>()));
+    run(1);
+    screenshot("contest-empty-stage-result");
+    EXPECT_EQ(server.player("veteran").money, money);
+}
+
 /// The hours that the daily events show: from 11:00 to 12:30, and so again from 17:00.
 TEST_F(ContestJourney, TheContestOpensAndClosesAtTheHoursThatTheDailyEventsShow) {
     server.setServerTime(kDay + 10h + 59min);

@@ -1,4 +1,5 @@
 #include "app/Notify.h"
+#include "data/adapters/PropsKinds.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/character/FighttingVimController.h"
@@ -93,6 +94,34 @@ TEST_F(HudJourney, VimIsBoughtInADialogThatKeepsOtherFunctionsShut) {
     EXPECT_EQ(server.received<protocol::ItemTradeRequest>().size(), 1u);
     tap(caption("Cmn_CANCEL"_key));
     EXPECT_FALSE(sees(node<DialogLayer>()));
+}
+
+TEST_F(HudJourney, ADoubleClickOnBuyBuysVimOnceAndBuyStandsAgainAtTheNewPrice) {
+    logIn("veteran");
+    tap(hudIcon(BuyVim));
+    const Finder buy = caption("Cmn_Buy"_key).in(node<DialogLayer>());
+    const Finder left = caption(std::to_string(playerState().getRemainVimBuyCount() - 1)).in(node<DialogLayer>());
+    const auto bought = [&](size_t purchases) {
+        waitUntil([&] { return server.received<protocol::ItemTradeRequest>().size() >= purchases; }, "a purchase");
+        run(1);
+        return server.received<protocol::ItemTradeRequest>().size();
+    };
+    // Long enough open for its buttons to take presses.
+    run(1);
+    uint32_t gold = server.player("veteran").gold;
+    const auto price = static_cast<uint32_t>(PropsMedicAdapter::get_vim_buy_price().gold);
+    tapRepeatedly(locate(buy), 2);
+    EXPECT_EQ(bought(1), 1u) << "two clicks 80 ms apart";
+    waitFor(left);
+    EXPECT_EQ(server.player("veteran").gold, gold - price);
+    screenshot("hud-buy-vim-again");
+
+    gold = server.player("veteran").gold;
+    const auto newPrice = static_cast<uint32_t>(PropsMedicAdapter::get_vim_buy_price().gold);
+    EXPECT_TRUE(sees(caption(std::to_string(newPrice) + text("Cmn_Gold"_key, "Gold")).in(node<DialogLayer>())));
+    tap(buy);
+    EXPECT_EQ(bought(2), 2u);
+    EXPECT_EQ(server.player("veteran").gold, gold - newPrice);
 }
 
 TEST_F(HudJourney, AGrantedCityIsEnteredDirectlyWhileAPanelIsOpen) {

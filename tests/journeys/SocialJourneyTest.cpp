@@ -30,6 +30,11 @@ protected:
         type(words);
         tap(caption("Cmn_Send"_key));
     }
+    void clearField() {
+        tap(node<EditTextFT>());
+        while (!waitFor<EditTextFT>().GetInputText().empty())
+            Keyboard::backspace();
+    }
     static std::vector<std::string> heardBy(OtherPlayer& chat) {
         std::vector<std::string> lines;
         for (const ChatLineNotice& notice : chat.received<ChatLineNotice>())
@@ -89,8 +94,22 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     waitForToast("chatPickName"_key);
     screenshot("chat-whisper-without-a-name");
     EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "/Wren again");
-    EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst"));
+    // A line typed under Private is for one player only: with no name picked it waits, and with one it whispers,
+    // wherever its first space lies.
+    clearField();
+    say("only for Wren");
+    waitForToast("chatPickName"_key);
+    screenshot("chat-private-line-without-a-name");
+    EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "only for Wren");
+    tap(caption("World"));
+    tap(caption("Wren").in(node<ChatLine>().holding(captionWith("Good morning"))));
+    tap(picture("ui_function_chat_oneonone.png"));
+    clearField();
+    say("see you at the lake");
+    waitFor(caption("see you at the lake"));
+    EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst", "see you at the lake"));
     EXPECT_THAT(heardBy(ada), ElementsAre(_, words + "<#04"));
+    screenshot("chat-whisper-without-a-slash");
 
     tap(caption("World"));
     wren.send(

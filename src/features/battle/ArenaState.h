@@ -43,6 +43,8 @@ struct ArenaState {
     /// shows it before that when the result is left by the close button.
     void challengeSpent();
     void arenaAwardResult() const { screen.call(&ArenaView::unlockAll); }
+    /// The main view shows the prestige total only as it is built.
+    void arenaAwardClaimed() const { screen.call(&ArenaView::refresh); }
     void arenaWarning(TextKey key) const { screen.call(&ArenaView::showWarning, key); }
     void arenaBattleEnd();
 };

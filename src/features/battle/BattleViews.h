@@ -52,6 +52,8 @@ protected:
 
 class ArenaView : public virtual ActivityView {
 public:
+    /// The main view and the opponents, afresh.
+    virtual void refresh() = 0;
     virtual void clearTime() = 0;
     /// The opponents' buttons too.
     virtual void unlockAll() = 0;

@@ -37,8 +37,10 @@ bool BlackMarketController::isOfferedBy(const SActorData& npc) {
 }
 
 bool BlackMarketController::isCommoditiesAvailable(Shop shop) const {
-    return std::ranges::any_of(stall(shop).commodities,
-                               [](const Commodity& commodity) { return commodity.itemId != protocol::kNoItem; });
+    const auto stocked = [](const Commodity& commodity) { return commodity.itemId != protocol::kNoItem; };
+    const auto& commodities = stall(shop).commodities;
+    return shop == Shop::BlackMarket ? std::ranges::all_of(commodities, stocked)
+                                     : std::ranges::any_of(commodities, stocked);
 }
 
 Commodity BlackMarketController::getCommoditiesByIndex(Shop shop, int index) const {

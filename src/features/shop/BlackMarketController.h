@@ -31,6 +31,8 @@ public:
     /// Whether this NPC keeps the black market, and the player is of a level to trade there.
     static bool isOfferedBy(const SActorData& npc);
 
+    /// The shelf is stocked with all ten places filled, the merchant with any; a restock that fills only an empty shop
+    /// asks this, so that a shelf with a gap takes it.
     bool isCommoditiesAvailable(Shop shop) const;
     /// The empty commodity for an index out of range.
     Commodity getCommoditiesByIndex(Shop shop, int index) const;

@@ -82,14 +82,13 @@ bool isBlank(std::string_view text) {
 }
 
 std::optional<Outgoing> route(ChatChannel tab, std::string_view typed, bool hasTarget) {
-    constexpr size_t kLastPlaceOfSpace = 47;
     if (tab != ChatChannel::Private)
         return Outgoing{tab, std::string(typed)};
-    if (typed.starts_with('/') && !hasTarget)
+    if (!hasTarget)
         return std::nullopt;
+    if (!typed.starts_with('/'))
+        return Outgoing{ChatChannel::Private, std::string(typed)};
     const size_t space = typed.find(' ');
-    if (!typed.starts_with('/') || (space != typed.npos && space > kLastPlaceOfSpace))
-        return Outgoing{ChatChannel::World, std::string(typed)};
     return Outgoing{ChatChannel::Private, std::string(space == typed.npos ? typed : typed.substr(space + 1))};
 }
 

@@ -49,8 +49,9 @@ struct Outgoing {
     bool operator==(const Outgoing&) const = default;
 };
 
-/// On the private tab a line that begins with "/" is a whisper to the picked name, whatever name follows the slash,
-/// and any other line goes to the world. Nothing for a whisper without a picked name.
+/// A line typed on the private tab is a whisper to the picked name, and never reaches the world. One that begins with
+/// "/" loses the word it begins with, whatever name it holds and however long; without a space it goes whole. Nothing
+/// without a picked name.
 std::optional<Outgoing> route(protocol::ChatChannel tab, std::string_view typed, bool hasTarget);
 
 } // namespace game::ChatText

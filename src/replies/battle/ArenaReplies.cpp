@@ -66,6 +66,7 @@ void Msg_STOC_Arena_GetAward_Result(const ArenaGetAwardReply& reply) {
     arena().awardCountdown = kAwardPeriodSeconds;
     NetHubMsgToast::showRewards({.money = reply.money, .exploit = reply.exploit});
     post(notify::kUpdateArenaAwardTime);
+    arena().arenaAwardClaimed();
     arena().arenaAwardResult();
 }
 

@@ -31,11 +31,25 @@ TEST(ChatText, RowsBreakBetweenWordsAndKeepCharactersAndFacesWhole) {
 }
 
 TEST(ChatText, AWhisperNeedsAPickedNameAndNeverReachesTheWorld) {
-    EXPECT_EQ(route(Private, "/Ann hi there", true), (Outgoing{Private, "hi there"}));
-    EXPECT_EQ(route(Private, "/secret", true), (Outgoing{Private, "/secret"}));
-    EXPECT_EQ(route(Private, "/Ann hi", false), std::nullopt);
-    EXPECT_EQ(route(Private, "hi", true), (Outgoing{World, "hi"}));
-    EXPECT_EQ(route(World, "/Ann hi", true), (Outgoing{World, "/Ann hi"}));
+    const std::string longName = "/" + std::string(47, 'n');
+    const struct {
+        protocol::ChatChannel tab;
+        std::string typed;
+        bool hasTarget;
+        std::optional<Outgoing> sent;
+    } cases[] = {
+        {Private, "/Ann hi there", true, Outgoing{Private, "hi there"}},
+        {Private, "/secret", true, Outgoing{Private, "/secret"}},
+        {Private, "/Ann hi", false, std::nullopt},
+        {Private, "hi", true, Outgoing{Private, "hi"}},
+        {Private, "hi", false, std::nullopt},
+        // The first space at byte 48.
+        {Private, longName + " hi", true, Outgoing{Private, "hi"}},
+        {Private, longName + " hi", false, std::nullopt},
+        {World, "/Ann hi", true, Outgoing{World, "/Ann hi"}},
+    };
+    for (const auto& [tab, typed, hasTarget, sent] : cases)
+        EXPECT_EQ(route(tab, typed, hasTarget), sent) << typed << (hasTarget ? " to the picked name" : "");
     EXPECT_TRUE(isBlank(" 　 "));
     EXPECT_FALSE(isBlank(" a"));
 }

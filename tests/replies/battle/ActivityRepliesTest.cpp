@@ -83,6 +83,7 @@ TEST_F(ActivityReplies, TheArenaOpensOnItsFifthOpponentAndRefreshesAfterThat) {
     EXPECT_THAT(sentToArena.ids(), ElementsAre(82002, 82023));
 }
 
+/// An award's prestige is drawn only as the main view is built, so a claimed one rebuilds it; a refused one does not.
 TEST_F(ActivityReplies, TheArenaScreenHearsOfWarningsAndAwards) {
     battle.arena.screen.attach(*screen);
     battle.arena.cooldown = 50;
@@ -92,7 +93,7 @@ TEST_F(ActivityReplies, TheArenaScreenHearsOfWarningsAndAwards) {
     receive(ArenaGetAwardReply{kSuccess, 5, 600});
     receive(ArenaGetAwardReply{0});
     EXPECT_THAT(takeCalls(), ElementsAre("battleArenaHasClearTime", "clear time", "battleArenaClearTimeSucceed",
-                                         "unlock all", "unlock all"));
+                                         "refresh", "unlock all", "unlock all"));
     EXPECT_EQ(battle.arena.cooldown, 0);
     EXPECT_EQ(battle.arena.awardCountdown, 259200);
 }

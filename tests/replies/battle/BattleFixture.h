@@ -19,6 +19,7 @@ struct NotingScreen final : Object, ChapterMapView, StageMapView, ArenaView, Sta
     void close() override { calls.emplace_back("close"); }
     void unlockButton() override { calls.emplace_back("unlock"); }
     void unlockAll() override { calls.emplace_back("unlock all"); }
+    void refresh() override { calls.emplace_back("refresh"); }
     void clearTime() override { calls.emplace_back("clear time"); }
     void initRank() override { calls.emplace_back("rank"); }
     void showResult() override {}

@@ -15,8 +15,14 @@ protected:
     void becomeVip(uint32_t level, SCommunityTimeInfo expiry = {20240301, 0}) {
         receive(VipDataUpdateNotice{{level, 0, expiry}});
     }
+    /// Three of the ten places, the rest left empty.
     void stock(ShelfUpdate update, int16_t firstItem, uint32_t restocks = 0) {
         receive(BlackMarketInfoReply{update, {{{firstItem, 0}, {677, 0}, {678, 1}}}, restocks});
+    }
+    void stockAll(ShelfUpdate update, int16_t item) {
+        Shelf shelf;
+        shelf.fill({item, 0});
+        receive(BlackMarketInfoReply{update, shelf});
     }
     void openSale(uint32_t periodHours) {
         receive(LimitMerchantReply{
@@ -28,16 +34,22 @@ protected:
     VIPController& vip = VIPController::sharedVIPController();
 };
 
-TEST_F(ShopReplies, TheShelfIsReplacedOrFilledOnlyWhileEmpty) {
+TEST_F(ShopReplies, TheShelfIsReplacedOrFilledOnlyWhileAPlaceIsEmpty) {
     watch({notify::kUpdateBlackMarketCommoditiesInfo});
     stock(ShelfUpdate{3}, 11);
     EXPECT_THAT(takePosts(), IsEmpty());
-    stock(ShelfUpdate::FillIfEmpty, 10);
-    stock(ShelfUpdate::FillIfEmpty, 11, 3);
-    EXPECT_EQ(onShelf(0), (game::Commodity{10, true, PriceType::Money, 1000, 1, false}));
+    stock(ShelfUpdate::FillIfEmpty, 11);
+    EXPECT_FALSE(market.isCommoditiesAvailable(Shop::BlackMarket)) << "seven places are empty";
+    stock(ShelfUpdate::FillIfEmpty, 10, 3);
+    EXPECT_EQ(onShelf(0), (game::Commodity{10, true, PriceType::Money, 1000, 1, false})) << "a shelf with gaps";
     EXPECT_TRUE(onShelf(2).bought);
     EXPECT_EQ(market.getGoldRefreshCost(), 110u);
     EXPECT_THAT(takePosts(), SizeIs(2));
+
+    stockAll(ShelfUpdate::FillIfEmpty, 85);
+    EXPECT_TRUE(market.isCommoditiesAvailable(Shop::BlackMarket));
+    stock(ShelfUpdate::FillIfEmpty, 10);
+    EXPECT_EQ(onShelf(0).itemId, 85) << "a full shelf";
 
     stock(ShelfUpdate::Replace, 11);
     stock(ShelfUpdate::Replace, -1);
@@ -84,6 +96,7 @@ TEST_F(ShopReplies, TheMerchantCountsDownAndLeavesWhenTheSaleEnds) {
     setTime(140000);
     EXPECT_EQ(market.getNextRefreshTimeOfLimitMerchant(), (MerchantCountdown{3, 59, 60, 1}));
 
+    EXPECT_TRUE(market.isCommoditiesAvailable(Shop::LimitMerchant)) << "one commodity of ten";
     market.buy(Shop::LimitMerchant, 0);
     EXPECT_EQ(sent.last<LimitMerchantBuyRequest>()->itemId, 40);
     receive(LimitMerchantBuyReply{{1}});

@@ -15,6 +15,7 @@ struct FakeArena final : Object, ArenaView {
         Battle::push(battle = Battle::createArena("Bea", 31));
     }
     void showResult() override { ++results; }
+    void refresh() override {}
     void clearTime() override {}
     void unlockAll() override {}
     void showWarning(TextKey) override {}

@@ -24,8 +24,7 @@ public:
     Arena();
     ~Arena() override;
 
-    /// The main view and the opponents, afresh.
-    void refresh();
+    void refresh() override;
     /// Asks to fight opponent 0 to 4, and remembers who it is for the replay.
     void challenge(size_t index);
 

@@ -9,6 +9,7 @@
 #include "protocol/community/BagMessages.h"
 #include "ui/Builders.h"
 #include "ui/GlobalUIController.h"
+#include "ui/ReplyWait.h"
 #include "ui/dialogs/DialogUtil.h"
 
 namespace game {
@@ -29,7 +30,8 @@ void refuse(TextKey reason) {
     globalUi().showSimpleTextToastByConfigTxt(reason, kRed);
 }
 
-void buy() {
+/// Whether the purchase went out.
+bool buy() {
     if (isSoldOut())
         refuse("Vim_BuyResponseFail1"_key);
     else if (playerState().getGold() < static_cast<uint32_t>(PropsMedicAdapter::get_vim_buy_price().gold))
@@ -37,7 +39,25 @@ void buy() {
     else if (isVimFull())
         refuse("Vim_BuyResponseFail3"_key);
     else
-        NetHub::ItemTrade_OnRequest(protocol::TradeOp::BuyVim, -1, -1, -1, -1, -1);
+        return NetHub::ItemTrade_OnRequest(protocol::TradeOp::BuyVim, -1, -1, -1, -1, -1) == 0;
+    return false;
+}
+
+MenuItem* buyButton(const DialogLayer& dialog) {
+    return dialog.GetMenu().childByTag<MenuItem>(static_cast<int>(DialogButton::Ok));
+}
+
+void releaseBuy(DialogLayer& dialog) {
+    ui::replyCame(dialog);
+    if (MenuItem* button = buyButton(dialog))
+        button->setEnabled(true);
+}
+
+/// Buy holds until the purchase is answered, so that a double click buys once and the next press meets the new price.
+void holdBuy(DialogLayer& dialog) {
+    if (MenuItem* button = buyButton(dialog))
+        button->setEnabled(false);
+    ui::awaitReply(dialog, [&dialog] { releaseBuy(dialog); });
 }
 
 /// The price and the purchases left, in two lines around its origin.
@@ -46,7 +66,11 @@ public:
     explicit VimOffer(Node& container) {
         write();
         listen(notify::kItemTradeResult, [this, &container](const MsgRspObject_ITEM_TRADE_RESULT& trade) {
-            if (!trade.succeeded() || trade.op != protocol::TradeOp::BuyVim)
+            if (trade.op != protocol::TradeOp::BuyVim)
+                return;
+            if (auto* dialog = container.childByTag<DialogLayer>(kDialogId))
+                releaseBuy(*dialog);
+            if (!trade.succeeded())
                 return;
             if (isSoldOut())
                 container.removeChildByTag(kDialogId);
@@ -88,10 +112,11 @@ void openBuyvimDialog(Node& container) {
         return refuse("Vim_BuyResponseFail3"_key);
     if (container.childByTag(kDialogId))
         return;
-    const auto pressed = [](DialogLayer&, DialogButton button) {
+    const auto pressed = [](DialogLayer& dialog, DialogButton button) {
         if (button != DialogButton::Ok)
             return DialogReply::Close;
-        buy();
+        if (buy())
+            holdBuy(dialog);
         return DialogReply::KeepOpen;
     };
     DialogUtil::ShowDialogOKCancelWithCaptions(kDialogId, make<VimOffer>(container), container, pressed,

@@ -300,6 +300,11 @@ Troop guardTroop(const World& world, int stage) {
     return troop;
 }
 
+/// The client challenges an empty stage at once, with no panel that shows a price, so such a challenge costs nothing.
+uint32_t priceToChallenge(const SCrossServerInfo& champion, int stage) {
+    return hasChampion(champion) ? challengePrice(stage) : 0;
+}
+
 int32_t challengeRefusal(Session& session, int stage) {
     const Player& player = session.player();
     if (phaseOf(session) != Phase::Battles)
@@ -309,7 +314,7 @@ int32_t challengeRefusal(Session& session, int stage) {
     const auto& champions = contestOf(session.realm).champions;
     if (std::ranges::find(champions, player.nickname, &SCrossServerInfo::name) != champions.end())
         return kChampionAlready;
-    if (player.money < challengePrice(stage))
+    if (player.money < priceToChallenge(champions[static_cast<size_t>(stage)], stage))
         return kNoMoney;
     return kSuccess;
 }
@@ -338,7 +343,7 @@ void challenge(Session& session, const CrossBattleRequest& request) {
         fight(session, troopOf(world, session.player()),
               hasChampion(champion) ? championTroop(session, champion) : guardTroop(world, request.stage));
     Player& player = session.player();
-    player.money -= challengePrice(request.stage);
+    player.money -= priceToChallenge(champion, request.stage);
     const uint32_t experience = player.level * (battle.won ? 40 : 10);
     const uint32_t prestige = battle.won ? 100 + 10 * static_cast<uint32_t>(request.stage) : 10;
     // The prize that the champion's details showed; an empty stage has no stakes and so none.
