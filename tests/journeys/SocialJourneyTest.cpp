@@ -94,8 +94,8 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     waitForToast("chatPickName"_key);
     screenshot("chat-whisper-without-a-name");
     EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "/Wren again");
-    // A line typed under Private is for one player only: with no name picked it waits, and with one it whispers,
-    // wherever its first space lies.
+    // A line typed under Private is for one player only: it waits, and says why, unless it is written as a whisper to
+    // a picked name.
     clearField();
     say("only for Wren");
     waitForToast("chatPickName"_key);
@@ -106,10 +106,14 @@ TEST_F(SocialJourney, ALongLineWrapsWholeAndAWhisperReachesOnlyItsAddressee) {
     tap(picture("ui_function_chat_oneonone.png"));
     clearField();
     say("see you at the lake");
+    waitForToast("chatWhisperForm"_key);
+    screenshot("chat-whisper-without-a-slash");
+    EXPECT_EQ(waitFor<EditTextFT>().GetInputText(), "see you at the lake");
+    clearField();
+    say("/Wren see you at the lake");
     waitFor(caption("see you at the lake"));
     EXPECT_THAT(heardBy(wren), ElementsAre(_, words + "<#04", "psst", "see you at the lake"));
     EXPECT_THAT(heardBy(ada), ElementsAre(_, words + "<#04"));
-    screenshot("chat-whisper-without-a-slash");
 
     tap(caption("World"));
     wren.send(

@@ -81,14 +81,15 @@ bool isBlank(std::string_view text) {
     return characters && characters->find_first_not_of(U" \u3000") == characters->npos;
 }
 
-std::optional<Outgoing> route(ChatChannel tab, std::string_view typed, bool hasTarget) {
+std::variant<Outgoing, TextKey> route(ChatChannel tab, std::string_view typed, bool hasTarget) {
+    constexpr size_t kLastSpaceOfAWhisper = 47;
     if (tab != ChatChannel::Private)
         return Outgoing{tab, std::string(typed)};
     if (!hasTarget)
-        return std::nullopt;
-    if (!typed.starts_with('/'))
-        return Outgoing{ChatChannel::Private, std::string(typed)};
+        return "chatPickName"_key;
     const size_t space = typed.find(' ');
+    if (!typed.starts_with('/') || (space != typed.npos && space > kLastSpaceOfAWhisper))
+        return "chatWhisperForm"_key;
     return Outgoing{ChatChannel::Private, std::string(space == typed.npos ? typed : typed.substr(space + 1))};
 }
 

@@ -1,10 +1,12 @@
 // The rules of a chat line's text: its faces, its rows, and where a typed line goes.
 #pragma once
 
+#include "app/text/TextKey.h"
 #include "protocol/chat/ChatMessages.h"
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace game::ChatText {
 
@@ -49,9 +51,10 @@ struct Outgoing {
     bool operator==(const Outgoing&) const = default;
 };
 
-/// A line typed on the private tab is a whisper to the picked name, and never reaches the world. One that begins with
-/// "/" loses the word it begins with, whatever name it holds and however long; without a space it goes whole. Nothing
-/// without a picked name.
-std::optional<Outgoing> route(protocol::ChatChannel tab, std::string_view typed, bool hasTarget);
+/// Where a line typed on a tab goes, or the word that says why it stays in the field. A line typed on the private tab
+/// is a whisper to the picked name, written as picking a name begins it: "/", a word, then the whisper, the first space
+/// at byte 47 or before; without a space the whole line is the whisper. Anything else typed there stays rather than
+/// reach the world.
+std::variant<Outgoing, TextKey> route(protocol::ChatChannel tab, std::string_view typed, bool hasTarget);
 
 } // namespace game::ChatText

@@ -182,17 +182,18 @@ void Chat::sendChat() {
     }
     if (ChatText::isBlank(m_input->GetInputText()))
         return m_input->ClearInputText();
-    const auto line =
+    const auto routed =
         ChatText::route(m_channel, Filter::getInstance().checkContent(m_input->GetInputText()), !m_target.empty());
-    // The line stays, to be sent once a name is picked.
-    if (!line) {
-        globalUi().showSimpleTextToastByConfigTxt("chatPickName"_key, kRed);
+    // The line stays, to be sent once the player has put it right.
+    if (const auto* why = std::get_if<TextKey>(&routed)) {
+        globalUi().showSimpleTextToastByConfigTxt(*why, kRed);
         return;
     }
-    if (line->channel == ChatChannel::Private)
-        ChatController::sendMsg_Private(std::exchange(m_target, {}), line->text);
+    const auto& line = std::get<ChatText::Outgoing>(routed);
+    if (line.channel == ChatChannel::Private)
+        ChatController::sendMsg_Private(std::exchange(m_target, {}), line.text);
     else
-        ChatController::sendMsg(line->channel, line->text);
+        ChatController::sendMsg(line.channel, line.text);
     m_input->ClearInputText();
 }
 

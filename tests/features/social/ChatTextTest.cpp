@@ -31,25 +31,25 @@ TEST(ChatText, RowsBreakBetweenWordsAndKeepCharactersAndFacesWhole) {
 }
 
 TEST(ChatText, AWhisperNeedsAPickedNameAndNeverReachesTheWorld) {
-    const std::string longName = "/" + std::string(47, 'n');
+    const std::string longWord = "/" + std::string(46, 'n'), longerWord = longWord + "n";
     const struct {
         protocol::ChatChannel tab;
         std::string typed;
         bool hasTarget;
-        std::optional<Outgoing> sent;
+        std::variant<Outgoing, TextKey> routed;
     } cases[] = {
         {Private, "/Ann hi there", true, Outgoing{Private, "hi there"}},
         {Private, "/secret", true, Outgoing{Private, "/secret"}},
-        {Private, "/Ann hi", false, std::nullopt},
-        {Private, "hi", true, Outgoing{Private, "hi"}},
-        {Private, "hi", false, std::nullopt},
-        // The first space at byte 48.
-        {Private, longName + " hi", true, Outgoing{Private, "hi"}},
-        {Private, longName + " hi", false, std::nullopt},
+        {Private, longWord + " hi", true, Outgoing{Private, "hi"}},
+        // Each of these went to the world.
+        {Private, "hi", true, "chatWhisperForm"_key},
+        {Private, longerWord + " hi", true, "chatWhisperForm"_key},
+        {Private, "/Ann hi", false, "chatPickName"_key},
+        {Private, "hi", false, "chatPickName"_key},
         {World, "/Ann hi", true, Outgoing{World, "/Ann hi"}},
     };
-    for (const auto& [tab, typed, hasTarget, sent] : cases)
-        EXPECT_EQ(route(tab, typed, hasTarget), sent) << typed << (hasTarget ? " to the picked name" : "");
+    for (const auto& [tab, typed, hasTarget, routed] : cases)
+        EXPECT_EQ(route(tab, typed, hasTarget), routed) << typed << (hasTarget ? " to the picked name" : "");
     EXPECT_TRUE(isBlank(" 　 "));
     EXPECT_FALSE(isBlank(" a"));
 }
