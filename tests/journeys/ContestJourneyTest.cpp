@@ -182,6 +182,29 @@ TEST_F(ContestJourney, AnEmptyStageIsChallengedAtOnceForNothing) {
     EXPECT_EQ(server.player("veteran").money, money);
 }
 
+TEST_F(ContestJourney, ADoubleClickOnTheWinPanelsOkAsksForNoStageBeneathIt) {
+    server.setServerTime(kChallenges);
+    logIn("veteran");
+    enterContest();
+    waitFor(captionWith(text("crossGuessBattleTime"_key)));
+    tap(kStage3);
+    tap(caption("crossChallenge"_key));
+    waitFor<Battle>();
+    run(1);
+    tap(picture("ui_battle_skip.png"));
+    waitGone(node<Battle>());
+    const Vec2 ok = locate(caption("Cmn_OK"_key).in(node<Cross>()));
+    const size_t asked = server.received<ChampionInfoRequest>().size();
+    tapRepeatedly(ok, 2);
+    run(1);
+    EXPECT_FALSE(sees(caption("Cmn_OK"_key).in(node<Cross>())));
+    EXPECT_FALSE(sees(caption("crossChallenge"_key))) << "a stage's challenge was opened";
+    EXPECT_EQ(server.received<ChampionInfoRequest>().size(), asked);
+    EXPECT_EQ(server.received<CrossBattleRequest>().size(), 1u);
+    tap(kStage3);
+    waitFor(caption("crossChallenge"_key));
+}
+
 /// The hours that the daily events show: from 11:00 to 12:30, and so again from 17:00.
 TEST_F(ContestJourney, TheContestOpensAndClosesAtTheHoursThatTheDailyEventsShow) {
     server.setServerTime(kDay + 10h + 59min);

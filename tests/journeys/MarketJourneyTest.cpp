@@ -169,5 +169,19 @@ TEST_F(MarketJourney, TheMarketSellsRenewsAtSixAndRestocksForGold) {
     openMarket();
 }
 
+TEST_F(MarketJourney, TheConfirmTakesATapAThirdOfASecondAfterItShows) {
+    standByThePeddler();
+    logIn("veteran");
+    BlackMarket& market = openMarket();
+    tap(node(buyButton(market, kGoldCommodity)));
+    const Vec2 ok = *pointOnScreen(waitFor(caption("Cmn_OK"_key)));
+    run(1.f / 3);
+    press(ok);
+    step();
+    lift(ok);
+    waitUntil([&] { return !buyButton(market, kGoldCommodity).isEnabled(); }, "the bought button");
+    EXPECT_EQ(server.received<protocol::BlackMarketBuyRequest>().size(), 1u);
+}
+
 } // namespace
 } // namespace support

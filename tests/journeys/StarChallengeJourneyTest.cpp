@@ -138,6 +138,19 @@ TEST_F(StarChallengeJourney, ADoubleOrTripleClickOnTheWinPanelsOkGoesOnOnceAndSt
     }
 }
 
+TEST_F(StarChallengeJourney, ADoubleClickOnTheQuitDialogsCancelChoosesNoBoxBeneathIt) {
+    logIn("veteran");
+    enterTower();
+    pressBack();
+    const Vec2 cancel = locate(caption("Cmn_CANCEL"_key).in(node<DialogLayer>()));
+    EXPECT_TRUE(waitFor(box(400)).worldBox().contains(cancel)) << "the middle box lies under Cancel";
+    tapRepeatedly(cancel, 2);
+    run(1);
+    EXPECT_FALSE(sees(node<DialogLayer>()));
+    EXPECT_TRUE(server.received<FulongChooseDifficultyRequest>().empty()) << "a box was chosen";
+    EXPECT_FALSE(sees(node<Battle>()));
+}
+
 TEST_F(StarChallengeJourney, ASweepAskedForPastTheFirstFloorSaysWhyItCannotBe) {
     editClimb([](devserver::StarClimb& climb) { climb = {.floor = 2, .bestFloor = 25, .stars = 3}; });
     logIn("veteran");
