@@ -37,7 +37,7 @@ TEST_F(Adapters, CountAndPriceFollowTheBinding) {
     ore.setDataInfor(bag.getPropsDataByIndex(0));
     bag.updatePropsDataByIndex(0, kOre, 9);
     EXPECT_EQ(seen(), std::pair(9, 7));
-    EXPECT_EQ(ore.getPriceTxt(), "Price:7");
+    EXPECT_EQ(ore.getPriceTxt(), "Price: 7");
     ore.resetAll();
     EXPECT_FALSE(ore.isAnyDataAvailable());
 }
@@ -140,7 +140,7 @@ TEST_F(Adapters, CharmsDescribeThemselves) {
     HoroscopeAdapter star;
     star.setSnapshot({kRisenStar, 50});
     EXPECT_EQ(star.getBufferNameWithValue(), "Attack+15");
-    EXPECT_EQ(star.getUpgradeTotalExpTxt(), "UpgradeNeedExp:50/240");
+    EXPECT_EQ(star.getUpgradeTotalExpTxt(), "UpgradeNeedExp: 50/240");
     EXPECT_EQ(star.getIcon(), "icon_xianjue_item_defend_normal.png");
     EXPECT_EQ(star.set_swallow_success_content({kStar, 10}, {kStar, 40}), "Swallow Success, Obain exp 30");
     EXPECT_EQ(star.set_swallow_success_content({kStar, 100}, {kRisenStar, 10}),
@@ -152,7 +152,7 @@ TEST_F(Adapters, CharmsDescribeThemselves) {
     charm.setSnapshot({kCharm, 3});
     EXPECT_TRUE(charm.isHaveBuf() && !charm.isBufAvailable(1) && !charm.isBufAvailable(2));
     EXPECT_FALSE(charm.isEffectIDAvailable());
-    EXPECT_EQ(charm.getUpgradeTotalExpTxt(), "UpgradeNeedExp:3/12");
+    EXPECT_EQ(charm.getUpgradeTotalExpTxt(), "UpgradeNeedExp: 3/12");
 }
 
 } // namespace
