@@ -41,6 +41,7 @@ TEST(Words, StandApartByOneSpace) {
         {spaced({100, " Gold"}), "100 Gold"},
         {spaced({7, ""}), "7"},
         {spaced({"Gained: ", "Ore", "", "Silver"}), "Gained: Ore Silver"},
+        {spaced({"Absorbed, ", " Horoscope", "rose to ", 2, " Lv"}), "Absorbed, Horoscope rose to 2 Lv"},
         {labelled("EXP gained", 2520), "EXP gained: 2520"},
         {labelled("Quest accepted", "A New Morning"), "Quest accepted: A New Morning"},
         {labelled(" Gold", 5), "Gold: 5"},

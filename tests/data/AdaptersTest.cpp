@@ -86,7 +86,7 @@ TEST_F(Adapters, EquipmentDescribesItself) {
     EXPECT_THAT(sword.getAddPropertyiesTxt(), ElementsAre("Life: +532"));
     EXPECT_THAT(sword.getBufferEffectTxt(), ElementsAre("Attack: +5"));
     EXPECT_EQ(sword.getStrengthenLevelTxt(1, true), "Strengthen:11Lv");
-    EXPECT_EQ(sword.getJobNeedTxt(), "Job Need:Warrior Sword");
+    EXPECT_EQ(sword.getJobNeedTxt(), "Job Need: Warrior Sword");
     EXPECT_EQ(sword.getPurificationAddPropertyNeedStoneID(), 531);
     EXPECT_TRUE(sword.getPurificationAddPropertyRangeValue(1) && !sword.getPurificationAddPropertyRangeValue(5));
 
@@ -144,7 +144,7 @@ TEST_F(Adapters, CharmsDescribeThemselves) {
     EXPECT_EQ(star.getIcon(), "icon_xianjue_item_defend_normal.png");
     EXPECT_EQ(star.set_swallow_success_content({kStar, 10}, {kStar, 40}), "Swallow Success, Obain exp 30");
     EXPECT_EQ(star.set_swallow_success_content({kStar, 100}, {kRisenStar, 10}),
-              "Swallow Success, Xian JueLevel Up To 2Lv");
+              "Swallow Success, Xian Jue Level Up To 2 Lv");
 
     TalismanAdapter charm;
     charm.setSnapshot({kNoId, 0, 0});

@@ -1,5 +1,6 @@
 #include "app/text/Words.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace game {
@@ -28,11 +29,14 @@ std::string spaced(std::initializer_list<FormatArgument> pieces) {
     std::string row;
     for (const FormatArgument& piece : pieces) {
         const std::string words = plainly(piece);
-        if (words.empty())
+        std::string_view rest = words;
+        if (!row.empty() && isSpace(row.back()))
+            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        if (rest.empty())
             continue;
-        if (!row.empty() && !isSpace(row.back()) && !isSpace(words.front()))
+        if (!row.empty() && !isSpace(row.back()) && !isSpace(rest.front()))
             row += ' ';
-        row += words;
+        row += rest;
     }
     return row;
 }

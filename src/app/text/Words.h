@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// The pieces in a row, one space between neighbours: none where a piece is empty or already has a space on that
-/// side, so that words which carry their own space, such as " Gold", read the same. Numbers are written plainly.
+/// The pieces in a row, one space between neighbours, also where a piece already brings its own, as " Gold" does;
+/// an empty piece takes no room. Numbers are written plainly.
 std::string spaced(std::initializer_list<FormatArgument> pieces);
 
 /// A word and what it names: "EXP gained: 2520", "Quest accepted: A New Morning". The word's own spaces are left off.

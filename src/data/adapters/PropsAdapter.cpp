@@ -91,7 +91,7 @@ std::string PropsAdapter::getJobNeedTxt() const {
     for (int occupation = 0; occupation < kOccupations; ++occupation)
         if (isJobOK(occupation))
             names += (names.empty() ? "" : " ") + GamePlayNetController::getOccName(occupation);
-    return text("Cmn_OccNeed"_key, "Job Need") + ":" + names;
+    return labelled(text("Cmn_OccNeed"_key, "Job Need"), names);
 }
 
 bool PropsAdapter::isHoleAllEmpty() const {
