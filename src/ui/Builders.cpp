@@ -86,6 +86,14 @@ Ptr<TextViewFT> caption(std::string_view words, int fontSize, Color color) {
     return TextViewFT::create(words, {.fontSize = fontSize, .color = color, .stroke = kCaptionStroke});
 }
 
+Ptr<TextViewFT> centredCaption(std::string_view words, int fontSize, Color color, float width) {
+    return TextViewFT::create(words, {.fontSize = fontSize,
+                                      .color = color,
+                                      .stroke = kCaptionStroke,
+                                      .wrapWidth = static_cast<int>(width),
+                                      .centreRows = true});
+}
+
 Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, float width, int maxRows, int lineGap) {
     return TextViewFT::create(words, {.fontSize = fontSize,
                                       .color = color,

@@ -30,6 +30,8 @@ Ptr<Sprite> checkMark(bool checked);
 Ptr<TextViewFT> label(std::string_view words, int fontSize, Color color = kWhite);
 /// A label with the dark outline.
 Ptr<TextViewFT> caption(std::string_view words, int fontSize, Color color = kWhite);
+/// A caption that wraps at `width` into rows that are each centred, for a round button.
+Ptr<TextViewFT> centredCaption(std::string_view words, int fontSize, Color color, float width);
 /// A label that wraps at `width`; 0 rows is no limit.
 Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, float width, int maxRows = 0,
                           int lineGap = 2);

@@ -4,6 +4,7 @@
 #include "app/text/CMD5.h"
 #include "app/text/Encoding.h"
 #include "app/text/TextResource.h"
+#include "app/text/Words.h"
 #include "app/util/Filter.h"
 #include "app/util/MathUtil.h"
 #include "support/LogCapture.h"
@@ -30,6 +31,24 @@ TEST(Format, SurvivesAPatternThatDoesNotMatch) {
     EXPECT_EQ(format("a%sb"), "ab");
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_LT(format("%99999999999999999999.9999999f", 1e308).size(), 1000u);
+}
+
+TEST(Words, StandApartByOneSpace) {
+    const struct {
+        std::string shown, expected;
+    } cases[] = {
+        {spaced({20000u, "Silver"}), "20000 Silver"},
+        {spaced({100, " Gold"}), "100 Gold"},
+        {spaced({7, ""}), "7"},
+        {spaced({"Gained: ", "Ore", "", "Silver"}), "Gained: Ore Silver"},
+        {spaced({"Absorbed, ", " Horoscope", "rose to ", 2, " Lv"}), "Absorbed, Horoscope rose to 2 Lv"},
+        {labelled("EXP gained", 2520), "EXP gained: 2520"},
+        {labelled("Quest accepted", "A New Morning"), "Quest accepted: A New Morning"},
+        {labelled(" Gold", 5), "Gold: 5"},
+        {counted("Plain Boots", 1), "Plain Boots X1"},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
 }
 
 TEST(Encoding, CountsAndDecodesUtf8) {

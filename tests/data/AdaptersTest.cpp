@@ -37,7 +37,7 @@ TEST_F(Adapters, CountAndPriceFollowTheBinding) {
     ore.setDataInfor(bag.getPropsDataByIndex(0));
     bag.updatePropsDataByIndex(0, kOre, 9);
     EXPECT_EQ(seen(), std::pair(9, 7));
-    EXPECT_EQ(ore.getPriceTxt(), "Price:7");
+    EXPECT_EQ(ore.getPriceTxt(), "Price: 7");
     ore.resetAll();
     EXPECT_FALSE(ore.isAnyDataAvailable());
 }
@@ -86,7 +86,7 @@ TEST_F(Adapters, EquipmentDescribesItself) {
     EXPECT_THAT(sword.getAddPropertyiesTxt(), ElementsAre("Life: +532"));
     EXPECT_THAT(sword.getBufferEffectTxt(), ElementsAre("Attack: +5"));
     EXPECT_EQ(sword.getStrengthenLevelTxt(1, true), "Strengthen:11Lv");
-    EXPECT_EQ(sword.getJobNeedTxt(), "Job Need:Warrior Sword");
+    EXPECT_EQ(sword.getJobNeedTxt(), "Job Need: Warrior Sword");
     EXPECT_EQ(sword.getPurificationAddPropertyNeedStoneID(), 531);
     EXPECT_TRUE(sword.getPurificationAddPropertyRangeValue(1) && !sword.getPurificationAddPropertyRangeValue(5));
 
@@ -140,11 +140,11 @@ TEST_F(Adapters, CharmsDescribeThemselves) {
     HoroscopeAdapter star;
     star.setSnapshot({kRisenStar, 50});
     EXPECT_EQ(star.getBufferNameWithValue(), "Attack+15");
-    EXPECT_EQ(star.getUpgradeTotalExpTxt(), "UpgradeNeedExp:50/240");
+    EXPECT_EQ(star.getUpgradeTotalExpTxt(), "UpgradeNeedExp: 50/240");
     EXPECT_EQ(star.getIcon(), "icon_xianjue_item_defend_normal.png");
     EXPECT_EQ(star.set_swallow_success_content({kStar, 10}, {kStar, 40}), "Swallow Success, Obain exp 30");
     EXPECT_EQ(star.set_swallow_success_content({kStar, 100}, {kRisenStar, 10}),
-              "Swallow Success, Xian JueLevel Up To 2Lv");
+              "Swallow Success, Xian Jue Level Up To 2 Lv");
 
     TalismanAdapter charm;
     charm.setSnapshot({kNoId, 0, 0});
@@ -152,7 +152,7 @@ TEST_F(Adapters, CharmsDescribeThemselves) {
     charm.setSnapshot({kCharm, 3});
     EXPECT_TRUE(charm.isHaveBuf() && !charm.isBufAvailable(1) && !charm.isBufAvailable(2));
     EXPECT_FALSE(charm.isEffectIDAvailable());
-    EXPECT_EQ(charm.getUpgradeTotalExpTxt(), "UpgradeNeedExp:3/12");
+    EXPECT_EQ(charm.getUpgradeTotalExpTxt(), "UpgradeNeedExp: 3/12");
 }
 
 } // namespace

@@ -115,8 +115,8 @@ TEST_F(CampaignScreens, TheSweepsRunsFollowTheVimAndItsReportsSumTheMoney) {
     post(notify::kUpdateSweepLeft);
     step();
     screenshot("sweep-many-drops");
-    EXPECT_THAT(wordsOf(captionWith("Silver")), ElementsAre("  Silver:11"));
-    EXPECT_THAT(wordsOf(captionWith("Honey Cake")), ElementsAre("  Honey CakeX1"));
+    EXPECT_THAT(wordsOf(captionWith("Silver")), ElementsAre("  Silver: 11"));
+    EXPECT_THAT(wordsOf(captionWith("Honey Cake")), ElementsAre("  Honey Cake X1"));
 }
 
 TEST_F(CampaignScreens, AStarChallengeSweepAsksForTenFloorsLessAndTotalsItsRuns) {

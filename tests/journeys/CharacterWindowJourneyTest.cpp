@@ -122,6 +122,7 @@ TEST_F(CharacterWindowJourney, BagItemsShowTheirDetailsMoveBuyGridsOpenAndGoInto
     press(held);
     run(0.5f);
     EXPECT_LT(locate(captionWith(nameOf(before.bag[0].itemId))).x, kDesignSize.width / 2);
+    EXPECT_TRUE(sees(caption("Class: Warrior")));
     screenshot("character-window-item-details");
     lift(held);
     waitGone(captionWith(nameOf(before.bag[0].itemId)));
@@ -316,7 +317,7 @@ TEST_F(CharacterWindowJourney, TheDetailsTellTheHudsFightPowerAndEachCharacterSh
     tap(caption("Cmn_Detials"_key));
     const Finder details = node<CharactorPropertyTips>();
     waitFor(details);
-    EXPECT_TRUE(sees(caption(text("Cmn_FightVim"_key) + ":" + std::to_string(power)).in(details)));
+    EXPECT_TRUE(sees(caption("Fight power: " + std::to_string(power)).in(details)));
     for (int value = 1; value <= 14; ++value)
         EXPECT_TRUE(sees(caption(TextKey(format("Character_Detial%d", value))).in(details))) << value;
     screenshot("character-window-details");

@@ -15,7 +15,7 @@
 namespace support {
 namespace {
 
-constexpr int kFirstMission = 120621, kReedmere = 4, kHighfell = 10005;
+constexpr int kFirstMission = 120621, kSlimeMission = 120622, kReedmere = 4, kHighfell = 10005;
 
 class QuestJourney : public Journey {
 protected:
@@ -36,6 +36,7 @@ TEST_F(QuestJourney, TheTrackerLeadsThroughATalkMissionToTheNextOffer) {
     screenshot("npc-dialog");
     acceptMission(*this, "A New Morning", "npc-dialog-offer");
     waitUntil([&] { return server.player("newcomer").hasMission(kFirstMission); });
+    waitFor(captionWith("Quest accepted: A New Morning"));
     waitFor(picture("main_mission_symbol_complete.png"));
     EXPECT_FALSE(sees(picture("main_mission_symbol_accept.png")));
 
@@ -46,6 +47,23 @@ TEST_F(QuestJourney, TheTrackerLeadsThroughATalkMissionToTheNextOffer) {
     waitFor(caption("1200"));
     EXPECT_TRUE(server.player("newcomer").hasCompleted(kFirstMission));
     waitFor(caption("Slime in the Nets").in(node<MissionDialog>()));
+}
+
+TEST_F(QuestJourney, ARewardThatBringsALevelIsToldInChatWithItsWordsApart) {
+    server.editPlayer("newcomer", [](devserver::Player& player) {
+        player.completedMissions = {kFirstMission};
+        player.missions = {{.missionId = kSlimeMission, .counts = {3}, .state = 1}};
+    });
+    logIn("newcomer");
+    const uint32_t level = server.player("newcomer").level;
+    tap(tracker());
+    handInMission(*this, "Slime in the Nets");
+    // The chat wraps the line after the mission's name.
+    waitFor(caption("Gained: Plain Boots X1 EXP: 240 Silver: 400"));
+    EXPECT_TRUE(sees(caption("Quest complete: Slime in the Nets")));
+    waitUntil([&] { return server.player("newcomer").level > level; }, "the level that the reward brings");
+    run(0.3f);
+    screenshot("level-up");
 }
 
 TEST_F(QuestJourney, TheQuestLogFindsTheWayToAnotherCity) {

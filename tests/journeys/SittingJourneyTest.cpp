@@ -14,7 +14,7 @@ TEST_F(SittingJourney, AnIdlePlayerSitsAndALostConnectionIsAnsweredAboveTheRest)
     EXPECT_FALSE(sees(node<SitDialog>()));
     waitFor<SitDialog>();
     waitUntil([&] { return server.player("veteran").experience > 0; }, "the first experience");
-    const auto earned = game::format("%s:%d", text("Cmn_Obain_Exp"_key), server.player("veteran").experience);
+    const auto earned = game::format("EXP gained: %d", server.player("veteran").experience);
     waitFor(caption(earned).in(node<SitDialog>()));
     screenshot("sitting");
 

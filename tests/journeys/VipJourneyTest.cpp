@@ -42,6 +42,12 @@ protected:
         waitUntil([] { return VIPController::sharedVIPController().rotationResult >= 0; }, "the server's cell");
     }
     const WheelSpin& wheel() { return waitFor<VIPRotate>().spin(); }
+    /// Whether the words lie within the round spin button, corners and all.
+    bool fitsOnTheButton(std::string words) {
+        const Rect label = waitFor(onWheel(std::move(words))).boundingBox();
+        const float radius = waitFor(picture("vip_rotation_begin_button_normal.png")).contentSize().width / 2;
+        return std::hypot(label.width / 2, label.height / 2) <= radius;
+    }
     void waitForStop() {
         waitUntil([&] { return !wheel().isSpinning(); }, "the wheel to stop", 30);
     }
@@ -52,7 +58,7 @@ TEST_F(VipJourney, AVipOfNoLevelTopsUpAndRisesWhileTheScreenIsOpen) {
     logIn("veteran");
     switchBaseBar(*this);
     tap(hudIcon(VipWheel));
-    waitFor(onWheel(text("VIP_Rotation_Free_Tip"_key)));
+    EXPECT_TRUE(fitsOnTheButton(text("VIP_Rotation_Free_Tip"_key)));
     screenshot("wheel-no-vip");
     tap(picture("vip_rotation_begin_button_normal.png"));
     waitFor(onWheel(format(text("VIP_NoPowerTip"_key), 1)));
@@ -157,7 +163,7 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
     logIn("veteran");
     switchBaseBar(*this);
     tap(hudIcon(VipWheel));
-    waitFor(onWheel(format(text("VIP_Rotation_Free"_key), 2)));
+    EXPECT_TRUE(fitsOnTheButton(format(text("VIP_Rotation_Free"_key), 2)));
     screenshot("wheel");
     // What a press costs is written on the button itself.
     EXPECT_EQ(locate(onWheel(format(text("VIP_Rotation_Free"_key), 2))),
@@ -193,7 +199,7 @@ TEST_F(VipJourney, TheWheelGivesTwoFreeSpinsThenCostsGoldAndHoldsBackWhatItWon) 
         EXPECT_EQ(server.player("veteran").gold, before - cost + won);
         waitFor(hudGold(server.player("veteran").gold));
         waitFor(captionWith(news).in(node<Announcement>()));
-        waitFor(onWheel(after));
+        EXPECT_TRUE(fitsOnTheButton(after)) << after;
     }
     EXPECT_EQ(server.player("veteran").today.wheelSpins, 4u);
     screenshot("wheel-cost");

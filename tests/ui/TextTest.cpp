@@ -58,6 +58,24 @@ TEST_F(Text, AWordMovesDownWholeAndTheSpaceWhereItBrokeTakesNoRoom) {
     EXPECT_EQ(std::pair(rowsOf(words), words.lastRowEnd), std::pair(3, drawn(U"klmnopq", {}).usedWidth));
 }
 
+TEST_F(Text, CentredRowsLieMidwayAcrossTheWidestAndTheirLinesWithThem) {
+    const TextStyle leftAligned{.color = kGreen, .wrapWidth = drawn(U"wwww", {}).usedWidth + 1, .underline = {2, kRed}};
+    TextStyle centred = leftAligned;
+    centred.centreRows = true;
+    const auto plain = drawn(U"wwww ii", leftAligned), middle = drawn(U"wwww ii", centred);
+    ASSERT_EQ(rowsOf(middle), 2);
+    const auto firstInk = [](const FTH::FTH_TextTexture& texture, int y) {
+        int x = 0;
+        while (x < texture.width && texture.pixels[(y * texture.width + x) * 4 + 3] < 128)
+            ++x;
+        return x;
+    };
+    const int shift = (middle.usedWidth - drawn(U"ii", {}).usedWidth) / 2;
+    EXPECT_NEAR(firstInk(middle, middle.lastBaseline - 5) - firstInk(plain, plain.lastBaseline - 5), shift, 1);
+    EXPECT_NEAR(firstInk(middle, middle.textHeight - 1), shift, 1);
+    EXPECT_EQ(middle.usedWidth, plain.usedWidth);
+}
+
 TEST_F(Text, AnOutlineSurroundsTheFillAndSpacesStillAdvance) {
     const TextStyle style{.fontSize = 40, .color = kGreen, .stroke = {2, kRed}};
     const auto texture = drawn(U" l l ", style);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/text/Text.h"
+#include "app/text/Words.h"
 #include "data/adapters/DataItemAdapter.h"
 #include "data/rules/CharmRules.h"
 
@@ -27,7 +28,7 @@ public:
     int getQualityLevel() const override { return this->fromRecord(&Record::quality, -1); }
     int getLevel() const { return this->fromRecord(&Record::level, -1); }
     bool isFullLevel() const { return getLevel() >= CharmRules::kMaxLevel; }
-    std::string getLevelTxt() const { return game::format("%s:%d", text("Cmn_Level"_key, "level"), getLevel()); }
+    std::string getLevelTxt() const { return labelled(text("Cmn_Level"_key, "level"), getLevel()); }
 
     /// Also answers for an empty grid.
     bool isOpened() const { return this->getDataInfor() && this->getDataInfor()->opened == 1; }
@@ -42,8 +43,8 @@ public:
             return {};
         if (isFullLevel())
             return text("Cmn_FullLevel"_key, "FullLevel");
-        return game::format("%s:%u/%d", text("Cmn_UpgradeNeedExp"_key, "UpgradeNeedExp"), getCurTotalExp(),
-                            getUpgradeTotalExp());
+        return labelled(text("Cmn_UpgradeNeedExp"_key, "UpgradeNeedExp"),
+                        game::format("%u/%d", getCurTotalExp(), getUpgradeTotalExp()));
     }
 
     static CharmMove check_move(const CharmAdapter* dragged, const CharmAdapter* target) {

@@ -1,5 +1,6 @@
 #include "data/adapters/HoroscopeAdapter.h"
 
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/rules/QualityColors.h"
 
@@ -121,8 +122,8 @@ std::string HoroscopeAdapter::set_swallow_success_content(const SCommunityHorosc
         return {};
     const std::string opening = text("Cmn_SwallowSuccess"_key, "Swallow Success") + ", ";
     if (levelOf(after) > levelOf(before))
-        return opening + text("Cmn_XianJue"_key, "Xian Jue") + text("Cmn_LevelUpTo"_key, "Level Up To ") +
-               std::to_string(levelOf(after)) + text("Cmn_Level_OneWord"_key);
+        return spaced({opening, text("Cmn_XianJue"_key, "Xian Jue"), text("Cmn_LevelUpTo"_key, "Level Up To "),
+                       levelOf(after), text("Cmn_Level_OneWord"_key)});
     return opening + text("Cmn_ObainExp"_key, "Obain exp ") +
            std::to_string(int64_t{after.experience} - before.experience);
 }

@@ -2,6 +2,7 @@
 
 #include "app/text/Text.h"
 #include "app/text/TextResource.h"
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/EquipRules.h"
@@ -70,13 +71,13 @@ Color PropsAdapter::getQualityLevelColor() const {
 }
 
 std::string PropsAdapter::getPriceTxt() const {
-    return getBaseData() ? format("%s:%d", text("Cmn_Price"_key, "Price"), getPrice()) : "";
+    return getBaseData() ? labelled(text("Cmn_Price"_key, "Price"), getPrice()) : "";
 }
 
 std::string PropsAdapter::getLevelNeedTxt() const {
     if (!getBaseData())
         return {};
-    return format("%s:%d%s", text("Cmn_LevelNeed"_key, "LevelNeed"), getLevelNeed(), text("Cmn_Level_OneWord"_key));
+    return labelled(text("Cmn_LevelNeed"_key, "LevelNeed"), spaced({getLevelNeed(), text("Cmn_Level_OneWord"_key)}));
 }
 
 bool PropsAdapter::isJobNeed() const {
@@ -90,7 +91,7 @@ std::string PropsAdapter::getJobNeedTxt() const {
     for (int occupation = 0; occupation < kOccupations; ++occupation)
         if (isJobOK(occupation))
             names += (names.empty() ? "" : " ") + GamePlayNetController::getOccName(occupation);
-    return text("Cmn_OccNeed"_key, "Job Need") + ":" + names;
+    return labelled(text("Cmn_OccNeed"_key, "Job Need"), names);
 }
 
 bool PropsAdapter::isHoleAllEmpty() const {

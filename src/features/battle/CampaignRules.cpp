@@ -1,6 +1,7 @@
 #include "features/battle/CampaignRules.h"
 
 #include "app/text/Text.h"
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/tables/KnownIds.h"
@@ -37,16 +38,16 @@ std::vector<const SItemData*> dropsOf(int actorId) {
 }
 
 std::vector<std::string> reportOf(const protocol::SSweepResult& run) {
-    std::vector<std::string> lines{format("  %s:%d", text("Cmn_Exp"_key), run.experience)};
+    std::vector<std::string> lines{"  " + labelled(text("Cmn_Exp"_key), run.experience)};
     int64_t money = 0;
     for (const protocol::ItemStack& drop : run.drops) {
         if (drop.itemId == kMoneyItem)
             money += drop.count;
         else if (drop.itemId != protocol::kNoItem && drop.count > 0)
-            lines.push_back(format("  %sX%d", GamePlayNetController::getItemNameByID(drop.itemId), drop.count));
+            lines.push_back("  " + counted(GamePlayNetController::getItemNameByID(drop.itemId), drop.count));
     }
     if (money > 0)
-        lines.insert(lines.begin() + 1, format("  %s:%d", text("Cmn_Money"_key), money));
+        lines.insert(lines.begin() + 1, "  " + labelled(text("Cmn_Money"_key), money));
     return lines;
 }
 

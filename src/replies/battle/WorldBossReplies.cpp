@@ -1,6 +1,7 @@
 // The world boss: its opening, the player's attacks and inspiration, and how the fight stands.
 #include "app/Notify.h"
 #include "app/text/Text.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/hub/NotifyObjects.h"
@@ -70,8 +71,8 @@ void Msg_STOC_WorldBoss_Result(const WorldBossResultNotice& notice) {
     worldBoss().reviveCooldown = static_cast<float>(notice.reviveCooldown);
     if (result.header.outcome != BattleOutcome::Automatic)
         return;
-    globalUi().showSimpleTextToast(game::format("%s %s:%u %s:%u", text("battleArenaGain"_key), text("Cmn_Money"_key),
-                                                result.money, text("Cmn_Exp"_key), result.experience),
+    globalUi().showSimpleTextToast(spaced({text("battleArenaGain"_key), labelled(text("Cmn_Money"_key), result.money),
+                                           labelled(text("Cmn_Exp"_key), result.experience)}),
                                    kGreen);
     post(notify::kUpdateBossShowCdTime);
     worldBoss().attackPending = false;

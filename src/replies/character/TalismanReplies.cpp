@@ -1,3 +1,4 @@
+#include "app/text/Words.h"
 #include "data/adapters/TalismanAdapter.h"
 #include "data/items/TalismanBag.h"
 #include "features/character/GrowthReplyObjects.h"
@@ -22,8 +23,8 @@ Ptr<TalismanAdapter> viewOf(const Grid& grid) {
 }
 
 void describeObtained(MsgRspObject_TALISMAN& object, const TalismanAdapter& talisman) {
-    object.text = text("Cmn_CongratulateObain"_key, "Congratulate Obain") + text("Cmn_Talisman"_key, "Talisman") + ":" +
-                  talisman.getName();
+    object.text = text("Cmn_CongratulateObain"_key, "Congratulate Obain") +
+                  labelled(text("Cmn_Talisman"_key, "Talisman"), talisman.getName());
     object.color = talisman.getQualityLevelColor();
 }
 
@@ -46,7 +47,7 @@ void storeBag(MsgRspObject_TALISMAN& object, std::span<const Grid> grids) {
         return;
     const auto composed = viewOf(*talismans().getFirstTalismanInBag());
     describeObtained(object, *composed);
-    object.text += game::format(" [%s:%d]", text("Cmn_Level"_key, "Level"), composed->getLevel());
+    object.text += " [" + labelled(text("Cmn_Level"_key, "Level"), composed->getLevel()) + "]";
 }
 
 void Msg_STOC_UpdateTalismanInfo(const UpdateTalismanInfoNotice& notice) {
@@ -94,7 +95,7 @@ void Msg_STOC_UpdataTalismanGridInfo(const UpdateTalismanGridNotice& notice) {
 /// Empty for an operation that is no smelting.
 std::string failedSmeltingText(TalismanOp op) {
     const auto refunding = [](const std::string& what, int amount) {
-        return game::format("%s, %s:%d", text("Cmn_SmeltingFail"_key, "Smelting Fail"), what, amount);
+        return text("Cmn_SmeltingFail"_key, "Smelting Fail") + ", " + labelled(what, amount);
     };
     if (op == TalismanOp::SmeltByMoney)
         return refunding(text("Cmn_RefundMoney"_key, "Refund Money"),

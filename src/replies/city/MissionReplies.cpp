@@ -1,5 +1,6 @@
 #include "app/Notify.h"
 #include "app/text/Text.h"
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "features/battle/BattleController.h"
 #include "features/city/guide/GuideFunctionController.h"
@@ -37,7 +38,7 @@ const DataTools& data() {
 }
 
 void tellInChat(TextKey event, const Mission& mission, const std::string& more = {}) {
-    post(notify::kShowMissionInChat, MissionChatLine(game::format("%s:%s%s", text(event), mission.name, more)));
+    post(notify::kShowMissionInChat, MissionChatLine(spaced({labelled(text(event), mission.name), more})));
 }
 
 /// Starts the mission's story, or the scene that follows it, if one of them is meant for this moment.
@@ -118,14 +119,14 @@ void Msg_STOC_So_Mission_Accept_Result(const MissionAcceptReply& reply) {
 }
 
 std::string describe(const MissionReward& reward) {
-    std::string words = " " + text("battleArenaGain"_key);
+    std::string words = text("battleArenaGain"_key);
     for (const ItemStack& stack : reward.items)
         if (const SItemData* item = data().getItemDataById(stack.itemId))
-            words += game::format("%sX%d ", item->name, stack.count);
+            words = spaced({words, counted(item->name, stack.count)});
     if (reward.experience != 0)
-        words += game::format("%s:%d ", text("Cmn_Exp"_key, "exp"), reward.experience);
+        words = spaced({words, labelled(text("Cmn_Exp"_key, "exp"), reward.experience)});
     if (reward.money != 0)
-        words += game::format("%s:%d", text("Cmn_Money"_key), reward.money);
+        words = spaced({words, labelled(text("Cmn_Money"_key), reward.money)});
     return words;
 }
 
@@ -168,8 +169,8 @@ void promptProgress(const Mission& mission, const MissionUpdateNotice& notice) {
         if (!monster.exists())
             continue;
         const uint32_t count = notice.progress.counts[i];
-        words +=
-            game::format("%s %s:%d/%d", words.empty() ? mission.name : " ", monster.name, count, monsters.counts[i]);
+        words += game::format("%s %s", words.empty() ? mission.name : " ",
+                              labelled(monster.name, game::format("%d/%d", count, monsters.counts[i])));
         allDone = allDone && std::cmp_greater_equal(count, monsters.counts[i]);
     }
     if (allDone) {

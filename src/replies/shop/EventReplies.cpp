@@ -1,6 +1,7 @@
 #include "app/Notify.h"
 #include "app/text/Encoding.h"
 #include "app/text/ResultText.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/hub/NotifyObjects.h"
@@ -150,7 +151,7 @@ void Msg_STOC_Peach_Main_Result(const PeachMainReply& reply) {
 void gainedWhileSeated(const AskInfoReply& reply) {
     if (reply.experienceGained == 0)
         return;
-    globalUi().showSimpleTextToast(text("Cmn_Obain_Exp"_key) + ':' + std::to_string(reply.experienceGained), kGreen);
+    globalUi().showSimpleTextToast(labelled(text("Cmn_Obain_Exp"_key), reply.experienceGained), kGreen);
     post(notify::kUpdateSitDialog, IntPayload(static_cast<int>(reply.experienceTotal)));
 }
 

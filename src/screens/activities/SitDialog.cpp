@@ -1,6 +1,7 @@
 #include "screens/activities/SitDialog.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/hub/NetHub.h"
@@ -17,7 +18,7 @@ constexpr int kTag = -19998, kFontSize = 18;
 constexpr Vec2 kCentre = kDesignSize.centre();
 
 std::string amountText(TextKey key, uint32_t experience) {
-    return format("%s:%d", text(key), experience);
+    return labelled(text(key), experience);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/city/LoadingScreen.h"
 
 #include "app/text/TextResource.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "ui/Builders.h"
 
@@ -13,8 +14,8 @@ constexpr float kBarWidth = 290;
 Ptr<TextViewFT> makeHint() {
     auto hint = ui::caption("", 18, {253, 254, 5});
     hint->Prepare_Line(0, 780, 0);
-    hint->ChangeText(text("Cmn_LoadingHintTitle"_key, "Hint") + ":" +
-                     TextResource::getInstance().getRandomLoadingHint(playerState().getMainPlayerLevel()));
+    hint->ChangeText(labelled(text("Cmn_LoadingHintTitle"_key, "Hint"),
+                              TextResource::getInstance().getRandomLoadingHint(playerState().getMainPlayerLevel())));
     return hint;
 }
 

@@ -24,6 +24,9 @@ struct PlacedGlyph {
 
 struct Row {
     int baseline = 0, end = 0;
+    /// Where the row's lines begin, and its glyphs from the first of them on.
+    int start = 0;
+    size_t firstGlyph = 0;
 };
 
 struct Layout {
@@ -64,6 +67,19 @@ Room measure(std::u32string_view text, const FTH_TextDefine& define, int cellWid
     return room;
 }
 
+void centre(Layout& layout) {
+    const int widest = std::ranges::max(layout.rows, {}, &Row::end).end;
+    for (size_t r = 0; r < layout.rows.size(); ++r) {
+        Row& row = layout.rows[r];
+        const size_t end = r + 1 < layout.rows.size() ? layout.rows[r + 1].firstGlyph : layout.glyphs.size();
+        const int shift = (widest - row.end) / 2;
+        for (size_t i = row.firstGlyph; i < end; ++i)
+            layout.glyphs[i].x += shift;
+        row.start += shift;
+        row.end += shift;
+    }
+}
+
 Layout layOut(std::u32string_view text, const FTH_TextDefine& define, const Room& room, int ascender, int rowStep) {
     std::vector<std::shared_ptr<const Glyph>> glyphs;
     std::vector<WordWrap::Piece> pieces;
@@ -90,7 +106,8 @@ Layout layOut(std::u32string_view text, const FTH_TextDefine& define, const Room
             layout.cut = true;
             break;
         }
-        Row& placed = layout.rows.emplace_back(ascender + rowStep * static_cast<int>(layout.rows.size()), 0);
+        Row& placed = layout.rows.emplace_back(ascender + rowStep * static_cast<int>(layout.rows.size()), 0, 0,
+                                               layout.glyphs.size());
         int pen = layout.rows.size() == 1 ? room.indentation : 0;
         for (size_t i = row.begin; i < row.end; ++i) {
             const Glyph& glyph = *glyphs[i];
@@ -100,6 +117,8 @@ Layout layOut(std::u32string_view text, const FTH_TextDefine& define, const Room
             pen += pieces[i].advance;
         }
     }
+    if (define.centreRows)
+        centre(layout);
     return layout;
 }
 
@@ -164,7 +183,7 @@ private:
 
     void drawLine(const Row& row, int top, const FTH_StrokeDefine& line) {
         for (int y = top; y < top + line.size && row.end > 0; ++y)
-            for (int x = 0; x <= row.end; ++x)
+            for (int x = row.start; x <= row.end; ++x)
                 put(x, y, withOpacity(line.color, line.alpha));
     }
 

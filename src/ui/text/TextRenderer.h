@@ -34,6 +34,8 @@ struct FTH_TextDefine {
     /// 0 for no wrapping. The row limit, 0 for none, holds only with a wrap width.
     int wrapWidth = 0, maxRows = 0;
     int lineGap = 2;
+    /// Each row centred on the widest, as on a round button, in place of all starting at the left.
+    bool centreRows = false;
     IndentationType indentationType = IndentationType::Cells;
     int indentation = 0;
     FTH_UnderLineDefine underline;

@@ -51,6 +51,13 @@ void TextViewFT::Prepare_Line(int lineGap, int wrapWidth, int maxRows) {
     m_style.maxRows = maxRows;
 }
 
+int TextViewFT::GetRowCount() const {
+    if (!m_sprite)
+        return 0;
+    const int rowStep = m_texture.lineHeight + m_style.lineGap;
+    return rowStep > 0 ? (m_texture.textHeight + m_style.lineGap) / rowStep : 0;
+}
+
 int TextViewFT::Make() {
     if (m_sprite)
         std::exchange(m_sprite, nullptr)->removeFromParent();

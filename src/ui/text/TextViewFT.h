@@ -20,6 +20,8 @@ public:
     const std::string& GetText() const { return m_text; }
     bool IsTextEmpty() const { return m_text.empty(); }
     const TextStyle& style() const { return m_style; }
+    /// How many rows the text was drawn in; 0 while nothing is drawn.
+    int GetRowCount() const;
 
     /// The Prepare operations take effect at the next Make(). Those with a result give 1 when nothing changed, else 0.
     int Prepare_Text(std::string_view text);

@@ -177,7 +177,7 @@ TEST_F(ActivityReplies, AnAutomaticBossBattleIsOnlyToldOf) {
     EXPECT_TRUE(battle.worldBoss.attackPending);
     receiveBattle(WorldBossResultNotice{{{BattleOutcome::Automatic, 2, 1}, 50, 40}, 30}, BattleMode::WorldBoss);
     EXPECT_THAT(takePosts(), ElementsAre(notify::kUpdateBossShowCdTime));
-    EXPECT_THAT(takeToasts().at(0).words, testing::ContainsRegex(":40 .*:50$"));
+    EXPECT_EQ(takeToasts().at(0).words, "Gained: Silver: 40 EXP: 50");
     EXPECT_EQ(battle.worldBoss.reviveCooldown, 30);
     EXPECT_FALSE(battle.worldBoss.attackPending);
 }

@@ -105,9 +105,9 @@ TEST_F(CharmReplies, TalismansTellWhatTheyBecame) {
     receive(TalismanOpReply{kSuccess, TalismanOp::SmeltByGold, 0});
     EXPECT_THAT(takeToasts(), ElementsAre(ShownText{"Absorbed! Bell gained EXP +20", quality},
                                           ShownText{"Absorbed! Bell rose to 2 Lv", quality},
-                                          ShownText{"You got: Talisman:Bell [Level:2]", quality},
-                                          ShownText{"You got: Talisman:Bell", quality},
-                                          ShownText{"The smelting failed, gold returned:20", kRed}));
+                                          ShownText{"You got: Talisman: Bell [Level: 2]", quality},
+                                          ShownText{"You got: Talisman: Bell", quality},
+                                          ShownText{"The smelting failed, gold returned: 20", kRed}));
     EXPECT_FALSE(TalismanBag::GetInstance().isSmeltingEmpty());
 }
 

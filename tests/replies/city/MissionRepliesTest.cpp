@@ -65,13 +65,12 @@ TEST_F(MissionReplies, ARefusalIsToastedAndFreesTheNextRequest) {
 
 TEST_F(MissionReplies, AnAcceptWalksOnAndAHandInTravelsToTheNextGiver) {
     accept(kTalk);
-    EXPECT_EQ(chat.value().text, "Quest accepted:Talk");
+    EXPECT_EQ(chat.value().text, "Quest accepted: Talk");
     EXPECT_EQ(walk.value().value, 1002);
     EXPECT_TRUE(missions.way.walkToNpc);
 
     receive(MissionCompleteReply{kSuccess, kTalk, {.items = {{{kOre, 2}, {999, 1}}}, .experience = 300}});
-    EXPECT_EQ(chat.value().text,
-              "Quest complete:Talk " + text("battleArenaGain"_key) + "OreX2 " + text("Cmn_Exp"_key) + ":300 ");
+    EXPECT_EQ(chat.value().text, "Quest complete: Talk Gained: Ore X2 EXP: 300");
     EXPECT_THAT(missions.accepted, IsEmpty());
     EXPECT_THAT(missions.completed, ElementsAre(kTalk));
     EXPECT_THAT(sent.ids(), ElementsAre(ChangeCityRequest::kId));
@@ -135,11 +134,11 @@ TEST_F(MissionReplies, OnlyChangedCountsArePrompted) {
     EXPECT_FALSE(prompt);
 
     receive(MissionUpdateNotice{AfterBattle, {kHunt, {2}}});
-    EXPECT_EQ(battleController().missionPrompt, "Hunt Slime:2/3  Bat:0/1");
+    EXPECT_EQ(battleController().missionPrompt, "Hunt Slime: 2/3  Bat: 0/1");
     receive(MissionUpdateNotice{Now, {kHunt, {3}}});
     EXPECT_FALSE(missions.missionBattle);
     receive(MissionUpdateNotice{Now, {kHunt, {3, 1}}});
-    EXPECT_EQ(prompt.value().text, "Hunt Slime:3/3  Bat:1/1");
+    EXPECT_EQ(prompt.value().text, "Hunt Slime: 3/3  Bat: 1/1");
     EXPECT_THAT(takePosts(), ElementsAre(notify::kBattleMapShowClose, notify::kBattleMapHideClose));
     EXPECT_TRUE(missions.missionBattle);
 }

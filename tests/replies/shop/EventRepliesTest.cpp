@@ -160,7 +160,7 @@ TEST_F(EventReplies, TheSeatedRestIsShownUpdatedAndEnded) {
     receive(AskInfoReply{1, AskInfoKind::SitExperience, 5, 85});
     receive(AskInfoReply{AskInfoReply::kRestEnded});
     EXPECT_THAT(takePosts(), ElementsAre(notify::kUpdateSitDialog, notify::kHideSitDialog));
-    EXPECT_THAT(takeToasts(), ElementsAre(ShownText{"EXP gained:5", kGreen}));
+    EXPECT_THAT(takeToasts(), ElementsAre(ShownText{"EXP gained: 5", kGreen}));
     EXPECT_TRUE(state.idle.sitRefused);
 }
 

@@ -206,7 +206,7 @@ TEST_F(CharacterPanel, TheDetailsShowFourteenValuesAndTheFightPowerOfTheHud) {
     const auto* tips = shownTips();
     ASSERT_TRUE(tips);
     const std::vector<std::string> words = wordsOn(*tips);
-    EXPECT_THAT(words, Contains(format("Fight power:%u", FighttingVimController::calculateCurrentFightVim())));
+    EXPECT_THAT(words, Contains(format("Fight power: %u", FighttingVimController::calculateCurrentFightVim())));
     for (int value = 1; value <= 14; ++value)
         EXPECT_THAT(words, Contains(text(TextKey(format("Character_Detial%d", value)))));
     EXPECT_THAT(words, Contains("5400"));
@@ -284,7 +284,7 @@ TEST_F(CharacterPanel, TheHoroscopeModeLocksTheSlotsNotYetOpen) {
     EXPECT_EQ(panel->GetHoroscopeSlotNode(1)->GetBindedDataNode()->GetDataObjectAs<HoroscopeAdapter>()->getID(),
               firstHoroscope);
     const int total = 2 * panel->GetHoroscopeDataItem(0)->getValue();
-    EXPECT_THAT(wordsOn(*panel), Contains(format("Aldric(Horoscope:%d)", total)));
+    EXPECT_THAT(wordsOn(*panel), Contains(format("Aldric(Horoscope: %d)", total)));
 
     tapNode(*panel->GetHoroscopeSlotNode(5));
     EXPECT_THAT(takeToasts(),

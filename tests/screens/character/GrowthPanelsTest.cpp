@@ -117,8 +117,8 @@ TEST_F(GrowthPanels, AGoldTrainingNeedsItsVipLevel) {
     show(make<CharacterTrainNode>(0));
     EXPECT_TRUE(sees("40/290"));
     EXPECT_TRUE(sees("2000K")) << "silver in thousands";
-    EXPECT_TRUE(sees("20000Silver"));
-    EXPECT_TRUE(sees("100" + text("Cmn_Gold"_key)));
+    EXPECT_TRUE(sees("20000 Silver"));
+    EXPECT_TRUE(sees("100 Gold"));
     EXPECT_TRUE(sees("5000"));
     screenshot("growth-training");
 

@@ -1,6 +1,7 @@
 #include "screens/activities/arena/Arena.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Director.h"
 #include "features/battle/ArenaRules.h"
@@ -164,10 +165,8 @@ void Arena::addAwardStrip() {
 
     const auto rank = ui::caption(text("battleArenaCurrRank"_key) + rankText(state.rank), 18, kYellow);
     const auto title = ui::caption(text("battleArenaCurrAward"_key), 18, kGreen);
-    // The two words stand alone elsewhere, so the space after each number is the strip's own.
-    const auto money = ui::caption(format("%d %s", state.moneyAward, text("Cmn_Money"_key)), 18);
-    const auto prestige =
-        ui::caption(format("%d %s", state.prestigeAward, text("battleArenaRrestige"_key)), 18, kGreen);
+    const auto money = ui::caption(spaced({state.moneyAward, text("Cmn_Money"_key)}), 18);
+    const auto prestige = ui::caption(spaced({state.prestigeAward, text("battleArenaRrestige"_key)}), 18, kGreen);
     constexpr float kGap = 30, kAwardGap = 10;
     const float width = rank->contentSize().width + kGap + title->contentSize().width + kAwardGap +
                         money->contentSize().width + kAwardGap + prestige->contentSize().width;

@@ -1,6 +1,7 @@
 #include "screens/activities/boss/BossHud.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/base/Clock.h"
 #include "features/battle/BattleController.h"
@@ -98,7 +99,7 @@ void BossHud::updateBossDouble() {
     const float left = state().doubleRewardCountdown;
     m_doubled->setVisible(left > 0);
     if (const int seconds = engine::wholeSeconds(left); std::exchange(m_doubledSeconds, seconds) != seconds)
-        m_doubled->ChangeText(format("%s:%ds", text("bossDouble"_key), seconds));
+        m_doubled->ChangeText(labelled(text("bossDouble"_key), format("%ds", seconds)));
 }
 
 void BossHud::askForAutoBattle() {

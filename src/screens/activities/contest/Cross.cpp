@@ -2,6 +2,7 @@
 
 #include "app/Notify.h"
 #include "app/config/NetConfig.h"
+#include "app/text/Words.h"
 #include "app/util/MathUtil.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Director.h"
@@ -232,7 +233,7 @@ void Cross::updateTime(float dt) {
     state.secondsLeft -= dt;
     const TextKey caption = state.battlePhase ? "crossGuessBattleTime"_key : "crossGuessTime"_key;
     m_countDown->ChangeText(
-        format("%s:%s", text(caption), MathUtil::getStringTime(shownSeconds(state.secondsLeft, state.battlePhase))));
+        labelled(text(caption), MathUtil::getStringTime(shownSeconds(state.secondsLeft, state.battlePhase))));
 }
 
 void Cross::updateChampion() {

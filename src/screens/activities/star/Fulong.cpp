@@ -2,6 +2,7 @@
 
 #include "app/GlobalTick.h"
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/StarChallengeRules.h"
@@ -204,9 +205,9 @@ Ptr<MenuItem> Fulong::addBox(int difficulty, float x) {
     if (const auto name = teamName(offer.teamNameIndex[static_cast<size_t>(difficulty)]))
         box->place(ui::shrunkToWidth(caption(*name, kCaption), size.width - 12), {middle, size.height - 84});
     const auto level = static_cast<rules::Difficulty>(difficulty);
-    box->place(caption(format("%s:%d", text("Cmn_Exp"_key, "exp"), rules::floorExperience(offer.floor, level)), kGreen),
+    box->place(caption(labelled(text("Cmn_Exp"_key, "exp"), rules::floorExperience(offer.floor, level)), kGreen),
                {middle, size.height - 112});
-    box->place(caption(format("%s:%d", text("Cmn_Money"_key, "Money"), rules::floorMoney(level)), kYellow),
+    box->place(caption(labelled(text("Cmn_Money"_key, "Money"), rules::floorMoney(level)), kYellow),
                {middle, size.height - 136});
     box->place(caption(text("battleRandomSpar"_key), kPurple, 16), {middle, size.height - 160});
     box->place(ui::sprite("ui_function_fulongsi_levelbutton.png"), {middle, 28});

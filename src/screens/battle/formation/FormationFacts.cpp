@@ -1,5 +1,6 @@
 #include "screens/battle/formation/FormationFacts.h"
 
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/Combinations.h"
 #include "features/battle/EmbattleController.h"
@@ -53,7 +54,7 @@ void addCombination(Node& facts) {
 Ptr<Node> createFormationFacts(const Formation& formation) {
     auto facts = make<Node>();
     addLine(*facts, ink(format("%s %d/8", text("embattleList"_key), formation.list.size())), {40, 406});
-    addLine(*facts, ink(format("%s:%u", text("battleArenaRrestige"_key), playerState().baseInfo.prestige)), {40, 30});
+    addLine(*facts, ink(labelled(text("battleArenaRrestige"_key), playerState().baseInfo.prestige)), {40, 30});
     addPower(*facts);
     addCombination(*facts);
 

@@ -1,6 +1,7 @@
 #include "screens/battle/sweep/StarChallengeSweep.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
 #include "data/rules/StarChallengeRules.h"
@@ -64,13 +65,13 @@ std::optional<std::vector<std::string>> StarChallengeSweep::reportOf(int run) co
     if (!hasIndex(runs, run))
         return std::nullopt;
     const Run& result = runs[run];
-    std::vector<std::string> lines{format("  %s:%d", text("Cmn_Exp"_key), result.experience)};
+    std::vector<std::string> lines{"  " + labelled(text("Cmn_Exp"_key), result.experience)};
     if (result.money > 0)
-        lines.push_back(format("  %s:%d", text("Cmn_Money"_key), result.money));
+        lines.push_back("  " + labelled(text("Cmn_Money"_key), result.money));
     if (result.itemId != protocol::kNoItem)
-        lines.push_back(format("  %sX1", GamePlayNetController::getItemNameByID(result.itemId)));
+        lines.push_back("  " + counted(GamePlayNetController::getItemNameByID(result.itemId), 1));
     if (result.gold > 0)
-        lines.push_back(format("  %s:%d", text("Cmn_Gold"_key), result.gold));
+        lines.push_back("  " + labelled(text("Cmn_Gold"_key), result.gold));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "app/settings/GlobalSettings.h"
 #include "app/text/Text.h"
+#include "app/text/Words.h"
 #include "app/util/MathUtil.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/CharacterTrainData.h"
@@ -222,8 +223,7 @@ void CharacterTrainNode::update_train_type_cost_text() {
     for (int type = 0; type < kTypes; ++type) {
         const Cost cost = costOf(type);
         const std::string unit = cost.inGold ? text("Cmn_Gold"_key) : text("Cmn_Money"_key);
-        types.childByTag<TextViewFT>(type + 10)->ChangeText(unit.empty() ? format("%lu", cost.amount)
-                                                                         : format("%lu%s", cost.amount, unit));
+        types.childByTag<TextViewFT>(type + 10)->ChangeText(spaced({cost.amount, unit}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/character/panel/CharacterModeHoroscopeLayer.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/adapters/HoroscopeAdapter.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/CharacterSlots.h"
@@ -147,7 +148,7 @@ void CharacterModeHoroscopeLayer::UpdateModeContent_Name() {
     const std::string word = withoutLeadingSpaces(text("Cmn_XianJue"_key));
     const std::string name = isPlayer ? playerState().getMainPlayerNickName() : shown.name;
     m_name->ChangeTextColor(isPlayer ? ui::kOrange : GameCharacterPet::get_quality_color(shown.libId));
-    m_name->ChangeText(format("%s(%s:%d)", name, word.empty() ? "XianJue" : word, total));
+    m_name->ChangeText(format("%s(%s)", name, labelled(word.empty() ? "XianJue" : word, total)));
 }
 
 void CharacterModeHoroscopeLayer::SwitchSlotHighlight(bool on, int index) {

@@ -1,6 +1,7 @@
 #include "screens/character/panel/CharacterModeNormalLayer.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/adapters/PropsEquipAdapter.h"
 #include "data/player/GamePlayNetController.h"
@@ -268,7 +269,7 @@ void CharacterModeNormalLayer::UpdateModeContent_CharacterInfor() {
 
     const auto level = static_cast<unsigned long>(std::max(shown.level, 0));
     const std::string levelWord = text("Cmn_Level"_key);
-    m_level->ChangeText(levelWord.empty() ? format("Lv: %lu", level) : format("%s:%lu", levelWord, level));
+    m_level->ChangeText(levelWord.empty() ? format("Lv: %lu", level) : labelled(levelWord, level));
 
     const float progress = std::clamp(shown.expProgress, 0.f, 1.f);
     m_exp->ChangeText(format("%s %d%%", text("Cmn_Exp"_key, "exp"), static_cast<int>(progress * 100)));

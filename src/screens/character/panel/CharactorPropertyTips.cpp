@@ -1,5 +1,6 @@
 #include "screens/character/panel/CharactorPropertyTips.h"
 
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/FightPower.h"
@@ -99,15 +100,14 @@ void CharactorPropertyTips::initCharacterInformation() {
     if (occupationWord.empty())
         return;
     const auto occupation = information.place(
-        ui::anchored(ui::label(format("%s:%s", occupationWord, shown->occupationName), kFontSize, ui::kCream),
-                     anchor::kLeft),
+        ui::anchored(ui::label(labelled(occupationWord, shown->occupationName), kFontSize, ui::kCream), anchor::kLeft),
         {kLeft, below(*name, 20)});
 
     const std::string fightPowerWord = text("Cmn_FightVim"_key);
     if (fightPowerWord.empty())
         return;
     const auto fightPower = information.place(
-        ui::anchored(ui::label(format("%s:%u", fightPowerWord, caculateFightVim()), kFontSize, kGreen), anchor::kLeft),
+        ui::anchored(ui::label(labelled(fightPowerWord, caculateFightVim()), kFontSize, kGreen), anchor::kLeft),
         {kLeft, below(*occupation, 20)});
 
     const auto values = m_player ? FightPower::attributeDetails(*m_player, FightPower::caculateFirstAttack(*shown))

@@ -1,5 +1,6 @@
 #include "screens/city/missions/MissionPage.h"
 
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
@@ -20,6 +21,10 @@ const std::string& actorName(int id) {
     return DataTools::getInstance().getActorDataById(id).name;
 }
 
+std::string need(std::string_view what, int64_t have, int64_t wanted) {
+    return labelled(what, format("%d/%d", have, wanted)) + " ";
+}
+
 /// Whom to see, or else each thing that is needed with its count.
 std::vector<std::string> requirementsOf(const Mission& mission) {
     const SPlayerMissionData* progress = missionController().progressOf(mission.id);
@@ -32,11 +37,11 @@ std::vector<std::string> requirementsOf(const Mission& mission) {
     const SItemPackData &items = mission.requiredItems, &monsters = mission.requiredMonsters;
     for (int i = 0; i < SItemPackData::kSize; ++i)
         if (items.ids[i] != kNoId)
-            needs.push_back(format("%s:%d/%d ", GamePlayNetController::getItemNameByID(items.ids[i]),
-                                   PropsBag::sharedPropsBag().getPropsCountById(items.ids[i]), items.counts[i]));
+            needs.push_back(need(GamePlayNetController::getItemNameByID(items.ids[i]),
+                                 PropsBag::sharedPropsBag().getPropsCountById(items.ids[i]), items.counts[i]));
     for (int i = 0; i < SItemPackData::kSize; ++i)
         if (monsters.ids[i] != kNoId)
-            needs.push_back(format("%s:%d/%d ", actorName(monsters.ids[i]), progress->counts[i], monsters.counts[i]));
+            needs.push_back(need(actorName(monsters.ids[i]), progress->counts[i], monsters.counts[i]));
     return needs;
 }
 

@@ -22,9 +22,22 @@ using protocol::WheelPrizeType;
 constexpr Vec2 kCentre = kDesignSize.centre();
 constexpr float kPrizeRadius = 140, kCellDegrees = 360.f / WheelSpin::kCells;
 constexpr int kPrizeZ = 500, kHighlightZ = 400, kButtonZ = 1000, kLabelZ = 1001, kFontSize = 18;
+// Two rows of this width keep within the round button's rim; a longer text takes a smaller font.
+constexpr float kLabelWidth = 90;
+constexpr int kLabelRows = 2, kSmallestFontSize = 12;
 
 VIPController& vip() {
     return VIPController::sharedVIPController();
+}
+
+/// In the largest font that keeps the words within the button's rows.
+void fitOnButton(TextViewFT& label, const std::string& words) {
+    for (int size = kFontSize;; size -= 2) {
+        const bool resized = label.Prepare_FontSize(size) == 0;
+        label.ChangeText(words, resized);
+        if (label.GetRowCount() <= kLabelRows || size <= kSmallestFontSize)
+            return;
+    }
 }
 
 int vipLevel() {
@@ -76,8 +89,8 @@ void VIPRotate::buildDisk() {
     menu().setZOrder(kButtonZ);
 
     // The labels lie on the button, and say what a press costs.
-    m_freeLabel = place(ui::caption(" ", kFontSize, ui::kCream), kCentre, kLabelZ, 0);
-    m_costLabel = place(ui::caption(" ", kFontSize, ui::kCream), kCentre, kLabelZ, 1);
+    m_freeLabel = place(ui::centredCaption(" ", kFontSize, ui::kCream, kLabelWidth), kCentre, kLabelZ, 0);
+    m_costLabel = place(ui::centredCaption(" ", kFontSize, ui::kCream, kLabelWidth), kCentre, kLabelZ, 1);
     m_costLabel->setVisible(false);
 }
 
@@ -152,10 +165,10 @@ void VIPRotate::updateCostTips() {
     m_costLabel->setVisible(cost >= 1);
     m_freeLabel->setVisible(cost < 1);
     if (cost >= 1)
-        return (void)m_costLabel->ChangeText(formatText("VIP_Rotation_Cost"_key, std::min(cost, kMostCostShown)));
-    m_freeLabel->ChangeText(level != 0 && !VIPController::isVIPOutOfTime()
-                                ? formatText("VIP_Rotation_Free"_key, vip().getRotationFreeTimes(level))
-                                : text("VIP_Rotation_Free_Tip"_key));
+        return fitOnButton(*m_costLabel, formatText("VIP_Rotation_Cost"_key, std::min(cost, kMostCostShown)));
+    fitOnButton(*m_freeLabel, level != 0 && !VIPController::isVIPOutOfTime()
+                                  ? formatText("VIP_Rotation_Free"_key, vip().getRotationFreeTimes(level))
+                                  : text("VIP_Rotation_Free_Tip"_key));
 }
 
 void VIPRotate::showLight() {

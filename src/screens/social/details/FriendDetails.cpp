@@ -1,6 +1,7 @@
 #include "screens/social/details/FriendDetails.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/DataTools.h"
 #include "data/adapters/PropsEquipAdapter.h"
 #include "data/player/GamePlayNetController.h"
@@ -113,7 +114,7 @@ void FriendDetails::initProperty(Vec2 first) {
 void FriendDetails::setAttribute(Attribute attribute, const std::string& value) {
     const AttributeLook& look = kAttributes[attribute];
     auto* label = m_strips[attribute]->childByTag<TextViewFT>(15);
-    label->ChangeText(format("%s:%s", text(look.caption, look.fallback), value), true);
+    label->ChangeText(labelled(text(look.caption, look.fallback), value), true);
     ui::shrunkToWidth(Ptr<TextViewFT>(label), kStripSize.width - 8);
 }
 
