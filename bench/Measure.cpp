@@ -13,6 +13,14 @@ thread_local size_t g_allocations = 0;
 
 } // namespace
 
+bool isBrief() {
+    return std::getenv(kBriefVariable) != nullptr;
+}
+
+int repeats(int full, int brief) {
+    return isBrief() ? brief : full;
+}
+
 double percentile(Samples samples, double percent) {
     std::ranges::sort(samples);
     return samples.at(static_cast<size_t>(std::ceil(samples.size() * percent / 100)) - 1);

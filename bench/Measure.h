@@ -34,6 +34,13 @@ size_t allocationCount();
 double peakResidentMegabytes();
 double residentMegabytes();
 
+/// Set in the environment, it makes every subject run its code as briefly as it still can, so that a test catches a
+/// change that breaks the bench. The figures of such a run mean nothing.
+inline constexpr const char* kBriefVariable = "TARNVALE_BENCH_BRIEF";
+bool isBrief();
+/// `full`, or `brief` in a brief run.
+int repeats(int full, int brief = 1);
+
 /// A measured process talks to the runner in lines on its standard output: a figure, or a request to the servers.
 void report(std::string_view key, double value);
 void request(std::string_view what);

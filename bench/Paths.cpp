@@ -6,7 +6,7 @@
 namespace bench {
 namespace {
 
-constexpr int kRounds = 41;
+const int kRounds = repeats(41);
 
 // The goal is walled into the far corner, so the search goes through every other cell before it tries the wall.
 double timeWorstSearch(int side) {

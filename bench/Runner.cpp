@@ -128,6 +128,8 @@ Figures Runner::run(const std::string& subject) {
     }
     if (!child.endsWell())
         throw std::runtime_error("The subject \"" + subject + "\" failed.");
+    if (figures.empty())
+        throw std::runtime_error("The subject \"" + subject + "\" reported no figure.");
     return figures;
 }
 

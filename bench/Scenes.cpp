@@ -15,8 +15,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kMeasuredFrames = 400, kWarmUpFrames = 10, kStillFrames = 70;
-constexpr int kCrowdRounds = 5, kFramesPerCrowd = 24;
+const int kMeasuredFrames = repeats(400), kWarmUpFrames = repeats(10), kStillFrames = repeats(70);
+/// The crowd's frames are taken in threes.
+const int kCrowdRounds = repeats(5), kFramesPerCrowd = repeats(24, 3);
+const float kSettlingSeconds = repeats(10);
 constexpr size_t kFullSide = 9;
 
 } // namespace
@@ -91,7 +93,7 @@ void watchBattle(Client& client) {
 void playCityAndBattle(Profile profile) {
     Client client(profile);
     client.showPlayers(kCityPlayers);
-    client.run(10);
+    client.run(kSettlingSeconds);
     client.drawFrames(kWarmUpFrames);
     countIdleAllocations(client);
     walkThroughCity(client);

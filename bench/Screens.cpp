@@ -43,8 +43,9 @@ using F = FunctionId;
 namespace {
 
 /// Enough for a 99th percentile that is not simply the slowest.
-constexpr int kOpensPerScreen = 100, kSorts = 100;
-constexpr int kRounds = 10, kMeasuredFrames = 400, kWarmUpFrames = 10;
+const int kOpensPerScreen = repeats(100), kSorts = repeats(100);
+/// A brief run still plays the rounds after the first, whose growth is measured.
+const int kRounds = repeats(10, 2), kMeasuredFrames = repeats(400), kWarmUpFrames = repeats(10);
 
 struct Screen {
     std::string name;
@@ -111,9 +112,11 @@ bool standsInCity() {
     return world && !world->isLoading();
 }
 
-/// A press and a lift a frame apart. Gives the moment of the lift, where a button acts.
+/// As a hand that waits to see the button, then a press and a lift a frame apart. Gives the moment of the lift, where a
+/// button acts.
 Stopwatch tapInRealTime(Client& client, const Finder& finder) {
     const Vec2 point = pointOnScreen(client.waitFor(finder)).value();
+    client.waitForButtonsAt(point);
     client.press(point);
     client.drawInRealTime();
     const Stopwatch fromLift;

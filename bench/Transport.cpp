@@ -10,7 +10,7 @@ using support::LoopbackPeer;
 
 namespace {
 
-constexpr int kRounds = 11, kFrames = 100'000;
+const int kRounds = repeats(11), kFrames = repeats(100'000, 1000);
 constexpr size_t kBodySize = 64, kLengthSize = 2;
 
 void require(bool ok) {

@@ -15,7 +15,7 @@ namespace {
 
 using namespace bench;
 
-constexpr int kWarmStarts = 5;
+const int kWarmStarts = repeats(5);
 
 const std::map<std::string, void (*)(Profile)> kSubjects{
     {"play", playCityAndBattle}, {"crowd", growCrowd},  {"start", reachStartMenu},    {"screens", openEveryScreen},
@@ -102,6 +102,13 @@ void runSubject(const std::string& name, Profile profile) {
     kSubjects.at(name)(profile);
 }
 
+/// A brief run judges no figure, but each goal must have one.
+void requireEveryGoal(const Figures& figures) {
+    for (const Goal& goal : kGoals)
+        if (!figures.contains(goal.key))
+            throw std::runtime_error("No subject reported \"" + std::string(goal.key) + "\".");
+}
+
 void measure(const std::vector<std::string>& groups) {
     for (const std::string& name : groups)
         if (!kGroups.contains(name))
@@ -111,7 +118,11 @@ void measure(const std::vector<std::string>& groups) {
         if (groups.empty() || std::ranges::count(groups, name))
             figures.merge(group());
     printTable(figures);
-    if (groups.empty())
+    if (!groups.empty())
+        return;
+    if (isBrief())
+        requireEveryGoal(figures);
+    else
         writeJson(figures);
 }
 

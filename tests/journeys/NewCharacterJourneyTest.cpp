@@ -43,6 +43,11 @@ TEST_F(NewCharacterJourney, TheIntroLeadsToANamedHeroWhoArrivesInTheCity) {
     waitFor(caption("nicknameCharacter"_key).in(node<DialogLayer>()));
     screenshot("new-character-unsendable");
     tap(caption("Cmn_OK"_key));
+    // The game's font has no snowman, so the name would show as "Wy" over the hero.
+    submit("Wy\u2603");
+    waitFor(caption("nicknameCharacter"_key).in(node<DialogLayer>()));
+    screenshot("new-character-undrawable");
+    tap(caption("Cmn_OK"_key));
     EXPECT_THAT(server.received<protocol::CreateNickNameRequest>(), testing::IsEmpty());
     expectRefusal("Wren", "nicknamerepeat"_key);
 

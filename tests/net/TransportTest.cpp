@@ -2,10 +2,12 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackPeer.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
 #include <filesystem>
+#include <future>
 
 namespace game {
 namespace {
@@ -228,6 +230,64 @@ TEST_F(Transport, AConnectThatGetsNoAnswerEndsWhenItsCallerGivesUp) {
     EXPECT_FALSE(Socket::connect({LoopbackPeer::kHost, silent.port()}, CNetClient::kConnectTimeout, thirdTime));
     EXPECT_EQ(asked, 3);
     EXPECT_THAT(log.lines(), Contains(HasSubstr("Operation canceled")));
+}
+
+// A resolver that holds every look-up until it is let go, as one behind a network that swallows its questions does.
+class HangingResolver {
+public:
+    HangingResolver() {
+        Socket::setNameLookup([state = m_state](const std::string&) -> std::optional<uint32_t> {
+            state->letGo.wait_for(10s);
+            state->answered = true;
+            return std::nullopt;
+        });
+    }
+    ~HangingResolver() {
+        m_promise.set_value();
+        Socket::setNameLookup(nullptr);
+    }
+
+    bool hasAnswered() const { return m_state->answered; }
+
+private:
+    struct State {
+        std::shared_future<void> letGo;
+        std::atomic<bool> answered = false;
+    };
+    std::promise<void> m_promise;
+    std::shared_ptr<State> m_state = std::make_shared<State>(m_promise.get_future().share());
+};
+
+TEST_F(Transport, ALookUpThatGetsNoAnswerEndsWhenItTimesOutOrItsCallerGivesUp) {
+    int asked = 0;
+    const struct {
+        std::string host;
+        std::chrono::milliseconds timeout;
+        Socket::GiveUp giveUp;
+        std::string logged;
+    } cases[] = {
+        {"slow.example", 20ms, {}, "Connection timed out"},
+        {"closing.example", CNetClient::kConnectTimeout, [&] { return ++asked == 3; }, "Operation canceled"},
+    };
+    for (const auto& [host, timeout, giveUp, logged] : cases) {
+        const HangingResolver resolver;
+        EXPECT_FALSE(Socket::connect({host, peer.port()}, timeout, giveUp)) << host;
+        EXPECT_FALSE(resolver.hasAnswered()) << host;
+        EXPECT_THAT(log.lines(), Contains("GetHost[" + host + "]: " + logged));
+    }
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(Transport, AServerIsReachedByTheAddressThatItsNameStandsFor) {
+    Socket::setNameLookup([](const std::string& host) -> std::optional<uint32_t> {
+        if (host == "gate.example")
+            return htonl(INADDR_LOOPBACK);
+        return std::nullopt;
+    });
+    EXPECT_TRUE(client.Build({"gate.example", peer.port()}, "gate.example"));
+    EXPECT_FALSE(Socket::connect({"elsewhere.example", peer.port()}, CNetClient::kConnectTimeout));
+    Socket::setNameLookup(nullptr);
+    EXPECT_THAT(log.lines(), Contains("GetHost[elsewhere.example] failed"));
 }
 
 } // namespace

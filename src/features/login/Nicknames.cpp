@@ -4,6 +4,7 @@
 #include "app/text/Encoding.h"
 #include "app/util/Filter.h"
 #include "engine/base/Random.h"
+#include "ui/text/Font.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ bool travelsWhole(char32_t character) {
     return character != 0 && character <= kLastUnit && (character < kFirstHalf || character > kLastHalf);
 }
 
+/// A character that the font lacks shows as a box in the field, and not at all over the hero's head. Without a font no
+/// name is drawn, so none is refused for it.
+bool isDrawn(char32_t character) {
+    const auto& font = FTH::FTH_Helper::GetInstance();
+    return !font.hasFont() || font.hasGlyph(character);
+}
+
 } // namespace
 
 Nicknames::Nicknames()
@@ -45,7 +53,8 @@ TextKey Nicknames::objectionTo(std::string_view name) {
     const uint32_t width = infor.ascii + 2 * (infor.characters - infor.ascii);
     if (width < 1 || width > kMaxWidth)
         return "nicknamewarning"_key;
-    if (!std::ranges::all_of(Encoding::utf8_to_unicode(name).value_or(U""), travelsWhole))
+    const std::u32string characters = Encoding::utf8_to_unicode(name).value_or(U"");
+    if (!std::ranges::all_of(characters, travelsWhole) || !std::ranges::all_of(characters, isDrawn))
         return "nicknameCharacter"_key;
     return Filter::getInstance().checkName(name) ? "nicknameerror"_key : TextKey();
 }

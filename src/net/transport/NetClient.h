@@ -15,12 +15,13 @@ public:
 
     ~CNetClient() { Destroy(); }
 
-    /// Asked by every build while its connect waits. Builds run on the thread that reads the window's events, so
-    /// this is how a close that comes meanwhile ends the wait. Set before the first build, on its thread.
+    /// Asked by every build while its look-up or its connect waits. Builds run on the thread that reads the window's
+    /// events, so this is how a close that comes meanwhile ends the wait. Set before the first build, on its thread.
     static void setGiveUp(Socket::GiveUp giveUp) { s_giveUp = std::move(giveUp); }
 
     /// Ends any earlier connection, connects, writes the opening text that names `openingHost`, and starts the
-    /// threads. Blocks for the look-up and at most kConnectTimeout, unless the give-up check ends the wait.
+    /// threads. Blocks for at most kConnectTimeout for the look-up and as long for the connect, unless the give-up
+    /// check ends the wait.
     bool Build(const ServerAddress& server, std::string_view openingHost);
     /// Ends the connection and its threads. What was not yet sent, or not yet taken from the chain, is dropped.
     void Destroy();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -11,8 +12,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <variant>
 
 namespace game {
 namespace {
@@ -27,15 +33,68 @@ auto uninterrupted(auto call) {
     return result;
 }
 
-std::optional<sockaddr_in> resolve(const ServerAddress& server) {
+std::optional<uint32_t> askResolver(const std::string& host) {
     const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(server.host.c_str(), nullptr, &wanted, &found) != 0)
+    if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0)
         return std::nullopt;
-    sockaddr_in address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const uint32_t address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
     freeaddrinfo(found);
-    address.sin_port = htons(static_cast<uint16_t>(server.port));
     return address;
+}
+
+std::mutex g_lookupMutex;
+Socket::NameLookup g_lookup = askResolver;
+
+Socket::NameLookup currentLookup() {
+    const std::lock_guard lock(g_lookupMutex);
+    return g_lookup;
+}
+
+/// What a look-up leaves for its caller, who may have stopped waiting for it.
+struct Answer {
+    std::mutex mutex;
+    std::condition_variable given;
+    std::optional<std::optional<uint32_t>> address;
+};
+
+/// The resolver cannot be interrupted, so a look-up that is given up goes on by itself, and its answer is dropped.
+std::shared_ptr<Answer> startLookup(const std::string& host) {
+    auto answer = std::make_shared<Answer>();
+    const auto lookUp = [answer, host, lookup = currentLookup()] {
+        std::optional<uint32_t> address = lookup(host);
+        const std::lock_guard lock(answer->mutex);
+        answer->address = address;
+        answer->given.notify_all();
+    };
+    try {
+        std::thread(lookUp).detach();
+    } catch (const std::system_error&) {
+        lookUp();
+    }
+    return answer;
+}
+
+/// The address in network order, or the error number.
+std::variant<uint32_t, int> lookUpWithin(const std::string& host, milliseconds timeout, const Socket::GiveUp& giveUp) {
+    // A written address needs no resolver, and none can hold it up.
+    if (in_addr written{}; inet_pton(AF_INET, host.c_str(), &written) == 1)
+        return written.s_addr;
+    const std::shared_ptr<Answer> answer = startLookup(host);
+    const auto deadline = steady_clock::now() + timeout;
+    for (;;) {
+        if (giveUp && giveUp())
+            return ECANCELED;
+        std::unique_lock lock(answer->mutex);
+        const auto wait = std::min(ceil<milliseconds>(deadline - steady_clock::now()), Socket::kGiveUpInterval);
+        if (answer->given.wait_for(lock, wait, [&] { return answer->address.has_value(); })) {
+            if (*answer->address)
+                return **answer->address;
+            return EHOSTUNREACH;
+        }
+        if (steady_clock::now() >= deadline)
+            return ETIMEDOUT;
+    }
 }
 
 /// The error number, or 0 once connected.
@@ -86,18 +145,22 @@ Socket::~Socket() {
 }
 
 Socket Socket::connect(const ServerAddress& server, milliseconds timeout, const GiveUp& giveUp) {
-    const auto address = resolve(server);
-    if (!address) {
+    const auto found = lookUpWithin(server.host, timeout, giveUp);
+    if (const int* error = std::get_if<int>(&found)) {
         engine::logLine("GetHost[%s] failed", server.host.c_str());
+        if (*error != EHOSTUNREACH)
+            engine::logLine("GetHost[%s]: %s", server.host.c_str(), std::generic_category().message(*error).c_str());
         return {};
     }
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(server.port))};
+    address.sin_addr.s_addr = std::get<uint32_t>(found);
     const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     Socket owner(descriptor);
     if (!owner) {
         engine::logLine(" (sock = socket(AF_INET, SOCK_STREAM, 0))  == INVALID_SOCKET ");
         return {};
     }
-    if (const int error = connectWithin(descriptor, *address, timeout, giveUp)) {
+    if (const int error = connectWithin(descriptor, address, timeout, giveUp)) {
         engine::logLine("Connect Error(%d)  errno_str = %s ", error, std::generic_category().message(error).c_str());
         engine::logLine("connect(sock, (struct sockaddr *) &serv_addr, sizeof(serv_addr)) == SOCKET_ERROR");
         return {};
@@ -131,6 +194,11 @@ bool Socket::sendAll(std::span<const uint8_t> bytes) const {
 std::span<const uint8_t> Socket::receive(std::span<uint8_t> buffer) const {
     const auto received = uninterrupted([&] { return recv(m_descriptor, buffer.data(), buffer.size(), 0); });
     return buffer.first(received > 0 ? received : 0);
+}
+
+void Socket::setNameLookup(NameLookup lookup) {
+    const std::lock_guard lock(g_lookupMutex);
+    g_lookup = lookup ? std::move(lookup) : askResolver;
 }
 
 void Socket::shutDown() const {

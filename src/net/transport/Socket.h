@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace game {
@@ -24,8 +26,15 @@ public:
     /// How long the connect waits before it asks again.
     static constexpr std::chrono::milliseconds kGiveUpInterval{50};
 
-    /// Blocks for the look-up and at most `timeout` of real time. A failure is logged and gives an empty socket.
+    /// Waits at most `timeout` of real time for the look-up of the host's name, and as long again for the connect;
+    /// `giveUp` ends either wait. A failure is logged and gives an empty socket.
     static Socket connect(const ServerAddress& server, std::chrono::milliseconds timeout, const GiveUp& giveUp = {});
+
+    /// Finds the IPv4 address, in network order, that a host's name stands for; empty when it stands for none. It may
+    /// block for as long as the network's resolver takes, and runs on a thread of its own.
+    using NameLookup = std::function<std::optional<uint32_t>(const std::string& host)>;
+    /// In the place of the system's resolver, for a resolver that a test imitates; empty gives the system's back.
+    static void setNameLookup(NameLookup lookup);
 
     explicit operator bool() const { return m_descriptor >= 0; }
 

@@ -138,6 +138,10 @@ bool FTH_Helper::hasFont() const {
     return m_state && m_state->face;
 }
 
+bool FTH_Helper::hasGlyph(char32_t character) const {
+    return hasFont() && FT_Get_Char_Index(m_state->face, character) != 0;
+}
+
 FontMetrics FTH_Helper::metrics(int fontSize) {
     if (!hasFont())
         return {};

@@ -34,6 +34,8 @@ public:
     bool hasFont() const;
     /// All zero for a size that the font refuses.
     FontMetrics metrics(int fontSize);
+    /// Whether the font has a glyph of its own for the character, rather than the box that stands for a missing one.
+    bool hasGlyph(char32_t character) const;
     /// Null when the font cannot draw the character.
     std::shared_ptr<const Glyph> glyph(char32_t character, int fontSize, int strokeSize);
 

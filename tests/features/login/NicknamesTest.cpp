@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "support/Folders.h"
+#include "ui/text/Font.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,21 @@ TEST(Nicknames, ANameIsCheckedForLengthForCharactersTheServerCannotKeepAndForFor
     };
     for (const auto& [name, objection] : cases)
         EXPECT_EQ(Nicknames::objectionTo(name).name(), objection.name()) << name;
+}
+
+TEST(Nicknames, ANameThatTheGamesFontCannotDrawWhollyIsRefused) {
+    engine::Files::setAssetRoot(support::assetsDir());
+    ASSERT_EQ(GlobalFreeType::InitFreeTypeHelper(), 0);
+    const struct {
+        std::string_view name;
+        TextKey objection;
+    } cases[] = {
+        {"Wy", {}},       {"Wy\u2603", "nicknameCharacter"_key}, {"Café Ｗｒ", {}},
+        {"山中湖水", {}}, {"\u2603", "nicknameCharacter"_key},
+    };
+    for (const auto& [name, objection] : cases)
+        EXPECT_EQ(Nicknames::objectionTo(name).name(), objection.name()) << name;
+    FTH::FTH_Helper::DestroyAllInstance();
 }
 
 } // namespace

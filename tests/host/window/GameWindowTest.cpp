@@ -1,5 +1,6 @@
 #include "host/desktop/window/GameWindow.h"
 
+#include "app/host/HostHelpers.h"
 #include "app/sdk/ChannelSdk.h"
 #include "app/settings/GlobalSettings.h"
 #include "app/settings/SafeAccountInfor.h"
@@ -115,6 +116,26 @@ TEST_F(Desktop, ClosingOrAskingToEndCutsShortAConnectThatGetsNoAnswer) {
         EXPECT_FALSE(game.runFrame());
     }
     EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("Operation canceled")).Times(2));
+}
+
+// The frame that takes the close, or in which the quit dialog's OK is pressed, still runs to its end.
+struct Ending : Desktop {
+    void expectAConnectToBeGivenUp() {
+        support::LogCapture log;
+        const support::SilentListener silent;
+        EXPECT_FALSE(CNetClient().Build({support::LoopbackPeer::kHost, silent.port()}, ""));
+        EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("Operation canceled")));
+    }
+};
+
+TEST_F(Ending, AConnectAfterTheFrameHasTakenTheCloseIsGivenUp) {
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+    expectAConnectToBeGivenUp();
+}
+
+TEST_F(Ending, AConnectAfterTheQuitDialogsOkIsGivenUp) {
+    HostView::quit();
+    expectAConnectToBeGivenUp();
 }
 
 TEST_F(Desktop, OnlyTheLeftMouseButtonIsTheFinger) {

@@ -24,7 +24,7 @@ void handleKey(const SDL_KeyboardEvent& key) {
         Keyboard::type("\n");
 }
 
-/// The player's close, or an end that a signal asked for, waits in the queue for the next frame to take it.
+/// The player's close, or an end that a signal asked for, that waits in the queue for the next frame to take it.
 bool isQuitWaiting() {
     SDL_PumpEvents();
     return SDL_HasEvent(SDL_QUIT);
@@ -37,7 +37,7 @@ GameWindow::GameWindow(Window& window, DesktopHost& host)
     // An input method should compose only while a field listens.
     SDL_StopTextInput();
     // A server that never answers would otherwise hold a close back for as long as the connect waits.
-    CNetClient::setGiveUp(isQuitWaiting);
+    CNetClient::setGiveUp([this] { return isEnding() || isQuitWaiting(); });
     host.offer(hostClass::kRenderer, "setKeyboardVisible",
                [](bool visible) { visible ? SDL_StartTextInput() : SDL_StopTextInput(); });
     GameApp::applicationDidFinishLaunching(window.pixelSize());
@@ -64,7 +64,11 @@ bool GameWindow::runFrame() {
     if (!m_nextNetTick)
         m_window.present();
     std::this_thread::sleep_until(frameEnd);
-    return !m_closed && !m_host.isQuitRequested();
+    return !isEnding();
+}
+
+bool GameWindow::isEnding() const {
+    return m_closed || m_host.isQuitRequested();
 }
 
 void GameWindow::handle(const SDL_Event& event) {

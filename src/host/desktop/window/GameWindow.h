@@ -27,6 +27,8 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowChange(int change);
     void moveFinger(TouchPhase phase, int x, int y);
+    /// A close that a frame has taken, or the quit that the game asked for; the frame still runs to its end.
+    bool isEnding() const;
 
     Window& m_window;
     DesktopHost& m_host;
