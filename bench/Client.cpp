@@ -94,11 +94,6 @@ void Client::tapOn(const Finder& finder) {
     tap(pointOnScreen(waitFor(finder)).value(), 0.1f);
 }
 
-// The stage's own wait, which a tap with no press makes alone.
-void Client::waitForButtonsAt(Vec2 point) {
-    tapRepeatedly(point, 0);
-}
-
 void Client::drawFrames(int count) {
     for (int i = 0; i < count; ++i) {
         step();

@@ -31,8 +31,6 @@ public:
     void waitUntil(const std::function<bool()>& done, const std::string& what);
     engine::Node& waitFor(const support::Finder& finder);
     void tapOn(const support::Finder& finder);
-    /// As tap() does before it presses: steps the clock until any button under the point takes a press.
-    void waitForButtonsAt(engine::Vec2 point);
     void drawFrames(int count);
     /// One frame drawn to its end, on a clock that has moved as far as the real one since the last.
     void drawInRealTime();
