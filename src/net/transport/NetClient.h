@@ -20,8 +20,8 @@ public:
     static void setGiveUp(Socket::GiveUp giveUp) { s_giveUp = std::move(giveUp); }
 
     /// Ends any earlier connection, connects, writes the opening text that names `openingHost`, and starts the
-    /// threads. Blocks for at most kConnectTimeout for the look-up and as long for the connect, unless the give-up
-    /// check ends the wait.
+    /// threads. Blocks for at most kConnectTimeout for the look-up and the connect together, unless the give-up check
+    /// ends the wait.
     bool Build(const ServerAddress& server, std::string_view openingHost);
     /// Ends the connection and its threads. What was not yet sent, or not yet taken from the chain, is dropped.
     void Destroy();

@@ -145,6 +145,7 @@ Socket::~Socket() {
 }
 
 Socket Socket::connect(const ServerAddress& server, milliseconds timeout, const GiveUp& giveUp) {
+    const auto start = steady_clock::now();
     const auto found = lookUpWithin(server.host, timeout, giveUp);
     if (const int* error = std::get_if<int>(&found)) {
         engine::logLine("GetHost[%s] failed", server.host.c_str());
@@ -160,7 +161,9 @@ Socket Socket::connect(const ServerAddress& server, milliseconds timeout, const 
         engine::logLine(" (sock = socket(AF_INET, SOCK_STREAM, 0))  == INVALID_SOCKET ");
         return {};
     }
-    if (const int error = connectWithin(descriptor, address, timeout, giveUp)) {
+    // The look-up and the connect share the one limit.
+    const milliseconds left = std::max(timeout - ceil<milliseconds>(steady_clock::now() - start), 0ms);
+    if (const int error = connectWithin(descriptor, address, left, giveUp)) {
         engine::logLine("Connect Error(%d)  errno_str = %s ", error, std::generic_category().message(error).c_str());
         engine::logLine("connect(sock, (struct sockaddr *) &serv_addr, sizeof(serv_addr)) == SOCKET_ERROR");
         return {};

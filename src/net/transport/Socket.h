@@ -26,8 +26,8 @@ public:
     /// How long the connect waits before it asks again.
     static constexpr std::chrono::milliseconds kGiveUpInterval{50};
 
-    /// Waits at most `timeout` of real time for the look-up of the host's name, and as long again for the connect;
-    /// `giveUp` ends either wait. A failure is logged and gives an empty socket.
+    /// Waits at most `timeout` of real time for the look-up of the host's name and the connect together; `giveUp`
+    /// ends either wait. A failure is logged and gives an empty socket.
     static Socket connect(const ServerAddress& server, std::chrono::milliseconds timeout, const GiveUp& giveUp = {});
 
     /// Finds the IPv4 address, in network order, that a host's name stands for; empty when it stands for none. It may
