@@ -286,6 +286,14 @@ TEST_F(CharacterPanel, TheHoroscopeModeLocksTheSlotsNotYetOpen) {
     const int total = 2 * panel->GetHoroscopeDataItem(0)->getValue();
     EXPECT_THAT(wordsOn(*panel), Contains(format("Aldric(Horoscope: %d)", total)));
 
+    // A long name is made smaller rather than run over the ornaments on each side of it, 64 wide and 20 in.
+    state.getCharacterPlayer()->setAttribInfo({.nickname = "Ember Fox of the Far Reeds", .dbId = kPlayerId});
+    receive(HoroscopeEquipOnReply{{kSuccess, 2, 0, {.itemId = firstHoroscope}, {}}});
+    const TextViewFT* title =
+        support::findShownLabel(*panel, format("Ember Fox of the Far Reeds(Horoscope: %d)", total / 2 * 3));
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(title->worldBox().width, panel->contentSize().width - 2 * (20 + 64));
+
     tapNode(*panel->GetHoroscopeSlotNode(5));
     EXPECT_THAT(takeToasts(),
                 Contains(Field(&support::ShownText::words, format("Reach level %d to open this slot",

@@ -47,10 +47,12 @@ void CharacterModeHoroscopeLayer::BuildBG() {
     const Size size = contentSize();
     Node& root = GetBackgroundRootNode();
     root.addChild(ui::sprite("texture/background/background_horoscope.jpg"));
-    const float top = size.height / 2 - 10;
-    root.place(ui::anchored(ui::sprite("horoscope_hua_wen.png"), anchor::kTopLeft), {-size.width / 2 + 20, top})
-        ->setFlippedX(true);
-    root.place(ui::anchored(ui::sprite("horoscope_hua_wen.png"), anchor::kTopRight), {size.width / 2 - 20, top});
+    const float top = size.height / 2 - 10, inset = 20;
+    const auto left =
+        root.place(ui::anchored(ui::sprite("horoscope_hua_wen.png"), anchor::kTopLeft), {-size.width / 2 + inset, top});
+    left->setFlippedX(true);
+    root.place(ui::anchored(ui::sprite("horoscope_hua_wen.png"), anchor::kTopRight), {size.width / 2 - inset, top});
+    m_nameRoom = size.width - 2 * (inset + left->contentSize().width);
 }
 
 void CharacterModeHoroscopeLayer::BuildModeContent() {
@@ -149,6 +151,8 @@ void CharacterModeHoroscopeLayer::UpdateModeContent_Name() {
     const std::string name = isPlayer ? playerState().getMainPlayerNickName() : shown.name;
     m_name->ChangeTextColor(isPlayer ? ui::kOrange : GameCharacterPet::get_quality_color(shown.libId));
     m_name->ChangeText(format("%s(%s)", name, labelled(word.empty() ? "XianJue" : word, total)));
+    // A long pet's name is made smaller rather than run over the ornaments.
+    m_name->setScale(std::min(1.f, m_nameRoom / std::max(m_name->contentSize().width, 1.f)));
 }
 
 void CharacterModeHoroscopeLayer::SwitchSlotHighlight(bool on, int index) {

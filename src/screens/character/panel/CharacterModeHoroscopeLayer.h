@@ -86,6 +86,8 @@ private:
     DataNodeUpdateDefine m_horoscopeDefine{75, 75, 1, DataNodeUpdateDefine::kNoNeedCount};
     std::vector<Ptr<HoroscopeNormalAdapter>> m_horoscopes;
     Ptr<TextViewFT> m_name;
+    /// How wide the name may be between the two ornaments beside it.
+    float m_nameRoom = 0;
     Ptr<Node> m_slots;
 };
 
