@@ -1,5 +1,6 @@
 #include "features/shop/VIPController.h"
 
+#include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "data/rules/Lookup.h"
 #include "data/rules/VipTables.h"
@@ -14,6 +15,18 @@ namespace {
 constexpr uint32_t kLastTimedDate = 20380117;
 
 } // namespace
+
+void VIPController::offerToOpenBox(const OpenBoxOffer& offer) {
+    if (canUpdateData)
+        post(notify::kShowOpenBox, offer);
+    else
+        m_heldOpenBox = offer;
+}
+
+void VIPController::releaseHeldOpenBox() {
+    if (const auto held = std::exchange(m_heldOpenBox, std::nullopt))
+        post(notify::kShowOpenBox, *held);
+}
 
 VIPController& VIPController::sharedVIPController() {
     static VIPController controller;

@@ -3,6 +3,7 @@
 
 #include "app/Prelude.h"
 #include "data/rules/VipTables.h"
+#include "features/hub/NotifyObjects.h"
 #include "protocol/community/ShopMessages.h"
 
 namespace game {
@@ -44,13 +45,21 @@ public:
 
     /// The city sets it when a map has loaded.
     bool ready = false;
-    /// Down while the wheel spins, so that neither the new currencies nor a broadcast give its award away.
+    /// Down while the wheel spins, so that neither the new currencies, a broadcast nor the offer to open a box give
+    /// its award away.
     bool canUpdateData = true;
+    /// Offers to open a box now, or once the wheel has stopped.
+    void offerToOpenBox(const OpenBoxOffer& offer);
+    /// What offerToOpenBox held back while the wheel spun.
+    void releaseHeldOpenBox();
     /// Spins made today.
     uint32_t rotationUsed = 0;
     std::array<VipAward, kWheelCells> awards;
     /// The cell that the server chose for the last spin, or -1.
     int rotationResult = -1;
+
+private:
+    std::optional<OpenBoxOffer> m_heldOpenBox;
 };
 
 } // namespace game

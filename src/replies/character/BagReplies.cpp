@@ -2,6 +2,7 @@
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/hub/NotifyObjects.h"
+#include "features/shop/VIPController.h"
 #include "features/shop/VIPTips.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/IgnoredMessages.h"
@@ -26,7 +27,7 @@ void receiveBagGrid(int index, const SCommunityEquipGridInfo& grid) {
         return;
     const SItemData* item = DataTools::getInstance().getItemDataById(grid.itemId);
     if (item && item->IsGift() && item->levelNeeded < playerState().getMainPlayerLevel())
-        post(notify::kShowOpenBox, OpenBoxOffer(grid.itemId, index));
+        VIPController::sharedVIPController().offerToOpenBox(OpenBoxOffer(grid.itemId, index));
 }
 
 void Msg_STOC_SO_Garden_ItemInfo(const BagPageNotice& notice) {

@@ -101,7 +101,7 @@ void announceGiftBox(uint32_t level) {
     for (const GiftBox& box : kGiftBoxes)
         if (const int index = PropsBag::sharedPropsBag().getPropsIndexById(box.itemId);
             level >= box.level && index >= 0)
-            return post(notify::kShowOpenBox, OpenBoxOffer(box.itemId, index));
+            return VIPController::sharedVIPController().offerToOpenBox(OpenBoxOffer(box.itemId, index));
 }
 
 void Msg_STOC_LevelUp(const LevelUpNotice& notice) {

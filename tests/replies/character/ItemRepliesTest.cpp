@@ -1,5 +1,6 @@
 #include "features/hub/NotifyObjects.h"
 #include "features/hub/ReplyObjects.h"
+#include "features/shop/VIPController.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/EquipMessages.h"
 #include "protocol/community/WorkshopMessages.h"
@@ -23,6 +24,18 @@ TEST_F(ItemReplies, APageFillsItsGridsAndOffersABoxThatTheLevelHasPassed) {
         receive(BagPageNotice{{page, 30, {{{kEasyBox, 1}}}}});
     EXPECT_EQ(inBag(12), kSword);
     EXPECT_EQ(bag.getEmptyCount(), 27);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(std::pair(offer->itemId, offer->bagIndex), std::pair(kEasyBox, 13));
+}
+
+TEST_F(ItemReplies, ABoxThatComesWhileTheWheelSpinsIsOfferedOnlyOnceItHasStopped) {
+    const auto& offer = payloadOf<OpenBoxOffer>(notify::kShowOpenBox);
+    VIPController& wheel = VIPController::sharedVIPController();
+    wheel.canUpdateData = false;
+    receive(BagPageNotice{{2, 30, {{{kSword, 1}, {kEasyBox, 1}}}}});
+    EXPECT_FALSE(offer) << "the offer names the wheel's award before the wheel stops on it";
+    wheel.canUpdateData = true;
+    wheel.releaseHeldOpenBox();
     ASSERT_TRUE(offer);
     EXPECT_EQ(std::pair(offer->itemId, offer->bagIndex), std::pair(kEasyBox, 13));
 }

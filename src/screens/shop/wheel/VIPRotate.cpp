@@ -147,6 +147,7 @@ void VIPRotate::onEnter() {
 
 void VIPRotate::onExit() {
     vip().canUpdateData = true;
+    vip().releaseHeldOpenBox();
 }
 
 void VIPRotate::close() {
@@ -239,6 +240,7 @@ void VIPRotate::endSpin() {
     updateCostTips();
     post(notify::kUpdateMoney);
     AnnouncementController::sharedAnnoucementController().showAnnouncement();
+    vip().releaseHeldOpenBox();
 }
 
 void VIPRotate::SlotNode_TouchBegin(SlotNode& slot, const Touch&) {
