@@ -1,3 +1,4 @@
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "features/login/GameNetCommController.h"
@@ -18,8 +19,9 @@ using namespace protocol;
 /// The stand-in takes bets from eleven and opens the challenges at half past, until half past twelve.
 constexpr std::chrono::sys_days kDay = std::chrono::sys_days(2024y / 6 / 3);
 constexpr std::chrono::sys_seconds kBetting = kDay + 11h + 5min, kChallenges = kDay + 11h + 35min;
-/// Where the veteran's table shows stages 1 and 3, which have champions, the first placed higher.
-constexpr Vec2 kStage1{100, 250}, kStage3{400, 250};
+/// Where the veteran's table shows stages 1 and 3, which have champions, the first placed higher, and the 50 stage
+/// between them, which waits for its first.
+constexpr Vec2 kStage1{100, 250}, kStage2{250, 200}, kStage3{400, 250};
 
 struct ContestJourney : Journey {
     ContestJourney() { server.setServerTime(kBetting); }
@@ -164,7 +166,6 @@ TEST_F(ContestJourney, InTheBattlePhaseAChallengeOfAChampionIsReplayedAndItsResu
 
 /// No panel shows a price for the 50 stage, which waits for its first champion, and so none is taken.
 TEST_F(ContestJourney, AnEmptyStageIsChallengedAtOnceForNothing) {
-    constexpr Vec2 kStage2{250, 200};
     server.setServerTime(kChallenges);
     logIn("veteran");
     enterContest();
@@ -203,6 +204,28 @@ TEST_F(ContestJourney, ADoubleClickOnTheWinPanelsOkAsksForNoStageBeneathIt) {
     EXPECT_EQ(server.received<CrossBattleRequest>().size(), 1u);
     tap(kStage3);
     waitFor(caption("crossChallenge"_key));
+}
+
+/// The challenges' time runs on while a replay covers the screen, so that the count reads 0 as the challenges close.
+TEST_F(ContestJourney, TheCountRunsOnBehindAReplayAndEndsWithTheChallenges) {
+    server.setServerTime(kDay + 12h + 29min);
+    logIn("veteran");
+    enterContest();
+    tap(kStage2);
+    waitFor<Battle>();
+    waitGone(node<Battle>(), 60);
+    waitFor(caption("Cmn_OK"_key).in(node<Cross>()));
+    tap(caption("Cmn_OK"_key).in(node<Cross>()));
+    screenshot("contest-count-after-replay");
+
+    const auto countReads = [](int seconds) {
+        return caption(labelled(text("crossGuessBattleTime"_key), seconds)).in(node<Cross>());
+    };
+    // The count shows whole seconds, cut short: 1 while one to two are left.
+    waitFor(countReads(1), 60);
+    EXPECT_TRUE(contest().running) << "the count's last second comes before the close";
+    waitUntil([] { return !contest().running; }, "the close", 2.1f);
+    EXPECT_TRUE(sees(countReads(0)));
 }
 
 /// The hours that the daily events show: from 11:00 to 12:30, and so again from 17:00.

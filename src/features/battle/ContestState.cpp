@@ -27,6 +27,15 @@ protocol::SCrossGuessInfo ContestState::betOf(int stage) const {
     return recordAt(bets, stage);
 }
 
+void ContestState::setSecondsLeft(float seconds) {
+    secondsLeft = seconds;
+    secondsLeftSince = engine::Clock::now();
+}
+
+float ContestState::secondsLeftNow() const {
+    return secondsLeft - engine::toSeconds(engine::Clock::now() - secondsLeftSince);
+}
+
 void ContestState::sendEnterCrossServer() {
     if (!community().IsConnecting())
         return;

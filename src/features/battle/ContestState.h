@@ -1,6 +1,7 @@
 // The cross-server contest: its champions, bets and hall of fame, and the requests.
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "features/battle/BattleViews.h"
 #include "features/battle/ScreenLink.h"
 #include "protocol/community/CrossServerMessages.h"
@@ -16,8 +17,9 @@ struct ContestState {
     bool running = false;
     /// Bets are closed and challenges are open.
     bool battlePhase = false;
-    /// Of the phase. The screen runs it down.
+    /// Of the phase, as the server last told it, at `secondsLeftSince`.
     float secondsLeft = 0;
+    engine::Clock::Duration secondsLeftSince{};
 
     /// By stage, both; a stage is empty until its record has come.
     std::array<std::optional<protocol::SCrossServerInfo>, kStageCount> champions;
@@ -34,6 +36,10 @@ struct ContestState {
     protocol::SCrossServerInfo championOf(int stage) const;
     protocol::SCrossGuessInfo betOf(int stage) const;
     static bool hasChampion(const protocol::SCrossServerInfo& champion) { return champion.serverId != -1; }
+    void setSecondsLeft(float seconds);
+    /// By the engine's clock since it was told: it runs on while a replay covers the screen, as the servers' phase
+    /// does, and no rounding of frame times piles up over the hour and a half of a window.
+    float secondsLeftNow() const;
 
     void sendEnterCrossServer();
     void sendCrossBattle(int stage);

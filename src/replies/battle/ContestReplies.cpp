@@ -36,7 +36,7 @@ void storeChampion(const EnterChallengeReply& reply) {
     const bool first = reply.mode == EnterChallengeReply::Mode::First;
     if (!isStage(reply.stage) || (!first && reply.mode != EnterChallengeReply::Mode::Update))
         return;
-    contest().secondsLeft = reply.secondsLeft;
+    contest().setSecondsLeft(reply.secondsLeft);
     if (auto& champion = contest().champions[reply.stage]; !champion || !first)
         champion = reply.champion;
     if (reply.stage != kTopCrossStage)

@@ -124,7 +124,7 @@ Cross::Cross() {
     listen(notify::kCrossCloseChampionInfo, [this] { closeChampionInfo(); });
     initBackGround();
     initChampion();
-    schedule("updateTime", 0, [this](float dt) { updateTime(dt); });
+    schedule("updateTime", 0, [this](float) { updateTime(); });
 }
 
 Cross::~Cross() {
@@ -144,7 +144,7 @@ void Cross::initBackGround() {
         ui::anchored(ui::button("ui_cross_guess_button.png", [] { contest().sendEnterGuess(); }), anchor::kLeft),
         hall->position() + Vec2(hall->contentSize().width, 0));
     m_countDown = place(ui::anchored(ui::caption("", 20, kRed), anchor::kTop), {kDesignSize.width / 2, 470}, {}, 15);
-    updateTime(0);
+    updateTime();
 }
 
 void Cross::initChampion() {
@@ -228,12 +228,11 @@ void Cross::updateNote() {
     }
 }
 
-void Cross::updateTime(float dt) {
-    ContestState& state = contest();
-    state.secondsLeft -= dt;
+void Cross::updateTime() {
+    const ContestState& state = contest();
     const TextKey caption = state.battlePhase ? "crossGuessBattleTime"_key : "crossGuessTime"_key;
     m_countDown->ChangeText(
-        labelled(text(caption), MathUtil::getStringTime(shownSeconds(state.secondsLeft, state.battlePhase))));
+        labelled(text(caption), MathUtil::getStringTime(shownSeconds(state.secondsLeftNow(), state.battlePhase))));
 }
 
 void Cross::updateChampion() {

@@ -29,7 +29,7 @@ private:
     void initChampion();
     Ptr<TableCell> stageCell(TableView& table, int stage) const;
     void updateNote();
-    void updateTime(float dt);
+    void updateTime();
     void updateChampion();
 
     void createGuess();
