@@ -47,7 +47,8 @@ struct Input : testing::Test, support::Stage {
     static Ptr<MenuItem> button(MenuItem::Callback callback = nullptr, Size size = {40, 20}) {
         return make<MenuItem>(make<ColorLayer>(Rgba(), size), make<ColorLayer>(Rgba(), size), std::move(callback));
     }
-    /// Long enough for a menu's items to take presses, from the frame in which the menu first sees them.
+    /// Long enough for a menu's items to take presses, from the frame in which the menu first sees them, and for the
+    /// next press to be a tap of its own.
     void letStand() {
         step();
         run(toSeconds(kDoubleTapTime));
@@ -69,8 +70,10 @@ TEST_F(Input, LowerPriorityIsAskedFirstAndAmongEqualsTheLatestRegistration) {
     const auto urgent = parent->addChild(probe("U", -1), -9);
     EXPECT_EQ(tapped(), "");
     scene().addChild(parent);
+    letStand();
     EXPECT_EQ(tapped(), "UABP");
     urgent->setTouchPriority(1);
+    letStand();
     EXPECT_EQ(tapped(), "ABPU");
 }
 
@@ -112,6 +115,7 @@ TEST_F(Input, RegistrationsChangedDuringADispatchApplyAfterIt) {
     };
     EXPECT_EQ(tapped(), "AB");
     EXPECT_FALSE(first || second);
+    letStand();
     EXPECT_EQ(tapped(), "N");
 }
 
@@ -221,14 +225,19 @@ TEST_F(Input, AToggleAdvancesBeforeItsCallbackAndIsSetSilently) {
     EXPECT_EQ(toggle->normalPicture(), toggle->states()[0].get());
 }
 
-TEST_F(Input, AMenuJustShownClaimsAPressWithoutFiringUntilItHasStoodForTheDoubleTapTime) {
+TEST_F(Input, AMenuJustShownClaimsAPressAndFiresOnceSeenOrForASecondTapOnceItHasStood) {
     scene().addChild(probe("L", 0, true));
     scene().addChild(make<Menu>())->place(button([&] { log += "!"; }), {20, 10});
-    EXPECT_EQ(tapped({20, 10}), "");
+    EXPECT_EQ(tapped({20, 10}), "") << "in the frame in which it showed, before it was drawn";
     run(0.25f);
     EXPECT_EQ(tapped({20, 10}), "") << "a quarter of a second on, as a slow double tap";
     run(0.05f);
     EXPECT_EQ(tapped({20, 10}), "!") << "a third of a second on, as a tap meant for what showed";
+
+    scene().addChild(make<Menu>())->place(button([&] { log += "?"; }), {100, 10});
+    step();
+    step();
+    EXPECT_EQ(tapped({100, 10}), "?") << "seen standing in a second frame, as a tap of its own";
 }
 
 TEST_F(Input, TheSecondClickOfADoubleClickDoesNotPressWhatTheFirstBrought) {
@@ -252,8 +261,8 @@ TEST_F(Input, TheSecondClickOfADoubleClickGoesNoFurtherThanTheFirst) {
     struct Click {
         std::string_view what;
         std::function<void(Node& holder, Probe& window, Probe& table)> make;
-        /// What the second click reaches: only what came on stage since the first.
-        std::string_view second = "";
+        /// What a tap of its own reaches afterwards.
+        std::string_view after = "b";
     };
     const std::vector<Click> clicks{
         {"it closes the window", [](Node&, Probe& window, Probe&) { window.removeFromParent(); }},
@@ -272,6 +281,13 @@ TEST_F(Input, TheSecondClickOfADoubleClickGoesNoFurtherThanTheFirst) {
         {"it opens a window",
          [this](Node&, Probe&, Probe&) { scene().addChild(make<Probe>(log, "N", -30000, false, Claims::Every)); },
          "NNe"},
+        {"it brings a new scene",
+         [this](Node&, Probe&, Probe&) {
+             const auto next = make<Scene>();
+             next->addChild(probe("S", 0, true));
+             director.replaceScene(next);
+         },
+         "SSe"},
     };
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.what);
@@ -294,11 +310,11 @@ TEST_F(Input, TheSecondClickOfADoubleClickGoesNoFurtherThanTheFirst) {
         }
         letStand();
 
-        EXPECT_EQ(doubleClicked({20, 10}), "!" + std::string(click.second));
+        EXPECT_EQ(doubleClicked({20, 10}), "!");
         run(0.2f);
-        EXPECT_EQ(tapped({20 + kDoubleTapReach - 1, 10}), click.second) << "a third click within the time and reach";
+        EXPECT_EQ(tapped({20 + kDoubleTapReach - 1, 10}), "") << "a third click within the time and reach";
         letStand();
-        EXPECT_EQ(tapped({20, 10}), click.second.empty() ? "b" : click.second);
+        EXPECT_EQ(tapped({20, 10}), click.after);
     }
 }
 
@@ -322,11 +338,11 @@ TEST_F(Input, WhatTheFirstTapReachedTakesTheSecondAsDoesAnythingFarFromIt) {
     EXPECT_EQ(tapped({200, 200}), "GNMMe") << "out of the reach of the last tap";
 }
 
-TEST_F(Input, ShowingEnablingOrMovingAnItemStartsItsStandAnew) {
+TEST_F(Input, ShowingOrEnablingAnItemHoldsItFromASecondTapAndMovingItFromAnyTap) {
     struct Change {
         std::string_view what;
         std::function<void(Node& holder, Menu& menu, MenuItem& item)> make;
-        Vec2 tapAt{20, 10};
+        bool moves = false;
     };
     const auto again = [this](const std::function<void(bool)>& set) {
         set(false);
@@ -365,14 +381,9 @@ TEST_F(Input, ShowingEnablingOrMovingAnItemStartsItsStandAnew) {
              step();
              menu.addChild(held);
          }},
-        {"the item moves",
-         [](Node&, Menu&, MenuItem& item) { item.setPosition(item.position() + Vec2(10, 0)); },
-         {30, 10}},
+        {"the item moves", [](Node&, Menu&, MenuItem& item) { item.setPosition(item.position() + Vec2(10, 0)); }, true},
         {"an ancestor moves, as under a scroll",
-         [](Node& holder, Menu&, MenuItem&) {
-             holder.setPosition({0, 15});
-         },
-         {20, 25}},
+         [](Node& holder, Menu&, MenuItem&) { holder.setPosition(holder.position() + Vec2(0, 15)); }, true},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -380,12 +391,19 @@ TEST_F(Input, ShowingEnablingOrMovingAnItemStartsItsStandAnew) {
         const auto holder = scene().addChild(make<Node>());
         const auto menu = holder->addChild(make<Menu>());
         const auto item = menu->place(button([&] { log += "!"; }), {20, 10});
+        const auto onItem = [&] { return item->toWorld(item->contentSize().centre()); };
         letStand();
         change.make(*holder, *menu, *item);
         run(0.08f);
-        EXPECT_EQ(tapped(change.tapAt), "");
+        EXPECT_EQ(tapped(onItem()), change.moves ? "" : "!") << "a tap of its own";
+
         letStand();
-        EXPECT_EQ(tapped(change.tapAt), "!");
+        EXPECT_EQ(tapped(onItem()), "!");
+        change.make(*holder, *menu, *item);
+        run(0.08f);
+        EXPECT_EQ(tapped(onItem()), "") << "the second tap of a double tap";
+        letStand();
+        EXPECT_EQ(tapped(onItem()), "!");
     }
 }
 

@@ -43,7 +43,8 @@ int framesIn(float seconds) {
 /// Whether a button of a menu in the tree lies under the point and has shown or moved too lately to take a press.
 bool hasNewButtonAt(const Node& node, Vec2 point) {
     if (const auto* menu = dynamic_cast<const Menu*>(&node))
-        if (const MenuItem* item = menu->itemAt(point); item && !menu->hasStood(*item))
+        if (const MenuItem* item = menu->itemAt(point);
+            item && !menu->hasStood(*item, TouchDispatcher::isSecondTap(point)))
             return true;
     return std::ranges::any_of(node.children(), [&](const auto& child) { return hasNewButtonAt(*child, point); });
 }
@@ -99,14 +100,15 @@ void Stage::tap(Vec2 point, float seconds) {
 }
 
 void Stage::tapRepeatedly(Vec2 point, int taps) {
-    constexpr int kFramesHeld = 1, kFramesApart = 5;
+    // Held a tenth of a second, as a hand holds it, and so across a tick of the city's map.
+    constexpr int kFramesHeld = 6, kFramesApart = 5;
     waitForButtonsAt(point);
     for (int tap = 0; tap < taps; ++tap) {
         press(point);
         for (int frame = 0; frame < kFramesHeld; ++frame)
             step();
         lift(point);
-        for (int frame = kFramesHeld; frame < kFramesApart; ++frame)
+        for (int frame = 0; frame < kFramesApart; ++frame)
             step();
     }
 }

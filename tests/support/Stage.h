@@ -42,16 +42,16 @@ public:
     void slide(engine::Vec2 point) { touch(engine::TouchPhase::Moved, point); }
     void lift(engine::Vec2 point) { touch(engine::TouchPhase::Ended, point); }
     void cancelTouch() { touch(engine::TouchPhase::Cancelled, {}); }
-    /// As a hand that waits to see the button: a menu's button that has only just shown or moved takes no press yet,
-    /// nor does a second tap near the last one reach what that one did not, so this first waits up to the double tap's
-    /// time for either.
+    /// As a hand that waits to see the button: a menu's button that is moving or has only just moved takes no press
+    /// yet, nor does a second tap near the last one reach what that one did not, so this first waits up to the double
+    /// tap's time for either.
     /// Then it holds the finger down for `seconds`, and runs one more frame after lifting it. press() and lift() wait
     /// for nothing.
     void tap(engine::Vec2 point, float seconds = 0);
     /// What tap() waits for before it presses.
     void waitForButtonsAt(engine::Vec2 point);
-    /// Taps as tap() does, and goes on tapping there as a quick hand does, each press about 80 ms after the last,
-    /// without waiting for what the first one brought.
+    /// Taps as tap() does, and goes on tapping there as a quick hand does: each press held a tenth of a second and
+    /// coming about 80 ms after the last lift, without waiting for what the first one brought.
     void tapRepeatedly(engine::Vec2 point, int taps);
     /// Waits as tap() does before it presses.
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);

@@ -70,9 +70,6 @@ bool TouchNode::claimsBegan(const Touch& touch) {
 }
 
 void TouchNode::stageChanged() {
-    if (isRunning() && !m_onStage)
-        m_enteredAfter = g_touches;
-    m_onStage = isRunning();
     auto& nodes = registered();
     std::erase(nodes, this);
     if (m_touchEnabled && isRunning())
@@ -86,15 +83,19 @@ bool TouchDispatcher::isSecondTap(Vec2 location) {
            (location - g_lastLift->location).length() <= kDoubleTapReach;
 }
 
+void TouchDispatcher::forgetLastLift() {
+    g_lastLift.reset();
+}
+
 void TouchDispatcher::begin(Vec2 location) {
     cancel();
     const bool second = isSecondTap(location);
     const uint64_t first = g_touches++;
-    g_touch = {location, location, location};
+    g_touch = {location, location, location, second};
     const auto held = withAncestors(registered());
     for (TouchNode* node : std::vector(registered())) {
         const bool shown = node->isShown();
-        if (second && shown && !node->m_atOnce && node->m_enteredAfter < first && node->m_offeredTouch != first)
+        if (second && shown && !node->m_atOnce && node->m_offeredTouch != first)
             return;
         if (shown)
             node->m_offeredTouch = g_touches;

@@ -20,6 +20,8 @@ inline constexpr float kDoubleTapReach = 40;
 /// In world points.
 struct Touch {
     Vec2 location, previous, start;
+    /// Whether it began within the double tap's time and reach of the last lift, as the second tap of a double tap.
+    bool secondTap = false;
 
     Vec2 delta() const { return location - previous; }
 };
@@ -31,10 +33,10 @@ enum class Claims { Every, Own };
 /// A node that is asked about touches while they are enabled and it is on stage, wherever they land.
 ///
 /// A finger lands where it is, not where the player looked, so the second tap of a double tap falls on whatever the
-/// first one uncovered or enabled. So a press within the double tap's time and reach of the last lift goes no further
-/// than that touch went: it stops at the first shown node that was on stage then and yet was not offered it, as the
-/// map beneath a dialog that the first tap closed, or a table that it enabled again. What came on stage since, as a
-/// window that the first tap opened, is offered it as ever.
+/// first one uncovered, enabled or brought. So a press within the double tap's time and reach of the last lift goes no
+/// further than that touch went: it stops at the first shown node that was not offered it, old or new: the map beneath
+/// a dialog that the first tap closed, a table that it enabled again, a window that it opened, or a whole scene that it
+/// brought back. A press beyond that reach is a tap of its own, however soon it comes.
 class TouchNode : public Node {
 public:
     ~TouchNode() override;
@@ -52,7 +54,7 @@ public:
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
     /// For what is meant to be caught the moment it shows or while it moves, as a prize that hops: it is offered the
-    /// second tap of a double tap as any other.
+    /// second tap of a double tap as any other tap.
     void takePressesAtOnce() { m_atOnce = true; }
     bool takesPressesAtOnce() const { return m_atOnce; }
 
@@ -73,10 +75,8 @@ private:
     int m_touchPriority = 0;
     Claims m_claims = Claims::Own;
     bool m_touchEnabled = false, m_swallowsTouches = true, m_claimsTouch = false, m_atOnce = false;
-    bool m_onStage = false;
-    /// Touches are counted from the first: how many had begun when it came on stage, and the last it was offered while
-    /// shown.
-    uint64_t m_enteredAfter = 0, m_offeredTouch = 0;
+    /// Touches are counted from the first: the last that it was offered while shown.
+    uint64_t m_offeredTouch = 0;
 };
 
 /// Follows one finger. Registrations made or dropped during a call apply after it.
@@ -87,6 +87,8 @@ struct TouchDispatcher {
     static void cancel();
     /// Whether a press there now would be the second tap of a double tap, and go no further than the first.
     static bool isSecondTap(Vec2 location);
+    /// Forgets the last lift, as when everything on stage goes, so that the next press is a tap of its own.
+    static void forgetLastLift();
 
 private:
     static void deliver(void (TouchNode::*phase)(const Touch&), bool last);

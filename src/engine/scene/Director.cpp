@@ -93,6 +93,7 @@ void Director::purge() {
         overlay->cleanUp();
     }
     Scheduler::stopAll();
+    TouchDispatcher::forgetLastLift();
     SpriteFrameCache::clear();
     TextureCache::clearRecent();
     m_pending.reset();

@@ -124,14 +124,14 @@ Menu::Menu(int touchPriority) {
 
 bool Menu::onTouchBegan(const Touch& touch) {
     MenuItem* item = itemAt(touch.location);
-    hold(item && hasStood(*item) ? item : nullptr);
+    hold(item && hasStood(*item, touch.secondTap) ? item : nullptr);
     // A press that an item refuses for now is still claimed, so that nothing beneath it takes the press instead.
     return item != nullptr;
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
     MenuItem* item = itemAt(touch.location);
-    hold(item && hasStood(*item) ? item : nullptr);
+    hold(item && hasStood(*item, touch.secondTap) ? item : nullptr);
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
@@ -176,8 +176,12 @@ bool Menu::canPress(const MenuItem& item) const {
     return m_enabled && isShown() && item.isVisible() && item.isEnabled();
 }
 
+bool Menu::hasMoved(const Sighting& seen, const MenuItem& item) {
+    return (seen.centre - centreOf(item)).length() > kStillness;
+}
+
 bool Menu::looksAsSeen(const Sighting& seen, const MenuItem& item) const {
-    return seen.pressable == canPress(item) && (seen.centre - centreOf(item)).length() <= kStillness;
+    return seen.pressable == canPress(item) && !hasMoved(seen, item);
 }
 
 void Menu::watchItems() {
@@ -189,20 +193,36 @@ void Menu::watchItems() {
         auto* item = dynamic_cast<MenuItem*>(child.get());
         if (!item)
             continue;
-        if (const Sighting* before = sightingOf(m_lastSightings, *item); before && looksAsSeen(*before, *item))
-            m_sightings.push_back(*before);
-        else
+        const Sighting* before = sightingOf(m_lastSightings, *item);
+        if (!before) {
             m_sightings.push_back(
-                {.item = item, .pressable = canPress(*item), .centre = centreOf(*item), .since = now});
+                {.item = item, .pressable = canPress(*item), .centre = centreOf(*item), .shownSince = now});
+            continue;
+        }
+        Sighting& seen = m_sightings.emplace_back(*before);
+        seen.firstLook = false;
+        if (hasMoved(seen, *item)) {
+            seen.centre = centreOf(*item);
+            seen.movedAt = now;
+        }
+        if (seen.pressable != canPress(*item)) {
+            seen.pressable = !seen.pressable;
+            seen.shownSince = now;
+        }
     }
 }
 
-bool Menu::hasStood(const MenuItem& item) const {
+bool Menu::hasStood(const MenuItem& item, bool secondTap) const {
     if (takesPressesAtOnce())
         return true;
+    const Clock::Duration now = Clock::now();
     const Sighting* seen = sightingOf(m_sightings, item);
-    // What changed since the last look, earlier in this frame, has only begun to stand.
-    return seen && looksAsSeen(*seen, item) && Clock::now() - seen->since >= kDoubleTapTime;
+    if (!seen || seen->firstLook || hasMoved(*seen, item))
+        return false;
+    if (seen->movedAt && now - *seen->movedAt < kDoubleTapTime)
+        return false;
+    // What was shown or enabled since the last look, earlier in this frame, has only begun to stand.
+    return !secondTap || (seen->pressable == canPress(item) && now - seen->shownSince >= kDoubleTapTime);
 }
 
 MenuItem* Menu::itemAt(Vec2 world) const {

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -100,13 +101,14 @@ private:
 
 /// Its direct children that are items can be pressed. It sits at (0, 0) until placed.
 ///
-/// A finger lands where it is, not where the player looked: the second tap of a double tap falls on whatever the first
-/// one brought there. So an item takes a press only once it has stood, shown, enabled and in one place, for the double
-/// tap's time on the engine's clock. It starts standing when the menu enters the stage, when it joins the menu, when
-/// the menu, the item or an ancestor becomes visible or enabled again, and when its centre moves on screen, as under a
-/// scroll, an action or a panel built anew. A menu of things meant to be caught the moment they show, or while they
-/// move, says so with takePressesAtOnce(). A second tap, near the first, goes no further than the first (see
-/// TouchNode).
+/// A finger lands where it is, not where the player looked. An item takes no press while it moves or for the double
+/// tap's time after it moved on screen, as under a scroll or an action, so that a tap that stops a coasting list
+/// presses nothing; nor before the menu has seen it in a second frame, since until then it may be moving unseen. An
+/// item that showed or was enabled takes a tap of its own at once, but the second tap of a double tap only once it has
+/// stood, shown and enabled, for the double tap's time on the engine's clock: that tap was aimed before it showed. It
+/// starts standing when the menu enters the stage, when it joins the menu, and when the menu, the item or an ancestor
+/// becomes visible or enabled again. A menu of things meant to be caught the moment they show, or while they move, says
+/// so with takePressesAtOnce(). A second tap, near the first, goes no further than the first (see TouchNode).
 class Menu : public Layer {
     friend class MenuItem;
 
@@ -122,8 +124,9 @@ public:
     void setEnabled(bool enabled);
     /// The item that a press at the point would reach, whether or not it has stood long enough to take it.
     MenuItem* itemAt(Vec2 world) const;
-    /// Whether the item, one of the menu's, has stood long enough to take a press, were it pressable now.
-    bool hasStood(const MenuItem& item) const;
+    /// Whether the item, one of the menu's, has stood long enough to take a press, were it pressable now: a tap of
+    /// its own, or the second tap of a double tap.
+    bool hasStood(const MenuItem& item, bool secondTap) const;
 
     /// Centres a row or a column of all children on the menu's position, the first at the left or the top.
     void alignItemsHorizontally(float padding = 5) { align({1, 0}, padding); }
@@ -138,17 +141,23 @@ protected:
     void onExit() override { hold(nullptr); }
 
 private:
-    /// How an item looked to the finger at one moment, and since when it has looked so.
+    /// How an item looked to the finger at the last look, and since when.
     struct Sighting {
         Weak<MenuItem> item;
         bool pressable = false;
         Vec2 centre;
-        Clock::Duration since{};
+        /// Since when it has been as pressable as it is.
+        Clock::Duration shownSince{};
+        /// When a look last found it moved, if one has.
+        std::optional<Clock::Duration> movedAt;
+        /// Whether only one look has seen it yet.
+        bool firstLook = true;
     };
 
     static const Sighting* sightingOf(const std::vector<Sighting>& sightings, const MenuItem& item);
     bool canPress(const MenuItem& item) const;
     bool looksAsSeen(const Sighting& seen, const MenuItem& item) const;
+    static bool hasMoved(const Sighting& seen, const MenuItem& item);
     /// Once a frame while on stage.
     void watchItems();
     void forget(const MenuItem& item);
