@@ -318,6 +318,50 @@ TEST_F(Input, TheSecondClickOfADoubleClickGoesNoFurtherThanTheFirst) {
     }
 }
 
+TEST_F(Input, ASecondTapReachesAButtonOfAnotherMenuBesideTheFirstWhileAllThatTheFirstReachedStands) {
+    /// Where a button lies over the other one until the first tap takes it away.
+    enum class Cover { None, InTheFirstsMenu, InAMenuAskedBefore };
+    struct Case {
+        std::string_view what;
+        Vec2 first, second;
+        std::string_view reached;
+        Cover cover = Cover::None;
+    };
+    // Buttons 13 points apart, of menus asked one after the other, over the map's walking.
+    const Vec2 onA{35, 10}, onB{60, 10};
+    const std::vector<Case> cases{
+        {"the one asked later", onA, onB, "ab"},
+        {"the one asked first", onB, onA, "ba"},
+        {"the map beside them", onA, {35, 35}, "a"},
+        {"the first hides a button of its own menu that lay over the other", onA, onB, "a", Cover::InTheFirstsMenu},
+        {"the first closes a menu that lay over the other", onA, onB, "a", Cover::InAMenuAskedBefore},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        scene().removeAllChildren();
+        scene().addChild(probe("M", 0, true));
+        const auto before = scene().addChild(make<Menu>(-20));
+        const auto first = scene().addChild(make<Menu>(-10));
+        scene().addChild(make<Menu>(0))->place(button([&] { log += "b"; }), {73, 10});
+        Ptr<MenuItem> cover;
+        if (each.cover != Cover::None)
+            cover = (each.cover == Cover::InTheFirstsMenu ? first : before)->place(button(), {73, 10});
+        first->place(button([&] {
+                         log += "a";
+                         if (each.cover == Cover::InTheFirstsMenu)
+                             cover->setVisible(false);
+                         if (each.cover == Cover::InAMenuAskedBefore)
+                             before->removeFromParent();
+                     }),
+                     {20, 10});
+        letStand();
+        EXPECT_EQ(tapped(each.first), each.reached.substr(0, 1));
+        run(0.08f);
+        EXPECT_EQ(tapped(each.second), each.reached.substr(1));
+        letStand();
+    }
+}
+
 TEST_F(Input, WhatTheFirstTapReachedTakesTheSecondAsDoesAnythingFarFromIt) {
     scene().addChild(probe("M", 0, true));
     const auto menu = scene().addChild(make<Menu>());

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -37,6 +38,15 @@ struct Lift {
     Clock::Duration time;
 };
 std::optional<Lift> g_lastLift;
+
+// What the last touch that began was offered to while they were shown, in the order asked, and whether the last of
+// them kept it from the rest.
+struct Offer {
+    Clock::Duration time{};
+    std::vector<Weak<TouchNode>> nodes;
+    bool swallowed = false;
+};
+Offer g_lastOffer;
 
 } // namespace
 
@@ -85,26 +95,47 @@ bool TouchDispatcher::isSecondTap(Vec2 location) {
 
 void TouchDispatcher::forgetLastLift() {
     g_lastLift.reset();
+    g_lastOffer = {};
+}
+
+bool TouchDispatcher::lastOfferStands() {
+    return g_lastOffer.swallowed && std::ranges::all_of(g_lastOffer.nodes, [](const Weak<TouchNode>& node) {
+               return node && node->m_touchEnabled && node->isRunning() && node->isShown() &&
+                      node->standsAsAt(g_lastOffer.time);
+           });
 }
 
 void TouchDispatcher::begin(Vec2 location) {
     cancel();
     const bool second = isSecondTap(location);
     const uint64_t first = g_touches++;
+    const bool nothingUncovered = second && lastOfferStands();
+    const auto reachesSecond = [&](const TouchNode& node) {
+        return node.m_atOnce || node.m_offeredTouch == first ||
+               (nothingUncovered && node.m_passedOverTouch == first && node.standsAsAt(g_lastOffer.time));
+    };
     g_touch = {location, location, location, second};
     const auto held = withAncestors(registered());
+    Offer offer{.time = Clock::now()};
     for (TouchNode* node : std::vector(registered())) {
         const bool shown = node->isShown();
-        if (second && shown && !node->m_atOnce && node->m_offeredTouch != first)
-            return;
-        if (shown)
+        if (offer.swallowed) {
+            if (shown)
+                node->m_passedOverTouch = g_touches;
+            continue;
+        }
+        if (second && shown && !reachesSecond(*node))
+            break;
+        if (shown) {
             node->m_offeredTouch = g_touches;
+            offer.nodes.emplace_back(node);
+        }
         if (!node->claimsBegan(g_touch))
             continue;
         node->m_claimsTouch = node->m_touchEnabled && node->isRunning();
-        if (node->m_swallowsTouches)
-            return;
+        offer.swallowed = node->m_swallowsTouches;
     }
+    g_lastOffer = std::move(offer);
 }
 
 void TouchDispatcher::move(Vec2 location) {

@@ -1,6 +1,7 @@
 // The finger, the nodes that ask for it, and the dispatcher that decides who gets it.
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 
 #include <chrono>
@@ -36,7 +37,10 @@ enum class Claims { Every, Own };
 /// first one uncovered, enabled or brought. So a press within the double tap's time and reach of the last lift goes no
 /// further than that touch went: it stops at the first shown node that was not offered it, old or new: the map beneath
 /// a dialog that the first tap closed, a table that it enabled again, a window that it opened, or a whole scene that it
-/// brought back. A press beyond that reach is a tap of its own, however soon it comes.
+/// brought back. Only when everything that the first tap was offered stands as it did, the node that kept it from the
+/// rest included, has nothing been uncovered: then what was shown beyond that node and also stands as it did is
+/// offered the second tap too, as a button of another menu just beside the first, but not the map beneath them. A
+/// press beyond the reach is a tap of its own, however soon it comes.
 class TouchNode : public Node {
 public:
     ~TouchNode() override;
@@ -59,6 +63,9 @@ public:
     bool takesPressesAtOnce() const { return m_atOnce; }
 
 protected:
+    /// Whether all of it that a finger could reach is as it was at that time. A node that cannot tell says no, and so
+    /// keeps the second tap of a double tap from going beyond it.
+    virtual bool standsAsAt(Clock::Duration) const { return false; }
     /// True claims the touch, and only then do the other three follow. A node that claims every touch is asked only
     /// while it is shown, and what it answers does not change its claim.
     virtual bool onTouchBegan(const Touch&) { return false; }
@@ -75,8 +82,9 @@ private:
     int m_touchPriority = 0;
     Claims m_claims = Claims::Own;
     bool m_touchEnabled = false, m_swallowsTouches = true, m_claimsTouch = false, m_atOnce = false;
-    /// Touches are counted from the first: the last that it was offered while shown.
-    uint64_t m_offeredTouch = 0;
+    /// Touches are counted from the first: the last that it was offered while shown, and the last that it was shown
+    /// at and not offered, since a node asked before it swallowed that touch.
+    uint64_t m_offeredTouch = 0, m_passedOverTouch = 0;
 };
 
 /// Follows one finger. Registrations made or dropped during a call apply after it.
@@ -87,10 +95,12 @@ struct TouchDispatcher {
     static void cancel();
     /// Whether a press there now would be the second tap of a double tap, and go no further than the first.
     static bool isSecondTap(Vec2 location);
-    /// Forgets the last lift, as when everything on stage goes, so that the next press is a tap of its own.
+    /// Forgets the last touch, as when everything on stage goes, so that the next press is a tap of its own.
     static void forgetLastLift();
 
 private:
+    /// Whether the last touch was swallowed, and all that it was offered stands as it did then.
+    static bool lastOfferStands();
     static void deliver(void (TouchNode::*phase)(const Touch&), bool last);
 };
 

@@ -189,6 +189,7 @@ void Menu::watchItems() {
     // Two lists that keep their room, so that a still menu allocates nothing from one frame to the next.
     std::swap(m_sightings, m_lastSightings);
     m_sightings.clear();
+    bool changed = false;
     for (const auto& child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
         if (!item)
@@ -197,6 +198,7 @@ void Menu::watchItems() {
         if (!before) {
             m_sightings.push_back(
                 {.item = item, .pressable = canPress(*item), .centre = centreOf(*item), .shownSince = now});
+            changed = true;
             continue;
         }
         Sighting& seen = m_sightings.emplace_back(*before);
@@ -204,12 +206,32 @@ void Menu::watchItems() {
         if (hasMoved(seen, *item)) {
             seen.centre = centreOf(*item);
             seen.movedAt = now;
+            changed = true;
         }
         if (seen.pressable != canPress(*item)) {
             seen.pressable = !seen.pressable;
             seen.shownSince = now;
+            changed = true;
         }
     }
+    if (changed || m_sightings.size() != m_lastSightings.size())
+        m_changedAt = now;
+}
+
+bool Menu::standsAsAt(Clock::Duration time) const {
+    if (!m_enabled || m_changedAt > time)
+        return false;
+    // What changed since the last look, earlier in this frame, is not yet in the sightings.
+    size_t items = 0;
+    for (const auto& child : children()) {
+        const auto* item = dynamic_cast<const MenuItem*>(child.get());
+        if (!item)
+            continue;
+        ++items;
+        if (const Sighting* seen = sightingOf(m_sightings, *item); !seen || !looksAsSeen(*seen, *item))
+            return false;
+    }
+    return items == m_sightings.size();
 }
 
 bool Menu::hasStood(const MenuItem& item, bool secondTap) const {

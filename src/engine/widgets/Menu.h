@@ -139,6 +139,8 @@ protected:
     void onTouchCancelled(const Touch& touch) override;
     void onEnter() override;
     void onExit() override { hold(nullptr); }
+    /// While enabled, when no item has joined, gone, shown, hidden or moved since.
+    bool standsAsAt(Clock::Duration time) const override;
 
 private:
     /// How an item looked to the finger at the last look, and since when.
@@ -166,6 +168,8 @@ private:
 
     Weak<MenuItem> m_held;
     std::vector<Sighting> m_sightings, m_lastSightings;
+    /// The last look that found any item changed.
+    Clock::Duration m_changedAt{};
     bool m_enabled = true;
 };
 
