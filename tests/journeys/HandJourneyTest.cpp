@@ -1,10 +1,14 @@
 // Taps as a hand makes them: the second click of a double click, about 80 ms after the first, reaches nothing that the
-// first one uncovered, and a tap a third of a second after a window shows is meant for it and acts.
+// first one uncovered or brought, and a tap a third of a second after a window shows is meant for it and acts.
+#include "journeys/BossSteps.h"
+#include "journeys/Doors.h"
 #include "journeys/HudSteps.h"
 #include "journeys/QuestSteps.h"
 #include "protocol/community/CityMessages.h"
 #include "protocol/community/MissionMessages.h"
+#include "protocol/community/WorldBossMessages.h"
 #include "screens/battle/campaign/CampaignMap.h"
+#include "screens/character/panel/CharactorPropertyTips.h"
 #include "screens/shop/events/DailyActivity.h"
 #include "screens/social/DailyAnnouncementLayer.h"
 
@@ -16,6 +20,14 @@ protected:
     GameWorld& city() { return waitForCity(); }
     Player& hero() { return *city().sceneMap()->crowd().mainPlayer(); }
     size_t walksAsked() const { return server.received<protocol::PersonMoveRequest>().size(); }
+
+    /// The way into the screen that the icon of the HUD opens.
+    const Door& doorOf(FunctionId function) {
+        const auto door = std::ranges::find(m_doors, std::optional(function), &Door::function);
+        if (door == m_doors.end())
+            throw std::invalid_argument("no door by that icon");
+        return *door;
+    }
 
     /// The townsperson whose figure lies under the point, if any.
     const NPC* townspersonAt(Vec2 point) {
@@ -34,6 +46,9 @@ protected:
         EXPECT_EQ(walksAsked(), walks) << "the hero was sent walking";
         EXPECT_FALSE(sees(node<MissionDialog>())) << "a townsperson was spoken to";
     }
+
+private:
+    const std::vector<Door> m_doors = everyDoor();
 };
 
 TEST_F(HandJourney, ADoubleClickOnTheCloseOfTheNoticesOrOfTheDailyEventsLeavesTheTrackerBeneathAlone) {
@@ -76,6 +91,51 @@ TEST_F(HandJourney, ADoubleClickOnAcceptLeadsThroughThePortalWithoutTalkingToThe
     EXPECT_FALSE(sees(node<MissionDialog>())) << "the peddler was spoken to";
     EXPECT_TRUE(server.player("newcomer").hasMission(kBoarTrouble));
     EXPECT_EQ(server.received<protocol::MissionAcceptRequest>().size(), 1u);
+}
+
+/// Each of these is a scene over the city, so the second click would fall on the city that the first brought back.
+TEST_F(HandJourney, ADoubleClickOnTheBackOrTheCloseOfAScreenOverTheCityLeavesTheCityThatComesBackStill) {
+    using enum FunctionId;
+    // The contest comes last: the stand-in's day only runs forwards.
+    constexpr std::pair<FunctionId, std::string_view> kScreens[] = {{Arena, "arena"},
+                                                                    {StarChallenge, "star-challenge"},
+                                                                    {WorldMap, "world-map"},
+                                                                    {Formation, "line-up"},
+                                                                    {CrossServer, "contest"}};
+    prepareForDoors(server);
+    logIn("veteran");
+    for (const auto& [function, name] : kScreens) {
+        const Door& door = doorOf(function);
+        SCOPED_TRACE(door.name);
+        openDoor(*this, door);
+        doubleClickLeavingTheCityAlone(locate(*exitOf(*door.hudScreen)));
+        EXPECT_FALSE(sees(door.opens));
+        screenshot(format("double-click-%s-exit", std::string(name).c_str()));
+    }
+}
+
+TEST_F(HandJourney, ADoubleClickOnCollectAfterTheBossesFightLeavesTheHeroStandingInItsCity) {
+    logIn("veteran");
+    openDoor(*this, doorOf(FunctionId::WorldBoss));
+    attackBoss(*this);
+    skipToTheBossResult(*this);
+    doubleClickLeavingTheCityAlone(locate(collectButton()));
+    EXPECT_FALSE(sees(node<Battle>()));
+    EXPECT_EQ(server.received<protocol::WorldBossBattleRequest>().size(), 1u);
+    screenshot("double-click-boss-collect");
+}
+
+/// The details close on any touch and claim every one, so the second click would shut what the first opened.
+TEST_F(HandJourney, ADoubleClickOnAttributeDetailsLeavesThemShown) {
+    logIn("veteran");
+    openDoor(*this, doorOf(FunctionId::Character));
+    const Finder details = node<CharactorPropertyTips>();
+    tapRepeatedly(locate(caption("Cmn_Detials"_key)), 2);
+    run(1);
+    EXPECT_TRUE(sees(details));
+    screenshot("double-click-attribute-details");
+    tap(Vec2(100, 100));
+    waitGone(details);
 }
 
 } // namespace

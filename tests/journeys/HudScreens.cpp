@@ -78,15 +78,20 @@ void open(Journey& journey, const HudScreen& screen) {
     journey.waitFor(shown(screen));
 }
 
-void close(Journey& journey, const HudScreen& screen) {
-    SCOPED_TRACE(nameOf(*screen.type));
+std::optional<Finder> exitOf(const HudScreen& screen) {
     const Finder opened = shown(screen);
     const Finder exits[] = {picture("main_close_0_normal.png").in(opened), leaveButton().in(opened),
                             picture("vip_rotation_close_button_normal.png").in(opened)};
     const auto exit = std::ranges::find_if(exits, &Journey::sees);
-    ASSERT_NE(exit, std::end(exits)) << "no way to close " << nameOf(*screen.type);
+    return exit == std::end(exits) ? std::nullopt : std::optional(*exit);
+}
+
+void close(Journey& journey, const HudScreen& screen) {
+    SCOPED_TRACE(nameOf(*screen.type));
+    const std::optional<Finder> exit = exitOf(screen);
+    ASSERT_TRUE(exit) << "no way to close " << nameOf(*screen.type);
     journey.tap(*exit);
-    journey.waitGone(opened);
+    journey.waitGone(shown(screen));
     journey.waitUntil([] { return !battleController().isInBossCity(); }, "the way back");
     journey.waitForCity();
 }

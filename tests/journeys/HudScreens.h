@@ -23,6 +23,8 @@ Finder iconOf(const HudScreen& screen);
 Finder shown(const HudScreen& screen);
 /// By touch, as a player does: the icon, and the screen shows.
 void open(Journey& journey, const HudScreen& screen);
+/// Whichever exit the screen shows: its close, its back or the wheel's close.
+std::optional<Finder> exitOf(const HudScreen& screen);
 /// By touch: whichever exit the screen has, and back in the city.
 void close(Journey& journey, const HudScreen& screen);
 void openAndClose(Journey& journey, const HudScreen& screen);

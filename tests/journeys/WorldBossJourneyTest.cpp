@@ -1,12 +1,11 @@
 #include "data/player/GamePlayNetController.h"
 #include "devserver/features/battle/WorldBoss.h"
+#include "journeys/BossSteps.h"
 #include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/WorldBossMessages.h"
 #include "screens/activities/boss/BossFinish.h"
 #include "screens/activities/boss/BossTimer.h"
-#include "screens/battle/replay/Battle.h"
-#include "screens/city/persons/NPC.h"
 
 namespace support {
 namespace {
@@ -33,29 +32,14 @@ struct WorldBossJourney : Journey {
         locate(caption("Your rank: --"));
     }
 
-    static Finder boss() {
-        return node<NPC>([](const NPC& npc) { return npc.getNpcId() == NPC::kWorldBossId; });
-    }
-
-    NPC& walkToBoss() {
-        for (int walks = 0; walks < 5 && !sees(boss()); ++walks) {
-            tap({560, 120});
-            run(1);
-        }
-        return static_cast<NPC&>(waitFor(boss()));
-    }
-
-    /// Taps the boss, and skips to the end of the replay.
+    /// Taps the boss, skips to the end of the replay and collects.
     void attack() {
-        const NPC& figure = walkToBoss();
-        tap(figure.toWorld(figure.touchArea().centre()));
-        waitFor<Battle>();
+        attackBoss(*this);
         run(2);
         screenshot("boss-battle");
-        tap(picture("ui_battle_skip.png"));
-        waitFor(captionWith(text("bossHurt"_key)));
+        skipToTheBossResult(*this);
         screenshot("boss-battle-result");
-        tap(node<MenuItem>().holding(anyCaption()).in(node<Battle>()).nearest(kDesignSize.centre()));
+        tap(collectButton());
         waitGone(node<Battle>());
     }
 
@@ -160,7 +144,7 @@ TEST_F(WorldBossJourney, ABossStandsClearOfItsBoardWithItsWholeName) {
     logIn("veteran");
     tap(hudIcon(FunctionId::WorldBoss));
     waitFor<BossHud>();
-    const Finder name = caption("Boss: Rime Fang").in(boss());
+    const Finder name = caption("Boss: Rime Fang").in(worldBoss());
     const auto nameFits = [&] { return sees(name) && name.find()->worldBox().right() <= kDesignSize.width; };
     for (int walks = 0; walks < 8 && !nameFits(); ++walks) {
         tap({560, 120});
@@ -179,9 +163,9 @@ TEST_F(WorldBossJourney, BeforeTheOpeningTheBossStandsInTheFirstViewWithItsWhole
     waitFor<BossHud>();
     run(1);
     screenshot("boss-city-waiting");
-    const auto& figure = static_cast<const NPC&>(waitFor(boss()));
+    const auto& figure = static_cast<const NPC&>(waitFor(worldBoss()));
     const Rect body{figure.toWorld(figure.touchArea().origin()), figure.touchArea().size()};
-    const Rect name = waitFor(captionWith(text("battleHeroName"_key)).in(boss())).worldBox();
+    const Rect name = waitFor(captionWith(text("battleHeroName"_key)).in(worldBoss())).worldBox();
     for (const auto& [what, box] : {std::pair("the boss", body), std::pair("its name", name)}) {
         EXPECT_GE(box.x, kHudMargin) << what;
         EXPECT_LE(box.right(), kDesignSize.width - kHudMargin) << what;
