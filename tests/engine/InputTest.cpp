@@ -382,6 +382,21 @@ TEST_F(Input, WhatTheFirstTapReachedTakesTheSecondAsDoesAnythingFarFromIt) {
     EXPECT_EQ(tapped({200, 200}), "GNMMe") << "out of the reach of the last tap";
 }
 
+TEST_F(Input, APressSoonAfterADragIsATapOfItsOwn) {
+    const auto item = scene().addChild(make<Menu>())->place(button([&] { log += "!"; }), {20, 10});
+    item->setEnabled(false);
+    scene().addChild(probe("D", 0, true));
+    letStand();
+    press({200, 200});
+    slide({30, 30});
+    lift({30, 30});
+    // As a drop lights the button that acts on it.
+    item->setEnabled(true);
+    run(0.2f);
+    log.clear();
+    EXPECT_EQ(tapped({20, 10}), "!");
+}
+
 TEST_F(Input, ShowingOrEnablingAnItemHoldsItFromASecondTapAndMovingItFromAnyTap) {
     struct Change {
         std::string_view what;

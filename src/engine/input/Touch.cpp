@@ -145,7 +145,11 @@ void TouchDispatcher::move(Vec2 location) {
 
 void TouchDispatcher::end(Vec2 location) {
     moveFinger(location);
-    g_lastLift = {location, Clock::now()};
+    // A drag is no tap, so a press after it is a tap of its own, however near it ends.
+    if ((location - g_touch.start).length() <= kDoubleTapReach)
+        g_lastLift = {location, Clock::now()};
+    else
+        g_lastLift.reset();
     deliver(&TouchNode::onTouchEnded, true);
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 inline constexpr std::string_view kPlayerInput = "engine_player_input";
 
 /// A second tap within this time and reach of the first belongs to the same gesture, whatever now lies under it. A
+/// touch that ends beyond the reach of where it began is a drag, and no first tap. A
 /// hand's double tap comes 80 to 250 ms apart, and a tap meant for what just showed comes a third of a second after it
 /// or later.
 inline constexpr std::chrono::milliseconds kDoubleTapTime{300};
