@@ -4,12 +4,11 @@
 #include "features/character/FighttingVimController.h"
 #include "features/character/ItemMoveRules.h"
 #include "journeys/BagSteps.h"
-#include "journeys/HudSteps.h"
+#include "journeys/CharacterWindowSteps.h"
 #include "protocol/community/BagMessages.h"
 #include "protocol/community/EquipMessages.h"
 #include "screens/character/FighttingVim.h"
 #include "screens/character/panel/CharactorPropertyTips.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/hud/PlayerInfo.h"
 #include "screens/items/nodes/PropsDataNode.h"
 
@@ -26,14 +25,6 @@ constexpr int kWeaponPosition = 1;
 
 class CharacterWindowJourney : public Journey {
 protected:
-    CharacterGrowingLayer& openWindow() {
-        switchBaseBar(*this);
-        tap(hudIcon(FunctionId::Character));
-        waitFor<CharacterGrowingLayer>();
-        run(0.5f);
-        return window();
-    }
-
     CharacterGrowingLayer& window() { return waitFor<CharacterGrowingLayer>(); }
     PropsBagLayer& bag() { return *window().GetPropsBagInModuleEquip(); }
     PropsBagLayer& warehouse() { return *window().GetPropsWarehouseInModuleEquip(); }
@@ -50,10 +41,6 @@ protected:
     }
     Finder equipSlot(int position) { return node(*panel().GetEquipSlotNodeByIndex(position)); }
 
-    void swipeToNextCharacter() {
-        drag(Vec2(245, 255), Vec2(125, 255));
-        run(0.5f);
-    }
     void dragOntoTheCharacter(const Finder& from) {
         drag(locate(from), Vec2(195, 255));
         run(0.1f);
@@ -83,7 +70,7 @@ protected:
 
 TEST_F(CharacterWindowJourney, TheHeroIconOpensTheWindowOnItsEquipmentAndItsTabsSwitchTheModule) {
     logIn("veteran");
-    openWindow();
+    openCharacterWindow(*this);
     screenshot("character-window-equipment");
     const auto tab = [](TextKey words) { return caption(words).in(node<CharacterGrowingLayer>()).nth(0); };
     tap(tab("Cmn_Train"_key));
@@ -100,7 +87,7 @@ TEST_F(CharacterWindowJourney, TheHeroIconOpensTheWindowOnItsEquipmentAndItsTabs
 
 TEST_F(CharacterWindowJourney, ALockedTabTellsAtWhichLevelItOpensAndKeepsTheBag) {
     logIn("newcomer");
-    openWindow();
+    openCharacterWindow(*this);
     const Finder training = node<MenuToggle>().holding(caption("Cmn_Train"_key)).in(node<CharacterGrowingLayer>());
     EXPECT_TRUE(sees(picture("main_lock_off.png").in(training)));
     tap(training);
@@ -113,7 +100,7 @@ TEST_F(CharacterWindowJourney, ALockedTabTellsAtWhichLevelItOpensAndKeepsTheBag)
 TEST_F(CharacterWindowJourney, BagItemsShowTheirDetailsMoveBuyGridsOpenAndGoIntoTheWarehouse) {
     server.editPlayer("veteran", [](devserver::Player& player) { player.bag.resize(ItemStore::kUnlockedAtFirst); });
     logIn("veteran");
-    openWindow();
+    openCharacterWindow(*this);
     const devserver::Player before = server.player("veteran");
     ASSERT_EQ(before.bag.size(), 21u);
 
@@ -179,7 +166,7 @@ TEST_F(CharacterWindowJourney, BagItemsShowTheirDetailsMoveBuyGridsOpenAndGoInto
 TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesIt) {
     disarmTheHero();
     logIn("veteran");
-    openWindow();
+    openCharacterWindow(*this);
     const devserver::Player before = server.player("veteran");
     const Grid weapon = before.bag[0], lesserWeapon = before.bag[1];
     const uint32_t power = FighttingVimController::calculateCurrentFightVim();
@@ -196,7 +183,7 @@ TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesI
 
     // The last pet is far below the lesser weapon's level.
     for (int pet = 1; pet <= 4; ++pet)
-        swipeToNextCharacter();
+        swipeToNextCharacter(*this);
     ASSERT_EQ(panel().GetCharacterListIndex(), 4);
     dragOntoTheCharacter(grid(bag(), 1));
     waitForToast("commonMessageIsNotInLevel"_key);
@@ -216,7 +203,7 @@ TEST_F(CharacterWindowJourney, AWeaponDraggedOntoTheHeroIsWornButALowPetRefusesI
     EXPECT_EQ(shownIn(equipSlot(kWeaponPosition)), kNoItem);
 
     cutConnectionAndLogIn("veteran");
-    openWindow();
+    openCharacterWindow(*this);
     dragOntoTheCharacter(grid(bag(), 0));
     waitUntil([&] { return sees(node<FighttingVim>()) && waitFor<FighttingVim>().shownValue() > power; },
               "the rise after a new logon");
@@ -231,7 +218,7 @@ TEST_F(CharacterWindowJourney, WornPiecesGoBackToTheBagOnceItHasRoom) {
                 grid = {kIronOre, 1};
     });
     logIn("veteran");
-    openWindow();
+    openCharacterWindow(*this);
     const auto doubleTap = [&](const Finder& slot) {
         const Vec2 point = locate(slot);
         tap(point);
@@ -267,7 +254,7 @@ TEST_F(CharacterWindowJourney, WornPiecesGoBackToTheBagOnceItHasRoom) {
 TEST_F(CharacterWindowJourney, AnEmptySlotOffersThePlainestPieceAndAPillIsOnlyForPets) {
     disarmTheHero();
     logIn("veteran");
-    openWindow();
+    openCharacterWindow(*this);
     const devserver::Player before = server.player("veteran");
 
     tap(equipSlot(kWeaponPosition));
@@ -296,7 +283,7 @@ TEST_F(CharacterWindowJourney, AnEmptySlotOffersThePlainestPieceAndAPillIsOnlyFo
     tap(pill);
     waitForToast("Cmn_OnlyUseForPet"_key);
     screenshot("character-window-only-for-pets");
-    swipeToNextCharacter();
+    swipeToNextCharacter(*this);
     tap(pill);
     tap(pill);
     waitUntil([&] { return !server.received<protocol::ItemUseRequest>().empty(); }, "the pill used");
@@ -312,7 +299,7 @@ TEST_F(CharacterWindowJourney, TheDetailsTellTheHudsFightPowerAndEachCharacterSh
     logIn("veteran");
     const uint32_t power = FighttingVimController::calculateCurrentFightVim();
     waitFor(caption(std::to_string(power)).in(node<PlayerInfo>()));
-    openWindow();
+    openCharacterWindow(*this);
 
     tap(caption("Cmn_Detials"_key));
     const Finder details = node<CharactorPropertyTips>();
@@ -327,7 +314,7 @@ TEST_F(CharacterWindowJourney, TheDetailsTellTheHudsFightPowerAndEachCharacterSh
     const devserver::Player player = server.player("veteran");
     for (int character = 0; character <= static_cast<int>(player.pets.size()); ++character) {
         if (character > 0)
-            swipeToNextCharacter();
+            swipeToNextCharacter(*this);
         ASSERT_EQ(panel().GetCharacterListIndex(), character);
         for (int position = 0; position < 6; ++position) {
             const Grid worn = character == 0 ? player.equipment[static_cast<size_t>(kHeroPositions[position])]

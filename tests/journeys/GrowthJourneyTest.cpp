@@ -1,11 +1,8 @@
 #include "devserver/features/Characters.h"
 #include "features/character/CharacterTrainData.h"
-#include "journeys/HudSteps.h"
-#include "protocol/community/GrowthMessages.h"
+#include "journeys/CharacterWindowSteps.h"
 #include "screens/character/growth/CharacterMedicNingLianNode.h"
 #include "screens/character/growth/CharacterMedicNode.h"
-#include "screens/character/growth/CharacterTrainNode.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
 #include "ui/dialogs/DialogLayer.h"
 
 namespace support {
@@ -21,28 +18,12 @@ class GrowthJourney : public Journey {
 protected:
     using Journey::Journey;
 
-    void openWindowOn(TextKey tab) {
-        switchBaseBar(*this);
-        tap(hudIcon(FunctionId::Character));
-        waitFor<CharacterGrowingLayer>();
-        tap(caption(tab).in(node<CharacterGrowingLayer>()).nth(0));
-        run(0.5f);
-    }
     CharacterModeNormalLayer& panel() { return waitFor<CharacterGrowingLayer>().characterPanel(); }
-    /// Across the character, to the next one or back to the one before.
-    void swipeToNextCharacter(bool back = false) {
-        const Vec2 right(245, 255), left(125, 255);
-        drag(back ? left : right, back ? right : left);
-        run(0.5f);
-    }
 };
 
 /// Trains the veteran's first pet, whose rolls the stand-in's seed fixes.
 class TrainingJourney : public GrowthJourney {
 protected:
-    // With this seed, each of the stand-in's first three plain rolls lowers some attribute of the first pet.
-    static constexpr uint32_t kLoweringSeed = 1;
-
     TrainingJourney() : GrowthJourney([](devserver::Options& options) { options.seed = kLoweringSeed; }) {}
 
     /// Once the new numbers have stopped blinking.
@@ -50,8 +31,6 @@ protected:
         run(0.6f);
         screenshot(name);
     }
-    static Finder inTraining(Finder finder) { return finder.in(node<CharacterTrainNode>()); }
-
     /// Kept, as the stand-in holds it: the hero's, then each pet's.
     std::vector<TrainValues> kept() {
         const devserver::Player player = server.player("veteran");
@@ -71,20 +50,6 @@ protected:
             EXPECT_TRUE(sees(inTraining(caption(format("%d/%d", value, limit))))) << character << ": " << value;
     }
 
-    /// Trains the shown character in the plain way, and gives the roll, which must lower something.
-    TrainValues trainToALoweringRoll() {
-        const size_t asked = server.received<protocol::TrainAttributeRequest>().size();
-        tap(inTraining(caption("Cmn_Train"_key)));
-        waitFor(inTraining(caption("Cmn_Save"_key)));
-        EXPECT_EQ(server.received<protocol::TrainAttributeRequest>().size(), asked + 1);
-        const TrainValues rolled = server.player("veteran").pets.front().rolled;
-        EXPECT_LT(std::ranges::min(rolled), 0) << "The seed no longer gives a lowering roll.";
-        for (const int32_t change : rolled)
-            EXPECT_TRUE(sees(inTraining(caption(format(change > 0 ? "+%d" : "%d", change))))) << change;
-        // A reply frees the buttons on the next tick of the request lock.
-        run(0.3f);
-        return rolled;
-    }
     /// Taps Save where no question comes, and waits for the stand-in to keep the roll.
     void saveWithoutAQuestion(const TrainValues& rolled) {
         const TrainValues was = kept()[kFirstPet];
@@ -104,13 +69,13 @@ protected:
 
 TEST_F(TrainingJourney, ALoweringRollIsKeptForThatPetAloneAndTheTickedBoxAsksNoMoreEvenAfterARestart) {
     logIn("veteran");
-    openWindowOn("Cmn_Train"_key);
-    swipeToNextCharacter();
+    openCharacterWindowOn(*this, "Cmn_Train"_key);
+    swipeToNextCharacter(*this);
     ASSERT_EQ(panel().GetCharacterListIndex(), kFirstPet);
     const std::vector<TrainValues> before = kept();
     expectTotals(kFirstPet, before[kFirstPet]);
 
-    const TrainValues rolled = trainToALoweringRoll();
+    const TrainValues rolled = trainToALoweringRoll(*this);
     screenshotOnceStill("training-lowering-roll");
     tap(inTraining(caption("Cmn_Save"_key)));
     const Finder question = caption("TRAIN_Msg_SaveBadValue"_key).in(node<DialogLayer>());
@@ -129,23 +94,23 @@ TEST_F(TrainingJourney, ALoweringRollIsKeptForThatPetAloneAndTheTickedBoxAsksNoM
     run(0.3f);
     expectTotals(kFirstPet, expected[kFirstPet]);
     screenshotOnceStill("training-kept");
-    swipeToNextCharacter();
+    swipeToNextCharacter(*this);
     expectTotals(kFirstPet + 1, before[kFirstPet + 1]);
     for (int character = kFirstPet + 1; character > 0; --character)
-        swipeToNextCharacter(true);
+        swipeToNextCharacter(*this, true);
     ASSERT_EQ(panel().GetCharacterListIndex(), 0);
     expectTotals(0, before[0]);
-    swipeToNextCharacter();
+    swipeToNextCharacter(*this);
     ASSERT_EQ(panel().GetCharacterListIndex(), kFirstPet);
 
-    saveWithoutAQuestion(trainToALoweringRoll());
+    saveWithoutAQuestion(trainToALoweringRoll(*this));
 
     restart();
     logIn("veteran");
-    openWindowOn("Cmn_Train"_key);
-    swipeToNextCharacter();
+    openCharacterWindowOn(*this, "Cmn_Train"_key);
+    swipeToNextCharacter(*this);
     expectTotals(kFirstPet, kept()[kFirstPet]);
-    saveWithoutAQuestion(trainToALoweringRoll());
+    saveWithoutAQuestion(trainToALoweringRoll(*this));
     EXPECT_EQ(server.received<protocol::SaveNewAttributeRequest>().size(), 3u);
 }
 
@@ -164,7 +129,7 @@ protected:
 
 TEST_F(RefiningJourney, TwoFirstLevelPillsTakeTheMaterialsOfBagAndWarehouseAndAThirdIsRefused) {
     logIn("veteran");
-    openWindowOn("Cmn_Medic"_key);
+    openCharacterWindowOn(*this, "Cmn_Medic"_key);
     ASSERT_EQ(held(kBloodroot), std::pair(3u, 1u));
     ASSERT_EQ(held(kDewgrass), std::pair(1u, 8u));
     ASSERT_EQ(pillsTaken(), 0u);

@@ -1,15 +1,13 @@
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/shop/VIPController.h"
-#include "journeys/HudSteps.h"
+#include "journeys/CharacterWindowSteps.h"
 #include "protocol/community/ShopMessages.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/map/MainMap.h"
 #include "screens/city/missions/MissionDialog.h"
 #include "screens/city/persons/NPC.h"
 #include "screens/shop/market/BlackMarket.h"
-#include "screens/shop/store/StoreTradeLayer.h"
 
 namespace support {
 namespace {
@@ -45,17 +43,6 @@ protected:
         return BlackMarketController::sharedBlackMarketController().getCommodityIDByIndex(Shop::BlackMarket, index);
     }
 
-    StoreTradeLayer& openStore() {
-        if (!sees(hudIcon(FunctionId::Character)))
-            switchBaseBar(*this);
-        tap(hudIcon(FunctionId::Character));
-        waitFor<CharacterGrowingLayer>();
-        run(0.5f);
-        tap(caption("Cmn_Store"_key));
-        StoreTradeLayer& store = waitFor<StoreTradeLayer>();
-        run(0.5f);
-        return store;
-    }
     void doubleTap(Vec2 point) {
         tap(point, 0.05f);
         tap(point, 0.05f);
@@ -67,10 +54,6 @@ protected:
             count += grid.itemId == itemId ? grid.count : 0;
         return count;
     }
-    static int goodIn(StoreTradeLayer& store, int position) {
-        const DataNode* item = store.tradeSlot(position)->GetBindedDataNode();
-        return item ? item->GetDataObjectAs<PropsAdapter>()->getID() : kNoId;
-    }
 };
 
 TEST_F(MarketJourney, TheStoreSellsBuysAcrossPagesAndBuysBack) {
@@ -78,7 +61,7 @@ TEST_F(MarketJourney, TheStoreSellsBuysAcrossPagesAndBuysBack) {
         std::fill(player.bag.begin() + 12, player.bag.end(), devserver::Grid{});
     });
     logIn("veteran");
-    StoreTradeLayer& store = openStore();
+    StoreTradeLayer& store = openStore(*this);
     screenshot("store");
 
     const int first = goodIn(store, 0);

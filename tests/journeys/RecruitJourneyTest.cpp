@@ -1,9 +1,8 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/character/FighttingVimController.h"
-#include "journeys/HudSteps.h"
+#include "journeys/CharacterWindowSteps.h"
 #include "journeys/QuestSteps.h"
 #include "screens/character/recruit/Recruit.h"
-#include "screens/character/window/CharacterGrowingLayer.h"
 #include "screens/city/GameWorld.h"
 #include "screens/city/hud/PlayerInfo.h"
 #include "screens/city/map/MainMap.h"
@@ -31,15 +30,6 @@ protected:
     }
     static Finder card(const std::string& pet) { return caption(pet).in(node<Recruit>()); }
 
-    /// From the HUD's Hero, with the base bar unfolded first when it is folded.
-    CharacterModeNormalLayer& openCharacterWindow() {
-        if (!sees(hudIcon(FunctionId::Character)))
-            switchBaseBar(*this);
-        tap(hudIcon(FunctionId::Character));
-        waitFor<CharacterGrowingLayer>();
-        run(0.5f);
-        return waitFor<CharacterGrowingLayer>().characterPanel();
-    }
     void closeCharacterWindow() {
         tap(picture("main_close_0_normal.png").in(node<CharacterGrowingLayer>()));
         waitGone(node<CharacterGrowingLayer>());
@@ -48,10 +38,6 @@ protected:
     /// The carousel's dots, one for each page.
     static size_t pagesOf(CharacterModeNormalLayer& panel) {
         return picture("main_page_off.png").in(node(panel)).all().size();
-    }
-    void swipeToNextCharacter() {
-        drag(Vec2(245, 255), Vec2(125, 255));
-        run(0.5f);
     }
 };
 
@@ -71,7 +57,7 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     run(1);
     const int petsBefore = playerState().getCharacterPetCount();
     const uint32_t powerBefore = FighttingVimController::calculateCurrentFightVim();
-    const size_t pagesBefore = pagesOf(openCharacterWindow());
+    const size_t pagesBefore = pagesOf(openCharacterWindow(*this).characterPanel());
     ASSERT_EQ(pagesBefore, static_cast<size_t>(petsBefore) + 1);
     closeCharacterWindow();
 
@@ -126,10 +112,10 @@ TEST_F(RecruitJourney, ARecruitJoinsTheTeamAndADismissedPetRejoinsForNothing) {
     waitFor(caption(std::to_string(powerAfter)).in(node<PlayerInfo>()));
 
     // The newcomer has the last page of the carousel, and is dismissed from it.
-    CharacterModeNormalLayer& panel = openCharacterWindow();
+    CharacterModeNormalLayer& panel = openCharacterWindow(*this).characterPanel();
     EXPECT_EQ(pagesOf(panel), pagesBefore + 1);
     for (int page = 1; page <= petsBefore + 1; ++page)
-        swipeToNextCharacter();
+        swipeToNextCharacter(*this);
     ASSERT_EQ(panel.GetCharacterListIndex(), petsBefore + 1);
     EXPECT_TRUE(sees(caption("Storm Owl").in(node(panel))));
     screenshot("recruit-new-page");

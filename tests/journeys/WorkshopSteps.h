@@ -38,6 +38,11 @@ Finder bagSlotOf(int itemId) {
     });
 }
 
+/// Whether a module's button can be pressed: the one that its menu holds under the menu's own tag.
+inline bool buttonOn(const Node& panel, int menu) {
+    return panel.childByTag(menu)->childByTag<MenuItem>(menu)->isEnabled();
+}
+
 inline void doubleTap(Journey& journey, const Finder& finder) {
     const Vec2 point = journey.locate(finder);
     journey.tap(point);

@@ -22,10 +22,6 @@ void seeTheEffectOnce(Journey& journey) {
     EXPECT_FALSE(Journey::sees(effect()));
 }
 
-bool buttonOn(const Node& panel, int menu) {
-    return panel.childByTag(menu)->childByTag<MenuItem>(menu)->isEnabled();
-}
-
 /// Turns the character panel's carousel to the next character.
 void showNextCharacter(Journey& journey) {
     auto& characters = journey.waitFor<CharacterModeNormalLayer>();
