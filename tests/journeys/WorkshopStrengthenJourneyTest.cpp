@@ -1,10 +1,12 @@
 #include "app/util/MathUtil.h"
 #include "data/adapters/PropsEquipAdapter.h"
+#include "data/player/GamePlayNetController.h"
 #include "engine/scene/Sprite.h"
 #include "features/character/FighttingVimController.h"
 #include "journeys/WorkshopSteps.h"
 #include "protocol/community/WorkshopMessages.h"
 #include "screens/character/FighttingVim.h"
+#include "screens/city/hud/PlayerInfo.h"
 #include "ui/dialogs/CustomDialog.h"
 #include "ui/widgets/SingleDisplayView.h"
 
@@ -20,6 +22,16 @@ void seeTheEffectOnce(Journey& journey) {
     journey.waitGone(effect());
     journey.run(1);
     EXPECT_FALSE(Journey::sees(effect()));
+}
+
+/// The veteran's upgrade module, with the hero's weapon set in it.
+EquipUpgradeNode& openUpgradeOnTheWeapon(Journey& journey) {
+    journey.logIn("veteran");
+    openWorkshop(journey);
+    journey.tap(tab(SubFunctionId::Upgrade));
+    auto& panel = journey.waitFor<EquipUpgradeNode>();
+    journey.drag(wornSlot(kWeapon), node(panel));
+    return panel;
 }
 
 /// Turns the character panel's carousel to the next character.
@@ -78,11 +90,7 @@ TEST_F(WorkshopStrengthenJourney, TheHerosWeaponThenAPetsAreStrengthenedAndStopA
 }
 
 TEST_F(WorkshopStrengthenJourney, AnUpgradeKeepsTheLevelWhenTickedAndTheLastOfAChainLeavesNothingToPress) {
-    logIn("veteran");
-    openWorkshop(*this);
-    tap(tab(SubFunctionId::Upgrade));
-    auto& panel = waitFor<EquipUpgradeNode>();
-    drag(wornSlot(kWeapon), node(panel));
+    auto& panel = openUpgradeOnTheWeapon(*this);
     const PropsEquipAdapter* weapon = panel.GetCurrentUpgradeEquipAdapter();
     ASSERT_NE(weapon, nullptr);
     const int next = weapon->getComposeDestID();
@@ -117,6 +125,38 @@ TEST_F(WorkshopStrengthenJourney, AnUpgradeKeepsTheLevelWhenTickedAndTheLastOfAC
     EXPECT_FALSE(buttonOn(panel, EquipUpgradeNode::kGoldMenu));
     EXPECT_TRUE(sees(caption("(" + text("EquipUpgrade_EndOfChain"_key) + ")")));
     screenshot("workshop-upgrade-end-of-chain");
+}
+
+/// The veteran's weapon, whose first upgrade this seed fails.
+class FailedUpgradeJourney : public Journey {
+protected:
+    static constexpr uint32_t kFailingSeed = 3;
+
+    FailedUpgradeJourney() : Journey([](devserver::Options& options) { options.seed = kFailingSeed; }) {}
+};
+
+TEST_F(FailedUpgradeJourney, AFailedTryLeavesTheMoneyThatTheServerKeptOnThePanelAndTheHud) {
+    auto& panel = openUpgradeOnTheWeapon(*this);
+    const PropsEquipAdapter* weapon = panel.GetCurrentUpgradeEquipAdapter();
+    ASSERT_NE(weapon, nullptr);
+    const int before = weapon->getID();
+    const uint32_t money = server.player("veteran").money;
+
+    tap(caption("Cmn_Upgrade"_key).in(node(panel)));
+    tap(caption("Cmn_EquipeUpgrages_ButtonTip"_key).in(node<CustomDialog>()));
+    waitUntil([&] { return server.received<ItemMakeRequest>().size() == 1; }, "the upgrade sent");
+    run(1);
+    ASSERT_EQ(weapon->getID(), before) << "The seed no longer fails the first try.";
+    waitForToast("EquipUpgrade_Fail"_key);
+    const uint32_t kept = server.player("veteran").money;
+    EXPECT_LT(kept, money) << "a failed try spends the recipe's money";
+    EXPECT_EQ(playerState().getMoney(), kept);
+    EXPECT_TRUE(sees(caption(MathUtil::getNumWithSymbolWanLimit(kept)).in(node(panel))));
+    screenshot("workshop-upgrade-failed");
+
+    tap(picture("main_close_0_normal.png"));
+    waitGone(node<EquipLayer>());
+    waitFor(caption(MathUtil::getNumWithSymbolWanLimit(kept)).in(node<PlayerInfo>()));
 }
 
 } // namespace

@@ -3,10 +3,15 @@
 #pragma once
 
 #include "engine/base/Missing.h"
+#include "engine/scene/Sprite.h"
 #include "replies/ReplyFixture.h"
 #include "ui/text/Font.h"
+#include "ui/text/TextViewFT.h"
 
 namespace game {
+
+/// Rows of pixels, from the top.
+using Pixels = std::vector<std::vector<Rgba>>;
 
 class ScreenFixture : public ReplyFixture {
 protected:
@@ -16,6 +21,36 @@ protected:
         DataTools::getInstance().loadAllData();
     }
     ~ScreenFixture() override { setMissingListener(nullptr); }
+
+    /// The first label under the node that shows exactly these words, or null.
+    static TextViewFT* labelShowing(Node& node, std::string_view words) {
+        return const_cast<TextViewFT*>(support::findShownLabel(node, words));
+    }
+    /// What lies under the label's words: the screen drawn without the label, within the box of the words.
+    Pixels pixelsUnder(TextViewFT& label) {
+        const Rect box = label.GetRenderSprite()->worldBox();
+        label.setVisible(false);
+        const Image window = capture();
+        label.setVisible(true);
+        Pixels rows;
+        for (float y = std::floor(box.top()) - 0.5f; y > box.y; --y) {
+            auto& row = rows.emplace_back();
+            for (float x = std::floor(box.x) + 0.5f; x < box.right(); ++x)
+                row.push_back(pixelAt(window, {x, y}));
+        }
+        return rows;
+    }
+    /// How many rows are not of one colour, as a bare beam or board is whose colours run only from top to bottom.
+    static int unevenRows(const Pixels& rows) {
+        constexpr int kTolerance = 4;
+        const auto near = [](Rgba a, Rgba b) {
+            return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+                   std::abs(a.b - b.b) <= kTolerance;
+        };
+        return static_cast<int>(std::ranges::count_if(rows, [&](const std::vector<Rgba>& row) {
+            return std::ranges::any_of(row, [&](Rgba pixel) { return !near(pixel, row.front()); });
+        }));
+    }
 };
 
 } // namespace game

@@ -102,6 +102,56 @@ TEST_F(FortuneScreens, TheGoldTipCountsDownToTheLimitOfTheVipLevelAndThenMovesAs
     EXPECT_FALSE(hunt.childByTag(TreasureHunt::kStoneTag));
 }
 
+/// Pixels that differ by more than blending at a faded edge does.
+int differences(const Pixels& seen, const Pixels& expected) {
+    constexpr int kTolerance = 8;
+    int count = 0;
+    for (size_t row = 0; row < seen.size(); ++row)
+        for (size_t column = 0; column < seen[row].size(); ++column) {
+            const Rgba a = seen[row][column], b = expected.at(row).at(column);
+            count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kTolerance;
+        }
+    return count;
+}
+
+TEST_F(FortuneScreens, TheHuntsTitleLiesOnThePlainBarAndItsTipsOnBareGround) {
+    receive(TreasureHuntReply{kSuccess, 1, 0, 0});
+    TreasureHunt& hunt = open<TreasureHunt>();
+    TextViewFT* title = labelShowing(hunt, text("Treasure_title"_key));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(unevenRows(pixelsUnder(*title)), 0) << "an ornament of the title bar";
+
+    // Under the tips as they would be without the hammers, the stones and the pointers over the ground.
+    Node& ground = *hunt.childByTag(TreasureHunt::kGroundTag);
+    const Node& window = *hunt.children().front();
+    const auto groundAlone = [&](TextViewFT& tip) {
+        std::vector<Node*> shown;
+        for (Node* parent : {static_cast<Node*>(&hunt), &ground})
+            for (const Ptr<Node>& child : parent->children())
+                if (child.get() != &ground && child.get() != &window && !dynamic_cast<TextViewFT*>(child.get()) &&
+                    child->isVisible()) {
+                    child->setVisible(false);
+                    shown.push_back(child.get());
+                }
+        Pixels pixels = pixelsUnder(tip);
+        for (Node* node : shown)
+            node->setVisible(true);
+        return pixels;
+    };
+    for (const int tag : {+TreasureHunt::kFreeTipTag, +TreasureHunt::kGoldTipTag, +TreasureHunt::kVipNoteTag}) {
+        TextViewFT& tip = hunt.tip(tag);
+        ASSERT_TRUE(tip.isShown()) << tip.GetText();
+        const Pixels under = groundAlone(tip);
+        EXPECT_EQ(differences(pixelsUnder(tip), under), 0) << "a picture under " << tip.GetText();
+        // The ground is brown, red above blue, wherever it is bare; the crystals and their glow are cyan.
+        int blue = 0;
+        for (const auto& row : under)
+            blue += static_cast<int>(std::ranges::count_if(row, [](Rgba pixel) { return pixel.b > pixel.r; }));
+        EXPECT_EQ(blue, 0) << "a crystal under " << tip.GetText();
+    }
+    screenshot("treasure-hunt-ground");
+}
+
 TEST_F(FortuneScreens, TheShovelsAskTheServerOnlyWithinTheDaysDigsAndTheGold) {
     struct Case {
         const char* what;

@@ -36,7 +36,9 @@ TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
     receive(BlackMarketInfoReply{ShelfUpdate::Replace, {{{164, 0}, {677, 1}, {46, 0}}}, 0});
     BlackMarket& market = open<BlackMarket>();
     const Node& top = market.rowOf(0);
-    EXPECT_THAT(words(top, BlackMarket::kNameTag), testing::EndsWith("x60"));
+    // The name, then its count after a lowercase x, a space apart.
+    EXPECT_EQ(words(top, BlackMarket::kNameTag), "Fine Flux x60");
+    EXPECT_EQ(words(top, BlackMarket::kNameTag + 1), "Honey Cake x1");
     EXPECT_EQ(words(top, BlackMarket::kPriceTag), formatText("BlackMall_WAN"_key, 6));
     EXPECT_EQ(words(top, BlackMarket::kPriceTag + 1), "15");
     EXPECT_FALSE(buyButton(market, 1).isEnabled());

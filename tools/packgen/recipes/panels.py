@@ -71,9 +71,12 @@ def beam(ctx, w, h, color="crimson", curls=0):
     draw.shape(ctx, draw.rect(0, 1, w, h - 2), ornament.metal(0, h * 1.4))
     face = draw.vertical(4, h - 4, darken(color, 0.2), (0.25, lighten(color, 0.2)), (1, darken(color, 0.45)))
     draw.shape(ctx, draw.rect(0, 4, w, h - 8), face)
+    # The curls keep to the ends, the inner ones fainter: the middle is left to a window's title, which may stand
+    # well left of the centre.
     for index in range(curls):
-        for x, flip in ((w * 0.3 - index * h * 1.3, True), (w * 0.7 + index * h * 1.3, False)):
-            ornament.curl(ctx, x, h / 2, h * 0.9, fade("gold", 0.55 - 0.1 * index), flip)
+        inset = h * (0.9 + 0.7 * index)
+        for x, flip in ((inset, True), (w - inset, False)):
+            ornament.curl(ctx, x, h / 2, h * 0.65, fade("gold", 0.55 - 0.1 * index), flip)
 
 
 @recipe

@@ -1,6 +1,7 @@
 #include "screens/shop/market/BlackMarket.h"
 
 #include "app/Notify.h"
+#include "app/text/Words.h"
 #include "data/items/ItemBags.h"
 #include "data/player/GamePlayNetController.h"
 #include "engine/scene/Director.h"
@@ -197,7 +198,7 @@ void BlackMarket::updateCommodities() {
             constexpr uint32_t kIcon = DataNodeUpdateDefine::kIcon;
             item->Update_UI({.showFlags = kIcon, .updateFlags = kIcon, .iconScale = kSlotSide / kIconSide});
             slot.childByTag(kNewBadgeTag)->setVisible(commodity.isNew);
-            name.ChangeText(m_shop == Shop::BlackMarket ? format("%sx%d", adapter->getName(), commodity.count)
+            name.ChangeText(m_shop == Shop::BlackMarket ? spaced({adapter->getName(), format("x%d", commodity.count)})
                                                         : adapter->getName());
             name.ChangeTextColor(adapter->getQualityLevelColor());
             // A long name keeps clear of its neighbours'.

@@ -225,6 +225,8 @@ protected:
     static const Node* findPicture(const Node& node, std::string_view frame) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame().name == frame)
             return sprite;
+        if (const auto* slice = dynamic_cast<const NineSlice*>(&node); slice && slice->frame().name == frame)
+            return slice;
         for (const auto& child : node.children())
             if (const auto* found = findPicture(*child, frame))
                 return found;
@@ -268,6 +270,44 @@ TEST_F(UpgradePanel, ThePreviewShowsTheNextItemAndKeepingTheLevelAddsItsGoldTime
     press(*panel, EquipUpgradeNode::kMenu);
     confirm();
     EXPECT_EQ(std::get<4>(sentUpgrade()), 0) << "the box starts unticked";
+}
+
+/// Every label under the node that is shown.
+void collectShownLabels(const Node& node, std::vector<const TextViewFT*>& labels) {
+    if (const auto* label = dynamic_cast<const TextViewFT*>(&node); label && label->isShown())
+        labels.push_back(label);
+    for (const auto& child : node.children())
+        collectShownLabels(*child, labels);
+}
+
+TEST_F(UpgradePanel, EveryWordOfTheKeepLevelDialogStaysOnItsPaper) {
+    stockMaterials();
+    const auto panel = show<EquipUpgradeNode>();
+    panel->SetUpgradeEquip(playersWeapon());
+    // The keep-level line is longest at quality 9, whose price has the most digits.
+    for (const uint16_t quality : {4, 9}) {
+        SCommunityEquipGridInfo weapon = *playersWeapon()->getDataInfor();
+        weapon.equip.quality = quality;
+        state.getCharacterPlayer()->SetEquip(kWeaponGrid, weapon);
+        press(*panel, EquipUpgradeNode::kMenu);
+        ASSERT_TRUE(dialog());
+        const int keep = playersWeapon()->getUpgradeKeepOriginalLevelCostGold();
+        EXPECT_TRUE(findShownLabel(*dialog(), formatText("Cmn_CostGoldKeepLevel_tip"_key, keep))) << quality;
+        const Node* paper = findPicture(*dialog(), "base_splice_bg_0_center_bg.png");
+        ASSERT_TRUE(paper);
+        const Rect inside = paper->worldBox();
+        std::vector<const TextViewFT*> labels;
+        collectShownLabels(*dialog(), labels);
+        ASSERT_GE(labels.size(), 5u) << "the question, the three pieces of the line and the button";
+        for (const TextViewFT* label : labels) {
+            const Rect box = label->GetRenderSprite()->worldBox();
+            EXPECT_GE(box.x, inside.x) << label->GetText() << " at quality " << quality;
+            EXPECT_LE(box.right(), inside.right()) << label->GetText() << " at quality " << quality;
+        }
+        if (quality == 9)
+            screenshot("panel-upgrade-keep-level-300");
+        CustomDialog::close();
+    }
 }
 
 TEST_F(UpgradePanel, AnUnstrengthenedPetsPieceIsUpgradedAtOnceInThePetsName) {

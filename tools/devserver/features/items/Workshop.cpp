@@ -184,6 +184,10 @@ void upgrade(Session& session, const ItemMakeRequest& request) {
             SetEquipByIndexNotice{SetEquipByIndexNotice::Kind::Worn, request.index, ownerInReply(piece), *piece.grid});
     }
     changeStores(session, std::move(bag), std::move(warehouse));
+    // The client takes the answer's money only from a success, and the panel redraws on the answer: the money that a
+    // failure spent comes first, in the totals.
+    if (!made)
+        sendTotals(session);
     answerMake(session, made ? kSuccess : kUpgradeFailed);
     if (made)
         sendWearer(session, piece.pet);
