@@ -93,7 +93,7 @@ bool TouchDispatcher::isSecondTap(Vec2 location) {
            (location - g_lastLift->location).length() <= kDoubleTapReach;
 }
 
-void TouchDispatcher::forgetLastLift() {
+void TouchDispatcher::forgetLastTouch() {
     g_lastLift.reset();
     g_lastOffer = {};
 }

@@ -12,9 +12,8 @@ namespace engine {
 inline constexpr std::string_view kPlayerInput = "engine_player_input";
 
 /// A second tap within this time and reach of the first belongs to the same gesture, whatever now lies under it. A
-/// touch that ends beyond the reach of where it began is a drag, and no first tap. A
 /// hand's double tap comes 80 to 250 ms apart, and a tap meant for what just showed comes a third of a second after it
-/// or later.
+/// or later. A touch that ends beyond the reach of where it began is a drag, and no first tap.
 inline constexpr std::chrono::milliseconds kDoubleTapTime{300};
 /// In world points: about a fingertip.
 inline constexpr float kDoubleTapReach = 40;
@@ -59,7 +58,7 @@ public:
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
     /// For what is meant to be caught the moment it shows or while it moves, as a prize that hops: it is offered the
-    /// second tap of a double tap as any other tap.
+    /// second tap of a double tap as any other.
     void takePressesAtOnce() { m_atOnce = true; }
     bool takesPressesAtOnce() const { return m_atOnce; }
 
@@ -97,7 +96,7 @@ struct TouchDispatcher {
     /// Whether a press there now would be the second tap of a double tap, and go no further than the first.
     static bool isSecondTap(Vec2 location);
     /// Forgets the last touch, as when everything on stage goes, so that the next press is a tap of its own.
-    static void forgetLastLift();
+    static void forgetLastTouch();
 
 private:
     /// Whether the last touch was swallowed, and all that it was offered stands as it did then.

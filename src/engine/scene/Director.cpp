@@ -93,7 +93,7 @@ void Director::purge() {
         overlay->cleanUp();
     }
     Scheduler::stopAll();
-    TouchDispatcher::forgetLastLift();
+    TouchDispatcher::forgetLastTouch();
     SpriteFrameCache::clear();
     TextureCache::clearRecent();
     m_pending.reset();

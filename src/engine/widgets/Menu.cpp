@@ -239,12 +239,12 @@ bool Menu::hasStood(const MenuItem& item, bool secondTap) const {
         return true;
     const Clock::Duration now = Clock::now();
     const Sighting* seen = sightingOf(m_sightings, item);
-    if (!seen || seen->firstLook || hasMoved(*seen, item))
+    // What changed since the last look, earlier in this frame, has not even been drawn so.
+    if (!seen || seen->firstLook || !looksAsSeen(*seen, item))
         return false;
     if (seen->movedAt && now - *seen->movedAt < kDoubleTapTime)
         return false;
-    // What was shown or enabled since the last look, earlier in this frame, has only begun to stand.
-    return !secondTap || (seen->pressable == canPress(item) && now - seen->shownSince >= kDoubleTapTime);
+    return !secondTap || now - seen->shownSince >= kDoubleTapTime;
 }
 
 MenuItem* Menu::itemAt(Vec2 world) const {
