@@ -73,6 +73,9 @@ public:
     void type(std::string_view words);
     void pressBack();
 
+    /// Saves the picture, and fails the test for each label that runs into another or past what it is drawn on.
+    void screenshot(std::string_view name, Where = Where::current());
+
     /// The words of every global toast so far, oldest first.
     std::vector<std::string> toasts;
     /// Waits for a global toast that holds these words, and forgets it and those before it.

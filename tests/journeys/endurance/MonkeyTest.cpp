@@ -87,7 +87,7 @@ TEST_P(MonkeyJourney, LeavesNoLeakAndAlwaysAWayBack) {
         if (event % kEventsPerSpree != 0)
             continue;
         if (!monkey.findWayBack()) {
-            screenshot(format("monkey-%s-%u", GetParam(), chosenSeed()));
+            Stage::screenshot(format("monkey-%s-%u", GetParam(), chosenSeed()));
             FAIL() << "No way back after event " << event << ", at " << testing::PrintToString(wordsOf(anyCaption()));
         }
         const int sprees = events / kEventsPerSpree;

@@ -70,21 +70,6 @@ void keepNearest(Finder::Nodes& nodes, Vec2 point) {
         nodes = {std::ranges::min(nodes, {}, [&](Node* node) { return distance(*pointOnScreen(*node), point); })};
 }
 
-bool fitsPattern(std::string_view words, std::string_view pattern) {
-    if (pattern.starts_with("%%"))
-        return words.starts_with('%') && fitsPattern(words.substr(1), pattern.substr(2));
-    if (const size_t end = pattern.starts_with('%') ? pattern.find_first_of("diufsxc") : pattern.npos;
-        end != pattern.npos) {
-        for (size_t taken = 0; taken <= words.size(); ++taken)
-            if (fitsPattern(words.substr(taken), pattern.substr(end + 1)))
-                return true;
-        return false;
-    }
-    if (words.empty() || pattern.empty())
-        return words == pattern;
-    return words[0] == pattern[0] && fitsPattern(words.substr(1), pattern.substr(1));
-}
-
 Finder label(std::string description, std::function<bool(const std::string&)> fits) {
     return {std::move(description), [fits](const Node& node) {
                 const auto* label = dynamic_cast<const TextViewFT*>(&node);
@@ -215,6 +200,21 @@ std::optional<Vec2> pointOnScreen(const Node& node) {
         return std::nullopt;
     const Rect seen = box.intersection(window);
     return seen.empty() && !box.empty() ? std::nullopt : std::optional(seen.centre());
+}
+
+bool fitsPattern(std::string_view words, std::string_view pattern) {
+    if (pattern.starts_with("%%"))
+        return words.starts_with('%') && fitsPattern(words.substr(1), pattern.substr(2));
+    if (const size_t end = pattern.starts_with('%') ? pattern.find_first_of("diufsxc") : pattern.npos;
+        end != pattern.npos) {
+        for (size_t taken = 0; taken <= words.size(); ++taken)
+            if (fitsPattern(words.substr(taken), pattern.substr(end + 1)))
+                return true;
+        return false;
+    }
+    if (words.empty() || pattern.empty())
+        return words == pattern;
+    return words[0] == pattern[0] && fitsPattern(words.substr(1), pattern.substr(1));
 }
 
 std::vector<std::string> wordsOf(const Finder& labels) {

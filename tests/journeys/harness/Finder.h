@@ -65,6 +65,8 @@ Finder node(Node& wanted);
 
 /// The middle of what can be seen of the node, in design points.
 std::optional<Vec2> pointOnScreen(const Node& node);
+/// Whether shown words are a text's, each placeholder standing for anything.
+bool fitsPattern(std::string_view words, std::string_view pattern);
 /// The words of the labels that are found.
 std::vector<std::string> wordsOf(const Finder& labels);
 

@@ -11,6 +11,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "host/desktop/services/DesktopHost.h"
+#include "journeys/harness/Crowding.h"
 #include "journeys/harness/OtherPlayer.h"
 #include "launch/GameApp.h"
 #include "net/NetWorkGloble.h"
@@ -275,6 +276,12 @@ OtherPlayer& Journey::logInOther(const std::string& account) {
     return other;
 }
 
+void Journey::screenshot(std::string_view name, Where where) {
+    Stage::screenshot(name);
+    for (const std::string& crowding : crowdedWords())
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << name << ": " << crowding;
+}
+
 DesktopHost& Journey::host() {
     return m_parts->host.value();
 }
@@ -287,7 +294,7 @@ void Journey::giveUp(const std::string& why, Where where) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = std::string("failed-") + (test ? test->name() : "outside-a-test");
     if (director.hasView())
-        screenshot(name);
+        Stage::screenshot(name);
     const auto lines = m_parts->log.lines();
     ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
         << why << "\n  Screenshot: " << (buildDir() / "screenshots" / name).string() << ".png"
