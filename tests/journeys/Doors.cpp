@@ -190,4 +190,14 @@ void closeDoor(Journey& journey, const Door& door) {
     journey.waitForCity();
 }
 
+std::string fileNameOf(const std::string& door) {
+    std::string name;
+    for (const char each : door)
+        if (std::isalnum(static_cast<unsigned char>(each)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    return name;
+}
+
 } // namespace support

@@ -35,5 +35,7 @@ std::vector<Door> everyDoor();
 void openDoor(Journey& journey, const Door& door);
 /// Ends back in the city.
 void closeDoor(Journey& journey, const Door& door);
+/// The door's name as a screenshot's: lowercase, with dashes between words.
+std::string fileNameOf(const std::string& door);
 
 } // namespace support

@@ -27,16 +27,6 @@ const std::map<std::string, std::string, std::less<>> kLetThrough = {
     {"the daily events' boss", "the boss's HUD lies over its city, where the hero walks to the boss"},
 };
 
-std::string fileNameOf(const std::string& door) {
-    std::string name;
-    for (const char each : door)
-        if (std::isalnum(static_cast<unsigned char>(each)))
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
-        else if (!name.empty() && name.back() != '-')
-            name += '-';
-    return name;
-}
-
 /// What a window redraws on: a post of one of these must reach each of its handlers once.
 constexpr std::string_view kReplies[] = {
     notify::kUpdateChargeBuyCard, notify::kUpdateVipBasic,  notify::kUpdateVipRotationUsedTimes,
