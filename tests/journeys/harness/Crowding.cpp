@@ -66,16 +66,6 @@ std::string pictureName(const Node& node) {
     return "a coloured layer";
 }
 
-/// Where a picture has pixels: a sprite's trimmed frame, for its margins are clear.
-std::optional<Rect> pictureBox(const Node& node) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
-        return sprite->frame() ? std::optional(node.worldTransform().apply(sprite->frame().trimmedArea()))
-                               : std::nullopt;
-    if (dynamic_cast<const NineSlice*>(&node) || dynamic_cast<const ColorLayer*>(&node))
-        return node.worldBox();
-    return std::nullopt;
-}
-
 Rect clipWithin(const Node& node, const Rect& clip) {
     if (const auto* clipping = dynamic_cast<const ClipNode*>(&node))
         return clip.intersection(
@@ -85,58 +75,92 @@ Rect clipWithin(const Node& node, const Rect& clip) {
     return clip;
 }
 
-/// The label's drawn box, from its first row of ink to its last: a row leaves room for tall and hanging letters that
-/// most words do not use, so lines set closer than the font's own spacing can still read apart.
-Rect inkedBox(const Sprite& words) {
-    const Rect box = words.worldBox();
-    const SpriteFrame& frame = words.frame();
-    const Image image = Director::instance().renderer().readTexture(*frame.texture);
-    const auto inked = [&](int row) {
-        for (int column = static_cast<int>(frame.rect.x); column < static_cast<int>(frame.rect.right()); ++column)
-            if (image.pixels[(static_cast<size_t>(row) * image.width + column) * 4 + 3] != 0)
-                return true;
-        return false;
-    };
-    int first = static_cast<int>(frame.rect.y), last = static_cast<int>(frame.rect.top()) - 1;
-    while (first <= last && !inked(first))
-        ++first;
-    while (last >= first && !inked(last))
-        --last;
-    if (first > last)
-        return {};
-    const float pointsPerRow = box.height / frame.rect.height;
-    const float top = box.top() - (first - frame.rect.y) * pointsPerRow;
-    return {box.x, top - (last + 1 - first) * pointsPerRow, box.width, (last + 1 - first) * pointsPerRow};
-}
+/// Gathers what is drawn, reading each texture once.
+class Gathering {
+public:
+    std::vector<Drawn> drawn;
 
-void noteSelf(const Node& node, const Rect& clip, const Node& root, std::vector<Drawn>& drawn) {
-    if (node.opacity() == 0)
-        return;
-    if (const auto* label = dynamic_cast<const TextViewFT*>(&node)) {
-        const std::string& words = label->GetText();
-        if (label->GetRenderSprite() && words.find_first_not_of(" \n") != words.npos)
-            drawn.push_back({&node, inkedBox(*label->GetRenderSprite()).intersection(clip), words, &root});
-    } else if (const auto box = pictureBox(node)) {
-        drawn.push_back({&node, box->intersection(clip), {}, &root});
+    /// In the order in which Node::visit draws. The city's world is left out: its names walk with their people, under
+    /// and over whatever else is shown.
+    void gather(const Node& node, Rect clip, const Node& root) {
+        if (!node.isVisible() || dynamic_cast<const MainMap*>(&node))
+            return;
+        clip = clipWithin(node, clip);
+        const auto* label = dynamic_cast<const TextViewFT*>(&node);
+        const Node* ownPicture = label ? label->GetRenderSprite() : nullptr;
+        auto child = node.children().begin();
+        for (; child != node.children().end() && (*child)->zOrder() < 0; ++child)
+            gather(**child, clip, root);
+        noteSelf(node, clip, root);
+        for (; child != node.children().end(); ++child)
+            if (child->get() != ownPicture)
+                gather(**child, clip, root);
     }
-}
 
-/// In the order in which Node::visit draws.
-/// The city's world is left out: its names walk with their people, under and over whatever else is shown.
-void gather(const Node& node, Rect clip, const Node& root, std::vector<Drawn>& drawn) {
-    if (!node.isVisible() || dynamic_cast<const MainMap*>(&node))
-        return;
-    clip = clipWithin(node, clip);
-    const auto* label = dynamic_cast<const TextViewFT*>(&node);
-    const Node* ownPicture = label ? label->GetRenderSprite() : nullptr;
-    auto child = node.children().begin();
-    for (; child != node.children().end() && (*child)->zOrder() < 0; ++child)
-        gather(**child, clip, root, drawn);
-    noteSelf(node, clip, root, drawn);
-    for (; child != node.children().end(); ++child)
-        if (child->get() != ownPicture)
-            gather(**child, clip, root, drawn);
-}
+private:
+    void noteSelf(const Node& node, const Rect& clip, const Node& root) {
+        if (node.opacity() == 0)
+            return;
+        if (const auto* label = dynamic_cast<const TextViewFT*>(&node)) {
+            const std::string& words = label->GetText();
+            if (const Sprite* sprite = label->GetRenderSprite(); sprite && words.find_first_not_of(" \n") != words.npos)
+                note(node, inkedRows(*sprite), clip, words, root);
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame()) {
+            note(node, inkOf(*sprite), clip, {}, root);
+        } else if (dynamic_cast<const NineSlice*>(&node) || dynamic_cast<const ColorLayer*>(&node)) {
+            note(node, node.worldBox(), clip, {}, root);
+        }
+    }
+
+    void note(const Node& node, const std::optional<Rect>& box, const Rect& clip, const std::string& words,
+              const Node& root) {
+        if (box && !box->intersection(clip).empty())
+            drawn.push_back({&node, box->intersection(clip), words, &root});
+    }
+
+    /// The rows and columns of the frame's stored pixels that hold ink, in points from its picture's bottom-left.
+    std::optional<Rect> inkedPart(const SpriteFrame& frame) {
+        if (frame.rotated)
+            return frame.trimmedArea();
+        auto [image, fresh] = m_textures.try_emplace(frame.texture.get());
+        if (fresh)
+            image->second = Director::instance().renderer().readTexture(*frame.texture);
+        const Image& pixels = image->second;
+        const int left = static_cast<int>(frame.rect.x), right = static_cast<int>(frame.rect.right());
+        const int top = static_cast<int>(frame.rect.y), bottom = static_cast<int>(frame.rect.top());
+        int inkLeft = right, inkRight = left - 1, inkTop = bottom, inkBottom = top - 1;
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                if (pixels.pixels[(static_cast<size_t>(row) * pixels.width + column) * 4 + 3] != 0) {
+                    inkLeft = std::min(inkLeft, column);
+                    inkRight = std::max(inkRight, column);
+                    inkTop = std::min(inkTop, row);
+                    inkBottom = std::max(inkBottom, row);
+                }
+        if (inkLeft > inkRight)
+            return std::nullopt;
+        const Rect stored = frame.trimmedArea();
+        return Rect(stored.x + static_cast<float>(inkLeft - left),
+                    stored.top() - static_cast<float>(inkBottom + 1 - top), static_cast<float>(inkRight + 1 - inkLeft),
+                    static_cast<float>(inkBottom + 1 - inkTop));
+    }
+
+    /// A picture's box is where it has ink, for many a picture is clear but for a part of it.
+    std::optional<Rect> inkOf(const Sprite& sprite) {
+        const auto inked = inkedPart(sprite.frame());
+        return inked ? std::optional(sprite.worldTransform().apply(*inked)) : std::nullopt;
+    }
+
+    /// Words keep their drawn box across, and lose the rows without ink: a row leaves room for tall and hanging letters
+    /// that most words do not use, so lines set closer than the font's own spacing can still read apart.
+    std::optional<Rect> inkedRows(const Sprite& words) {
+        const auto inked = inkOf(words);
+        const Rect box = words.worldBox();
+        return inked ? std::optional(Rect(box.x, inked->y, box.width, inked->height)) : std::nullopt;
+    }
+
+    std::map<const Texture*, Image> m_textures;
+};
 
 bool fits(std::string_view shown, std::string_view side) {
     if (side.empty())
@@ -239,13 +263,12 @@ void findCrossings(std::span<const Drawn> drawn, std::vector<std::string>& found
 } // namespace
 
 std::vector<std::string> crowdedWords() {
-    std::vector<Drawn> drawn;
+    Gathering gathering;
     if (const Scene* scene = Director::instance().runningScene())
-        gather(*scene, kUnclipped, *scene, drawn);
-    gather(Director::instance().overlay(), kUnclipped, Director::instance().overlay(), drawn);
-    std::erase_if(drawn, [](const Drawn& each) {
-        return each.box.empty() || (!each.words.empty() && !each.box.intersects(kScreen));
-    });
+        gathering.gather(*scene, kUnclipped, *scene);
+    gathering.gather(Director::instance().overlay(), kUnclipped, Director::instance().overlay());
+    std::vector<Drawn>& drawn = gathering.drawn;
+    std::erase_if(drawn, [](const Drawn& each) { return !each.words.empty() && !each.box.intersects(kScreen); });
     std::vector<std::string> found;
     findMeetings(drawn, found);
     findCrossings(drawn, found);
