@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "journeys/harness/Finder.h"
+#include "screens/battle/replay/Role.h"
 #include "screens/city/map/MainMap.h"
 #include "ui/text/TextViewFT.h"
 #include "ui/widgets/ClipNode.h"
@@ -80,10 +81,10 @@ class Gathering {
 public:
     std::vector<Drawn> drawn;
 
-    /// In the order in which Node::visit draws. The city's world is left out: its names walk with their people, under
-    /// and over whatever else is shown.
+    /// In the order in which Node::visit draws. The city's world and a battle's fighters are left out: their names go
+    /// with their people, under and over whatever else is shown.
     void gather(const Node& node, Rect clip, const Node& root) {
-        if (!node.isVisible() || dynamic_cast<const MainMap*>(&node))
+        if (!node.isVisible() || dynamic_cast<const MainMap*>(&node) || dynamic_cast<const Role*>(&node))
             return;
         clip = clipWithin(node, clip);
         const auto* label = dynamic_cast<const TextViewFT*>(&node);
