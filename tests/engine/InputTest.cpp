@@ -319,8 +319,16 @@ TEST_F(Input, TheSecondClickOfADoubleClickGoesNoFurtherThanTheFirst) {
 }
 
 TEST_F(Input, ASecondTapReachesAButtonOfAnotherMenuBesideTheFirstWhileAllThatTheFirstReachedStands) {
-    /// Where a button lies over the other one until the first tap takes it away.
-    enum class Cover { None, InTheFirstsMenu, InAMenuAskedBefore };
+    /// Where a button lies over the other one, and what the first tap does to it.
+    enum class Cover {
+        None,
+        InTheFirstsMenu,
+        InAMenuAskedBefore,
+        InAMenuBetweenClosed,
+        InAMenuBetweenHidden,
+        InAMenuBetweenDeaf,
+        InAMenuBetweenLeft
+    };
     struct Case {
         std::string_view what;
         Vec2 first, second;
@@ -335,6 +343,12 @@ TEST_F(Input, ASecondTapReachesAButtonOfAnotherMenuBesideTheFirstWhileAllThatThe
         {"the map beside them", onA, {35, 35}, "a"},
         {"the first hides a button of its own menu that lay over the other", onA, onB, "a", Cover::InTheFirstsMenu},
         {"the first closes a menu that lay over the other", onA, onB, "a", Cover::InAMenuAskedBefore},
+        // Passed over by the first tap, so never offered it.
+        {"the first closes a menu asked between that lay over the other", onA, onB, "a", Cover::InAMenuBetweenClosed},
+        {"the first hides a menu asked between that lay over the other", onA, onB, "a", Cover::InAMenuBetweenHidden},
+        {"the first stops a menu asked between that lay over the other from taking touches", onA, onB, "a",
+         Cover::InAMenuBetweenDeaf},
+        {"the first leaves a menu asked between over the other", onA, onB, "ac", Cover::InAMenuBetweenLeft},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -342,16 +356,24 @@ TEST_F(Input, ASecondTapReachesAButtonOfAnotherMenuBesideTheFirstWhileAllThatThe
         scene().addChild(probe("M", 0, true));
         const auto before = scene().addChild(make<Menu>(-20));
         const auto first = scene().addChild(make<Menu>(-10));
+        const auto between = scene().addChild(make<Menu>(-5));
         scene().addChild(make<Menu>(0))->place(button([&] { log += "b"; }), {73, 10});
         Ptr<MenuItem> cover;
-        if (each.cover != Cover::None)
+        if (each.cover == Cover::InTheFirstsMenu || each.cover == Cover::InAMenuAskedBefore)
             cover = (each.cover == Cover::InTheFirstsMenu ? first : before)->place(button(), {73, 10});
+        else if (each.cover != Cover::None)
+            cover = between->place(button([&] { log += "c"; }), {73, 10});
         first->place(button([&] {
                          log += "a";
-                         if (each.cover == Cover::InTheFirstsMenu)
-                             cover->setVisible(false);
-                         if (each.cover == Cover::InAMenuAskedBefore)
-                             before->removeFromParent();
+                         switch (each.cover) {
+                         case Cover::InTheFirstsMenu: cover->setVisible(false); break;
+                         case Cover::InAMenuAskedBefore: before->removeFromParent(); break;
+                         case Cover::InAMenuBetweenClosed: between->removeFromParent(); break;
+                         case Cover::InAMenuBetweenHidden: between->setVisible(false); break;
+                         case Cover::InAMenuBetweenDeaf: between->setTouchEnabled(false); break;
+                         case Cover::None:
+                         case Cover::InAMenuBetweenLeft: break;
+                         }
                      }),
                      {20, 10});
         letStand();

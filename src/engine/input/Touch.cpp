@@ -39,11 +39,11 @@ struct Lift {
 };
 std::optional<Lift> g_lastLift;
 
-// What the last touch that began was offered to while they were shown, in the order asked, and whether the last of
-// them kept it from the rest.
+// What the last touch that began was offered to while they were shown, in the order asked, whether the last of them
+// kept it from the rest, and what was shown beyond that one, also in the order asked.
 struct Offer {
     Clock::Duration time{};
-    std::vector<Weak<TouchNode>> nodes;
+    std::vector<Weak<TouchNode>> nodes, passedOver;
     bool swallowed = false;
 };
 Offer g_lastOffer;
@@ -98,21 +98,29 @@ void TouchDispatcher::forgetLastTouch() {
     g_lastOffer = {};
 }
 
+bool TouchDispatcher::standsAsOffered(const Weak<TouchNode>& node) {
+    return node && node->m_touchEnabled && node->isRunning() && node->isShown() && node->standsAsAt(g_lastOffer.time);
+}
+
 bool TouchDispatcher::lastOfferStands() {
-    return g_lastOffer.swallowed && std::ranges::all_of(g_lastOffer.nodes, [](const Weak<TouchNode>& node) {
-               return node && node->m_touchEnabled && node->isRunning() && node->isShown() &&
-                      node->standsAsAt(g_lastOffer.time);
-           });
+    return g_lastOffer.swallowed && std::ranges::all_of(g_lastOffer.nodes, standsAsOffered);
+}
+
+std::vector<Weak<TouchNode>> TouchDispatcher::passedOverStanding() {
+    const auto& passedOver = g_lastOffer.passedOver;
+    return {passedOver.begin(), std::ranges::find_if_not(passedOver, standsAsOffered)};
 }
 
 void TouchDispatcher::begin(Vec2 location) {
     cancel();
     const bool second = isSecondTap(location);
     const uint64_t first = g_touches++;
-    const bool nothingUncovered = second && lastOfferStands();
+    // Beyond the node that kept the first tap from the rest, only as far as all it passed over stands: one that has
+    // gone or changed may have lain over what comes after it.
+    const auto beyond = second && lastOfferStands() ? passedOverStanding() : std::vector<Weak<TouchNode>>{};
     const auto reachesSecond = [&](const TouchNode& node) {
         return node.m_atOnce || node.m_offeredTouch == first ||
-               (nothingUncovered && node.m_passedOverTouch == first && node.standsAsAt(g_lastOffer.time));
+               std::ranges::find(beyond, &node, &Weak<TouchNode>::get) != beyond.end();
     };
     g_touch = {location, location, location, second};
     const auto held = withAncestors(registered());
@@ -121,7 +129,7 @@ void TouchDispatcher::begin(Vec2 location) {
         const bool shown = node->isShown();
         if (offer.swallowed) {
             if (shown)
-                node->m_passedOverTouch = g_touches;
+                offer.passedOver.emplace_back(node);
             continue;
         }
         if (second && shown && !reachesSecond(*node))

@@ -38,9 +38,11 @@ enum class Claims { Every, Own };
 /// further than that touch went: it stops at the first shown node that was not offered it, old or new: the map beneath
 /// a dialog that the first tap closed, a table that it enabled again, a window that it opened, or a whole scene that it
 /// brought back. Only when everything that the first tap was offered stands as it did, the node that kept it from the
-/// rest included, has nothing been uncovered: then what was shown beyond that node and also stands as it did is
-/// offered the second tap too, as a button of another menu just beside the first, but not the map beneath them. A
-/// press beyond the reach is a tap of its own, however soon it comes.
+/// rest included, has nothing been uncovered. Then what was shown beyond that node is offered the second tap too, as a
+/// button of another menu just beside the first, as far as all that was shown beyond it stands as it did, in the order
+/// the first tap asked it: one that has gone, hidden, stopped taking touches or changed may have lain over what comes
+/// after it, so the second tap stops there, as it does at the map beneath them, which cannot tell. A press beyond the
+/// reach is a tap of its own, however soon it comes.
 class TouchNode : public Node {
 public:
     ~TouchNode() override;
@@ -82,9 +84,8 @@ private:
     int m_touchPriority = 0;
     Claims m_claims = Claims::Own;
     bool m_touchEnabled = false, m_swallowsTouches = true, m_claimsTouch = false, m_atOnce = false;
-    /// Touches are counted from the first: the last that it was offered while shown, and the last that it was shown
-    /// at and not offered, since a node asked before it swallowed that touch.
-    uint64_t m_offeredTouch = 0, m_passedOverTouch = 0;
+    /// Touches are counted from the first: the last that it was offered while shown.
+    uint64_t m_offeredTouch = 0;
 };
 
 /// Follows one finger. Registrations made or dropped during a call apply after it.
@@ -99,8 +100,15 @@ struct TouchDispatcher {
     static void forgetLastTouch();
 
 private:
-    /// Whether the last touch was swallowed, and all that it was offered stands as it did then.
+    /// Whether the last touch was swallowed, and all that it was offered stands as it did then. What it passed over is
+    /// weighed only as far as a second tap goes, since a node asked after the one that tap reaches, as the map's
+    /// walking that cannot tell, has no say in it.
     static bool lastOfferStands();
+    /// What the last touch passed over, in the order asked, up to the first node that no longer stands as it did. A
+    /// copy, since a callback during a touch may forget the last one.
+    static std::vector<Weak<TouchNode>> passedOverStanding();
+    /// Taking touches, on stage, shown, and as it was at the last touch.
+    static bool standsAsOffered(const Weak<TouchNode>& node);
     static void deliver(void (TouchNode::*phase)(const Touch&), bool last);
 };
 
