@@ -119,6 +119,8 @@ TEST_F(FortuneScreens, TheHuntsTitleLiesOnThePlainBarAndItsTipsOnBareGround) {
     TreasureHunt& hunt = open<TreasureHunt>();
     TextViewFT* title = labelShowing(hunt, text("Treasure_title"_key));
     ASSERT_TRUE(title);
+    EXPECT_NEAR(title->GetRenderSprite()->worldBox().centre().x, kDesignSize.centre().x, 0.5f)
+        << "in the middle, as every full-screen title";
     EXPECT_EQ(unevenRows(pixelsUnder(*title)), 0) << "an ornament of the title bar";
 
     // Under the tips as they would be without the hammers, the stones and the pointers over the ground.

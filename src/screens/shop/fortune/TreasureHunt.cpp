@@ -74,7 +74,7 @@ void TreasureHunt::initBackGround() {
     close->setTag(kCloseTag);
 
     const auto title = outlined(text("Treasure_title"_key), kTitleFontSize, kWhite);
-    place(title, {(kDesignSize.width - title->contentSize().width) / 2, kDesignSize.height - kTitleDrop});
+    place(title, {kDesignSize.width / 2, kDesignSize.height - kTitleDrop});
 
     const auto ground = place(ui::anchored(ui::sprite("texture/huntTreasure/hunt_bg.jpg"), anchor::kBottomLeft),
                               kGroundAt, {}, kGroundTag);

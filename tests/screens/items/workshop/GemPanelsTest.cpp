@@ -117,13 +117,13 @@ struct Holes {
     std::vector<std::string> seen;
 };
 
-TEST_F(GemPanels, APieceShowsAButtonOnTheHolesThatItsLevelCanOpenAndItsTierOnTheOthers) {
-    const auto tier = [](int rank) { return formatText("Cmn_GemStoneHoleOpenDesc"_key, rank); };
+TEST_F(GemPanels, APieceShowsAButtonOnTheHolesThatItsLevelCanOpenAndTheLevelThatOpensTheOthers) {
+    const auto needs = [](int rank) { return formatText("Cmn_GemStoneHoleOpenDesc"_key, rank); };
     for (const Holes& expected : {
-             Holes{20, 0, {"button", "button", tier(2), tier(4)}},
-             Holes{20, 1, {"open", "button", tier(2), tier(4)}},
-             Holes{40, 3, {"open", "open", "open", tier(4)}},
-             Holes{30, 0, {"nothing", tier(1), tier(2), tier(4)}},
+             Holes{20, 0, {"button", "button", needs(2), needs(4)}},
+             Holes{20, 1, {"open", "button", needs(2), needs(4)}},
+             Holes{40, 3, {"open", "open", "open", needs(4)}},
+             Holes{30, 0, {"nothing", needs(1), needs(2), needs(4)}},
              Holes{80, 2, {"open", "open", "button", "button"}},
          }) {
         SCOPED_TRACE(testing::Message() << "level " << expected.level << ", " << expected.open << " open");
@@ -132,6 +132,37 @@ TEST_F(GemPanels, APieceShowsAButtonOnTheHolesThatItsLevelCanOpenAndItsTierOnThe
         panel->CleanCurrentMosaicEquip();
         EXPECT_THAT(holes(*panel), ElementsAre("nothing", "nothing", "nothing", "nothing"))
             << "a switch of character leaves no button of the piece before";
+        panel->removeFromParent();
+    }
+}
+
+// A closed hole's words stand where its button would, under the hole, and must not run into the next hole's.
+TEST_F(GemPanels, AClosedHolesWordsKeepToTheirOwnHolesShareOfTheRowAndClearOfTheButtons) {
+    // The holes stand a quarter of the panel's width less 60 apart, each in the middle of its share.
+    constexpr float kShare = (390 - 60) / 4.f;
+    for (const int level : {30, 20}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const auto panel = openMosaic(wear(weapon(level, 0)));
+        const Node& holes = *panel->childByTag(EquipGemStoneMosaicNode::kHoles);
+        const Node& buttons = *panel->childByTag(EquipGemStoneMosaicNode::kHoleMenu);
+        int captions = 0;
+        for (int hole = 0; hole < 4; ++hole) {
+            const auto* words = holes.childByTag<TextViewFT>(17 + hole);
+            if (!words)
+                continue;
+            ++captions;
+            const Rect box = words->GetRenderSprite()->worldBox();
+            const float middle = panel->GetHoleSlotNode(hole)->toWorld({}).x;
+            EXPECT_GE(box.x, middle - kShare / 2) << words->GetText();
+            EXPECT_LE(box.right(), middle + kShare / 2) << words->GetText();
+            for (int other = 0; other < 4; ++other) {
+                if (const Node* button = buttons.childByTag(100 + other)) {
+                    EXPECT_FALSE(box.intersects(button->worldBox()))
+                        << words->GetText() << " over the button of hole " << other;
+                }
+            }
+        }
+        EXPECT_EQ(captions, level == 30 ? 3 : 2);
         panel->removeFromParent();
     }
 }
