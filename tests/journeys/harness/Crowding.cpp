@@ -30,7 +30,11 @@ struct Allowed {
     std::string_view words, meets, why;
 };
 const Allowed kAllowed[] = {
-    {"", "", ""},
+    {"Treasure_gold", "Treasure_gold_vip",
+     "the hunt sets its VIP note 135 points right of the gold tip's middle and 20 above it, both at size 19, so their "
+     "boxes share a corner where neither has letters"},
+    {"", "base/texture/base_loading_progress.jpg",
+     "the first scene writes the share done across its bar, over the fill and the track alike"},
 };
 
 struct Drawn {
@@ -172,8 +176,8 @@ bool fits(std::string_view shown, std::string_view side) {
 
 bool allowed(const std::string& words, const std::string& meets) {
     return std::ranges::any_of(kAllowed, [&](const Allowed& each) {
-        return !each.why.empty() && ((fits(words, each.words) && fits(meets, each.meets)) ||
-                                     (fits(meets, each.words) && fits(words, each.meets)));
+        return (fits(words, each.words) && fits(meets, each.meets)) ||
+               (fits(meets, each.words) && fits(words, each.meets));
     });
 }
 
