@@ -6,6 +6,7 @@
 #include "journeys/WorkshopSteps.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/items/workshop/EquipGemStoneMosaicNode.h"
+#include "screens/social/Chat.h"
 
 namespace support {
 namespace {
@@ -58,6 +59,15 @@ TEST_F(WordsJourney, EveryDoorAndEachOfItsTabsKeepsItsWordsApart) {
         pictureEachTab(*this, door.opens, name, kTabPictures);
         closeDoor(*this, door);
     }
+}
+
+TEST_F(WordsJourney, EachOfTheChatsChannelsKeepsItsWordsApart) {
+    logIn("veteran");
+    tap(picture("main_function_chat.png"));
+    waitFor<Chat>();
+    run(0.5f);
+    screenshot("words-chat");
+    pictureEachTab(*this, node<Chat>(), "words-chat", std::span(kTabPictures).first(1));
 }
 
 TEST_F(WordsJourney, ALineUpWithoutACombinationSaysSoWithinItsPanel) {
