@@ -59,10 +59,6 @@ Rect unionOf(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
-float area(const Rect& box) {
-    return box.width * box.height;
-}
-
 std::string pictureName(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
         return sprite->frame().name;
@@ -232,13 +228,13 @@ Rect wholeOf(std::span<const Drawn> drawn, const Drawn& picture) {
 }
 
 /// The last picture of the label's own root drawn before it under its middle, whole with its pieces, leaving out what
-/// is smaller than the label, such as an icon or a rule beside it.
+/// is both narrower and lower than the label, such as an icon among its words.
 std::optional<std::pair<const Drawn*, Rect>> groundOf(std::span<const Drawn> drawn, size_t label) {
     const Drawn& words = drawn[label];
     for (const Drawn& each : std::views::reverse(drawn.first(label))) {
         if (!each.words.empty() || each.root != words.root || !each.box.contains(words.box.centre()))
             continue;
-        if (const Rect whole = wholeOf(drawn, each); area(whole) >= area(words.box))
+        if (const Rect whole = wholeOf(drawn, each); whole.width >= words.box.width || whole.height >= words.box.height)
             return std::pair(&each, whole);
     }
     return std::nullopt;
