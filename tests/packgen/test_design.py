@@ -30,3 +30,13 @@ class DesignTest(unittest.TestCase):
                 line = text[:text.index(right)].count("\n") + 1
                 with self.assertRaisesRegex(ContentError, f"content/{file}:{line}: .*{complaint}"):
                     resolve(Content(root))
+
+    def test_a_piece_whose_name_is_wider_than_the_workshops_plate_is_reported_at_its_name(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = shutil.copytree(CONTENT, Path(folder) / "content")
+            items = root / "tables/items.yaml"
+            text = items.read_text()
+            items.write_text(text.replace("Eternal, Primal]", "Eternal, Primordial]", 1))
+            line = text[:text.index('name: "{grade} Glaive"')].count("\n") + 1
+            with self.assertRaisesRegex(ContentError, f"content/tables/items.yaml:{line}: .*'Primordial Glaive' is"):
+                resolve(Content(root))

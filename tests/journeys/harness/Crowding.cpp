@@ -25,7 +25,7 @@ constexpr Rect kUnclipped{-1e6f, -1e6f, 2e6f, 2e6f};
 constexpr Rect kScreen{Vec2(), kDesignSize};
 
 /// Meetings that are meant, each with its reason. A side names a label by its text key or its words, or a picture by
-/// its name; an empty one is anything.
+/// its name, where words and names may hold placeholders such as "%d"; an empty one is anything.
 struct Allowed {
     std::string_view words, meets, why;
 };
@@ -35,6 +35,15 @@ const Allowed kAllowed[] = {
      "boxes share a corner where neither has letters"},
     {"", "base/texture/base_loading_progress.jpg",
      "the first scene writes the share done across its bar, over the fill and the track alike"},
+    {"", "ui_huodong_ren.png", "a faint seal printed on the events' page, which its words run across as over paper"},
+    {"", "ui_cross_bet_wen.png", "a faint seal printed on the bets' board, which its words run across as over paper"},
+    {"%d Lv. champion", "base_splice_bg_0_title.png",
+     "the champion panel's 18-point title, set 3 points inside its top left corner, hangs below the title bar, which "
+     "the window's inner board leaves 58/480 of the panel's 205 points"},
+    {"Wealth_CostGold", "texture/background/background_hua_wen_0.jpg",
+     "the worship's price caption starts 20 points inside its 329-point board, 4.5 left of the pattern scaled to 280"},
+    {"", "ui_xiantao_baoxiang%s.png",
+     "a threshold centred on its box, as the garden lays them, like a caption on its button"},
 };
 
 struct Drawn {
@@ -167,7 +176,7 @@ bool fits(std::string_view shown, std::string_view side) {
     if (side.empty())
         return true;
     const std::string* text = TextResource::getInstance().findText(TextKey(std::string(side)));
-    return text ? fitsPattern(shown, *text) : shown == side;
+    return fitsPattern(shown, text ? *text : side);
 }
 
 bool allowed(const std::string& words, const std::string& meets) {

@@ -65,8 +65,9 @@ def divider(ctx, w, h, color="gold"):
 
 
 @recipe
-def beam(ctx, w, h, color="crimson", curls=0):
-    """A lacquered bar between gilt lines, alike all along so that it can be stretched or tiled."""
+def beam(ctx, w, h, color="crimson", curls=0, ends="both"):
+    """A lacquered bar between gilt lines, alike all along so that it can be stretched or tiled; its curls are at
+    `both` ends or only the `right` one."""
     draw.shape(ctx, draw.rect(0, 0, w, h), "ink")
     draw.shape(ctx, draw.rect(0, 1, w, h - 2), ornament.metal(0, h * 1.4))
     face = draw.vertical(4, h - 4, darken(color, 0.2), (0.25, lighten(color, 0.2)), (1, darken(color, 0.45)))
@@ -75,8 +76,15 @@ def beam(ctx, w, h, color="crimson", curls=0):
     # well left of the centre.
     for index in range(curls):
         inset = h * (0.9 + 0.7 * index)
-        for x, flip in ((inset, True), (w - inset, False)):
+        for x, flip in _dressed(ends, (inset, True), (w - inset, False)):
             ornament.curl(ctx, x, h / 2, h * 0.65, fade("gold", 0.55 - 0.1 * index), flip)
+
+
+def _dressed(ends, left, right):
+    """Of what would dress the left end and the right, what a bar with `ends` shows."""
+    if ends not in ("both", "right"):
+        raise ValueError(f"ends are both or right, not {ends}")
+    return (left, right) if ends == "both" else (right,)
 
 
 @recipe
@@ -131,11 +139,12 @@ def seal(ctx, w, h, color="tan/60"):
 
 
 @recipe
-def title_bar(ctx, w, h, color="teal", curls=0):
-    """A beam with its two knobs."""
-    with draw.moved(ctx, h * 0.5, 3):
-        beam(ctx, w - h, h - 6, color, curls)
-    for x, flip in ((0, False), (w, True)):
+def title_bar(ctx, w, h, color="teal", curls=0, ends="both"):
+    """A beam with a knob at `both` ends, or only at the `right` one, leaving the left end plain for a title."""
+    left = h * 0.5 if ends == "both" else 0
+    with draw.moved(ctx, left, 3):
+        beam(ctx, w - left - h * 0.5, h - 6, color, curls, ends)
+    for x, flip in _dressed(ends, (0, False), (w, True)):
         with draw.moved(ctx, x, flip=flip):
             finial(ctx, h * 0.62, h)
 

@@ -1,6 +1,7 @@
 """Resolves what can be owned: items, recipes, drops, shops, suits, horoscopes and talismans."""
 
 from packgen.content import Claims
+from packgen.tables import labels
 from packgen.tables.catalog import at_most, choice, fitting, option
 
 OCCUPATIONS = {"warrior": 0, "mystic": 1, "swordsman": 2, "brawler": 3, "sage": 4}
@@ -34,6 +35,8 @@ def _properties(stats, might=1):
 
 def item(entry, sources, recipes):
     is_equipment = entry.get("kind") == "equipment"
+    if is_equipment:
+        labels.check_line(entry["name"], labels.GEAR_NAME, entry, "name")
     price = entry.get("price", 0)
     # An upgrade's recipe takes the piece itself first; other recipes begin with a material.
     upgrades = (recipe["makes"] for recipe in recipes if is_equipment and recipe["needs"][0]["id"] == entry["id"])

@@ -35,6 +35,8 @@ SPEAKER = (Box(16, 158),)
 TRACKER_LINE = (Box(14, 162, outline=1),)
 # In the tracker, in a row of the NPC dialog and in one of the quest log.
 MISSION_NAME = (*TRACKER_LINE, Box(20, 205, outline=1), Box(18, 186, outline=1))
+# On the workshop's plate under the piece that a module works on.
+GEAR_NAME = (Box(20, 160, outline=1),)
 
 
 def reward_name(index, count):
