@@ -35,8 +35,6 @@ const Allowed kAllowed[] = {
      "boxes share a corner where neither has letters"},
     {"", "base/texture/base_loading_progress.jpg",
      "the first scene writes the share done across its bar, over the fill and the track alike"},
-    {"", "ui_huodong_ren.png", "a faint seal printed on the events' page, which its words run across as over paper"},
-    {"", "ui_cross_bet_wen.png", "a faint seal printed on the bets' board, which its words run across as over paper"},
     {"%d Lv. champion", "base_splice_bg_0_title.png",
      "the champion panel's 18-point title, set 3 points inside its top left corner, hangs below the title bar, which "
      "the window's inner board leaves 58/480 of the panel's 205 points"},
@@ -44,6 +42,7 @@ const Allowed kAllowed[] = {
      "the worship's price caption starts 20 points inside its 329-point board, 4.5 left of the pattern scaled to 280"},
     {"", "ui_xiantao_baoxiang%s.png",
      "a threshold centred on its box, as the garden lays them, like a caption on its button"},
+    {"", "ui_xiantao_lanzi%s.png", "the count of peaches, which the garden sets across its basket 80 points up"},
 };
 
 struct Drawn {
@@ -128,8 +127,11 @@ private:
             drawn.push_back({&node, box->intersection(clip), words, &root});
     }
 
-    /// The rows and columns of the frame's stored pixels that hold ink, in points from its picture's bottom-left.
+    /// The rows and columns of the frame's stored pixels that hold ink, in points from its picture's bottom-left. None
+    /// for a picture no part of which is half opaque: it is printed on what lies beneath, as a faint seal on paper, and
+    /// is nothing that words stand on.
     std::optional<Rect> inkedPart(const SpriteFrame& frame) {
+        constexpr uint8_t kHalfOpaque = 128;
         if (frame.rotated)
             return frame.trimmedArea();
         auto [image, fresh] = m_textures.try_emplace(frame.texture.get());
@@ -139,15 +141,18 @@ private:
         const int left = static_cast<int>(frame.rect.x), right = static_cast<int>(frame.rect.right());
         const int top = static_cast<int>(frame.rect.y), bottom = static_cast<int>(frame.rect.top());
         int inkLeft = right, inkRight = left - 1, inkTop = bottom, inkBottom = top - 1;
+        uint8_t strongest = 0;
         for (int row = top; row < bottom; ++row)
             for (int column = left; column < right; ++column)
-                if (pixels.pixels[(static_cast<size_t>(row) * pixels.width + column) * 4 + 3] != 0) {
+                if (const uint8_t alpha = pixels.pixels[(static_cast<size_t>(row) * pixels.width + column) * 4 + 3];
+                    alpha != 0) {
+                    strongest = std::max(strongest, alpha);
                     inkLeft = std::min(inkLeft, column);
                     inkRight = std::max(inkRight, column);
                     inkTop = std::min(inkTop, row);
                     inkBottom = std::max(inkBottom, row);
                 }
-        if (inkLeft > inkRight)
+        if (strongest < kHalfOpaque)
             return std::nullopt;
         const Rect stored = frame.trimmedArea();
         return Rect(stored.x + static_cast<float>(inkLeft - left),
