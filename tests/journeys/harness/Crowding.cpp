@@ -24,12 +24,16 @@ constexpr Rect kUnclipped{-1e6f, -1e6f, 2e6f, 2e6f};
 constexpr Rect kScreen{Vec2(), kDesignSize};
 
 /// Meetings that are meant, each with its reason. A side names a label by its text key or its words, or a picture by
-/// its name; an empty one is anything.
+/// its name; words and names may hold a text's placeholders, and an empty side is anything.
 struct Allowed {
     std::string_view words, meets, why;
 };
 const Allowed kAllowed[] = {
-    {"", "", ""},
+    {"", "main_function_%sonline.png", "the online award's count-down is centred on its icon's bottom edge"},
+    {"", "ui_shijieboss_xuetiao.png", "the hit points are centred on the bar's track, which its fill leaves"},
+    {"", "icon_xianjue_quality_%d.png", "a horoscope's name starts on its icon's lower part and hangs below it"},
+    {"EXP gained: %d", "EXP gained: %d", "a gain's toast rises from the screen's centre, where the rest shows the sum"},
+    {"Cmn_SlotFull", "You got: %s", "a refusal's toast rises from the screen's centre as the last gain's still does"},
 };
 
 struct Drawn {
@@ -142,7 +146,7 @@ bool fits(std::string_view shown, std::string_view side) {
     if (side.empty())
         return true;
     const std::string* text = TextResource::getInstance().findText(TextKey(std::string(side)));
-    return text ? fitsPattern(shown, *text) : shown == side;
+    return fitsPattern(shown, text ? *text : side);
 }
 
 bool allowed(const std::string& words, const std::string& meets) {
