@@ -74,6 +74,14 @@ void placeInRow(Node& parent, Vec2 left, float gap, std::initializer_list<Ptr<No
     }
 }
 
+void placeInRowAround(Node& parent, Vec2 middle, float gap, std::initializer_list<Ptr<Node>> nodes) {
+    float width = 0;
+    for (const Ptr<Node>& node : nodes)
+        if (node)
+            width += node->boundingBox().width + gap;
+    placeInRow(parent, {middle.x - (width - gap) / 2, middle.y}, gap, nodes);
+}
+
 Ptr<Sprite> checkMark(bool checked) {
     return sprite(checked ? "main_check_box_0_on.png" : "main_check_box_0_off.png");
 }

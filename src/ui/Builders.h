@@ -54,6 +54,8 @@ TextViewFT* captionOf(const Node& holder);
 
 /// Side by side from `left`, centred on its height. Null is passed over.
 void placeInRow(Node& parent, Vec2 left, float gap, std::initializer_list<Ptr<Node>> nodes);
+/// The same row, centred on `middle`.
+void placeInRowAround(Node& parent, Vec2 middle, float gap, std::initializer_list<Ptr<Node>> nodes);
 
 /// Scaled down, if it is any wider.
 template <class T>

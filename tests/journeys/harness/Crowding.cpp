@@ -25,7 +25,7 @@ constexpr Rect kUnclipped{-1e6f, -1e6f, 2e6f, 2e6f};
 constexpr Rect kScreen{Vec2(), kDesignSize};
 
 /// Meetings that are meant, each with its reason. A side names a label by its text key or its words, or a picture by
-/// its name, where words and names may hold placeholders such as "%d"; an empty one is anything.
+/// its name; words and names may hold a text's placeholders, and an empty side is anything.
 struct Allowed {
     std::string_view words, meets, why;
 };
@@ -43,6 +43,11 @@ const Allowed kAllowed[] = {
     {"", "ui_xiantao_baoxiang%s.png",
      "a threshold centred on its box, as the garden lays them, like a caption on its button"},
     {"", "ui_xiantao_lanzi%s.png", "the count of peaches, which the garden sets across its basket 80 points up"},
+    {"", "main_function_%sonline.png", "the online award's count-down is centred on its icon's bottom edge"},
+    {"", "ui_shijieboss_xuetiao.png", "the hit points are centred on the bar's track, which its fill leaves"},
+    {"", "icon_xianjue_quality_%d.png", "a horoscope's name starts on its icon's lower part and hangs below it"},
+    {"EXP gained: %d", "EXP gained: %d", "a gain's toast rises from the screen's centre, where the rest shows the sum"},
+    {"Cmn_SlotFull", "You got: %s", "a refusal's toast rises from the screen's centre as the last gain's still does"},
 };
 
 struct Drawn {

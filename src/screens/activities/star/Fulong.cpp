@@ -143,9 +143,9 @@ void Fulong::addBonuses(const protocol::AttributeBonuses& bonuses, float y) {
     const auto panel = m_content->place(ui::sprite("ui_function_fulongsi_background_4.png"), {kMiddle, y});
     const Size size = panel->contentSize();
     for (size_t i = 0; i < kShownBonuses.size(); ++i) {
-        const float x = size.width / 8 * static_cast<float>(2 * i + 1) - 30;
-        ui::placeInRow(*panel, {x, size.height / 2}, 0,
-                       {ui::sprite(kBonusIcons[i]), caption(format("   +%d%%", bonuses[kShownBonuses[i]]))});
+        const float x = size.width / 8 * static_cast<float>(2 * i + 1);
+        ui::placeInRowAround(*panel, {x, size.height / 2}, 0,
+                             {ui::sprite(kBonusIcons[i]), caption(format("   +%d%%", bonuses[kShownBonuses[i]]))});
     }
 }
 

@@ -98,19 +98,18 @@ Ptr<MenuItem> Fulong::addBuffOffer(int index, const protocol::BuffOffer& buff, f
         button->place(ui::shrunkToWidth(ui::label(words, 18, ui::kInk), size.width - 12), {middle, y});
     };
     if (buff.kind == protocol::BuffOfferKind::Hp) {
-        addLine(text(lines->first), size.height / 2 + 32);
-        addLine(format("+%d%%", buff.firstPercent), size.height / 2 + 8);
+        addLine(text(lines->first), size.height / 2 + 24);
+        addLine(format("+%d%%", buff.firstPercent), size.height / 2);
     } else {
-        addLine(format("%s+%d%%", text(lines->first), buff.firstPercent), size.height / 2 + 32);
-        addLine(format("%s+%d%%", text(lines->second), buff.secondPercent), size.height / 2 + 8);
+        addLine(format("%s+%d%%", text(lines->first), buff.firstPercent), size.height / 2 + 24);
+        addLine(format("%s+%d%%", text(lines->second), buff.secondPercent), size.height / 2);
     }
     const auto cost = button->addChild(make<Node>());
     const int price = rules::kBuffCosts[static_cast<size_t>(index)];
     const auto use = ui::label(text("battlePropertyUse"_key), 20, kBlack);
     const auto star = ui::sprite("ui_function_fulongsi_staricon.png");
     const auto amount = ui::label(format("%d", price), 20, kBlack);
-    const float lineWidth = use->contentSize().width + star->contentSize().width + amount->contentSize().width;
-    ui::placeInRow(*cost, {middle - lineWidth / 2, size.height / 2 - 25}, 0, {use, star, amount});
+    ui::placeInRowAround(*cost, {middle, size.height / 2 - 25}, 0, {use, star, amount});
     button->place(ui::sprite("ui_function_fulongsi_buffselect.png"), {middle, 0.225f * size.height});
     return button;
 }

@@ -325,7 +325,8 @@ Ptr<TableCell> StoreTradeLayer::cellAtPage(TableView& table, int page) const {
         if (index >= m_goods.size() || !m_goods[index]->isDataInforAvailable())
             continue;
         const PropsAdapter& good = *m_goods[index];
-        cell->place(Icons::createPropsIconSpriteByID(good.getID()), icon)->setScale(kIconSide / kIconArt);
+        const auto art = cell->place(Icons::createPropsIconSpriteByID(good.getID()), icon);
+        art->setScale(kIconSide / kIconArt);
         if (const std::string name = good.getName(); !name.empty())
             cell->place(ui::anchored(ui::shrunkToWidth(ui::label(name, kNameSize, ui::kInk), 85), anchor::kBottomLeft),
                         {left + kIconSide + 2, icon.y + 2});
@@ -338,7 +339,7 @@ Ptr<TableCell> StoreTradeLayer::cellAtPage(TableView& table, int page) const {
             cell->place(
                 ui::anchored(ui::caption(format("%lu", static_cast<unsigned long>(good.getCount())), kCountSize),
                              anchor::kBottomRight),
-                icon + Vec2(kIconSide / 2, -kIconSide / 2));
+                icon + Vec2(art->boundingBox().width / 2, -art->boundingBox().height / 2));
     }
     return cell;
 }
