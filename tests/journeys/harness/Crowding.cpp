@@ -43,10 +43,10 @@ const Allowed kAllowed[] = {
     {"", "ui_xiantao_baoxiang%s.png",
      "a threshold centred on its box, as the garden lays them, like a caption on its button"},
     {"", "ui_xiantao_lanzi%s.png", "the count of peaches, which the garden sets across its basket 80 points up"},
-    {"", "main_function_%sonline.png", "the online award's count-down is centred on its icon's bottom edge"},
     {"", "ui_shijieboss_xuetiao.png", "the hit points are centred on the bar's track, which its fill leaves"},
     {"", "icon_xianjue_quality_%d.png", "a horoscope's name starts on its icon's lower part and hangs below it"},
-    {"EXP gained: %d", "EXP gained: %d", "a gain's toast rises from the screen's centre, where the rest shows the sum"},
+    {"", "horoscope_slot_icon.png", "a worn horoscope's name starts on its slot's lower part and hangs below it"},
+    {"", "main_slot_0_highlight.png", "a held horoscope lights its slot, from whose lower part its name hangs"},
     {"Cmn_SlotFull", "You got: %s", "a refusal's toast rises from the screen's centre as the last gain's still does"},
 };
 
@@ -55,7 +55,8 @@ struct Drawn {
     Rect box;
     /// A label's; a picture has none.
     std::string words;
-    /// The running scene's, or the overlay's: a toast or a global dialog passes over the screen and is no part of it.
+    /// The running scene, or a layer of the overlay: a toast or a global dialog passes over the screen and what else is
+    /// open, and is no part of them.
     const Node* root;
 };
 
@@ -286,7 +287,8 @@ std::vector<std::string> crowdedWords() {
     Gathering gathering;
     if (const Scene* scene = Director::instance().runningScene())
         gathering.gather(*scene, kUnclipped, *scene);
-    gathering.gather(Director::instance().overlay(), kUnclipped, Director::instance().overlay());
+    for (const auto& layer : Director::instance().overlay().children())
+        gathering.gather(*layer, kUnclipped, *layer);
     std::vector<Drawn>& drawn = gathering.drawn;
     std::erase_if(drawn, [](const Drawn& each) { return !each.words.empty() && !each.box.intersects(kScreen); });
     std::vector<std::string> found;
