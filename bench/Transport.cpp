@@ -1,9 +1,12 @@
-// Frames through a connection, against a bare loop that reads them from a socket, in processor time.
+// Frames through a connection, against a loop that reads and cuts them as the connection does with no thread or
+// queue, in processor time: how close the connection comes to what the socket allows.
 #include "bench/Measure.h"
 #include "bench/Subjects.h"
+#include "net/transport/Connection.h"
 #include "net/transport/NetClient.h"
 #include "support/LoopbackPeer.h"
 
+#include <cstring>
 #include <utility>
 
 namespace bench {
@@ -14,7 +17,8 @@ using support::LoopbackPeer;
 namespace {
 
 const int kRounds = repeats(31), kFrames = repeats(100'000, 1000);
-constexpr size_t kBodySize = 64, kLengthSize = 2;
+constexpr size_t kBodySize = 64;
+constexpr size_t kReadSize = game::CConnection::kReadSize;
 /// What the frame loop sleeps between frames.
 constexpr auto kFrameSleep = 10ms;
 
@@ -51,21 +55,24 @@ double timeConnection(std::span<const uint8_t> stream) {
     });
 }
 
-double timeBareSocket(std::span<const uint8_t> stream) {
+// The connection's reads and cuts on the receive thread alone: its own 16 KiB reads, each frame unscrambled where it
+// lies, and the part of a frame that a read ends in moved ahead of the next read.
+double timeLimit(std::span<const uint8_t> stream) {
     LoopbackPeer peer;
     const auto socket = game::Socket::connect({LoopbackPeer::kHost, peer.port()}, game::CNetClient::kConnectTimeout);
-    const auto fill = [&](std::span<uint8_t> space) {
-        while (!space.empty()) {
-            const size_t count = socket.receive(space).size();
-            require(count > 0);
-            space = space.subspan(count);
-        }
-    };
-    std::array<uint8_t, protocol::kMaxFrameSize> frame;
+    std::array<uint8_t, protocol::kMaxFrameSize + kReadSize> buffer;
     return processorTimeOfFrames(peer, stream, [&] {
-        for (int i = 0; i < kFrames; ++i) {
-            fill(std::span(frame).first(kLengthSize));
-            fill(std::span(frame).first(frame[0] | frame[1] << 8).subspan(kLengthSize));
+        size_t carried = 0;
+        for (int frames = 0; frames < kFrames;) {
+            const size_t count = socket.receive(std::span(buffer).subspan(carried, kReadSize)).size();
+            require(count > 0);
+            auto held = std::span(buffer).first(carried + count);
+            protocol::FrameCut cut;
+            for (; (cut = protocol::cutFrame(held)).size > 0; ++frames)
+                held = held.subspan(cut.size);
+            require(!cut.bad);
+            carried = held.size();
+            std::memmove(buffer.data(), held.data(), carried);
         }
     });
 }
@@ -78,11 +85,11 @@ void receiveFrames(Profile) {
         require(protocol::appendFrame(stream, std::vector(kBodySize, static_cast<uint8_t>(i))));
     Samples ratios, rates;
     for (int round = 0; round < kRounds; ++round) {
-        const double bare = timeBareSocket(stream), ours = timeConnection(stream);
-        ratios.push_back(bare / ours);
+        const double limit = timeLimit(stream), ours = timeConnection(stream);
+        ratios.push_back(limit / ours);
         rates.push_back(kFrames / ours);
     }
-    report("transport_vs_socket", median(ratios));
+    report("transport_vs_limit", median(ratios));
     report("transport_frames_per_cpu_ms", median(rates));
 }
 

@@ -48,26 +48,32 @@ void FrameReader::feed(std::span<const uint8_t> bytes) {
     m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
 }
 
-std::optional<std::span<const uint8_t>> FrameReader::next() {
-    if (m_broken || (m_inOpeningText && !skipOpeningText()))
-        return std::nullopt;
-    const auto held = std::span(m_bytes).subspan(m_position);
+FrameCut cutFrame(std::span<uint8_t> held) {
     if (held.size() < kWordSize)
-        return std::nullopt;
-
+        return {};
     const size_t frameSize = wordAt(held, 0);
-    m_broken = frameSize < kFrameHeaderSize || frameSize > kMaxFrameSize;
-    if (m_broken || held.size() < frameSize)
-        return std::nullopt;
+    if (frameSize < kFrameHeaderSize || frameSize > kMaxFrameSize)
+        return {.bad = true};
+    if (held.size() < frameSize)
+        return {};
 
     const auto frame = held.first(frameSize);
     scramble(frame);
     const size_t packSize = frameSize - kPackOffset;
-    m_broken = wordAt(frame, kWordSize) != packSize || wordAt(frame, kPackOffset) != packSize;
-    if (m_broken)
+    if (wordAt(frame, kWordSize) != packSize || wordAt(frame, kPackOffset) != packSize)
+        return {.bad = true};
+    return {.size = frameSize, .body = frame.subspan(kFrameHeaderSize)};
+}
+
+std::optional<std::span<const uint8_t>> FrameReader::next() {
+    if (m_broken || (m_inOpeningText && !skipOpeningText()))
         return std::nullopt;
-    m_position += frameSize;
-    return frame.subspan(kFrameHeaderSize);
+    const FrameCut cut = cutFrame(std::span(m_bytes).subspan(m_position));
+    m_broken = cut.bad;
+    if (cut.size == 0)
+        return std::nullopt;
+    m_position += cut.size;
+    return cut.body;
 }
 
 bool FrameReader::skipOpeningText() {

@@ -21,6 +21,19 @@ std::string openingText(std::string_view host);
 /// False, with nothing appended, for a body too long for a frame.
 [[nodiscard]] bool appendFrame(std::vector<uint8_t>& stream, std::span<const uint8_t> body);
 
+/// What cutFrame() found at the start of the unread bytes.
+struct FrameCut {
+    /// How many bytes the frame took; 0 while only part of it has come, or when it is bad.
+    size_t size = 0;
+    std::span<const uint8_t> body;
+    /// Nothing after a bad frame can be trusted, so the stream should be given up.
+    bool bad = false;
+};
+
+/// Unscrambles the frame that `held` starts with where it lies and checks its length words. The bytes after it are
+/// left as they are, so a reader can cut the next frame from the same buffer.
+FrameCut cutFrame(std::span<uint8_t> held);
+
 /// Cuts a stream into bodies, however it was split on the way.
 class FrameReader {
 public:

@@ -7,11 +7,6 @@
 #include <array>
 
 namespace game {
-namespace {
-
-constexpr size_t kReadSize = 16 * 1024;
-
-} // namespace
 
 void CConnection::Init(Socket socket) {
     std::scoped_lock lock(m_mutex);

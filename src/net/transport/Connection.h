@@ -24,6 +24,8 @@ class CConnection {
 public:
     /// The most that one write carries.
     static constexpr size_t kBatchSize = 2047;
+    /// The most that one read takes.
+    static constexpr size_t kReadSize = 16 * 1024;
 
     void Init(Socket socket);
     /// Closes the socket and drops what was not sent.
