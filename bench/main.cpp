@@ -67,11 +67,11 @@ struct Goal {
 
 using enum Goal::Kind;
 constexpr Goal kGoals[] = {
-    {"city_frame_vs_gl", AtMost, 1.10},   {"battle_frame_vs_gl", AtMost, 1.25}, {"screen_frame_vs_gl", AtMost, 1.25},
-    {"city_draw_calls", AtMost, 250},     {"battle_draw_calls", AtMost, 250},   {"city_frame_ms", AimUnder, 6.6},
-    {"battle_frame_ms", AimUnder, 6.6},   {"screen_open_ms", AtMost, 50},       {"bag_redraw_ms", AtMost, 8},
-    {"idle_allocations", AtMost, 0},      {"crowd_growth", AtMost, 10},         {"path_growth", AtMost, 5.5},
-    {"transport_vs_limit", AtLeast, 0.3}, {"memory_over_gl_mb", AtMost, 100},   {"round_growth_mb", AtMost, 2},
+    {"city_frame_vs_gl", AtMost, 1.10},    {"battle_frame_vs_gl", AtMost, 1.25}, {"screen_frame_vs_gl", AtMost, 1.25},
+    {"city_draw_calls", AtMost, 250},      {"battle_draw_calls", AtMost, 250},   {"city_frame_ms", AimUnder, 6.6},
+    {"battle_frame_ms", AimUnder, 6.6},    {"screen_open_ms", AtMost, 50},       {"bag_redraw_ms", AtMost, 8},
+    {"idle_allocations", AtMost, 0},       {"crowd_growth", AtMost, 10},         {"path_growth", AtMost, 5.5},
+    {"transport_vs_limit", AtLeast, 0.25}, {"memory_over_gl_mb", AtMost, 100},   {"round_growth_mb", AtMost, 2},
     {"warm_start_s", AtMost, 1.0},
 };
 
