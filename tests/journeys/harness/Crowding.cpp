@@ -6,12 +6,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/ScrollView.h"
 #include "journeys/harness/Finder.h"
 #include "screens/battle/replay/Role.h"
 #include "screens/city/map/MainMap.h"
 #include "ui/text/TextViewFT.h"
-#include "ui/widgets/ClipNode.h"
 
 #include <ranges>
 
@@ -68,26 +66,12 @@ bool covers(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
 }
 
-Rect unionOf(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
-}
-
 std::string pictureName(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
         return sprite->frame().name;
     if (const auto* slice = dynamic_cast<const NineSlice*>(&node))
         return slice->frame().name;
     return "a coloured layer";
-}
-
-Rect clipWithin(const Node& node, const Rect& clip) {
-    if (const auto* clipping = dynamic_cast<const ClipNode*>(&node))
-        return clip.intersection(
-            clipping->worldTransform().apply(Rect(clipping->GetOriginPosition(), clipping->GetClipSize())));
-    if (dynamic_cast<const ScrollView*>(&node))
-        return clip.intersection(node.worldBox());
-    return clip;
 }
 
 /// Gathers what is drawn, reading each texture once.
@@ -100,7 +84,8 @@ public:
     void gather(const Node& node, Rect clip, const Node& root) {
         if (!node.isVisible() || dynamic_cast<const MainMap*>(&node) || dynamic_cast<const Role*>(&node))
             return;
-        clip = clipWithin(node, clip);
+        if (const auto own = clipOf(node))
+            clip = clip.intersection(*own);
         const auto* label = dynamic_cast<const TextViewFT*>(&node);
         const Node* ownPicture = label ? label->GetRenderSprite() : nullptr;
         auto child = node.children().begin();

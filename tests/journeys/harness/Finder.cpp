@@ -22,11 +22,6 @@ bool isOneOf(const Node& node) {
     return (dynamic_cast<const Types*>(&node) || ...);
 }
 
-Rect unionOf(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
-}
-
 /// Many widgets draw around their origin, whatever their size says, so a holder is as large as what it shows.
 std::optional<Rect> drawnBox(const Node& node) {
     if (isOneOf<SkeletalFigure>(node))
@@ -42,13 +37,9 @@ std::optional<Rect> drawnBox(const Node& node) {
 
 Rect windowOnto(const Node& node) {
     Rect window({}, kDesignSize);
-    for (const Node* holder = node.parent(); holder; holder = holder->parent()) {
-        if (const auto* clip = dynamic_cast<const ClipNode*>(holder))
-            window =
-                window.intersection(clip->worldTransform().apply(Rect(clip->GetOriginPosition(), clip->GetClipSize())));
-        else if (isOneOf<ScrollView>(*holder))
-            window = window.intersection(holder->worldBox());
-    }
+    for (const Node* holder = node.parent(); holder; holder = holder->parent())
+        if (const auto clip = clipOf(*holder))
+            window = window.intersection(*clip);
     return window;
 }
 
@@ -192,6 +183,19 @@ std::string nameOf(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
     return name ? name.get() : type.name();
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+std::optional<Rect> clipOf(const Node& node) {
+    if (const auto* clip = dynamic_cast<const ClipNode*>(&node))
+        return clip->worldTransform().apply(Rect(clip->GetOriginPosition(), clip->GetClipSize()));
+    if (isOneOf<ScrollView>(node))
+        return node.worldBox();
+    return std::nullopt;
 }
 
 std::optional<Vec2> pointOnScreen(const Node& node) {

@@ -63,6 +63,10 @@ Finder node(std::function<bool(const T&)> matches = nullptr) {
 /// That very node, while it lives.
 Finder node(Node& wanted);
 
+/// The smallest upright box around both.
+Rect unionOf(const Rect& a, const Rect& b);
+/// The part of the screen to which the node clips itself and its children, if it clips.
+std::optional<Rect> clipOf(const Node& node);
 /// The middle of what can be seen of the node, in design points.
 std::optional<Vec2> pointOnScreen(const Node& node);
 /// Whether shown words are a text's, each placeholder standing for anything.
