@@ -4,6 +4,7 @@
 #include "protocol/community/EventMessages.h"
 #include "screens/items/BagFixture.h"
 #include "screens/shop/activity/Activity.h"
+#include "screens/shop/activity/ActivityMain.h"
 #include "screens/shop/events/DailyActivity.h"
 #include "ui/text/TextViewFT.h"
 
@@ -132,6 +133,25 @@ TEST_F(ActivityScreens, TheFirstRewardsButtonAndCountLieWithinThePageBeforeItIsS
     }
 }
 
+TEST_F(ActivityScreens, TheWindowsTabsListAndRewardBlocksStandWhereTheyAreSet) {
+    setTime(100000);
+    offer({100, 200}, {kToday + 1, 0});
+    ActivityMain& window = open<ActivityMain>();
+    for (const auto tab : {ActivityMain::kHotTab, ActivityMain::kMerchantTab})
+        EXPECT_EQ(ui::captionOf(window.tab(tab))->style().stroke.color, kBlack) << tab;
+
+    const auto& page = static_cast<const Activity&>(*window.childByTag(ActivityMain::kPageTag));
+    const TableCell* row = page.list().table().cellAt(0);
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(row->childByTag(ActivityList::kButtonTag)->position().x, ActivityList::kButtonSize.width / 2 - 38);
+
+    // The next block's condition line stands 10 below the separator.
+    const Node* separator = page.content().childByTag(Activity::kSeparatorTag);
+    const Node* next = page.content().childByTag(Activity::kConditionTag + 1);
+    ASSERT_TRUE(separator && next);
+    EXPECT_FLOAT_EQ(separator->position().y - next->position().y, separator->contentSize().height / 2 + 10);
+}
+
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
     struct Case {
         uint32_t level, time;
@@ -143,6 +163,9 @@ TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
         setTime(time);
         DailyActivity& panel = open<DailyActivity>();
         EXPECT_EQ(panel.goButton(DailyEvent::Peach) != nullptr, opens) << level << " at " << time;
+        if (opens) {
+            EXPECT_EQ(ui::captionOf(*panel.goButton(DailyEvent::Peach))->style().stroke.size, 0) << "plain white";
+        }
         EXPECT_EQ(panel.icon(DailyEvent::Peach)->childByTag(DailyActivity::kGlowTag) != nullptr, opens);
         // The boss's hours are only shown: the server says when it opens.
         EXPECT_FALSE(panel.goButton(DailyEvent::WorldBoss));
