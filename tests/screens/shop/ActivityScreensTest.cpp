@@ -174,17 +174,7 @@ TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
 }
 
 TEST_F(ActivityScreens, TheDailyPanelsCloseButtonIsGreyedWhileHeld) {
-    const std::function<const MenuItem*(const Node&)> closeButtonIn = [&](const Node& node) -> const MenuItem* {
-        const auto* item = dynamic_cast<const MenuItem*>(&node);
-        const auto* normal = item ? dynamic_cast<const Sprite*>(item->normalPicture()) : nullptr;
-        if (normal && normal->frame().name == "main_close_0_normal.png")
-            return item;
-        for (const auto& child : node.children())
-            if (const MenuItem* found = closeButtonIn(*child))
-                return found;
-        return nullptr;
-    };
-    const MenuItem* close = closeButtonIn(open<DailyActivity>());
+    const MenuItem* close = buttonShowing(open<DailyActivity>(), "main_close_0_normal.png");
     ASSERT_TRUE(close);
     const auto* held = dynamic_cast<const Sprite*>(close->selectedPicture());
     ASSERT_TRUE(held);
