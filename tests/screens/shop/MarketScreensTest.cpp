@@ -48,6 +48,13 @@ TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
     // Only the first place holds anything on the bottom shelf's side of the list.
     EXPECT_FALSE(market.rowOf(5).childByTag(BlackMarket::kSlotTag + 5)->isVisible());
     EXPECT_EQ(words(market.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
+    // The count-down and its caption in plain white.
+    for (const TextViewFT* label : {market.rowOf(5).childByTag<TextViewFT>(BlackMarket::kCountDownTag),
+                                    labelShowing(market, text("BlackMall_NextRefresh"_key))}) {
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->style().color, kWhite) << label->GetText();
+        EXPECT_EQ(label->style().stroke.size, 0) << label->GetText();
+    }
 }
 
 TEST_F(MarketScreens, TheMerchantCountsDownThenAsksUntilTheNewListComes) {
