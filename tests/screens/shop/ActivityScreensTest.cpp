@@ -150,6 +150,12 @@ TEST_F(ActivityScreens, TheWindowsTabsListAndRewardBlocksStandWhereTheyAreSet) {
     const Node* next = page.content().childByTag(Activity::kConditionTag + 1);
     ASSERT_TRUE(separator && next);
     EXPECT_FLOAT_EQ(separator->position().y - next->position().y, separator->contentSize().height / 2 + 10);
+
+    // The count-down's words are centred on the middle of the page.
+    const auto* countDown = page.content().childByTag<TextViewFT>(Activity::kCountDownTag);
+    ASSERT_TRUE(countDown && countDown->GetRenderSprite());
+    EXPECT_NEAR(countDown->GetRenderSprite()->worldBox().centre().x,
+                page.content().toWorld({page.content().contentSize().width / 2, 0}).x, 0.5f);
 }
 
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
