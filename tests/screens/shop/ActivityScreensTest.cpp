@@ -1,3 +1,4 @@
+#include "data/DataTools.h"
 #include "features/Screens.h"
 #include "features/battle/BattleController.h"
 #include "net/time/GameClock.h"
@@ -156,6 +157,35 @@ TEST_F(ActivityScreens, TheWindowsTabsListAndRewardBlocksStandWhereTheyAreSet) {
     ASSERT_TRUE(countDown && countDown->GetRenderSprite());
     EXPECT_NEAR(countDown->GetRenderSprite()->worldBox().centre().x,
                 page.content().toWorld({page.content().contentSize().width / 2, 0}).x, 0.5f);
+}
+
+TEST_F(ActivityScreens, APetPrizesTipNamesItOutlinedAndWrapsItsCombinationsAt220) {
+    setTime(100000);
+    constexpr int kTigerCub = 12;
+    ActivityNotice outline{.id = 3, .name = "Fete", .endTime = {kToday + 1, 0}, .conditionText = "Level"};
+    outline.targets[0] = 30;
+    outline.prizes[0] = {PrizeType::Pet, kTigerCub, 1};
+    receive(outline);
+    receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = 3});
+    Activity& page = open<Activity>();
+    const Node* slot = page.content().childByTag(Activity::kSlotTag);
+    ASSERT_TRUE(slot);
+    press(slot->toWorld(slot->contentSize().centre()));
+    step();
+    Node* tip = page.childByTag(Activity::kPetTipTag);
+    ASSERT_TRUE(tip);
+    const TextViewFT* name = labelShowing(*tip, DataTools::getInstance().getActorDataById(kTigerCub).name);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->style().stroke.size, 1);
+    EXPECT_EQ(name->style().stroke.color, ui::kOutline);
+    bool wrapped = false;
+    for (const auto& child : tip->children())
+        if (const auto* label = dynamic_cast<const TextViewFT*>(child.get()); label && label->style().wrapWidth > 0) {
+            EXPECT_EQ(label->style().wrapWidth, 220) << label->GetText();
+            wrapped = true;
+        }
+    EXPECT_TRUE(wrapped) << "a combination's description";
+    lift(slot->toWorld(slot->contentSize().centre()));
 }
 
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
