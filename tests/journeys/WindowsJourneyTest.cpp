@@ -178,9 +178,10 @@ protected:
         if (const auto outside = std::ranges::find_if(street, [&](Vec2 point) { return !box.contains(point); });
             outside != std::end(street))
             tapHeld(*window, *outside, "a spot outside");
+        // A control of the window's own may stand beside it, as the top-up's cross does, over one beneath.
         const auto beside = [&](bool hudIcon) {
-            return [&box, hudIcon](Vec2 at, const Node& control) {
-                return !box.contains(at) && (dynamic_cast<const HudIcon*>(&control) != nullptr) == hudIcon;
+            return [&box, &free, hudIcon](Vec2 at, const Node& control) {
+                return !box.contains(at) && free(at) && (dynamic_cast<const HudIcon*>(&control) != nullptr) == hudIcon;
             };
         };
         for (const Vec2 control : beneath(*window, beside(false)))
