@@ -11,14 +11,12 @@ namespace {
 constexpr int kFontSize = 24;
 constexpr Vec2 kRise{0, 160};
 constexpr float kQueueInterval = 0.28f;
-// Toasts cross every kind of background, so their outline is heavier than a caption's.
-constexpr FTH::FTH_StrokeDefine kToastStroke{2, ui::kOutline};
 
 int showText(std::string_view words, Color color, int wrapWidth, Node& container, Vec2 position, ToastMotion motion) {
     if (words.empty())
         return -100;
     const Action action = ActionFactory::createToastActionByID(motion);
-    const TextStyle style{.fontSize = kFontSize, .color = color, .stroke = kToastStroke, .wrapWidth = wrapWidth};
+    const TextStyle style{.fontSize = kFontSize, .color = color, .stroke = ui::kCaptionStroke, .wrapWidth = wrapWidth};
     ToastNode::Show({.content = TextViewFT::create(words, style),
                      .contentAction = action,
                      .duration = action.duration(),
