@@ -49,6 +49,8 @@ TEST_F(StartUpJourney, TwoPacksComeFromTheSecondHostAndOnlyOnce) {
     waitFor(caption("BTxt_GetDataVersionFailTryNext"_key));
     for (const char* words : {"Update 1/2", "25%", "50%", "Update 2/2", "75%"})
         waitFor(caption(words));
+    for (const TextKey notice : {"BTxt_InfoNoticDesc"_key, "BTxt_InfoAuthtorDesc"_key, "BTxt_InfoEditionDesc"_key})
+        EXPECT_TRUE(sees(caption(notice)));
     screenshot("home-update");
     waitFor(caption("100%"));
 
