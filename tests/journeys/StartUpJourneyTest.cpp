@@ -55,6 +55,9 @@ TEST_F(StartUpJourney, TwoPacksComeFromTheSecondHostAndOnlyOnce) {
     waitFor(caption("100%"));
 
     waitFor(caption("BTxt_SoundEnableOrNot"_key));
+    // Centred 10 above and 10 below the middle of the question.
+    EXPECT_NEAR(locate(caption("BTxt_SoundEnableOrNot"_key)).y - locate(caption("BTxt_SoundEnableOrNotHint"_key)).y, 20,
+                1);
     screenshot("home-sound");
     tap(caption("BTxt_NO"_key));
     EXPECT_FALSE(GlobalSettings::isBGMOn() || GlobalSettings::isSoundEffectOn());

@@ -153,11 +153,9 @@ void HomeLayer::ReadyToStartGame() {
 void HomeLayer::askAboutSound() {
     GlobalSettings::setSoundEffectShowedForFirstStart(true);
     auto question = make<Node>();
-    question->place(
-        ui::anchored(ui::label(text("BTxt_SoundEnableOrNot"_key, "Enable Sound?"), 22, ui::kInk), anchor::kBottom),
-        {0, 10});
+    question->place(ui::label(text("BTxt_SoundEnableOrNot"_key, "Enable Sound?"), 22, ui::kInk), {0, 10});
     const std::string hint = text("BTxt_SoundEnableOrNotHint"_key, "( You can also change settings in game )");
-    question->place(ui::anchored(ui::label(hint, 22, ui::kInk), anchor::kTop), {0, -10});
+    question->place(ui::label(hint, 22, ui::kInk), {0, -10});
     const auto answer = [](DialogLayer&, DialogButton button) {
         GlobalSettings::setBGMOn(button == DialogButton::Ok);
         GlobalSettings::setSoundEffectOn(button == DialogButton::Ok);
