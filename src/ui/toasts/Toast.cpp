@@ -111,7 +111,7 @@ void MutiToastDisplayController::addToastByConfig(TextKey key, ToastKind kind, N
 }
 
 void MutiToastDisplayController::dropLeftContainers() {
-    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container->isRunning(); });
+    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container || !entry.container->isRunning(); });
     if (m_queue.empty())
         m_prune.stop();
 }
@@ -120,9 +120,10 @@ void MutiToastDisplayController::doShowToast() {
     dropLeftContainers();
     if (m_queue.empty())
         return m_pump.stop();
-    const Entry& next = m_queue.front();
-    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container, next.worldPosition);
+    const Entry next = std::move(m_queue.front());
     m_queue.pop_front();
+    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container.lock(),
+                                               next.worldPosition);
 }
 
 } // namespace game
