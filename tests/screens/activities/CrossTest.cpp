@@ -213,6 +213,12 @@ TEST_F(CrossScreen, TheBetFrameHoldsItsStageAndCurrencyUntilItCloses) {
     EXPECT_FALSE(find<TextViewFT>(
         guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldDesc"_key); }));
 
+    const auto* rule = find<TextViewFT>(
+        guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldBetDesc"_key); });
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->style().wrapWidth, 0) << "one line";
+    EXPECT_LE(rule->GetRenderSprite()->worldBox().width, 448) << "the box's width";
+
     tapItem(*find<Menu>(*frame), 20);
     EXPECT_FALSE(guess.childByTag(19));
     tapItem(buttons, 5);

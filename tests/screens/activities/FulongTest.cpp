@@ -43,7 +43,7 @@ struct StarChallengeScreen : ScreenFixture {
         }
     }
 
-    SheetHandle mainSheet{"texture/package/main.plist"};
+    SheetHandle mainSheet{"texture/package/main.plist"}, groundsSheet{"base/texture/base_splice_bg.plist"};
 };
 
 TEST_F(StarChallengeScreen, TheChoiceDrawsEveryLineAtTheCaptionsSizeInItsOwnColour) {
@@ -75,6 +75,15 @@ TEST_F(StarChallengeScreen, TheBuffOffersAndTheRankBoardDrawTheirLinesAsCaptions
         {"Maple", 20, kBlack},
         {"12", 20, kBlack},
     });
+}
+
+TEST_F(StarChallengeScreen, TheReviveOfferSaysWhatItCostsOnOneLineWithinItsDialog) {
+    fulong().initRevive();
+    expectDrawn({{text("battleResetDesc"_key), 18, kWhite}});
+    const TextViewFT* words = labelShowing(scene(), text("battleResetDesc"_key));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->style().wrapWidth, 0);
+    EXPECT_LE(words->GetRenderSprite()->worldBox().width, 460) << "the dialog's width";
 }
 
 } // namespace

@@ -131,12 +131,7 @@ void Fulong::initRevive() {
     updateDailyEntries();
     newPanel();
     m_content->place(DialogUtil::CreateDefaultBG({460, 225}), kDesignSize.centre());
-    constexpr int kDescriptionWidth = 420;
-    m_content->place(
-        TextViewFT::create(
-            text("battleResetDesc"_key),
-            {.fontSize = 18, .color = kWhite, .stroke = ui::kCaptionStroke, .wrapWidth = kDescriptionWidth}),
-        {kMiddle, 270});
+    m_content->place(caption(text("battleResetDesc"_key)), {kMiddle, 270});
     addResetButton({kMiddle - 110, 180});
     addReviveButton({kMiddle + 110, 180});
 }
