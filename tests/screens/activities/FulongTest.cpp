@@ -60,7 +60,6 @@ TEST_F(StarChallengeScreen, TheChoiceDrawsEveryLineAtTheCaptionsSizeInItsOwnColo
 TEST_F(StarChallengeScreen, TheBuffOffersAndTheRankBoardDrawTheirLinesAsCaptions) {
     fulong().initProperty();
     expectDrawn({
-        {format("%s+4%%", text("battleWugong"_key)), 18, ui::kInk},
         {text("battlePropertyUse"_key), 20, kBlack},
         {"3", 18, kBlack},
     });

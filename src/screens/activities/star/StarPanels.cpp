@@ -93,8 +93,8 @@ Ptr<MenuItem> Fulong::addBuffOffer(int index, const protocol::BuffOffer& buff, f
     const float middle = size.width / 2;
     button->place(ui::sprite(lines->picture), {middle, 0.8f * size.height});
     const auto addLine = [&](const std::string& words, float y) {
-        // Dark: a pale line would hardly stand out from the card's cream paper.
-        button->place(ui::shrunkToWidth(caption(words, ui::kInk), size.width - 12), {middle, y});
+        // Dark and unoutlined: a pale outlined line would hardly stand out from the card's cream paper.
+        button->place(ui::shrunkToWidth(ui::label(words, 18, ui::kInk), size.width - 12), {middle, y});
     };
     if (buff.kind == protocol::BuffOfferKind::Hp) {
         addLine(text(lines->first), size.height / 2 + 24);
