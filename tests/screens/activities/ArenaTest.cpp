@@ -64,6 +64,12 @@ TEST_F(ArenaScreen, TheCardsAndTheRankBoardCarryTheCaptionsOutline) {
     expectOutlined(screen(), {text("battleArenaName"_key), text("battleArenaLastRank"_key), "Maple", "Oak", "3", "9"});
 }
 
+TEST_F(ArenaScreen, ALossWritesItsWordsAndShortcutsAsCaptions) {
+    battleController().arena.result = {};
+    screen().showResult();
+    expectOutlined(screen(), {text("battleLoseDesc"_key), text("battleLoseRole"_key), text("battleLoseEquip"_key)});
+}
+
 TEST_F(ArenaScreen, ARankBoardArrowStartsWhereTheCurrentRankEnds) {
     screen().initRank();
     const auto* rank = find<TextViewFT>(screen(), [](const TextViewFT& label) { return label.GetText() == "3"; });

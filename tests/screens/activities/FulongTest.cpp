@@ -85,5 +85,13 @@ TEST_F(StarChallengeScreen, TheReviveOfferSaysWhatItCostsOnOneLineWithinItsDialo
     EXPECT_LE(words->GetRenderSprite()->worldBox().width, 460) << "the dialog's width";
 }
 
+TEST_F(StarChallengeScreen, ALostFloorWritesItsWordsAsCaptions) {
+    fulong().initLose();
+    expectDrawn({
+        {text("battleLoseDesc"_key), 18, kBlack},
+        {text("battleLoseRole"_key), 18, kBlack},
+    });
+}
+
 } // namespace
 } // namespace game

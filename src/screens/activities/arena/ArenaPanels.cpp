@@ -65,17 +65,16 @@ void Arena::showLose() {
         panel->place(ui::anchored(ui::caption(format("%d", amount), 18, ui::kGold), anchor::kLeft), {x + 2, top - 50});
     }
     panel->place(ui::caption(text("battleLoseDesc"_key), 20, kBlack), {W / 2, top - 100});
-    panel->addSuggestions(
-        panel->menu(),
-        [this](int screenId) {
-            switch (FunctionId(screenId)) {
-            case FunctionId::Character: return buttonCallBack(int(Control::Character));
-            case FunctionId::Workshop: return buttonCallBack(int(Control::Equip));
-            case FunctionId::Formation: return buttonCallBack(int(Control::Formation));
-            default: return buttonCallBack(int(Control::Horoscope));
-            }
-        },
-        std::floor(top - 150));
+    panel->addSuggestions(panel->menu(),
+                          [this](int screenId) {
+                              switch (FunctionId(screenId)) {
+                              case FunctionId::Character: return buttonCallBack(int(Control::Character));
+                              case FunctionId::Workshop: return buttonCallBack(int(Control::Equip));
+                              case FunctionId::Formation: return buttonCallBack(int(Control::Formation));
+                              default: return buttonCallBack(int(Control::Horoscope));
+                              }
+                          },
+                          std::floor(top - 150), {.outlined = true});
     addResultOk(panel->menu(), {W / 2, top - 260}, anchor::kCentre);
 }
 

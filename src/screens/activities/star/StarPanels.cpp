@@ -160,9 +160,10 @@ void Fulong::initLose() {
     m_choiceShown = false;
     Menu& menu = newPanel();
     const auto panel = m_content->addChild(make<ActivityResultScroll>(345, "ui_battle_lose.png"));
-    const float top = panel->addLoseLines(LosePanel::kNoGains);
+    constexpr LoseWords kWords{.descriptionSize = 18, .outlined = true};
+    const float top = panel->addLoseLines(LosePanel::kNoGains, kWords);
     panel->addSuggestions(
-        menu, [this](int screenId) { end(screenId); }, std::floor(top - 150));
+        menu, [this](int screenId) { end(screenId); }, std::floor(top - 150), kWords);
     addResetButton({kMiddle - 110, top - 260});
     addReviveButton({kMiddle + 110, top - 260});
     guideStep(2);
