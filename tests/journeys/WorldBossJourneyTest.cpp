@@ -112,7 +112,7 @@ TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
 TEST_F(WorldBossJourney, AutomaticAttacksWaitForTheOpeningAndGoOnUntilTheTimeIsUp) {
     server.setServerTime(kOpening - 50s);
     logIn("veteran");
-    waitFor(caption("40").in(hudIcon(FunctionId::WorldBoss)));
+    EXPECT_EQ(static_cast<TextViewFT&>(waitFor(caption("40").in(hudIcon(FunctionId::WorldBoss)))).style().fontSize, 17);
     screenshot("boss-icon");
     enterBossCity();
     const Finder box = picture("main_check_box_0_off.png").in(node<BossHud>());
