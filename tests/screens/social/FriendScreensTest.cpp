@@ -81,5 +81,27 @@ TEST_F(FriendScreens, TheChatOutlinesWhoSpeaksInBlackAndSetsTheFriendsDataAsDraw
     EXPECT_EQ(level->position().x, name->position().x - 85);
 }
 
+TEST_F(FriendScreens, TheFacesOpenWithTheirCornerOnTheirPointAndAfterwardsCentredOverIt) {
+    auto& chat = *scene().addChild(make<FriendChat>(kAda));
+    step();
+    const auto faces = [&chat]() -> const Node* {
+        for (const auto& child : chat.children())
+            if (dynamic_cast<const ColorLayer*>(child.get()) && child->contentSize() == Size(240, 180))
+                return child.get();
+        return nullptr;
+    };
+    constexpr Vec2 kFaceButton{550, 37};
+    const struct {
+        bool shown;
+        Vec2 corner;
+    } kTaps[] = {{true, {450, 57}}, {false, {330, 57}}, {true, {330, 57}}};
+    for (const auto& tap : kTaps) {
+        this->tap(kFaceButton);
+        ASSERT_TRUE(faces());
+        EXPECT_EQ(faces()->isVisible(), tap.shown);
+        EXPECT_EQ(faces()->position(), tap.corner);
+    }
+}
+
 } // namespace
 } // namespace game

@@ -178,7 +178,9 @@ void FriendChat::showFace() {
     constexpr Size kSize{240, 180};
     constexpr Vec2 kAbove{450, 57};
     if (m_faces) {
+        // The first showing puts the panel's corner on the point; each later one centres the panel over it.
         m_faces->setVisible(!m_faces->isVisible());
+        m_faces->setPosition(kAbove - Vec2(kSize.width / 2, 0));
         return;
     }
     m_faces = place(ui::anchored(make<ColorLayer>(withOpacity(kBlack, 100), kSize), anchor::kBottom), kAbove, 100);
