@@ -51,6 +51,15 @@ TEST_F(PeachScreens, ABoxOpensAtItsCountAndClosesForGoodOnceTaken) {
     EXPECT_TRUE(garden.box(3).isEnabled());
 }
 
+TEST_F(PeachScreens, TheBarsMarksStandWhereTheBarStartsAndSpanIt) {
+    Peach& garden = openGarden();
+    const Node& progress = *garden.childByTag(Peach::kProgress);
+    const Node& marks = *progress.childByTag(Peach::kMarks);
+    const Node& bar = *progress.childByTag(Peach::kBar);
+    EXPECT_EQ(marks.position(), bar.position());
+    EXPECT_EQ(marks.contentSize().width, bar.contentSize().width);
+}
+
 TEST_F(PeachScreens, TheStartButtonCountsTheFreeGamesAndThenNamesThePrice) {
     Peach& garden = openGarden();
     for (const auto& [played, words] : {std::pair{0, text("peachFree"_key) + "3/3"},
