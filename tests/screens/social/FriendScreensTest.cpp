@@ -1,6 +1,7 @@
 #include "app/files/SheetHandle.h"
 #include "features/social/FriendController.h"
 #include "screens/ScreenFixture.h"
+#include "screens/social/ChatLine.h"
 #include "screens/social/friends/Friend.h"
 #include "screens/social/friends/FriendChat.h"
 
@@ -32,6 +33,13 @@ protected:
             if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
                 (sprite->frame().name == "ui_xianjue_qipao.png" ? bubble : portrait) = sprite;
         return {portrait, bubble};
+    }
+
+    static void collectLines(const Node& node, std::vector<const ChatLine*>& lines) {
+        if (const auto* line = dynamic_cast<const ChatLine*>(&node))
+            return lines.push_back(line);
+        for (const auto& child : node.children())
+            collectLines(*child, lines);
     }
 
 private:
@@ -101,6 +109,37 @@ TEST_F(FriendScreens, TheFacesOpenWithTheirCornerOnTheirPointAndAfterwardsCentre
         EXPECT_EQ(faces()->isVisible(), tap.shown);
         EXPECT_EQ(faces()->position(), tap.corner);
     }
+}
+
+// The message area's foot lies 65.5 points above the window's, 3 inside its panel.
+TEST_F(FriendScreens, EachLineTakesTwiceItsWordsHeightAndTheLinesGatherAtTheFootOfTheArea) {
+    constexpr float kAreaFoot = 240 - (480 - 125) / 2.f + 3;
+    friends().addMessage({.senderId = kAda, .senderName = "Ada", .text = std::string(40, 'w') + " and more"}, true);
+    friends().openChat(kAda);
+    auto& chat = *scene().addChild(make<FriendChat>(kAda));
+    step();
+    std::vector<const ChatLine*> lines;
+    collectLines(chat, lines);
+    ASSERT_EQ(lines.size(), 2u);
+    const Rect oldest = lines[0]->worldBox(), newest = lines[1]->worldBox();
+    EXPECT_FLOAT_EQ(newest.y, kAreaFoot + newest.height / 2);
+    EXPECT_FLOAT_EQ(oldest.y - newest.top(), oldest.height / 2 + newest.height / 2);
+
+    std::vector<float> rowStarts;
+    for (const auto& child : lines[1]->children())
+        if (dynamic_cast<const TextViewFT*>(child.get()))
+            rowStarts.push_back(child->position().x);
+    ASSERT_EQ(rowStarts.size(), 2u) << "the long line wraps once";
+    EXPECT_EQ(rowStarts[1], rowStarts[0]) << "its second row hangs under the first";
+
+    // A line that arrives while the window is open lifts the lines 50 points less than the area's foot.
+    friends().addMessage({.senderId = kAda, .senderName = "Ada", .text = "again"}, true);
+    step();
+    lines.clear();
+    collectLines(chat, lines);
+    ASSERT_EQ(lines.size(), 3u);
+    const Rect arrived = lines[2]->worldBox();
+    EXPECT_FLOAT_EQ(arrived.y, kAreaFoot + arrived.height / 2 + kAreaFoot - 50);
 }
 
 } // namespace

@@ -22,8 +22,10 @@ namespace {
 
 constexpr int kFontSize = 18;
 constexpr size_t kMaxTextWithFace = 115;
-constexpr float kLineGap = 6, kGlideSeconds = 0.5f;
+constexpr float kGlideSeconds = 0.5f;
 constexpr ChatLine::Form kLineForm{kFontSize, 24, 3};
+/// A new line is shown this far above the foot of the message area, measured from the window's foot.
+constexpr float kNewLineRaise = 50;
 
 FriendController& friends() {
     return FriendController::sharedFriendController();
@@ -98,10 +100,11 @@ void FriendChat::initRightContent(const Rect& rightPanel) {
         {left, level->position().y - level->contentSize().height - 10});
 }
 
+// The lines gather at the foot of the message area, the newest lowest.
 void FriendChat::initChatMsg() {
     for (const ChatMessage& message : friends().getConversationByIDs(m_friendId).messages)
         addLine(message);
-    scrollTo(lowestOffset());
+    scrollTo(m_contentHeight - m_messageRect.height);
 }
 
 void FriendChat::addLine(const ChatMessage& message) {
@@ -114,10 +117,12 @@ void FriendChat::addLine(const ChatMessage& message) {
         prefix = prefixOf(text("Friend_Sender_Me"_key) + " ", "B");
     else if (message.senderId == m_friendId)
         prefix = prefixOf(format("%s: ", message.senderName), "PU");
-    const TextStyle style{.fontSize = kFontSize, .color = ui::kInk};
+    const TextStyle style{.fontSize = kFontSize, .color = ui::kInk, .lineGap = 5};
     const auto line = make<ChatLine>(prefix, message.text, style, kLineForm, m_messageRect.width - 30);
-    m_contentHeight += line->contentSize().height + kLineGap;
-    m_content->place(line, {4, -m_contentHeight});
+    // Each line takes twice the height of its words, which stand in the middle of it.
+    const float height = line->contentSize().height;
+    m_content->place(line, {0, -m_contentHeight - 1.5f * height});
+    m_contentHeight += 2 * height;
 }
 
 void FriendChat::showMessage() {
@@ -125,11 +130,15 @@ void FriendChat::showMessage() {
     if (talk.messages.empty())
         return;
     addLine(talk.messages.back());
-    scrollTo(lowestOffset(), kGlideSeconds);
+    scrollTo(lowestOffset());
 }
 
 float FriendChat::lowestOffset() const {
-    return std::max(0.f, m_contentHeight - m_messageRect.height + kLineGap);
+    return m_contentHeight - m_messageRect.height + m_messageRect.y - kNewLineRaise;
+}
+
+bool FriendChat::overflows() const {
+    return m_contentHeight > m_messageRect.height;
 }
 
 void FriendChat::scrollTo(float offset, float seconds) {
@@ -150,7 +159,7 @@ bool FriendChat::onTouchBegan(const Touch& touch) {
 }
 
 void FriendChat::onTouchMoved(const Touch& touch) {
-    if (!m_messageRect.contains(touch.location) || lowestOffset() <= 0)
+    if (!m_messageRect.contains(touch.location) || !overflows())
         return;
     m_content->stopAllActions();
     m_offset += touch.delta().y;
@@ -158,7 +167,7 @@ void FriendChat::onTouchMoved(const Touch& touch) {
 }
 
 void FriendChat::onTouchEnded(const Touch&) {
-    if (lowestOffset() > 0)
+    if (overflows())
         scrollTo(std::clamp(m_offset, 0.f, lowestOffset()), kGlideSeconds);
 }
 
