@@ -162,7 +162,8 @@ void Embattle::updateNewPlayer() {
         const Vec2 from = positionOf(kFirstListed),
                    to = positionOf(static_cast<int>(emptySeat - m_formation.seats.begin()));
         m_guide->addChild(GuideMaker::pointerAt(boxOf(kFirstListed), GuidePointer::DragLeft));
-        m_guide->place(ImageResource::createGuideDragHand(from, to), from);
+        // This hand hangs from its top-left corner, where the tutorial's other hands hang from their top middle.
+        m_guide->place(ui::anchored(ImageResource::createGuideDragHand(from, to), anchor::kTopLeft), from);
     }
 }
 
