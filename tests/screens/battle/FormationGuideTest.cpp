@@ -9,15 +9,6 @@ namespace {
 
 struct FormationGuide : ScreenFixture {
     SheetHandle mainSheet{"texture/package/main.plist"}, windowSheet{"base/texture/base_splice_bg.plist"};
-
-    static const Sprite* pictureOf(const Node& node, std::string_view frame) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame().name == frame)
-            return sprite;
-        for (const auto& child : node.children())
-            if (const Sprite* found = pictureOf(*child, frame))
-                return found;
-        return nullptr;
-    }
 };
 
 TEST_F(FormationGuide, TheMovingHandHangsFromItsTopLeftCornerAtTheFirstListedPet) {
@@ -28,7 +19,7 @@ TEST_F(FormationGuide, TheMovingHandHangsFromItsTopLeftCornerAtTheFirstListedPet
     missionController().newPlayerStage = NewPlayerStage::Underway;
 
     const auto screen = make<Embattle>();
-    const Sprite* hand = pictureOf(*screen, "main_guide_hand.png");
+    const Node* hand = pictureShowing(*screen, "main_guide_hand.png");
     ASSERT_TRUE(hand);
     const Rect box = hand->boundingBox();
     const Vec2 listed = Embattle::positionOf(Formation::kSeats);
