@@ -52,6 +52,9 @@ const Allowed kAllowed[] = {
     {"BTxt_SoundEnableOrNot", "BTxt_SoundEnableOrNotHint",
      "the sound question centres its two 22-point lines 10 above and 10 below the middle, 20 apart, where each row is "
      "27 points tall"},
+    {"", "texture/other/announcement_text.png",
+     "the daily notice hangs its news from the board's top edge, its first 20-point line 10 below it, so the line "
+     "reaches 3 points into the foot of the heading's ribbon centred on that edge"},
 };
 
 struct Drawn {
