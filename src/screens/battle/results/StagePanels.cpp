@@ -86,7 +86,7 @@ void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom
 
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
     : ResultScroll(365, "ui_battle_win.png") {
-    const float boardTop = addMembers(result.experience);
+    const float boardTop = addMembers(result.experience, QualityColors::kCommon);
     addTrophies(result, boardTop - kMemberBoard.height - 10, kDropScale);
     if (result.bagFull == 1)
         place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
