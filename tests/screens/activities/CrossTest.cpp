@@ -79,6 +79,10 @@ TEST_F(CrossScreen, ALossWritesItsWordsAndAdviceWithTheOutline) {
         EXPECT_EQ(words->style().stroke.size, 1) << text(key);
         EXPECT_EQ(words->style().stroke.color, Color(59, 45, 4)) << text(key);
     }
+    const auto* ok =
+        find<TextViewFT>(screen(), [](const TextViewFT& label) { return label.GetText() == text("Cmn_OK"_key); });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->style().color, Color(255, 255, 212));
 }
 
 TEST_F(CrossScreen, AWinShowsOnlyTheGainsItBroughtFromTheFirstPlaceOn) {

@@ -77,8 +77,9 @@ ResultScroll::ResultScroll(float height, std::string_view title, std::optional<f
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
     if (actions.close)
-        m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
-                      {kMiddle, bottom});
+        m_menu->place(
+            ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close, 18, ui::kCream), anchor::kBottom),
+            {kMiddle, bottom});
     if (actions.replay)
         m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
                       {kMiddle + 150, bottom});
