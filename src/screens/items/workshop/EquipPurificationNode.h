@@ -4,7 +4,6 @@
 #include "app/files/SheetHandle.h"
 #include "data/items/Grids.h"
 #include "data/rules/PurificationRules.h"
-#include "features/character/GrowthRules.h"
 #include "ui/widgets/SlotNode.h"
 
 namespace game {
@@ -114,7 +113,6 @@ private:
     /// as that piece's.
     ItemGridRef m_rolledPiece;
     PurificationRules::Payment m_lockDialogPayment = PurificationRules::Payment::Money;
-    RequestLock m_lock;
 };
 
 } // namespace game
