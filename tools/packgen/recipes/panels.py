@@ -6,9 +6,10 @@ from packgen.recipes import recipe
 
 
 @recipe
-def panel(ctx, w, h, color="parchment", rim="wood", border=4, radius=8, corners=0, trim=None):
-    """A sheet in a frame; `corners` is the size of gilt corner plates, `trim` the colour of a fine inner line."""
-    outline_at = ornament.box_outline(w, h, radius)
+def panel(ctx, w, h, color="parchment", rim="wood", border=4, radius=8, corners=0, trim=None, open_right=False):
+    """A sheet in a frame; `corners` is the size of gilt corner plates, `trim` the colour of a fine inner line. A sheet
+    `open_right` has no frame on its right side, for one half of a pair that a screen joins with its mirror."""
+    outline_at = ornament.box_outline(w + (2 * (border + radius) if open_right else 0), h, radius)
     draw.shape(ctx, outline_at(border or 0.5), color)
     for step in range(min(border, 4)):
         draw.line(ctx, outline_at(border + 0.5 + step), fade("brown", 0.2 - 0.05 * step), 1)
