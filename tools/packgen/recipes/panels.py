@@ -98,7 +98,9 @@ def finial(ctx, w, h, color="gold"):
 
 
 @recipe
-def ribbon(ctx, w, h, color="red", text=None):
+def ribbon(ctx, w, h, color="red", text=None, room=0):
+    """A banner with folded tails; its words leave `room` free at the right end of the centre plate, for what a screen
+    lays there."""
     tail, drop = min(h * 0.8, w * 0.16), h * 0.18
     for x, flip in ((0, False), (w, True)):
         with draw.moved(ctx, x, flip=flip):
@@ -106,7 +108,7 @@ def ribbon(ctx, w, h, color="red", text=None):
     with draw.moved(ctx, tail * 0.85):
         ornament.lacquer(ctx, ornament.box_outline(w - 1.7 * tail, h - drop, 4), h - drop, color, rim_width=1.5)
     if text:
-        ornament.lettering(ctx, text, w / 2, (h - drop) / 2 - 1, h * 0.46, "yellow", w - 2.4 * tail)
+        ornament.lettering(ctx, text, (w - room) / 2, (h - drop) / 2 - 1, h * 0.46, "yellow", w - 2.4 * tail - room)
 
 
 @recipe
