@@ -15,6 +15,8 @@
 #include "screens/activities/boss/BossHud.h"
 #include "screens/activities/boss/InspirePanel.h"
 #include "screens/battle/formation/Embattle.h"
+#include "screens/character/growth/CharacterMedicNingLianNode.h"
+#include "screens/character/growth/CharacterMedicNode.h"
 #include "screens/character/horoscope/HoroscopeLayer.h"
 #include "screens/character/talisman/TalismanLayer.h"
 #include "screens/city/missions/MissionDialog.h"
@@ -24,6 +26,7 @@
 #include "screens/shop/vip/VIP.h"
 #include "screens/shop/vip/VIPDirections.h"
 #include "screens/social/Chat.h"
+#include "ui/dialogs/CustomDialog.h"
 #include "ui/dialogs/DialogLayer.h"
 
 #include <set>
@@ -272,6 +275,39 @@ TEST_F(WordsJourney, TheQuestionsToSwallowAllKeepTheirWordsApart) {
     run(0.5f);
     tap(caption("Cmn_Compose_Auto"_key).in(node<TalismanLayer>()));
     pictureTheQuestion(*this, "Cmn_ComposeAllConfirm"_key, "words-talisman-swallow-all");
+}
+
+TEST_F(WordsJourney, TheTalismansBagAsksBeforeItOpensAGridForGold) {
+    constexpr int kLastGrid = 15;
+    logIn("veteran");
+    switchBaseBar(*this);
+    tap(hudIcon(FunctionId::Talisman));
+    auto& screen = waitFor<TalismanLayer>();
+    run(0.5f);
+    ASSERT_TRUE(screen.GetSlot(true, kLastGrid)->IsLocked());
+    tap(node(*screen.GetSlot(true, kLastGrid)));
+    pictureTheQuestion(*this, node<DialogLayer>().in(node<TalismanLayer>()), "words-talisman-unlock");
+}
+
+TEST_F(WordsJourney, RefiningAsksToPayGoldForTheMaterialsThatItLacks) {
+    constexpr int kBloodroot = 13, kDewgrass = 12;
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        for (auto* grids : {&player.bag, &player.warehouse})
+            for (devserver::Grid& grid : *grids)
+                if (grid.itemId == kBloodroot || grid.itemId == kDewgrass)
+                    grid = {};
+    });
+    logIn("veteran");
+    openCharacterWindowOn(*this, "Cmn_Medic"_key);
+    tap(picture("ui_function_pills_level_1.png").in(node<CharacterMedicNode>()));
+    waitFor<CharacterMedicNingLianNode>();
+    tap(caption("VIP_MedicMake_GoldReplace"_key).in(node<CharacterMedicNingLianNode>()));
+    const Finder question = caption("Cmn_GoldReplace"_key).in(node<CustomDialog>());
+    waitFor(question);
+    run(0.5f);
+    screenshot("words-refining-for-gold");
+    tap(picture("main_close_0_normal.png").in(node<CustomDialog>()));
+    waitGone(question);
 }
 
 TEST_F(WordsJourney, TheBlackMarketsQuestionsKeepTheirWordsApart) {
