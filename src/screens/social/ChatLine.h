@@ -15,6 +15,8 @@ public:
         /// 0 for no limit.
         size_t maxRows;
     };
+    /// The preview keeps to the 54-point strip of the collapsed panel, which holds two of its 21-point rows; the
+    /// longest line that the field takes runs to four or five of them there.
     static constexpr Form kOnPage{20, 32, 0}, kPreview{15, 20, 2};
 
     using NameCallback = std::function<void(const ChatContent& line, const Node& name)>;

@@ -46,6 +46,12 @@ const Allowed kAllowed[] = {
     {"", "horoscope_slot_icon.png", "a worn horoscope's name starts on its slot's lower part and hangs below it"},
     {"", "main_slot_0_highlight.png", "a held horoscope lights its slot, from whose lower part its name hangs"},
     {"Cmn_SlotFull", "You got: %s", "a refusal's toast rises from the screen's centre as the last gain's still does"},
+    {"BTxt_InfoAuthtorDesc", "",
+     "the first scene centres its 11-point credit, 14 points tall, at y 80, within the 24-point rows of its hint at y "
+     "85 and of the login's wait at y 75"},
+    {"BTxt_SoundEnableOrNot", "BTxt_SoundEnableOrNotHint",
+     "the sound question centres its two 22-point lines 10 above and 10 below the middle, 20 apart, where each row is "
+     "27 points tall"},
 };
 
 struct Drawn {

@@ -88,8 +88,8 @@ void FriendChat::initRightContent(const Rect& rightPanel) {
     if (!record)
         return;
     const auto name = place(markup(text("Friend_Sender_Others"_key), {record->name}, kFontSize, true),
-                            {rightPanel.centre().x, rightPanel.top() - 35});
-    const float left = rightPanel.x + 10;
+                            {rightPanel.centre().x, rightPanel.height + 30});
+    const float left = name->position().x - 85;
     const auto level =
         place(ui::anchored(markup(text("Friend_PlayerLevel"_key), {record->level}, kFontSize, false), anchor::kLeft),
               {left, name->position().y - name->contentSize().height - 30});
@@ -105,11 +105,15 @@ void FriendChat::initChatMsg() {
 }
 
 void FriendChat::addLine(const ChatMessage& message) {
+    const auto prefixOf = [](std::string_view words, std::string_view mark) {
+        return TextViewFT::create(
+            words, {.fontSize = kFontSize, .color = CommonMethods::findColorByMark(mark), .stroke = {1, kBlack}});
+    };
     Ptr<TextViewFT> prefix;
     if (message.senderId == m_ownId)
-        prefix = ui::caption(text("Friend_Sender_Me"_key) + " ", kFontSize, CommonMethods::findColorByMark("B"));
+        prefix = prefixOf(text("Friend_Sender_Me"_key) + " ", "B");
     else if (message.senderId == m_friendId)
-        prefix = ui::caption(format("%s: ", message.senderName), kFontSize, CommonMethods::findColorByMark("PU"));
+        prefix = prefixOf(format("%s: ", message.senderName), "PU");
     const TextStyle style{.fontSize = kFontSize, .color = ui::kInk};
     const auto line = make<ChatLine>(prefix, message.text, style, kLineForm, m_messageRect.width - 30);
     m_contentHeight += line->contentSize().height + kLineGap;
@@ -174,7 +178,9 @@ void FriendChat::showFace() {
     constexpr Size kSize{240, 180};
     constexpr Vec2 kAbove{450, 57};
     if (m_faces) {
+        // The first showing puts the panel's corner on the point; each later one centres the panel over it.
         m_faces->setVisible(!m_faces->isVisible());
+        m_faces->setPosition(kAbove - Vec2(kSize.width / 2, 0));
         return;
     }
     m_faces = place(ui::anchored(make<ColorLayer>(withOpacity(kBlack, 100), kSize), anchor::kBottom), kAbove, 100);
