@@ -194,13 +194,6 @@ TEST_F(PurificationPanel, ARollWaitsBesideTheOldValuesUntilThrownAwayOrSaved) {
     EXPECT_FALSE(sees("+120"));
 }
 
-TEST_F(PurificationPanel, EveryPressOfPurifySendsItsRequestWithoutWaitingForTheRoll) {
-    panel->SetPurificationEquip(wornCap());
-    tapWords("By Silver");
-    tapWords("By Silver");
-    EXPECT_EQ(std::ranges::count(sent.ids(), EquipPurificationRequest::kId), 2);
-}
-
 TEST_F(PurificationPanel, ARefusedSaveLeavesThePieceAsItWas) {
     panel->SetPurificationEquip(wornCap());
     tapWords("By Silver");

@@ -82,6 +82,7 @@ EquipPurificationNode::EquipPurificationNode(int touchPriority, Size size) : m_t
     buildButtons();
     addChild(make<Node>(), kLineContainer, kLineContainer);
     SetPurificationMenuEnable(false);
+    schedule("request", RequestLock::kTickSeconds, [this](float dt) { m_lock.tick(dt); });
     listenOnStage(notify::kEquipBaptizeResult, [this](const MsgRspObject_EQUIP_BIPTIZE_RESULT& reply) {
         notify_svr_rsp_msg_equip_biptize_result(reply);
     });
@@ -313,6 +314,8 @@ void EquipPurificationNode::SetPurificationMenuEnable(bool on) {
 
 void EquipPurificationNode::menu_purification(Payment payment) {
     playerState().idle.noteInput();
+    if (!m_lock.isFree())
+        return;
     if (payment == Payment::Money) {
         postGuide(kGuideNoStep, true);
     } else if (playerState().vip.level == 0) {
@@ -359,8 +362,10 @@ void EquipPurificationNode::DoPurificationEquip(Payment payment) {
     case Answer::Send: break;
     }
     const PurifyOp op = payment == Payment::Money ? PurifyOp::ByMoney : PurifyOp::ByGold;
-    if (NetHub::EquipBiptize_OnRequest(op, *equip, m_locks.words()) == 0)
-        m_rolledPiece = equip->getDataInfor();
+    if (NetHub::EquipBiptize_OnRequest(op, *equip, m_locks.words()) != 0)
+        return;
+    m_lock.sent();
+    m_rolledPiece = equip->getDataInfor();
 }
 
 void EquipPurificationNode::menu_purification_save() {
@@ -384,9 +389,10 @@ void EquipPurificationNode::ShowDialogSaveConfirm() {
 
 void EquipPurificationNode::DoSavePurification() {
     const PropsEquipAdapter* equip = GetCurrentPurificationEquip();
-    if (!m_pending || !equip || !equip->isAnyDataAvailable() || equip->isAddPropertyEmpty())
+    if (!m_pending || !equip || !equip->isAnyDataAvailable() || equip->isAddPropertyEmpty() || !m_lock.isFree())
         return;
-    NetHub::EquipBiptize_OnRequest(PurifyOp::Save, *equip, m_locks.words());
+    if (NetHub::EquipBiptize_OnRequest(PurifyOp::Save, *equip, m_locks.words()) == 0)
+        m_lock.sent();
 }
 
 void EquipPurificationNode::discardRoll() {
@@ -398,6 +404,7 @@ void EquipPurificationNode::discardRoll() {
 // The hub has written a kept roll into the piece itself, and only when the server kept it: so a refused save leaves
 // the old values, and the panel writes nothing.
 void EquipPurificationNode::notify_svr_rsp_msg_equip_biptize_result(const MsgRspObject_EQUIP_BIPTIZE_RESULT& reply) {
+    m_lock.answered();
     childByTag(kLineContainer)->removeAllChildren();
     if (const PropsEquipAdapter* equip = GetCurrentPurificationEquip()) {
         if (reply.op == PurifyOp::Save)

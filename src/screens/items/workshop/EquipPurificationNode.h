@@ -4,6 +4,7 @@
 #include "app/files/SheetHandle.h"
 #include "data/items/Grids.h"
 #include "data/rules/PurificationRules.h"
+#include "features/character/GrowthRules.h"
 #include "ui/widgets/SlotNode.h"
 
 namespace game {
@@ -113,6 +114,7 @@ private:
     /// as that piece's.
     ItemGridRef m_rolledPiece;
     PurificationRules::Payment m_lockDialogPayment = PurificationRules::Payment::Money;
+    RequestLock m_lock;
 };
 
 } // namespace game
