@@ -140,11 +140,13 @@ Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority) {
     return menu;
 }
 
-Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color) {
+Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color,
+                           const FTH::FTH_StrokeDefine& stroke) {
     // A word longer than its button in some language still keeps within the button's edges.
     constexpr float kSideMargin = 6;
     holder.removeChildByTag(kCaptionTag);
-    auto label = holder.place(caption(words, fontSize, color), holder.contentSize().centre(), kCaptionZ, kCaptionTag);
+    auto label = holder.place(TextViewFT::create(words, {.fontSize = fontSize, .color = color, .stroke = stroke}),
+                              holder.contentSize().centre(), kCaptionZ, kCaptionTag);
     const float room = holder.contentSize().width - 2 * kSideMargin;
     if (const float width = label->contentSize().width; room > 0 && width > room)
         label->setScale(room / width);

@@ -49,7 +49,8 @@ Ptr<Menu> menuOf(Ptr<MenuItem> item, int touchPriority);
 
 /// Centres a caption on a button or a picture, in place of any that this call put there before. A caption wider
 /// than its holder is shrunk to fit.
-Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color = kWhite);
+Ptr<TextViewFT> addCaption(Node& holder, std::string_view words, int fontSize, Color color = kWhite,
+                           const FTH::FTH_StrokeDefine& stroke = kCaptionStroke);
 TextViewFT* captionOf(const Node& holder);
 
 /// Side by side from `left`, centred on its height. Null is passed over.

@@ -49,6 +49,8 @@ void GlobalUIController::queueToast(std::string words, ToastKind kind) {
 }
 
 int GlobalUIController::showUnknownError(std::string_view operation, int64_t code) {
+    if (operation.empty())
+        return -1;
     return showSimpleTextToast(
         format("%s >> [ %s, %d ]", text("Cmn_ErrorUnknown"_key, "UnknownError"), operation, code), kRed);
 }

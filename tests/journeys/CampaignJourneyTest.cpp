@@ -188,12 +188,22 @@ TEST_F(Campaign, TheSweepKnobFollowsThePaidRunsAndNoRunsCannotBeSwept) {
     screenshot("sweep-paid");
 
     awaitRun(3);
-    const auto& sweep = static_cast<MenuItem&>(waitFor(node<MenuItem>().holding(caption("onhookSweep"_key))));
-    EXPECT_FALSE(sweep.isEnabled());
     screenshot("sweep-none-left");
     tap(caption("onhookSweep"_key));
-    run(1);
+    waitForToast("battleVimUnEnoughMoney"_key);
     EXPECT_EQ(server.received<protocol::SweepBeginRequest>().size(), 1u);
+}
+
+TEST_F(Campaign, ASweepOfNoRunsAsksForOne) {
+    server.editPlayer("veteran", [](devserver::Player& player) {
+        player.vim = 3;
+        player.lastVimGrant = 0;
+    });
+    enter("veteran", 1);
+    openSweep();
+    tap(caption("onhookSweep"_key));
+    waitForToast("onhookSweepCount"_key);
+    EXPECT_TRUE(server.received<protocol::SweepBeginRequest>().empty());
 }
 
 TEST_F(Campaign, ASweepGoesOnAfterANewLoginAndClosingItCancelsIt) {

@@ -1,3 +1,4 @@
+#include "data/player/GamePlayNetController.h"
 #include "features/character/FighttingVimController.h"
 #include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
@@ -31,6 +32,10 @@ TEST_F(FormationJourney, TwoPetsAreSeatedFormACombinationAndFightFromThere) {
     // The panel's power is the one that the HUD counts, for the new line-up.
     const uint32_t power = FighttingVimController::calculateCurrentFightVim();
     waitFor(caption(text("embattleAttackValue"_key) + std::to_string(power)).in(node<Embattle>()));
+    for (const size_t index : {0u, 1u}) {
+        const std::string name = playerState().getCharacterPetByDBID(petId(index))->name();
+        EXPECT_EQ(static_cast<TextViewFT&>(waitFor(caption(name).in(node<Embattle>()))).style().fontSize, 18) << name;
+    }
     run(4);
     screenshot("formation");
     press(Embattle::positionOf(8));

@@ -72,6 +72,27 @@ TEST_F(HudJourney, AVeteranHasEveryIconAndTheEventsWindowSaysWhenThereAreNone) {
     BlackMarketController::sharedBlackMarketController().clearSelf();
     tap(hudIcon(Activities));
     waitFor(caption("Activity_None_Tip"_key));
+
+    // The days of a card, which the veteran has none of, stand below the power.
+    static_cast<PlayerInfo&>(waitFor(node<PlayerInfo>())).SetCardDays(5);
+    const struct {
+        std::string words;
+        int fontSize;
+        Color color;
+        int outline;
+    } labels[] = {
+        {playerState().getMainPlayerNickName(), 18, {254, 173, 0}, 1},
+        {format("%u+%u", playerState().baseInfo.vim, playerState().getCharacterPlayer()->attrib.secondVim), 15, kWhite,
+         0},
+        {text("CarDaysDesc"_key) + "5", 15, {235, 178, 23}, 0},
+    };
+    for (const auto& expected : labels) {
+        const TextStyle& style =
+            static_cast<TextViewFT&>(waitFor(caption(expected.words).in(node<PlayerInfo>()))).style();
+        EXPECT_EQ(style.fontSize, expected.fontSize) << expected.words;
+        EXPECT_EQ(style.color, expected.color) << expected.words;
+        EXPECT_EQ(style.stroke.size, expected.outline) << expected.words;
+    }
 }
 
 TEST_F(HudJourney, VimIsBoughtInADialogThatKeepsOtherFunctionsShut) {

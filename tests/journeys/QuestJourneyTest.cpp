@@ -1,4 +1,5 @@
 #include "app/Notify.h"
+#include "data/DataTools.h"
 #include "data/tables/StoryTables.h"
 #include "features/battle/BattleController.h"
 #include "journeys/HudSteps.h"
@@ -80,6 +81,9 @@ TEST_F(QuestJourney, TheQuestLogFindsTheWayToAnotherCity) {
     screenshot("quest-log-offers");
     tap(caption("missionAccept"_key));
     waitFor(captionWith("Road to Highfell").in(node<MissionList>()));
+    const DataTools& data = DataTools::getInstance();
+    const std::string& story = data.getStringById(data.getMissionDataById(120629)->descriptionTextId);
+    EXPECT_EQ(static_cast<TextViewFT&>(waitFor(caption(story).in(node<MissionList>()))).style().fontSize, 18);
     screenshot("quest-log");
 
     tap(caption("missionFindWay"_key));

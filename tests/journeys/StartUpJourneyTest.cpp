@@ -49,10 +49,15 @@ TEST_F(StartUpJourney, TwoPacksComeFromTheSecondHostAndOnlyOnce) {
     waitFor(caption("BTxt_GetDataVersionFailTryNext"_key));
     for (const char* words : {"Update 1/2", "25%", "50%", "Update 2/2", "75%"})
         waitFor(caption(words));
+    for (const TextKey notice : {"BTxt_InfoNoticDesc"_key, "BTxt_InfoAuthtorDesc"_key, "BTxt_InfoEditionDesc"_key})
+        EXPECT_TRUE(sees(caption(notice)));
     screenshot("home-update");
     waitFor(caption("100%"));
 
     waitFor(caption("BTxt_SoundEnableOrNot"_key));
+    // Centred 10 above and 10 below the middle of the question.
+    EXPECT_NEAR(locate(caption("BTxt_SoundEnableOrNot"_key)).y - locate(caption("BTxt_SoundEnableOrNotHint"_key)).y, 20,
+                1);
     screenshot("home-sound");
     tap(caption("BTxt_NO"_key));
     EXPECT_FALSE(GlobalSettings::isBGMOn() || GlobalSettings::isSoundEffectOn());

@@ -178,9 +178,10 @@ protected:
         if (const auto outside = std::ranges::find_if(street, [&](Vec2 point) { return !box.contains(point); });
             outside != std::end(street))
             tapHeld(*window, *outside, "a spot outside");
+        // A window's own close may stand past its frame, over a control beside it, and is then what a tap there meets.
         const auto beside = [&](bool hudIcon) {
-            return [&box, hudIcon](Vec2 at, const Node& control) {
-                return !box.contains(at) && (dynamic_cast<const HudIcon*>(&control) != nullptr) == hudIcon;
+            return [&box, &free, hudIcon](Vec2 at, const Node& control) {
+                return !box.contains(at) && free(at) && (dynamic_cast<const HudIcon*>(&control) != nullptr) == hudIcon;
             };
         };
         for (const Vec2 control : beneath(*window, beside(false)))

@@ -98,16 +98,18 @@ TEST_F(WorkshopJourney, TheStrengthenMissionIsLedStepByStepAndHandedIn) {
     // The HUD points at the Forge first.
     waitFor(picture("main_guide_arrow.png").in(hudIcon(FunctionId::Workshop)));
     EquipLayer& workshop = openWorkshop(*this);
+    waitFor(guide(kDrag));
+    screenshot("workshop-mission-drag");
 
-    // Away from strengthening, the tab is pointed at.
+    // Away from strengthening, the tab is pointed at; back on it, the drag waits for the next character's turn.
     tap(tab(SubFunctionId::Upgrade));
     waitFor(guide(kTab));
+    EXPECT_FALSE(sees(guide(kDrag)));
     tap(tab(SubFunctionId::Strengthen));
     waitGone(guide(kTab));
     EXPECT_EQ(workshop.module(), SubFunctionId::Strengthen);
-
-    waitFor(guide(kDrag));
-    screenshot("workshop-mission-drag");
+    run(0.5f);
+    EXPECT_FALSE(sees(guide(kDrag))) << "a switch of module posts no step";
     const SlotNode* first = waitFor<CharacterModeNormalLayer>().GetFirstAvailableEquipSlotNode();
     ASSERT_NE(first, nullptr);
     const int level = server.player("veteran").equipment.at(static_cast<size_t>(EquipType::Soul)).equip.strengthenLevel;

@@ -66,6 +66,16 @@ TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
     enterBossCity();
     EXPECT_TRUE(sees(caption("25.00%")));
     EXPECT_FALSE(sees(hudIcon(FunctionId::WorldBoss)));
+    const std::pair<Finder, Color> plainLabels[] = {
+        {caption("bossHurtRank"_key), kWhite},
+        {caption(game::format("%d/%d", fullHp * 3 / 4, fullHp)), kWhite},
+        {captionWith(text("bossDouble"_key)), kGreen},
+    };
+    for (const auto& [label, color] : plainLabels) {
+        const TextStyle& style = static_cast<TextViewFT&>(waitFor(label)).style();
+        EXPECT_EQ(style.color, color) << label.description();
+        EXPECT_EQ(style.stroke.size, 0) << label.description();
+    }
     screenshot("boss-city");
 
     attack();
@@ -102,7 +112,7 @@ TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
 TEST_F(WorldBossJourney, AutomaticAttacksWaitForTheOpeningAndGoOnUntilTheTimeIsUp) {
     server.setServerTime(kOpening - 50s);
     logIn("veteran");
-    waitFor(caption("40").in(hudIcon(FunctionId::WorldBoss)));
+    EXPECT_EQ(static_cast<TextViewFT&>(waitFor(caption("40").in(hudIcon(FunctionId::WorldBoss)))).style().fontSize, 17);
     screenshot("boss-icon");
     enterBossCity();
     const Finder box = picture("main_check_box_0_off.png").in(node<BossHud>());

@@ -4,6 +4,7 @@
 
 #include "engine/base/Missing.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 #include "replies/ReplyFixture.h"
 #include "ui/text/Font.h"
 #include "ui/text/TextViewFT.h"
@@ -25,6 +26,17 @@ protected:
     /// The first label under the node that shows exactly these words, or null.
     static TextViewFT* labelShowing(Node& node, std::string_view words) {
         return const_cast<TextViewFT*>(support::findShownLabel(node, words));
+    }
+    /// The first button under the node whose own picture is this frame, or null.
+    static const MenuItem* buttonShowing(const Node& node, std::string_view frame) {
+        const auto* item = dynamic_cast<const MenuItem*>(&node);
+        const auto* normal = item ? dynamic_cast<const Sprite*>(item->normalPicture()) : nullptr;
+        if (normal && normal->frame().name == frame)
+            return item;
+        for (const auto& child : node.children())
+            if (const MenuItem* found = buttonShowing(*child, frame))
+                return found;
+        return nullptr;
     }
     /// What lies under the label's words: the screen drawn without the label, within the box of the words.
     Pixels pixelsUnder(TextViewFT& label) {

@@ -1,4 +1,5 @@
 #include "engine/io/Image.h"
+#include "engine/render/Texture.h"
 #include "ui/GlobalUIController.h"
 #include "ui/Kit.h"
 #include "ui/TouchPriorities.h"
@@ -122,7 +123,7 @@ TEST_F(Kit, QueuedToastsComeApartSkipALostOrClosedContainerAndRemoveThemselves) 
     auto& queue = MutiToastDisplayController::shareMutiToastDisplayController();
     queue.addToastByContent("one", ToastKind::Success, scene());
     queue.addToastByContent("lost", ToastKind::Success, *make<Node>());
-    // A screen that closes before its toast comes up: the entry keeps it alive, and drops it.
+    // A screen that closes before its toast comes up: its entry is dropped, and keeps nothing of it.
     Weak<Node> closed;
     {
         const auto screen = scene().addChild(make<Node>());
@@ -130,7 +131,6 @@ TEST_F(Kit, QueuedToastsComeApartSkipALostOrClosedContainerAndRemoveThemselves) 
         queue.addToastByContent("closed", ToastKind::Success, *screen);
         screen->removeFromParent();
     }
-    EXPECT_TRUE(closed);
     queue.addToastByContent("two", ToastKind::Failure, scene());
     for (const float seconds : {0.25f, 0.1f, 0.3f, 1.7f, 0.3f}) {
         run(seconds);
@@ -138,6 +138,23 @@ TEST_F(Kit, QueuedToastsComeApartSkipALostOrClosedContainerAndRemoveThemselves) 
     }
     EXPECT_EQ(log, "01210");
     EXPECT_FALSE(closed);
+}
+
+/// The queue lives as long as the process. A game that ends with a toast still queued, and the next game's context that
+/// gives the same GL names to other pictures, must not meet in a texture that the queue kept.
+TEST_F(Kit, AToastStillQueuedWhenTheGameEndsKeepsNoPictureOfItsScreen) {
+    Weak<Texture> picture;
+    {
+        const auto screen = scene().addChild(make<Layer>());
+        const auto sprite = screen->addChild(Sprite::create(SpriteFrame::of(plainTexture(4, 4, {255, 0, 0, 255}))));
+        picture = sprite->frame().texture;
+        auto& queue = MutiToastDisplayController::shareMutiToastDisplayController();
+        queue.addToastByContent("won", ToastKind::Success, *screen);
+        queue.addToastByContent("and won again", ToastKind::Success, *screen);
+    }
+    director.purge();
+    EXPECT_FALSE(picture);
+    EXPECT_EQ(Texture::liveCount(), 0);
 }
 
 } // namespace

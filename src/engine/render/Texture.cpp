@@ -91,6 +91,7 @@ Ptr<Texture> Texture::load(const std::string& path) {
 
 Texture::Texture(const uint8_t* premultiplied, int width, int height, Size contentSize, bool opaque)
     : m_width(width), m_height(height), m_contentSize(contentSize), m_opaque(opaque) {
+    ++s_liveCount;
     glGenTextures(1, &m_glName);
     glBindTexture(GL_TEXTURE_2D, m_glName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -101,6 +102,7 @@ Texture::Texture(const uint8_t* premultiplied, int width, int height, Size conte
 }
 
 Texture::~Texture() {
+    --s_liveCount;
     glDeleteTextures(1, &m_glName);
     if (const auto entry = cachedTextures().find(m_name); entry != cachedTextures().end() && entry->second == this)
         cachedTextures().erase(entry);

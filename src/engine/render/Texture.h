@@ -40,6 +40,10 @@ public:
     /// The key under which it is cached; empty when made outside the cache.
     const std::string& name() const { return m_name; }
 
+    /// How many are alive. A texture outlives its GL context only through something that still holds it, and its name
+    /// may by then belong to another picture of the next context.
+    static size_t liveCount() { return s_liveCount; }
+
 private:
     friend struct TextureCache;
 
@@ -48,6 +52,7 @@ private:
     Size m_contentSize;
     bool m_opaque;
     std::string m_name;
+    static inline size_t s_liveCount = 0;
 };
 
 /// Holds the textures used last, most recent first, up to a number of bytes; one larger than that is not held.

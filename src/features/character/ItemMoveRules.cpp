@@ -1,5 +1,6 @@
 #include "features/character/ItemMoveRules.h"
 
+#include "app/text/Text.h"
 #include "data/adapters/PropsKinds.h"
 #include "data/player/CharacterRoster.h"
 
@@ -52,6 +53,11 @@ std::optional<TextKey> purchaseWord(int school, int position) {
     case kShoes: return "Store_BuyXie"_key;
     default: return std::nullopt;
     }
+}
+
+std::string purchasePiece(int school, int position) {
+    const auto word = purchaseWord(school, position);
+    return word ? text(*word) : std::string("equip name");
 }
 
 } // namespace game::ItemMoveRules

@@ -23,6 +23,9 @@ std::optional<TextKey> refusalToUse(const PropsAdapter& item, bool playerShown, 
 
 /// The word for what the buy dialog offers at an equipment position 0 to 5, to a character of school 0 to 4.
 std::optional<TextKey> purchaseWord(int school, int position);
+/// What the buy dialog names: the text of that word, or a plain stand-in for a school or position that has none.
+/// Empty when the word has no text, and then no dialog opens.
+std::string purchasePiece(int school, int position);
 
 } // namespace ItemMoveRules
 } // namespace game

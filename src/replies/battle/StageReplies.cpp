@@ -67,6 +67,7 @@ void Msg_STOC_Sweep_Cancel(const SweepCancelNotice&) {
 void Msg_STOC_Sweep_Info(const SweepInfoNotice& notice) {
     SweepState& sweep = battleController().sweep;
     sweep.cooldown = notice.cooldown;
+    sweep.stageResults.clear();
     sweep.running.reset();
     if (notice.plan.chapter == 0)
         return;

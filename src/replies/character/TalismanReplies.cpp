@@ -22,8 +22,9 @@ Ptr<TalismanAdapter> viewOf(const Grid& grid) {
     return view;
 }
 
-void describeObtained(MsgRspObject_TALISMAN& object, const TalismanAdapter& talisman) {
-    object.text = text("Cmn_CongratulateObain"_key, "Congratulate Obain") +
+/// The bag's message and the smelting slot's each have their own words for a missing text.
+void describeObtained(MsgRspObject_TALISMAN& object, const TalismanAdapter& talisman, std::string_view congratulation) {
+    object.text = text("Cmn_CongratulateObain"_key, congratulation) +
                   labelled(text("Cmn_Talisman"_key, "Talisman"), talisman.getName());
     object.color = talisman.getQualityLevelColor();
 }
@@ -46,7 +47,7 @@ void storeBag(MsgRspObject_TALISMAN& object, std::span<const Grid> grids) {
     if (countBefore < 2 || talismans().GetTalismanCountInBag() != 1)
         return;
     const auto composed = viewOf(*talismans().getFirstTalismanInBag());
-    describeObtained(object, *composed);
+    describeObtained(object, *composed, "Congratulate Obain");
     object.text += " [" + labelled(text("Cmn_Level"_key, "Level"), composed->getLevel()) + "]";
 }
 
@@ -83,7 +84,7 @@ void Msg_STOC_UpdataTalismanGridInfo(const UpdateTalismanGridNotice& notice) {
     MsgRspObject_UPDATA_TALISMANGRIDINFO object{{notice.kId}, notice.container, old ? notice.index : -1};
     if (old && notice.grid.itemId != kNoId) {
         if (notice.container == TalismanContainer::Smelting)
-            describeObtained(object, *viewOf(notice.grid));
+            describeObtained(object, *viewOf(notice.grid), "Congratulate ! You Got a");
         else if (old->itemId != kNoId)
             describeSwallow(object, *viewOf(*old), *viewOf(notice.grid));
     }

@@ -86,14 +86,12 @@ void HomeLayer::buildBackdrop() {
     place(ui::sprite("base/texture/base_home_bg.jpg"), kCentre);
     place(ui::sprite("base/texture/base_logo_character.png"), kCentre);
 
-    m_credits = addChild(make<Node>());
-    m_credits->setVisible(false);
-    const auto addNotice = [](Node& holder, const std::string& words, float y) {
-        holder.place(ui::caption(words, 11, ui::kCream), {kCentre.x, y});
+    const auto addNotice = [this](const std::string& words, float y) {
+        place(ui::caption(words, 11, ui::kCream), {kCentre.x, y});
     };
-    addNotice(*this, text("BTxt_InfoNoticDesc"_key, "HealthyNoticDesc: "), 15);
-    addNotice(*m_credits, text("BTxt_InfoAuthtorDesc"_key, "AuthtorDesc: "), 80);
-    addNotice(*m_credits, text("BTxt_InfoEditionDesc"_key, "EditionDesc: "), 60);
+    addNotice(text("BTxt_InfoNoticDesc"_key, "HealthyNoticDesc: "), 15);
+    addNotice(text("BTxt_InfoAuthtorDesc"_key, "AuthtorDesc: "), 80);
+    addNotice(text("BTxt_InfoEditionDesc"_key, "EditionDesc: "), 60);
 }
 
 void HomeLayer::buildMenu() {
@@ -155,11 +153,9 @@ void HomeLayer::ReadyToStartGame() {
 void HomeLayer::askAboutSound() {
     GlobalSettings::setSoundEffectShowedForFirstStart(true);
     auto question = make<Node>();
-    question->place(
-        ui::anchored(ui::label(text("BTxt_SoundEnableOrNot"_key, "Enable Sound?"), 22, ui::kInk), anchor::kBottom),
-        {0, 10});
+    question->place(ui::label(text("BTxt_SoundEnableOrNot"_key, "Enable Sound?"), 22, ui::kInk), {0, 10});
     const std::string hint = text("BTxt_SoundEnableOrNotHint"_key, "( You can also change settings in game )");
-    question->place(ui::anchored(ui::label(hint, 22, ui::kInk), anchor::kTop), {0, -10});
+    question->place(ui::label(hint, 22, ui::kInk), {0, -10});
     const auto answer = [](DialogLayer&, DialogButton button) {
         GlobalSettings::setBGMOn(button == DialogButton::Ok);
         GlobalSettings::setSoundEffectOn(button == DialogButton::Ok);
@@ -213,8 +209,6 @@ void HomeLayer::pollLogins() {
 
 void HomeLayer::showWait() {
     m_wait->setVisible(m_login->isWaiting());
-    // They stand where the hints do.
-    m_credits->setVisible(m_ready && !m_login->isWaiting());
     m_menu->setEnabled(!m_login->isWaiting());
 }
 

@@ -49,7 +49,7 @@ private:
     Ptr<AccountLogin> m_login;
 
     Ptr<StartUpView> m_startUpView;
-    Ptr<Node> m_startPanel, m_credits, m_dialogs, m_wait;
+    Ptr<Node> m_startPanel, m_dialogs, m_wait;
     Ptr<Menu> m_menu;
     Ptr<TextViewFT> m_account, m_server, m_waitText;
 };

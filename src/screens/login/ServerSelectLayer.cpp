@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-/// The list scrolls under the title bar.
-enum ZOrder { kSheetZ = -2, kListZ };
+/// The list is drawn over the whole frame, title bar and all.
+enum ZOrder { kFrameZ = -1, kListZ };
 
 constexpr Rect kListArea = Rect::centredOn(kDesignSize.centre(), {590, 360});
 constexpr Rect kFrame = Rect::centredOn(kDesignSize.centre(), {640, 410});
@@ -34,13 +34,14 @@ ServerSelectLayer::ServerSelectLayer(int touchPriority, ServerSelectListener lis
 
 void ServerSelectLayer::initUIBase() {
     const Vec2 top{kFrame.centre().x, kFrame.top()};
-    place(ui::background(19, kFrame.size()), kFrame.centre(), kSheetZ);
-    place(ui::sprite("base/texture/base_background_1.png"), kFrame.centre(), kSheetZ);
-    const auto beam = place(ui::anchored(ui::sprite("main_scroll_center.png"), anchor::kTop), top);
+    place(ui::background(19, kFrame.size()), kFrame.centre(), kFrameZ);
+    const auto beam = place(ui::anchored(ui::sprite("main_scroll_center.png"), anchor::kTop), top, kFrameZ);
     ui::stretchToWidth(*beam, kFrame.width);
-    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 1}), {kFrame.x, top.y});
-    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.7, 1}), {kFrame.right(), top.y})->setFlippedX(true);
-    place(ui::sprite("base_text_server_select.png"), top);
+    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 1}), {kFrame.x, top.y}, kFrameZ);
+    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.7, 1}), {kFrame.right(), top.y}, kFrameZ)
+        ->setFlippedX(true);
+    place(ui::sprite("base/texture/base_background_1.png"), kFrame.centre(), kFrameZ);
+    place(ui::sprite("base_text_server_select.png"), top, kFrameZ);
     addCloseButton({kFrame.right(), kFrame.top()});
 }
 
@@ -65,7 +66,7 @@ void ServerSelectLayer::addRecent() {
         addEntry(*server, kLeftColumn, y, ui::kCream);
         return;
     }
-    const auto none = ui::caption(text("BTxt_ServerRecentEmpty"_key, "ServerRecentEmpty"), 20, ui::kCream);
+    const auto none = ui::label(text("BTxt_ServerRecentEmpty"_key, "ServerRecentEmpty"), 20, ui::kCream);
     m_content->place(ui::anchored(none, anchor::kLeft), {kLeftColumn + kNameInset, y});
 }
 

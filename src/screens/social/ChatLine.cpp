@@ -38,38 +38,41 @@ const ChannelLook* lookOf(ChatChannel channel) {
 ChatLine::ChatLine(const ChatContent& line, const Form& form, float maxWidth, NameCallback onName)
     : m_prefix(addChild(make<Menu>(TouchPriority::kChatName))) {
     const ChannelLook* look = lookOf(line.channel);
-    const TextStyle style{
-        .fontSize = form.fontSize, .color = look ? look->textColor : ui::kCream, .stroke = ui::kCaptionStroke};
-    layOut(line.text, style, form, maxWidth, buildPrefix(line, form.fontSize, onName));
+    const TextStyle style{.fontSize = form.fontSize,
+                          .color = look ? look->textColor : ui::kCream,
+                          .stroke = ui::kCaptionStroke,
+                          .lineGap = 0};
+    layOut(line.text, style, form, buildPrefix(line, form.fontSize, onName), {kIndent, maxWidth - kIndent});
 }
 
 ChatLine::ChatLine(Ptr<Node> prefix, std::string_view words, const TextStyle& style, const Form& form, float maxWidth)
     : m_prefix(addChild(make<Menu>(TouchPriority::kChatName))) {
     const float prefixWidth =
         prefix ? m_prefix->place(ui::anchored(std::move(prefix), anchor::kBottomLeft), {})->contentSize().width : 0;
-    layOut(words, style, form, maxWidth, prefixWidth);
+    layOut(words, style, form, prefixWidth, {prefixWidth, maxWidth - prefixWidth});
 }
 
-void ChatLine::layOut(std::string_view words, const TextStyle& style, const Form& form, float maxWidth,
-                      float prefixWidth) {
+void ChatLine::layOut(std::string_view words, const TextStyle& style, const Form& form, float prefixWidth, Rows rows) {
     const auto widthOf = [&](char32_t character) { return TextViewFT::advanceOf(character, style); };
     const int space = std::max(widthOf(' '), 1);
     const float rowHeight = TextViewFT::create(" ", style)->contentSize().height;
 
-    auto rows = ChatText::compose(words, static_cast<int>(prefixWidth - kIndent), static_cast<int>(maxWidth - kIndent),
-                                  {widthOf, (form.faceWidth + space - 1) / space});
+    auto texts = ChatText::compose(words, static_cast<int>(prefixWidth - rows.start), static_cast<int>(rows.width),
+                                   {widthOf, (form.faceWidth + space - 1) / space});
     if (form.maxRows > 0)
-        rows.resize(std::min(rows.size(), form.maxRows));
+        texts.resize(std::min(texts.size(), form.maxRows));
 
-    setContentSize({maxWidth, rowHeight * rows.size()});
+    const float step = rowHeight + static_cast<float>(style.lineGap);
+    setContentSize(
+        {rows.start + rows.width, texts.empty() ? 0 : step * static_cast<float>(texts.size()) - style.lineGap});
     Vec2 corner(prefixWidth, contentSize().height - rowHeight);
     m_prefix->setY(corner.y);
-    for (const ChatText::Row& row : rows) {
+    for (const ChatText::Row& row : texts) {
         place(ui::anchored(TextViewFT::create(row.text, style), anchor::kBottomLeft), corner);
         for (const auto& [face, x] : row.faces)
             place(ui::anchored(ui::sprite(facePicture(face)), anchor::kLeft), corner + Vec2(x, rowHeight / 2), -1)
                 ->setScale(static_cast<float>(form.faceWidth) / kOnPage.faceWidth);
-        corner = {kIndent, corner.y - rowHeight};
+        corner = {rows.start, corner.y - step};
     }
 }
 

@@ -26,8 +26,8 @@ void DailyAnnouncementLayer::buildBoard() {
     const Vec2 head(kBoard.centre().x, kBoard.top());
     const auto roller = place(ui::sprite("main_scroll_center.png"), head);
     ui::stretchToWidth(*roller, kBoard.width);
-    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 0.5}), {kBoard.x, head.y});
-    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.7, 0.5}), {kBoard.right(), head.y})->setFlippedX(true);
+    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.3, 1}), {kBoard.x, head.y});
+    place(ui::anchored(ui::sprite("main_scroll_border.png"), {0.7, 1}), {kBoard.right(), head.y})->setFlippedX(true);
     place(ui::sprite("texture/other/announcement_text.png"), head);
 }
 

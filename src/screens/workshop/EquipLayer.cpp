@@ -169,9 +169,6 @@ void EquipLayer::switchModule(SubFunctionId id) {
         return;
     content().place(panel, composing ? bottomCorner(kComposeSize, false) : bottomCorner(kPanelSize, true), kModulePanel,
                     kModulePanel);
-    // Back on the strengthen tab, the mission's pointers start again from the drag.
-    if (m_module == Strengthen)
-        postStep(notify::kUpdateSpecialMissionState, kGuideStrengthenDrag);
 }
 
 // The panel is a child of the workshop's, which drops these hooks before it drops the panel.

@@ -27,7 +27,7 @@ Ptr<MenuItem> usualButton(std::string_view normal, std::string_view disabled, Me
 std::vector<Ptr<TextViewFT>> petDetailLines(const SActorData& pet, float width) {
     constexpr int kFontSize = 18;
     const DataTools& data = DataTools::getInstance();
-    std::vector lines{ui::label(pet.name, kFontSize, QualityColors::pet(pet.quality))};
+    std::vector lines{ui::caption(pet.name, kFontSize, QualityColors::pet(pet.quality))};
     if (const auto* lineup = data.getLineupById(pet.id)) {
         for (const int id : lineup->combinationIds) {
             if (const auto* combination = data.getCombinationDataById(id)) {

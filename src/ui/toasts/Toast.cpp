@@ -11,14 +11,12 @@ namespace {
 constexpr int kFontSize = 24;
 constexpr Vec2 kRise{0, 160};
 constexpr float kQueueInterval = 0.28f;
-// Toasts cross every kind of background, so their outline is heavier than a caption's.
-constexpr FTH::FTH_StrokeDefine kToastStroke{2, ui::kOutline};
 
 int showText(std::string_view words, Color color, int wrapWidth, Node& container, Vec2 position, ToastMotion motion) {
     if (words.empty())
         return -100;
     const Action action = ActionFactory::createToastActionByID(motion);
-    const TextStyle style{.fontSize = kFontSize, .color = color, .stroke = kToastStroke, .wrapWidth = wrapWidth};
+    const TextStyle style{.fontSize = kFontSize, .color = color, .stroke = ui::kCaptionStroke, .wrapWidth = wrapWidth};
     ToastNode::Show({.content = TextViewFT::create(words, style),
                      .contentAction = action,
                      .duration = action.duration(),
@@ -113,7 +111,7 @@ void MutiToastDisplayController::addToastByConfig(TextKey key, ToastKind kind, N
 }
 
 void MutiToastDisplayController::dropLeftContainers() {
-    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container->isRunning(); });
+    std::erase_if(m_queue, [](const Entry& entry) { return !entry.container || !entry.container->isRunning(); });
     if (m_queue.empty())
         m_prune.stop();
 }
@@ -122,9 +120,10 @@ void MutiToastDisplayController::doShowToast() {
     dropLeftContainers();
     if (m_queue.empty())
         return m_pump.stop();
-    const Entry& next = m_queue.front();
-    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container, next.worldPosition);
+    const Entry next = std::move(m_queue.front());
     m_queue.pop_front();
+    ToastUtil::createDefault_SimpleText_Direct(next.words, findColor(next.kind), *next.container.lock(),
+                                               next.worldPosition);
 }
 
 } // namespace game

@@ -57,8 +57,9 @@ int createDefault_TitleWithContent(std::string_view title, std::string_view cont
 
 enum class ToastKind { Failure, Success, Rare };
 
-/// Shows queued toasts one after another, 0.28 s apart. An entry holds its container, and is dropped once that has left
-/// the stage: a screen that closes meanwhile takes its toasts with it.
+/// Shows queued toasts one after another, 0.28 s apart. An entry knows its container without holding it, and is dropped
+/// once that has left the stage or gone: a screen that closes meanwhile takes its toasts with it, and the queue, which
+/// lives as long as the process, keeps no screen or picture past the game.
 class MutiToastDisplayController {
 public:
     static MutiToastDisplayController& shareMutiToastDisplayController();
@@ -72,7 +73,7 @@ private:
     struct Entry {
         std::string words;
         ToastKind kind;
-        Ptr<Node> container;
+        Weak<Node> container;
         Vec2 worldPosition;
     };
 

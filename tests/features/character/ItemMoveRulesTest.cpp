@@ -83,6 +83,9 @@ TEST(ItemMoveRules, TheSoulAndTheWeaponFollowTheSchool) {
     EXPECT_EQ(purchaseWord(5, 1), std::nullopt);
     EXPECT_EQ(purchaseWord(3, 5), "Store_BuyXie"_key);
     EXPECT_EQ(purchaseWord(0, 6), std::nullopt);
+    // The dialog still offers something to a school or a position that has no word of its own.
+    EXPECT_EQ(ItemMoveRules::purchasePiece(5, 1), "equip name");
+    EXPECT_EQ(ItemMoveRules::purchasePiece(0, 6), "equip name");
 }
 
 } // namespace

@@ -93,6 +93,16 @@ const Allowed kAllowed[] = {
      "itemIcon/icon_item_%d.jpg",
      "the good that a trade slot carries covers its cell's count, as above",
      {.across = 12, .up = 16}},
+    {"BTxt_InfoAuthtorDesc",
+     "",
+     "the first scene centres its 11-point credit, 14 points tall, at y 80, within the 24-point rows of its hint at y "
+     "85 and of the login's wait at y 75, so the credit, 184 points wide, shares up to 12 of its rows with either",
+     {.across = 185, .up = 13}},
+    {"BTxt_SoundEnableOrNot",
+     "BTxt_SoundEnableOrNotHint",
+     "the sound question centres its two 22-point lines 10 above and 10 below the middle, 20 apart, where each row is "
+     "27 points tall, so the rows of the 164-point question share 2 points with the hint's where neither has letters",
+     {.across = 165, .up = 3}},
     // A first-use pointer, 100 by 42 points, lies beside the button it points at, over what stands beyond it.
     {"Cmn_Compose_Auto",
      "main_guide_arrow.png",

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Texture.h"
 #include "host/desktop/services/DesktopHost.h"
 #include "journeys/harness/Crowding.h"
 #include "journeys/harness/OtherPlayer.h"
@@ -142,6 +143,9 @@ void Journey::quit() {
     GlobalOnlineData::GetInstance() = {};
     Files::setWritableFolder({});
     Settings::shared();
+    // The next launch's context gives out the same GL names, so a picture kept past the game would show another's.
+    if (const size_t textures = Texture::liveCount())
+        ADD_FAILURE() << "Textures that outlive the game that made them: " << textures;
 }
 
 void Journey::restart() {

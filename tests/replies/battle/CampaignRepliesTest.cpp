@@ -143,6 +143,9 @@ TEST_F(CampaignReplies, ASweepReportsEachRunAndStopsWhenTheBagIsFull) {
     EXPECT_THAT(sent.ids(), ElementsAre(SweepCancelRequest::kId));
     EXPECT_THAT(takeToasts(), ElementsAre(red("Cmn_BagFull"_key)));
 
+    receive(SweepInfoNotice{{4, 2, 3, 0, 1}, 20});
+    EXPECT_TRUE(battle.sweep.stageResults.empty()) << "a sweep told anew reports from its own first run";
+
     const auto& floor = payloadOf<SweepResult>(notify::kUpdateSweepRight);
     receive(FulongSweepReply{kSuccess, {1, 2, 3}});
     EXPECT_THAT(battle.sweep.starChallengeResults, ElementsAre(floor.value().run));

@@ -111,5 +111,16 @@ TEST_F(CharmReplies, TalismansTellWhatTheyBecame) {
     EXPECT_FALSE(TalismanBag::GetInstance().isSmeltingEmpty());
 }
 
+TEST_F(CharmReplies, TalismansHaveWordsOfTheirOwnWithoutThePacksTexts) {
+    using enum TalismanContainer;
+    const Color quality = QualityColors::talisman(1);
+    TextResource::destroyInstance();
+    receive(UpdateTalismanInfoNotice{Bag, {{{kCharm}, {kCharm}}}});
+    receive(UpdateTalismanInfoNotice{Bag, {{{}, {kCharm}}}});
+    receive(UpdateTalismanGridNotice{Smelting, 5, {kCharm}});
+    EXPECT_THAT(takeToasts(), ElementsAre(ShownText{"Congratulate ObainTalisman: Bell [Level: 1]", quality},
+                                          ShownText{"Congratulate ! You Got aTalisman: Bell", quality}));
+}
+
 } // namespace
 } // namespace game

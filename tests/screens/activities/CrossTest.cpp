@@ -3,6 +3,7 @@
 #include "app/Notify.h"
 #include "data/player/GamePlayNetController.h"
 #include "screens/activities/contest/CrossGuess.h"
+#include "screens/activities/contest/CrossHof.h"
 #include "screens/battle/ReplayFixture.h"
 #include "screens/battle/results/StagePanels.h"
 #include "ui/Panel.h"
@@ -212,11 +213,33 @@ TEST_F(CrossScreen, TheBetFrameHoldsItsStageAndCurrencyUntilItCloses) {
     EXPECT_FALSE(find<TextViewFT>(
         guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldDesc"_key); }));
 
+    const auto* rule = find<TextViewFT>(
+        guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldBetDesc"_key); });
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->style().wrapWidth, 0) << "one line";
+    EXPECT_LE(rule->GetRenderSprite()->worldBox().width, 448) << "the box's width";
+
     tapItem(*find<Menu>(*frame), 20);
     EXPECT_FALSE(guess.childByTag(19));
     tapItem(buttons, 5);
     EXPECT_TRUE(find<TextViewFT>(
         guess, [](const TextViewFT& label) { return label.GetText() == text("crossGuessGoldDesc"_key); }));
+}
+
+TEST_F(CrossScreen, AnEmptyHallCardSaysSoOnOneOutlinedLineWithinTheCard) {
+    controller.contest.hallOfFame.clear();
+    post(notify::kCrossCreateHof);
+    run(0.1f);
+    const auto* hall = find<CrossHof>(screen());
+    ASSERT_TRUE(hall);
+    const auto* words =
+        find<TextViewFT>(*hall, [](const TextViewFT& label) { return label.GetText() == text("crossHofDesc"_key); });
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->style().fontSize, 15);
+    EXPECT_EQ(words->style().color, Color(255, 255, 212));
+    EXPECT_EQ(words->style().stroke.size, 1);
+    EXPECT_EQ(words->style().wrapWidth, 0) << "one line";
+    EXPECT_LE(words->GetRenderSprite()->worldBox().width, 260) << "the card's width";
 }
 
 } // namespace

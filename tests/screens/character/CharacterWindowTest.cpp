@@ -8,7 +8,7 @@ namespace {
 
 using namespace protocol;
 
-constexpr int kPlainGlaive = 1001, kPlainCap = 1081, kHatPosition = 3;
+constexpr int kPlainGlaive = 1001, kPlainCap = 1081, kWeaponPosition = 1, kHatPosition = 3;
 constexpr Vec2 kOverTheCharacter{195, 255};
 
 /// Ann, a warrior of level 20 who wears a cap, holds a glaive in grid 0 and a second in the warehouse's grid 0.
@@ -128,6 +128,18 @@ TEST_F(CharacterWindow, TheRequestsNameTheGridsAndThePositions) {
     drag(UIUtil::getNodePositionInWorld(hat(window)), centreOf(bagPanel, 5));
     run(1);
     EXPECT_EQ(sent.bodies().size(), 4u);
+}
+
+TEST_F(CharacterWindow, AnEmptySlotOffersItsPieceInOneRowOfTheDialog) {
+    CharacterGrowingLayer& window = openWindow();
+    tap(UIUtil::getNodePositionInWorld(*window.characterPanel().GetEquipSlotNodeByIndex(kWeaponPosition)));
+    const std::string question = formatText("Store_BuyConfirm"_key, text("Store_BuyJi"_key), 500);
+    const TextViewFT* shown = labelShowing(window, question);
+    ASSERT_TRUE(shown) << question;
+    EXPECT_EQ(shown->style().fontSize, 22);
+    EXPECT_EQ(shown->style().color, ui::kInk);
+    EXPECT_EQ(shown->GetRowCount(), 1);
+    EXPECT_LT(shown->contentSize().width, 430 - 2 * 20);
 }
 
 } // namespace

@@ -73,14 +73,7 @@ protected:
         return state.getCharacterPlayer()->GetEquipItemGridInfoByIndex(kCapGrid)->equip;
     }
 
-    /// On the screen, or among the dialogs above it.
-    const TextViewFT* findShown(std::string_view words) {
-        for (const Node* layer :
-             {static_cast<const Node*>(&scene()), static_cast<const Node*>(&globalUi().getGlobalDialogNode())})
-            if (const auto* label = findShownLabel(*layer, words))
-                return label;
-        return nullptr;
-    }
+    const TextViewFT* findShown(std::string_view words) { return findShownLabel(scene(), words); }
     bool sees(std::string_view words) { return findShown(words) != nullptr; }
     void tapWords(std::string_view words) {
         const TextViewFT* label = findShown(words);
@@ -93,7 +86,8 @@ protected:
         run(0.6f);
     }
 
-    static DialogLayer* dialog(int id) { return globalUi().getGlobalDialogNode().childByTag<DialogLayer>(id); }
+    /// Beside the panel, in the screen that holds it.
+    DialogLayer* dialog(int id) { return panel->parent()->childByTag<DialogLayer>(id); }
     void answer(int id, DialogButton button) {
         DialogLayer* shown = dialog(id);
         ASSERT_TRUE(shown) << "dialog " << id;

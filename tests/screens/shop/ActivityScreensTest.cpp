@@ -1,9 +1,11 @@
+#include "data/DataTools.h"
 #include "features/Screens.h"
 #include "features/battle/BattleController.h"
 #include "net/time/GameClock.h"
 #include "protocol/community/EventMessages.h"
 #include "screens/items/BagFixture.h"
 #include "screens/shop/activity/Activity.h"
+#include "screens/shop/activity/ActivityMain.h"
 #include "screens/shop/events/DailyActivity.h"
 #include "ui/text/TextViewFT.h"
 
@@ -132,6 +134,60 @@ TEST_F(ActivityScreens, TheFirstRewardsButtonAndCountLieWithinThePageBeforeItIsS
     }
 }
 
+TEST_F(ActivityScreens, TheWindowsTabsListAndRewardBlocksStandWhereTheyAreSet) {
+    setTime(100000);
+    offer({100, 200}, {kToday + 1, 0});
+    ActivityMain& window = open<ActivityMain>();
+    for (const auto tab : {ActivityMain::kHotTab, ActivityMain::kMerchantTab})
+        EXPECT_EQ(ui::captionOf(window.tab(tab))->style().stroke.color, kBlack) << tab;
+
+    const auto& page = static_cast<const Activity&>(*window.childByTag(ActivityMain::kPageTag));
+    const TableCell* row = page.list().table().cellAt(0);
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(row->childByTag(ActivityList::kButtonTag)->position().x, ActivityList::kButtonSize.width / 2 - 38);
+
+    // The next block's condition line stands 10 below the separator.
+    const Node* separator = page.content().childByTag(Activity::kSeparatorTag);
+    const Node* next = page.content().childByTag(Activity::kConditionTag + 1);
+    ASSERT_TRUE(separator && next);
+    EXPECT_FLOAT_EQ(separator->position().y - next->position().y, separator->contentSize().height / 2 + 10);
+
+    // The count-down's words are centred on the middle of the page.
+    const auto* countDown = page.content().childByTag<TextViewFT>(Activity::kCountDownTag);
+    ASSERT_TRUE(countDown && countDown->GetRenderSprite());
+    EXPECT_NEAR(countDown->GetRenderSprite()->worldBox().centre().x,
+                page.content().toWorld({page.content().contentSize().width / 2, 0}).x, 0.5f);
+}
+
+TEST_F(ActivityScreens, APetPrizesTipNamesItOutlinedAndWrapsItsCombinationsAt220) {
+    setTime(100000);
+    constexpr int kTigerCub = 12;
+    ActivityNotice outline{.id = 3, .name = "Fete", .endTime = {kToday + 1, 0}, .conditionText = "Level"};
+    outline.targets[0] = 30;
+    outline.prizes[0] = {PrizeType::Pet, kTigerCub, 1};
+    receive(outline);
+    receive(ActivityNotice{.form = ActivityNotice::Form::Content, .id = 3});
+    Activity& page = open<Activity>();
+    const Node* slot = page.content().childByTag(Activity::kSlotTag);
+    ASSERT_TRUE(slot);
+    press(slot->toWorld(slot->contentSize().centre()));
+    step();
+    Node* tip = page.childByTag(Activity::kPetTipTag);
+    ASSERT_TRUE(tip);
+    const TextViewFT* name = labelShowing(*tip, DataTools::getInstance().getActorDataById(kTigerCub).name);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->style().stroke.size, 1);
+    EXPECT_EQ(name->style().stroke.color, ui::kOutline);
+    bool wrapped = false;
+    for (const auto& child : tip->children())
+        if (const auto* label = dynamic_cast<const TextViewFT*>(child.get()); label && label->style().wrapWidth > 0) {
+            EXPECT_EQ(label->style().wrapWidth, 220) << label->GetText();
+            wrapped = true;
+        }
+    EXPECT_TRUE(wrapped) << "a combination's description";
+    lift(slot->toWorld(slot->contentSize().centre()));
+}
+
 TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
     struct Case {
         uint32_t level, time;
@@ -143,6 +199,9 @@ TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
         setTime(time);
         DailyActivity& panel = open<DailyActivity>();
         EXPECT_EQ(panel.goButton(DailyEvent::Peach) != nullptr, opens) << level << " at " << time;
+        if (opens) {
+            EXPECT_EQ(ui::captionOf(*panel.goButton(DailyEvent::Peach))->style().stroke.size, 0) << "plain white";
+        }
         EXPECT_EQ(panel.icon(DailyEvent::Peach)->childByTag(DailyActivity::kGlowTag) != nullptr, opens);
         // The boss's hours are only shown: the server says when it opens.
         EXPECT_FALSE(panel.goButton(DailyEvent::WorldBoss));
@@ -151,17 +210,7 @@ TEST_F(ActivityScreens, TheDailyPeachRowOpensAtItsHoursForAPlayerOfItsLevel) {
 }
 
 TEST_F(ActivityScreens, TheDailyPanelsCloseButtonIsGreyedWhileHeld) {
-    const std::function<const MenuItem*(const Node&)> closeButtonIn = [&](const Node& node) -> const MenuItem* {
-        const auto* item = dynamic_cast<const MenuItem*>(&node);
-        const auto* normal = item ? dynamic_cast<const Sprite*>(item->normalPicture()) : nullptr;
-        if (normal && normal->frame().name == "main_close_0_normal.png")
-            return item;
-        for (const auto& child : node.children())
-            if (const MenuItem* found = closeButtonIn(*child))
-                return found;
-        return nullptr;
-    };
-    const MenuItem* close = closeButtonIn(open<DailyActivity>());
+    const MenuItem* close = buttonShowing(open<DailyActivity>(), "main_close_0_normal.png");
     ASSERT_TRUE(close);
     const auto* held = dynamic_cast<const Sprite*>(close->selectedPicture());
     ASSERT_TRUE(held);

@@ -4,8 +4,10 @@
 #include "features/character/UserLogonBonusData.h"
 #include "protocol/community/RewardMessages.h"
 #include "screens/items/BagFixture.h"
+#include "screens/shop/gift/ActivationCode.h"
 #include "screens/shop/gift/GiftLayer.h"
 #include "screens/shop/vitality/Vitality.h"
+#include "ui/text/EditTextFT.h"
 #include "ui/text/TextViewFT.h"
 
 namespace game {
@@ -183,6 +185,14 @@ TEST_F(DailyRewardScreens, ATakenTiersWordStandsClearOfItsPieces) {
         EXPECT_NEAR(word.centre().y, before.centre().y, 1) << tier;
         EXPECT_GT(word.x, before.right() + kSpace) << tier;
     }
+}
+
+TEST_F(DailyRewardScreens, AGiftCodeIsTypedInPlainWhiteAt22) {
+    const ActivationCode& dialog = show(make<ActivationCode>());
+    const TextStyle& typed = dialog.field().GetInputNode().style();
+    EXPECT_EQ(typed.fontSize, 22);
+    EXPECT_EQ(typed.color, kWhite);
+    EXPECT_EQ(typed.stroke.size, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "protocol/community/ShopMessages.h"
 #include "screens/items/BagFixture.h"
 #include "screens/shop/market/LimitMerchant.h"
+#include "screens/shop/store/StoreTradeLayer.h"
 #include "ui/text/TextViewFT.h"
 
 namespace game {
@@ -47,6 +48,13 @@ TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
     // Only the first place holds anything on the bottom shelf's side of the list.
     EXPECT_FALSE(market.rowOf(5).childByTag(BlackMarket::kSlotTag + 5)->isVisible());
     EXPECT_EQ(words(market.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
+    // The count-down and its caption in plain white.
+    for (const TextViewFT* label : {market.rowOf(5).childByTag<TextViewFT>(BlackMarket::kCountDownTag),
+                                    labelShowing(market, text("BlackMall_NextRefresh"_key))}) {
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->style().color, kWhite) << label->GetText();
+        EXPECT_EQ(label->style().stroke.size, 0) << label->GetText();
+    }
 }
 
 TEST_F(MarketScreens, TheMerchantCountsDownThenAsksUntilTheNewListComes) {
@@ -60,6 +68,22 @@ TEST_F(MarketScreens, TheMerchantCountsDownThenAsksUntilTheNewListComes) {
     EXPECT_EQ(words(merchant.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
     run(3);
     EXPECT_EQ(std::ranges::count(sent.ids(), LimitMerchantRequest::kId), 3) << "one a second from 00:00:00 on";
+}
+
+TEST_F(MarketScreens, ABoughtBackStacksCountIsPlainWhite) {
+    BuyBack::sharedBuyBack().updatePropsDataByIndex(0, {.itemId = 681, .count = 5});
+    const auto store = StoreTradeLayer::create(0, -90);
+    ASSERT_TRUE(store);
+    scene().addChild(store);
+    step();
+    tap({180, 387});
+    ASSERT_EQ(store->mode(), StoreTradeLayer::Mode::Buyback);
+    const TextViewFT* count = labelShowing(*store->childByTag(StoreTradeLayer::kGoodsView), "5");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->style().fontSize, 18);
+    EXPECT_EQ(count->style().color, kWhite);
+    EXPECT_EQ(count->style().stroke.size, 0);
+    BuyBack::sharedBuyBack().updatePropsDataByIndex(0, {});
 }
 
 } // namespace

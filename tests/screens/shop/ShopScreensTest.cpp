@@ -1,13 +1,18 @@
 #include "app/files/SheetHandle.h"
+#include "app/text/TextResource.h"
+#include "data/DataTools.h"
 #include "engine/widgets/Menu.h"
 #include "features/shop/VIPController.h"
 #include "net/servers/ServerConnection.h"
+#include "net/time/GameClock.h"
 #include "protocol/community/PlayerMessages.h"
 #include "protocol/community/ShopMessages.h"
-#include "replies/ReplyFixture.h"
+#include "screens/ScreenFixture.h"
 #include "screens/shop/topup/GoldCharge.h"
+#include "screens/shop/vip/VIP.h"
 #include "screens/shop/vip/VIPDirections.h"
 #include "screens/shop/wheel/VIPRotate.h"
+#include "ui/text/TextViewFT.h"
 
 namespace game {
 namespace {
@@ -31,7 +36,7 @@ TEST(PrivilegePages, AReleasedTextComesBackIntoView) {
     EXPECT_EQ(VIPDirections::restingY(650, 200, 500), 500);
 }
 
-class ShopScreens : public ReplyFixture {
+class ShopScreens : public ScreenFixture {
 protected:
     template <class T>
     Ptr<T> show(Ptr<T> screen) {
@@ -93,6 +98,24 @@ TEST_F(ShopScreens, TopUpOffersStandInTwoRowsOfFiveFromTheLeftOfThePage) {
     }
 }
 
+TEST_F(ShopScreens, TheTopUpsTitleIsOutlinedInBlackItsOfferWordsArePlainWhiteAndItsCrossStandsOffTheCorner) {
+    const auto shop = show(make<GoldCharge>());
+    const TextViewFT* title = labelShowing(*shop, text("Cmn_BuyGold"_key));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->style().stroke.color, kBlack);
+    EXPECT_EQ(title->style().stroke.size, 1);
+    for (const std::string& words : {GoldCharge::captionText(0), GoldCharge::priceText(6)}) {
+        const TextViewFT* label = labelShowing(*shop, words);
+        ASSERT_TRUE(label) << words;
+        EXPECT_EQ(label->style().color, kWhite) << words;
+        EXPECT_EQ(label->style().stroke.size, 0) << words;
+    }
+    // 65 right of the 610 x 400 background's top-right corner and 20 above it.
+    const MenuItem* close = buttonShowing(*shop, "main_close_0_normal.png");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->position(), kDesignSize.centre() + Vec2(305 + 65, 200 + 20));
+}
+
 TEST_F(ShopScreens, ASpinThatTheServerRefusesEndsWithoutAwardAndTheWheelCloses) {
     state.vip = {.level = 2, .points = 310, .expiry = {20380117, 0}};
     VIPController& vip = VIPController::sharedVIPController();
@@ -112,6 +135,27 @@ TEST_F(ShopScreens, ASpinThatTheServerRefusesEndsWithoutAwardAndTheWheelCloses) 
     EXPECT_EQ(moneyPosts, 3);
     wheel->removeFromParent();
     EXPECT_TRUE(vip.canUpdateData);
+}
+
+TEST_F(ShopScreens, TheVipScreensWordsStandInTheirSizes) {
+    CGameClock::sharedGameClock().SetServerTime({20240603, 100000});
+    playerState().vip = {.level = 3, .points = 900, .expiry = {20240610, 0}};
+    const auto screen = show(VIP::create());
+    ASSERT_TRUE(screen);
+    const auto vipText = [](TextKey key) { return TextResource::getInstance().getTextInVip(key); };
+    struct Row {
+        std::string words;
+        int fontSize, strokeSize;
+    };
+    for (const Row& row :
+         {Row{vipText("title"_key), 24, 0}, Row{"90/1000", 18, 1}, Row{format(vipText("tip"_key), 910), 18, 1},
+          Row{DataTools::getInstance().getActorDataById(VIP::kRewardPet).name, 18, 1}}) {
+        const TextViewFT* label = labelShowing(*screen, row.words);
+        ASSERT_TRUE(label) << row.words;
+        EXPECT_EQ(label->style().fontSize, row.fontSize) << row.words;
+        EXPECT_EQ(label->style().stroke.size, row.strokeSize) << row.words;
+    }
+    playerState().vip = {};
 }
 
 } // namespace

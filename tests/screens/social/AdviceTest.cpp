@@ -1,7 +1,9 @@
 #include "screens/social/settings/Advice.h"
 
 #include "app/files/SheetHandle.h"
+#include "app/settings/SafeAccountInfor.h"
 #include "screens/ScreenFixture.h"
+#include "screens/social/settings/SystemSetting.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,22 @@ TEST_F(AdviceForm, ItsTitleLiesOnThePlainBar) {
     ASSERT_TRUE(title);
     EXPECT_EQ(unevenRows(pixelsUnder(*title)), 0) << "an ornament of the title bar";
     screenshot("feedback-form");
+}
+
+// Words whose size their screen leaves open are of the usual 18 points.
+TEST_F(AdviceForm, TheGreetingAndTheShownPlayersCaptionAreOfTheUsualSize) {
+    auto& form = *scene().addChild(make<Advice>());
+    step();
+    const TextViewFT* greeting = labelShowing(form, text("welcome"_key) + SafeAccountInfor::getAccount());
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->style().fontSize, 18);
+    form.removeFromParent();
+
+    auto& settings = *scene().addChild(make<SystemSetting>());
+    step();
+    const TextViewFT* shownPlayers = labelShowing(settings, text("playerAmount"_key));
+    ASSERT_TRUE(shownPlayers);
+    EXPECT_EQ(shownPlayers->style().fontSize, 18);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "app/files/SheetHandle.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 #include "protocol/community/FriendMessages.h"
 #include "screens/ScreenFixture.h"
 #include "ui/text/Font.h"
+#include "ui/widgets/UIUtil.h"
 
 namespace game {
 namespace {
@@ -61,6 +63,34 @@ TEST_F(FriendDetailsPanel, ShowsOnePageDotUntilTheDetailsTellHowManyPetsFollow) 
         EXPECT_EQ(dotsOf(*panel), shown.dots) << shown.petIds.size() << " pets";
         panel->removeFromParent();
     }
+}
+
+// The panel's own middle is its origin.
+TEST_F(FriendDetailsPanel, TheTitleTheCloseAndTheCurrentPageDotStandAsDrawn) {
+    const auto panel = open();
+    const TextViewFT* title = labelShowing(*panel, formatText("Friend_FriendName"_key, std::string("Ada")));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->style().color, Color(127, 0, 255));
+    EXPECT_EQ(title->style().stroke.color, kBlack);
+
+    const Size size = panel->contentSize();
+    const Node* close = nullptr;
+    for (const auto& child : panel->children())
+        if (const auto* menu = dynamic_cast<const Menu*>(child.get()); menu && !menu->children().empty())
+            close = menu->children().front().get();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(UIUtil::getNodePositionInWorld(*close),
+              kDesignSize.centre() + Vec2(size.width / 2 - 20, size.height / 2 - 20));
+
+    receiveDetails({71, 72});
+    const Vec2 page = kDesignSize.centre() + Vec2(0, 20);
+    drag(page + Vec2(60, 0), page - Vec2(60, 0));
+    run(1);
+    const Node& dots = *panel->childByTag(kDotsTag);
+    const Node* on = dots.childByTag(17);
+    ASSERT_TRUE(on);
+    EXPECT_EQ(on->anchorPoint(), anchor::kBottomLeft);
+    EXPECT_EQ(on->position(), dots.childByTag(1)->position() - Vec2(3, 3)) << "on the second page";
 }
 
 } // namespace

@@ -273,7 +273,7 @@ void Arena::addCard(Menu& cards, size_t index, float cardWidth) {
         card->place(ui::sprite(kMedals[opponent.rank - 1]), face + Vec2(-25, 15));
     card->place(ui::anchored(ui::caption(format("LV %d", opponent.level), 15), anchor::kTop),
                 {face.x, portrait->boundingBox().y});
-    card->place(ui::shrunkToWidth(ui::label(opponent.name, 18, kBlack), size.width - 8), {size.width / 2, 20});
+    card->place(ui::shrunkToWidth(ui::caption(opponent.name, 18, kBlack), size.width - 8), {size.width / 2, 20});
 }
 
 // ---- The count-downs ----

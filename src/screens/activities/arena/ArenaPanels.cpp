@@ -64,18 +64,17 @@ void Arena::showLose() {
         panel->place(ui::anchored(ui::sprite(icon), anchor::kRight), {x, top - 50});
         panel->place(ui::anchored(ui::caption(format("%d", amount), 18, ui::kGold), anchor::kLeft), {x + 2, top - 50});
     }
-    panel->place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {W / 2, top - 100});
-    panel->addSuggestions(
-        panel->menu(),
-        [this](int screenId) {
-            switch (FunctionId(screenId)) {
-            case FunctionId::Character: return buttonCallBack(int(Control::Character));
-            case FunctionId::Workshop: return buttonCallBack(int(Control::Equip));
-            case FunctionId::Formation: return buttonCallBack(int(Control::Formation));
-            default: return buttonCallBack(int(Control::Horoscope));
-            }
-        },
-        std::floor(top - 150));
+    panel->place(ui::caption(text("battleLoseDesc"_key), 20, kBlack), {W / 2, top - 100});
+    panel->addSuggestions(panel->menu(),
+                          [this](int screenId) {
+                              switch (FunctionId(screenId)) {
+                              case FunctionId::Character: return buttonCallBack(int(Control::Character));
+                              case FunctionId::Workshop: return buttonCallBack(int(Control::Equip));
+                              case FunctionId::Formation: return buttonCallBack(int(Control::Formation));
+                              default: return buttonCallBack(int(Control::Horoscope));
+                              }
+                          },
+                          std::floor(top - 150), {.outlined = true});
     addResultOk(panel->menu(), {W / 2, top - 260}, anchor::kCentre);
 }
 
@@ -95,7 +94,7 @@ void Arena::initRank() {
     const TextKey headers[] = {"battleArenaName"_key, "battleArenaLevel"_key, "battleArenaGang"_key,
                                "battleArenaRank"_key, "battleArenaLastRank"_key};
     for (size_t i = 0; i < std::size(headers); ++i)
-        board->place(ui::label(text(headers[i]), 18, ui::kInk), {size.width * kColumns[i], size.height - 22});
+        board->place(ui::caption(text(headers[i]), 18, ui::kInk), {size.width * kColumns[i], size.height - 22});
 
     const int own = playerState().getMainPlayerDBID();
     const auto& ranking = battleController().arena.ranking;
@@ -105,7 +104,7 @@ void Arena::initRank() {
         if (entry.playerId == own && own != 0)
             board->place(ui::sprite("gamemap/battle/ui_function_rank_sp.png"), {size.width / 2, y});
         const auto cell = [&](std::string words, size_t column) {
-            return board->place(ui::shrunkToWidth(ui::label(words, 20, kBlack), size.width * 0.2f),
+            return board->place(ui::shrunkToWidth(ui::caption(words, 20, kBlack), size.width * 0.2f),
                                 {size.width * kColumns[column], y});
         };
         cell(entry.name, 0);
@@ -113,13 +112,12 @@ void Arena::initRank() {
         cell(entry.gangName, 2);
         const auto rank = cell(format("%d", entry.rank), 3);
         rank->setAnchorPoint(anchor::kRight);
-        const float arrowX = size.width * kColumns[3] + 6;
         using ArenaRules::RankMove;
         if (const RankMove move = ArenaRules::rankMove(entry.previousRank, entry.rank); move != RankMove::Same)
             board->place(ui::anchored(ui::sprite(move == RankMove::Up ? "ui_function_arena_up.png"
                                                                       : "ui_function_arena_down.png"),
                                       anchor::kLeft),
-                         {arrowX, y});
+                         {size.width * kColumns[3], y});
         cell(entry.previousRank == 0 ? std::string("-") : format("%d", entry.previousRank), 4);
     }
 

@@ -12,6 +12,7 @@ using protocol::SBossBattleResult;
 namespace {
 
 constexpr float kMiddle = kDesignSize.width / 2;
+constexpr int kFontSize = 18;
 constexpr Rect kScroll{{kMiddle - 335 / 2.0f, (kDesignSize.height - 355) * 0.4f}, {335, 355}};
 constexpr Color kTitle{52, 20, 7}, kHeading{150, 60, 10};
 /// These ranks get more than gold, so no amount is named for them.
@@ -36,7 +37,7 @@ BossFinish::BossFinish() : Panel(TouchPriority::kBossResult, TouchPriority::kBos
 
 void BossFinish::buildKill(const SBossBattleResult& result) {
     addChild(ui::scroll(kScroll));
-    place(ui::label(text("bossKillAward"_key), 25, kTitle), {kMiddle, 345 + 8});
+    place(ui::label(text("bossKillAward"_key), 25, kTitle), {kMiddle, 345});
     addRow(320, text("bossRankAward"_key), rankAwardOf(result), kHeading);
     addRow(295, text("bossHurtAward"_key), "", kHeading);
     addRow(270, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney));
@@ -59,7 +60,7 @@ void BossFinish::buildKill(const SBossBattleResult& result) {
 void BossFinish::buildTimeOut(const SBossBattleResult& result) {
     const float y = kDesignSize.height / 2;
     place(ui::sprite("texture/other/ui_shijieboss_dikuang.png"), kDesignSize.centre());
-    place(ui::caption(text("bossTimeOut"_key), 25, ui::kGold), {kMiddle, y + 66});
+    place(ui::caption(text("bossTimeOut"_key), kFontSize, ui::kGold), {kMiddle, y + 66});
     addRow(y + 34, text("bossHurtAward"_key), "", ui::kGold);
     addRow(y + 10, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney), ui::kCream);
     addRow(y - 14, text("bossExp"_key, "exp"), std::to_string(result.damageExperience), ui::kCream);
@@ -67,10 +68,11 @@ void BossFinish::buildTimeOut(const SBossBattleResult& result) {
 }
 
 void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {
-    place(ui::anchored(ui::label(caption, 18, color), anchor::kRight), {kMiddle, y});
+    place(ui::anchored(ui::label(caption, kFontSize, color), anchor::kRight), {kMiddle, y});
     if (!value.empty())
-        place(ui::anchored(ui::shrunkToWidth(ui::label(value, 18, color), kScroll.width / 2 - 16), anchor::kLeft),
-              {kMiddle, y});
+        place(
+            ui::anchored(ui::shrunkToWidth(ui::label(value, kFontSize, color), kScroll.width / 2 - 16), anchor::kLeft),
+            {kMiddle, y});
 }
 
 void BossFinish::end() {

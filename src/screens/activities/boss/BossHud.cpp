@@ -31,7 +31,7 @@ BossHud::BossHud() : m_menu(addChild(make<Menu>(TouchPriority::kBossHud), 2)) {
     buildPortrait();
     buildAutoBattleBox();
     buildHpBar();
-    m_doubled = place(ui::anchored(ui::caption("", 18, kGreen), anchor::kRight), {kDesignSize.width, 400});
+    m_doubled = place(ui::anchored(ui::label("", 18, kGreen), anchor::kRight), {kDesignSize.width, 400});
     // The ranking can arrive while the city still loads.
     m_ranks = addChild(make<BossRankPanel>(TouchPriority::kBossHud), 2);
     updateBossRank();
@@ -71,7 +71,7 @@ void BossHud::buildHpBar() {
     const auto track = place(ui::anchored(ui::sprite("ui_shijieboss_xuetiaodi.png"), anchor::kTopLeft), corner);
     m_hpBar = place(ui::anchored(ui::sprite("ui_shijieboss_xuetiao.png"), anchor::kTopLeft), corner);
     const Size size = track->contentSize();
-    m_hp = place(ui::caption("", 18), {corner.x + size.width / 2, corner.y - size.height / 2});
+    m_hp = place(ui::label("", 18), {corner.x + size.width / 2, corner.y - size.height / 2});
     showHp();
 }
 

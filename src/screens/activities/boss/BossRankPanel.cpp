@@ -22,7 +22,7 @@ BossRankPanel::BossRankPanel(int menuPriority) : m_menu(addChild(make<Menu>(menu
 }
 
 void BossRankPanel::buildLabels() {
-    m_board->place(ui::label(text("bossHurtRank"_key), 20, ui::kGold), {kWidth / 2, 215}, 1);
+    m_board->place(ui::label(text("bossHurtRank"_key), 20), {kWidth / 2, 215}, 1);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const float y = kFirstRowY - kRowPitch * static_cast<float>(i);
         m_rows[i] = {

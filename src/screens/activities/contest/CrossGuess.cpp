@@ -91,12 +91,7 @@ void CrossGuess::initRight() {
     place(ui::sprite("ui_cross_bet_wen.png"), box.centre());
     place(ui::shrunkToWidth(ui::caption(text("crossGuessExplain"_key), 24, kYellow), box.width - 44),
           {middle, box.top() - 22});
-    place(TextViewFT::create(text("crossGuessGoldBetDesc"_key), {.fontSize = 20,
-                                                                 .color = ui::kCream,
-                                                                 .stroke = ui::kCaptionStroke,
-                                                                 .wrapWidth = static_cast<int>(box.width - 30),
-                                                                 .maxRows = 2}),
-          {middle, box.top() - 60});
+    place(ui::caption(text("crossGuessGoldBetDesc"_key), 20, ui::kCream), {middle, box.top() - 60});
 
     const float oddsX = box.x + 20, betX = middle + 20, loseY = box.top() - 128;
     for (const auto& [side, y] : {std::pair{BetSide::ChampionLoses, loseY}, {BetSide::ChampionKeeps, loseY + 23}}) {

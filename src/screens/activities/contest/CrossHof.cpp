@@ -79,9 +79,8 @@ Ptr<Node> CrossHof::card(int entry) {
     if (entry >= std::ssize(hall())) {
         card->place(ui::anchored(ui::caption(text("crossNull"_key), 25, ui::kGold), anchor::kBottom),
                     middle + Vec2(0, 2));
-        card->place(
-            ui::anchored(ui::paragraph(text("crossHofDesc"_key), 15, ui::kCream, kCard.width - 20, 3), anchor::kTop),
-            middle - Vec2(0, 2));
+        card->place(ui::anchored(ui::caption(text("crossHofDesc"_key), 15, ui::kCream), anchor::kTop),
+                    middle - Vec2(0, 2));
         return card;
     }
     const SCrossHofInfo& player = hall()[static_cast<size_t>(entry)];

@@ -39,8 +39,8 @@ StarChallengeState& challenge() {
     return battleController().starChallenge;
 }
 
-Ptr<TextViewFT> caption(std::string_view words, Color color = kWhite, int size = kLabelSize) {
-    return ui::caption(words, size, color);
+Ptr<TextViewFT> caption(std::string_view words, Color color = kWhite) {
+    return ui::caption(words, kLabelSize, color);
 }
 
 /// The texts name 20 line-ups; any other index names none.
@@ -162,12 +162,10 @@ void Fulong::initChoose() {
         {16, 445});
     const auto line = m_content->addChild(make<Node>());
     ui::placeInRow(*line, {16, 418}, 0,
-                   {caption(text("battleChooseAllStarDesc1"_key), kWhite, 15), caption("5", kYellow, 15),
-                    caption(text("battleChooseAllStarDesc2"_key), kWhite, 15),
-                    caption(text("battleChooseAllStarDesc3"_key), kWhite, 15)});
+                   {caption(text("battleChooseAllStarDesc1"_key)), caption("5", kYellow),
+                    caption(text("battleChooseAllStarDesc2"_key)), caption(text("battleChooseAllStarDesc3"_key))});
     m_content->place(ui::sprite("ui_function_fulongsi_logo.png"), {kMiddle, 448});
-    m_content->place(caption(formatText("battleChooseTitle"_key, offer.floor, offer.secondFloor), ui::kGold, 20),
-                     {kMiddle, 400});
+    m_content->place(caption(formatText("battleChooseTitle"_key, offer.floor, offer.secondFloor)), {kMiddle, 400});
     addBonuses(offer.attributeBonus, 362);
     m_content->place(
         caption(formatText("battleChooseDesc"_key, offer.descriptionValues[0], offer.descriptionValues[1])),
@@ -209,7 +207,7 @@ Ptr<MenuItem> Fulong::addBox(int difficulty, float x) {
                {middle, size.height - 112});
     box->place(caption(labelled(text("Cmn_Money"_key, "Money"), rules::floorMoney(level)), kYellow),
                {middle, size.height - 136});
-    box->place(caption(text("battleRandomSpar"_key), kPurple, 16), {middle, size.height - 160});
+    box->place(caption(text("battleRandomSpar"_key), kPurple), {middle, size.height - 160});
     box->place(ui::sprite("ui_function_fulongsi_levelbutton.png"), {middle, 28});
     return box;
 }

@@ -71,8 +71,7 @@ void Fulong::initProperty() {
     ui::placeInRow(*held, {160, 345}, 0,
                    {caption(text("battlePropertySheng"_key), kWhite, 20),
                     ui::sprite("ui_function_fulongsi_staricon.png"), caption(format("%d", offer.stars))});
-    m_content->place(ui::anchored(caption(text("battlePropertyDesc"_key), kYellow), anchor::kLeft),
-                     {0.55f * kWidth, 345});
+    m_content->place(caption(text("battlePropertyDesc"_key), kYellow), {0.55f * kWidth, 345});
     addBonuses(offer.attributeBonus, 392);
 
     const float width = std::trunc(ui::sprite("ui_function_fulongsi_buffbackground.png")->contentSize().width);
@@ -106,9 +105,9 @@ Ptr<MenuItem> Fulong::addBuffOffer(int index, const protocol::BuffOffer& buff, f
     }
     const auto cost = button->addChild(make<Node>());
     const int price = rules::kBuffCosts[static_cast<size_t>(index)];
-    const auto use = ui::label(text("battlePropertyUse"_key), 20, kBlack);
+    const auto use = caption(text("battlePropertyUse"_key), kBlack, 20);
     const auto star = ui::sprite("ui_function_fulongsi_staricon.png");
-    const auto amount = ui::label(format("%d", price), 20, kBlack);
+    const auto amount = caption(format("%d", price), kBlack);
     ui::placeInRowAround(*cost, {middle, size.height / 2 - 25}, 0, {use, star, amount});
     button->place(ui::sprite("ui_function_fulongsi_buffselect.png"), {middle, 0.225f * size.height});
     return button;
@@ -132,12 +131,7 @@ void Fulong::initRevive() {
     updateDailyEntries();
     newPanel();
     m_content->place(DialogUtil::CreateDefaultBG({460, 225}), kDesignSize.centre());
-    constexpr int kDescriptionWidth = 420;
-    m_content->place(
-        TextViewFT::create(
-            text("battleResetDesc"_key),
-            {.fontSize = 18, .color = kWhite, .stroke = ui::kCaptionStroke, .wrapWidth = kDescriptionWidth}),
-        {kMiddle, 270});
+    m_content->place(caption(text("battleResetDesc"_key)), {kMiddle, 270});
     addResetButton({kMiddle - 110, 180});
     addReviveButton({kMiddle + 110, 180});
 }
@@ -166,9 +160,10 @@ void Fulong::initLose() {
     m_choiceShown = false;
     Menu& menu = newPanel();
     const auto panel = m_content->addChild(make<ActivityResultScroll>(345, "ui_battle_lose.png"));
-    const float top = panel->addLoseLines(LosePanel::kNoGains);
+    constexpr LoseWords kWords{.descriptionSize = 18, .outlined = true};
+    const float top = panel->addLoseLines(LosePanel::kNoGains, kWords);
     panel->addSuggestions(
-        menu, [this](int screenId) { end(screenId); }, std::floor(top - 150));
+        menu, [this](int screenId) { end(screenId); }, std::floor(top - 150), kWords);
     addResetButton({kMiddle - 110, top - 260});
     addReviveButton({kMiddle + 110, top - 260});
     guideStep(2);
@@ -232,7 +227,7 @@ void Fulong::initRank() {
     constexpr std::array<float, 4> kColumns{0.15f, 0.4f, 0.7f, 0.92f};
     const std::array headers{"battleRank"_key, "battleArenaName"_key, "battleArenaLevel"_key, "battleFightCount"_key};
     for (size_t i = 0; i < headers.size(); ++i)
-        list->place(ui::label(text(headers[i]), 20, ui::kInk), {size.width * kColumns[i], size.height - 22});
+        list->place(caption(text(headers[i]), ui::kInk), {size.width * kColumns[i], size.height - 22});
 
     const auto& ranking = challenge().ranking;
     const int ownId = playerState().getMainPlayerDBID();
@@ -250,8 +245,7 @@ void Fulong::initRank() {
             entry.rank == protocol::StarChallengeRankInfo::kUnranked ? std::string("--") : format("%d", entry.rank),
             entry.name, format("%d%s", entry.level, text("Cmn_Level_OneWord"_key)), format("%d", entry.highestFloor)};
         for (size_t column = 0; column < cells.size(); ++column)
-            list->place(ui::shrunkToWidth(ui::label(cells[column], 20, kBlack), 150),
-                        {size.width * kColumns[column], y});
+            list->place(ui::shrunkToWidth(caption(cells[column], kBlack, 20), 150), {size.width * kColumns[column], y});
     }
 }
 

@@ -7,8 +7,6 @@
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
 
-#include <sstream>
-
 namespace game {
 namespace {
 
@@ -22,7 +20,6 @@ constexpr int kAwardItem = 676;
 
 PassAwardPanel::PassAwardPanel(int chapter, std::function<void()> onClosed) : m_chapter(chapter) {
     addChild(ImageResource::createDefaultBGWithSize(kWindow.size()));
-    place(ui::caption(text("battleSandtableTitle"_key), 20, ui::kCream), {400, kWindow.top() - 19});
     place(ui::background(12, {444, 206}), {400, 249});
     place(ui::anchored(ui::label(text("battleSandtableDesc"_key), 20, ui::kInk), anchor::kLeft), {kLeft, 334});
     buildPets();
@@ -55,11 +52,7 @@ void PassAwardPanel::buildPets() {
             continue;
         if (const auto portrait = place(Icons::portraitOrDefault(playerState().getPetIconByLibid(id)), {x, 287}))
             ui::shrunkToWidth(portrait, 64);
-        // A word to a line keeps the names clear of their neighbours.
-        float y = 245;
-        std::istringstream words(pet.name);
-        for (std::string word; words >> word; y -= 15)
-            place(ui::shrunkToWidth(ui::caption(word, 15, QualityColors::pet(pet.quality)), kPetPitch - 4), {x, y});
+        place(ui::shrunkToWidth(ui::caption(pet.name, 18, QualityColors::pet(pet.quality)), kPetPitch - 4), {x, 242});
         x += kPetPitch;
     }
 }

@@ -24,6 +24,8 @@ namespace {
 
 enum Z { kIconZ = 1, kMarkZ, kHighlightZ, kDraggedZ, kTipsZ, kGuideZ = 100 };
 constexpr Size kSlot{78, 78};
+constexpr int kFontSize = 18;
+constexpr float kSeatPitch = 110;
 constexpr int kResetDialog = 1020, kOpenSeatDialog = 1021;
 
 constexpr std::array kOccupationMarks{"ui_function_formation_wusheng.png", "ui_function_formation_yaoling.png",
@@ -72,7 +74,7 @@ Embattle::Embattle() : Panel(TouchPriority::kFormation, Menu::kDefaultPriority) 
 
 Vec2 Embattle::positionOf(int point) {
     if (Formation::isSeat(point))
-        return {540 - point / 3 * 110, 310 - point % 3 * 110};
+        return {540 - point / 3 * kSeatPitch, 310 - point % 3 * kSeatPitch};
     const int place = point - Formation::kSeats;
     return {place % 2 == 0 ? 77 : 175, 355 - place / 2 * 90};
 }
@@ -135,8 +137,8 @@ void Embattle::addSeatedFighter(int seat, int order) {
     const GameCharacterPet* pet = petOf(m_formation.fighterAt(seat));
     if (!pet)
         return;
-    m_grid->place(ui::anchored(ui::caption(pet->name(), 16, pet->getQualityColor()), anchor::kTop),
-                  {slot.centre().x, slot.y}, kMarkZ);
+    const auto name = ui::shrunkToWidth(ui::caption(pet->name(), kFontSize, pet->getQualityColor()), kSeatPitch - 4);
+    m_grid->place(ui::anchored(name, anchor::kTop), {slot.centre().x, slot.y}, kMarkZ);
     const int occupation = DataTools::getInstance().getActorDataById(pet->attrib.libId).occupation;
     if (const char* mark = valueAt(kOccupationMarks, occupation, static_cast<const char*>(nullptr)))
         m_grid->place(ui::anchored(ui::sprite(mark), anchor::kBottomLeft), slot.origin(), kMarkZ);

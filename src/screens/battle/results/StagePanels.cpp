@@ -17,6 +17,10 @@ constexpr float kMiddle = kDesignSize.width / 2;
 constexpr float kScrollWidth = 630;
 constexpr Size kMemberBoard{580, 178};
 constexpr float kDropPitch = 110, kDropScale = 0.7f;
+
+Ptr<TextViewFT> loseWord(std::string_view words, int fontSize, const LoseWords& style) {
+    return style.outlined ? ui::caption(words, fontSize, kBlack) : ui::label(words, fontSize, kBlack);
+}
 /// Pets come in the qualities 0 to 8.
 constexpr int kTopPetQuality = 8;
 
@@ -82,7 +86,7 @@ void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom
 
 WinPanel::WinPanel(const protocol::StageResult& result, const ResultPanels::Actions& actions)
     : ResultScroll(365, "ui_battle_win.png") {
-    const float boardTop = addMembers(result.experience);
+    const float boardTop = addMembers(result.experience, QualityColors::kCommon);
     addTrophies(result, boardTop - kMemberBoard.height - 10, kDropScale);
     if (result.bagFull == 1)
         place(ui::anchored(ui::caption(text("battleBagFull"_key), 18, kRed), anchor::kBottom), {kMiddle, 10});
@@ -156,7 +160,7 @@ LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain>
                anchor::kBottomLeft);
 }
 
-float ResultScroll::addLoseLines(std::span<const Gain> gains) {
+float ResultScroll::addLoseLines(std::span<const Gain> gains, const LoseWords& words) {
     const float top = contentTop() - 5;
     place(ui::background(12, {580, 60}), {kMiddle, top - 50});
     for (const Gain& gain : gains) {
@@ -164,11 +168,12 @@ float ResultScroll::addLoseLines(std::span<const Gain> gains) {
         place(ui::anchored(ui::sprite(gain.icon), anchor::kRight), at);
         place(ui::anchored(ui::caption(std::to_string(gain.amount), 18, ui::kGold), anchor::kLeft), at);
     }
-    place(ui::label(text("battleLoseDesc"_key), 20, kBlack), {kMiddle, top - 100});
+    place(loseWord(text("battleLoseDesc"_key), words.descriptionSize, words), {kMiddle, top - 100});
     return top;
 }
 
-void ResultScroll::addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y) {
+void ResultScroll::addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y,
+                                  const LoseWords& words) {
     const int level = playerState().getMainPlayerLevel();
     const auto count = std::ranges::count_if(kSuggestions, [level](const Suggestion& s) { return level >= s.level; });
     constexpr float kPitch = 120;
@@ -176,7 +181,7 @@ void ResultScroll::addSuggestions(Menu& buttons, const std::function<void(int sc
     for (const Suggestion& suggestion : std::span(kSuggestions).first(count)) {
         buttons.place(ui::button(suggestion.picture, std::bind_front(follow, static_cast<int>(suggestion.screen))),
                       {x, y});
-        place(ui::label(text(suggestion.caption), 18, kBlack), {x, y - 45});
+        place(loseWord(text(suggestion.caption), 18, words), {x, y - 45});
         x += kPitch;
     }
 }

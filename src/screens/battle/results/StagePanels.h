@@ -8,6 +8,13 @@
 
 namespace game {
 
+/// How a lose panel writes its words: the campaign and the contest plainly, the arena and the star challenge with the
+/// captions' outline, the star challenge's line under the gains at its captions' size.
+struct LoseWords {
+    int descriptionSize = 20;
+    bool outlined = false;
+};
+
 class ResultScroll : public Layer {
 public:
     struct Gain {
@@ -33,9 +40,10 @@ protected:
     /// The strip of what was won, under the member board: the money, then each drop in a slot of that scale.
     void addTrophies(const protocol::StageResult& result, float top, float dropScale);
     /// What a lost battle brought and the words under it. Gives the top that the lose panel's rows count from.
-    float addLoseLines(std::span<const Gain> gains);
+    float addLoseLines(std::span<const Gain> gains, const LoseWords& words = {});
     /// The shortcuts to what makes the team stronger, as many as the player's level opens, in a row in `buttons`.
-    void addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y);
+    void addSuggestions(Menu& buttons, const std::function<void(int screenId)>& follow, float y,
+                        const LoseWords& words = {});
 
 private:
     void addMember(int lineupId, Vec2 corner, uint32_t experience, std::optional<Color> unknownPet);

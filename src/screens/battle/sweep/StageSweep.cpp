@@ -108,8 +108,6 @@ void StageSweep::updateLimits() {
     // The runs of a running sweep are paid for already, so the vim that is left may not cover them.
     const int paid = m_running ? m_count : 0;
     m_slider->setRange(0, static_cast<float>(std::max(Vim::ofPlayer().affordableRuns(), paid)));
-    // The button cancels a running sweep, which it may always do.
-    startButton().setEnabled(m_running || m_count > 0);
 }
 
 void StageSweep::onStart() {
@@ -118,6 +116,8 @@ void StageSweep::onStart() {
         setRunning(false);
     } else if (Vim::ofPlayer().isSpent()) {
         globalUi().showSimpleTextToastByConfigTxt("battleVimUnEnoughMoney"_key, kRed);
+    } else if (m_count == 0) {
+        globalUi().queueToast(text("onhookSweepCount"_key), ToastKind::Failure);
     } else {
         m_plan.count = static_cast<uint16_t>(m_count);
         m_plan.autoSell = isAutoSell();

@@ -28,7 +28,6 @@ private:
     void setRunning(bool running);
     void setCount(int count);
     void updateVim();
-    /// The slider's range, and whether a sweep may start.
     void updateLimits();
 
     protocol::SweepPlan m_plan;

@@ -136,7 +136,7 @@ Ptr<TableCell> Recruit::cellAt(TableView& table, const std::vector<SRecruitInfo>
 
     const std::string& portrait = DataTools::getInstance().getActorDataById(pet.libId).portraitName;
     auto face = Icons::create_character_icon_sprite(portrait.empty() ? "icon_pet_b_12.jpg" : portrait + ".jpg");
-    cell->place(face, {middle, 210})->setScale(1.3f);
+    cell->place(face, {middle, 210});
     cell->place(ui::anchored(ui::sprite(format("ui_recruit_occ_%d.png", pet.occupation)), anchor::kBottom),
                 {kCardSize.width - 50, 218}, 1);
     const Color color = nameColor(pet.quality);
@@ -353,7 +353,7 @@ void Recruit::showSkillTips(Vec2 point) {
     const float x = left ? point.x - 30 : point.x + 30;
     const float textX = left ? x - 190 : x + 10;
     auto tips = make<Node>();
-    const auto name = tips->place(ui::anchored(ui::caption(skill->name, kFontSize, kSkillGreen), anchor::kTopLeft),
+    const auto name = tips->place(ui::anchored(ui::label(skill->name, kFontSize, kSkillGreen), anchor::kTopLeft),
                                   {textX, point.y - 20});
     const auto about = ui::anchored(ui::paragraph(skill->description, kFontSize, ui::kCream, 180, 5), anchor::kTopLeft);
     tips->place(about, {textX, point.y - 20 - name->contentSize().height - 2}, 1);
@@ -384,7 +384,7 @@ void Recruit::showComTips(int combinationId) {
         if (!pet.exists())
             continue;
         const Color color = playerState().getPetByLibId(libId) ? ui::kGold : ui::kCream;
-        const auto line = content->place(ui::anchored(ui::caption(pet.name, kFontSize, color), anchor::kTop), {100, y});
+        const auto line = content->place(ui::anchored(ui::label(pet.name, kFontSize, color), anchor::kTop), {100, y});
         y -= line->contentSize().height + 1;
     }
     const auto about = content->place(

@@ -88,8 +88,15 @@ void TalismanLayer::BuildDetailPanel(Vec2 centre) {
     m_turn = place(ui::anchored(ui::label("", 18, kDetailYellow), anchor::kLeft), centre + Vec2(-180, 180), 4);
     m_name = place(ui::caption("", 16), centre + Vec2(0, 180), 5);
     m_experience = place(ui::caption("", 16), centre, 6);
-    m_effect =
-        place(ui::anchored(ui::paragraph("", 16, kDetailYellow, 330, 4, 0), anchor::kTop), centre + Vec2(0, -10), 7);
+    m_effect = place(ui::anchored(TextViewFT::create({}, {.fontSize = 16,
+                                                          .color = kDetailYellow,
+                                                          .stroke = ui::kCaptionStroke,
+                                                          .wrapWidth = 330,
+                                                          .maxRows = 4,
+                                                          .lineGap = 0,
+                                                          .indentation = 2}),
+                                  anchor::kTop),
+                     centre + Vec2(0, -10), 7);
     m_particles =
         place(make<ParticleEmitter>(ui::picture("main_particle_fire.png"), ParticleSettings::flower(3, 5, 100)),
               centre + Vec2(5, 100), 8);
@@ -136,7 +143,10 @@ void TalismanLayer::listenToReplies() {
             UpdataAllBag();
         UpdataAllEquip();
     });
-    // Drawn at once, so that the screen never shows empty slots while its transition runs.
+}
+
+void TalismanLayer::onEnterTransitionFinished() {
+    Panel::onEnterTransitionFinished();
     UpdataAllBag();
     UpdataAllEquip();
 }

@@ -56,6 +56,7 @@ private:
     void ComposeAll();
     void OpenSmelting();
     void close() override;
+    void onEnterTransitionFinished() override;
 
     SheetHandle m_sheet{"texture/package/talisman.plist"};
     DataNodeUpdateDefine m_define{0x42, 0x42, 0.65f};

@@ -273,8 +273,7 @@ void CharacterGrowingLayer::menu_close_warehouse() {
 }
 
 void CharacterGrowingLayer::showBuyDialog(int school, int characterSlot, int position) {
-    const auto word = ItemMoveRules::purchaseWord(school, position);
-    const std::string piece = word ? text(*word) : "";
+    const std::string piece = ItemMoveRules::purchasePiece(school, position);
     const std::string question =
         piece.empty() ? "" : formatText("Store_BuyConfirm"_key, piece, ItemMoveRules::kPurchasePrice);
     if (question.empty())
@@ -282,9 +281,8 @@ void CharacterGrowingLayer::showBuyDialog(int school, int characterSlot, int pos
     const auto buy = [characterSlot, position] {
         NetHub::EquipOn_OnRequest(characterSlot, position, protocol::EquipSource::Purchase, protocol::kServerChooses);
     };
-    DialogUtil::ShowDialogOKCancel(
-        kBuyDialog, DialogContent(ui::paragraph(question, kQuestionFontSize, ui::kInk, kBuyDialogSize.width - 50)),
-        *this, onOk(buy), kBuyDialogSize);
+    DialogUtil::ShowDialogOKCancel(kBuyDialog, DialogContent(ui::label(question, kQuestionFontSize, ui::kInk)), *this,
+                                   onOk(buy), kBuyDialogSize);
 }
 
 // The tutorial of the training, whose steps come as its operations.

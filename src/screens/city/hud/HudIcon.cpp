@@ -62,11 +62,11 @@ void HudIcon::setPointedAt(bool pointedAt, PointerSide side) {
         m_pointer = addChild(GuideMaker::pointerAt({{}, contentSize()}, kind), kPointerZ);
 }
 
-void HudIcon::setCountdown(std::string_view time, Vec2 spot) {
+void HudIcon::setCountdown(std::string_view time, Vec2 spot, int fontSize) {
     if (time.empty())
         return discard(m_countdown);
     if (!m_countdown)
-        m_countdown = place(ui::caption({}, 16), contentSize().at(spot), kCountdownZ);
+        m_countdown = place(ui::caption({}, fontSize), contentSize().at(spot), kCountdownZ);
     m_countdown->ChangeText(time);
 }
 

@@ -22,7 +22,7 @@ public:
     bool isGlowing() const { return m_glow != nullptr; }
     void setPointedAt(bool pointedAt, PointerSide side);
     /// `spot` is an anchor of the icon. An empty text takes it away.
-    void setCountdown(std::string_view time, Vec2 spot = anchor::kBottom);
+    void setCountdown(std::string_view time, Vec2 spot, int fontSize);
 
 private:
     Ptr<Node> m_badge, m_glow, m_pointer;

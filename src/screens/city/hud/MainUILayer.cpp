@@ -187,12 +187,13 @@ void MainUILayer::showBoss(bool shown) {
 void MainUILayer::updateBossButton(float secondsToOpening) {
     if (HudIcon* icon = GetFunctionNodeByID(WorldBoss))
         icon->setCountdown(secondsToOpening < 2 ? "" : MathUtil::getStringTime(engine::wholeSeconds(secondsToOpening)),
-                           anchor::kCentre);
+                           anchor::kCentre, 17);
 }
 
 void MainUILayer::updateOnlineAward(float secondsLeft) {
     if (HudIcon* icon = GetFunctionNodeByID(OnlineAward))
-        icon->setCountdown(secondsLeft < 1 ? "" : MathUtil::getStringTime(engine::wholeSeconds(secondsLeft)));
+        icon->setCountdown(secondsLeft < 1 ? "" : MathUtil::getStringTime(engine::wholeSeconds(secondsLeft)),
+                           anchor::kBottom, 16);
 }
 
 void MainUILayer::changeOnlineAwardButton(bool ready) {

@@ -59,7 +59,7 @@ void PlayerInfo::buildIdentity() {
     m_level = place(ui::label({}, 18), {21, 386}, kOverPortraitZ);
     place(ui::sprite("main_fight_bg.png"), {128, 375});
     m_fight = addFigure({132, 375}, 15, kPowerColor);
-    m_cardDays = place(ui::anchored(ui::caption({}, 15, kPowerColor), anchor::kLeft), {100, 350});
+    m_cardDays = addFigure({100, 350}, 15, kPowerColor);
 }
 
 void PlayerInfo::buildCurrencies() {
@@ -74,7 +74,7 @@ void PlayerInfo::buildVim() {
     place(ui::anchored(ui::sprite("main_vim_track.png"), anchor::kLeft), kBarLeft);
     m_vimBar = place(ui::anchored(ui::nineSlice("main_vim_progress.png", {7, 7}, kVimBar), anchor::kLeft), kBarLeft);
     m_vimIcon = place(ui::sprite("main_vim_icon.png"), kBarLeft + Vec2(2, 0));
-    m_vimLabel = place(ui::caption({}, 15), kBarLeft + Vec2(kVimBar.width / 2 - 5, 0));
+    m_vimLabel = place(ui::label({}, 15), kBarLeft + Vec2(kVimBar.width / 2 - 5, 0));
 }
 
 void PlayerInfo::buildButtons() {

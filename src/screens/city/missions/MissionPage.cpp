@@ -98,7 +98,7 @@ void MissionPage::addLinks(const std::vector<std::string>& links, const MenuItem
 }
 
 void MissionPage::addDescription(std::string_view words) {
-    const auto label = ui::paragraph(words, 16, ui::kCream, contentSize().width - 2 * kMargin, 5);
+    const auto label = ui::paragraph(words, kFontSize, ui::kCream, contentSize().width - 2 * kMargin, 5);
     place(ui::anchored(label, anchor::kTopLeft), {kMargin, m_y});
     m_y -= std::max(label->contentSize().height, kLineHeight) + kGap;
 }

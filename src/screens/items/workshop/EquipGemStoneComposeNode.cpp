@@ -128,6 +128,8 @@ PropsGemStoneAdapter* EquipGemStoneComposeNode::GetCurrentGemStoneAdapter() cons
 void EquipGemStoneComposeNode::SetComposeStone(const Ptr<PropsGemStoneAdapter>& stone) {
     if (!stone || !stone->isAnyDataAvailable())
         return;
+    CleanComposeStoneInfor();
+    // A stone of neither family has nothing to make: the panel stays empty.
     Ptr<PropsDataNode> stoneNode, resultNode;
     if (dynamic_cast<PropsGemStoneMosaicAdapter*>(stone.get())) {
         stoneNode = make<PropsGemStoneMosaicDataNode>();
@@ -137,13 +139,12 @@ void EquipGemStoneComposeNode::SetComposeStone(const Ptr<PropsGemStoneAdapter>& 
         stoneNode = make<PropsGemStoneMeltingDataNode>();
         resultNode = make<PropsGemStoneMeltingDataNode>();
         resultNode->SetDataObject(PropsGemStoneMeltingAdapter::create());
-    } else {
-        return;
     }
-    CleanComposeStoneInfor();
-    stoneNode->SetDataObject(stone);
-    m_stoneSlot->BindDataNode(stoneNode);
-    m_resultSlot->BindDataNode(resultNode);
+    if (stoneNode) {
+        stoneNode->SetDataObject(stone);
+        m_stoneSlot->BindDataNode(stoneNode);
+        m_resultSlot->BindDataNode(resultNode);
+    }
     UpdateComposeStoneInfor();
     postGuide(NotifyGuideOperateObject(kPressCompose));
 }

@@ -81,8 +81,7 @@ void EquipGemStoneMosaicNode::initUI() {
     buildBalances();
     buildEquipment();
     buildHoles();
-    place(ui::paragraph(text("Cmn_GemStoneMosaicTip"_key), 18, ui::kInk, size.width - 30), {0, -size.height / 2 + 28},
-          kTip, kTip);
+    place(ui::label(text("Cmn_GemStoneMosaicTip"_key), 18, ui::kInk), {0, -size.height / 2 + 28}, kTip, kTip);
 }
 
 void EquipGemStoneMosaicNode::buildBalances() {

@@ -335,7 +335,7 @@ void EquipPurificationNode::menu_purification(Payment payment) {
     const std::string words =
         formatTextOr("EquipPurificationLockConfirm"_key, "it will cost %lu gold for lock selected items, are you sure?",
                      static_cast<uint32_t>(lockGold));
-    DialogUtil::ShowDialogOKCancel(kLockConfirm, DialogContent(words), globalUi().getGlobalDialogNode(),
+    DialogUtil::ShowDialogOKCancel(kLockConfirm, DialogContent(words), *parent(),
                                    onOk([self = Weak<EquipPurificationNode>(this)] {
                                        if (auto panel = self.lock())
                                            panel->DoPurificationEquip(panel->m_lockDialogPayment);
@@ -374,8 +374,7 @@ void EquipPurificationNode::menu_purification_save() {
 }
 
 void EquipPurificationNode::ShowDialogSaveConfirm() {
-    DialogUtil::ShowDialogOKCancel(kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key),
-                                   globalUi().getGlobalDialogNode(),
+    DialogUtil::ShowDialogOKCancel(kSaveConfirm, DialogContent("EquipPurificationSaveConfirm"_key), *parent(),
                                    [self = Weak<EquipPurificationNode>(this)](DialogLayer&, DialogButton button) {
                                        if (auto panel = self.lock()) {
                                            if (button == DialogButton::Ok)

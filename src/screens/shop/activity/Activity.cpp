@@ -29,10 +29,8 @@ constexpr Color kAwardRed{255, 45, 0};
 constexpr float kSlotSide = 64, kIconSide = 78, kPrizeColumn = 96;
 /// The rows of a reward block, down from the top of its heading.
 constexpr float kPrizeDrop = 78, kButtonDrop = 25, kBlockDrop = 69, kPrizeNameDrop = 44;
-/// Below a separator, clear of the next condition line.
-constexpr float kSeparatorGap = 20;
 constexpr float kTextRow = 65, kScrollSeconds = 0.5f, kOverscroll = 13;
-constexpr float kTipGap = 30, kTipWidth = 240;
+constexpr float kTipGap = 30, kTipWidth = 240, kTipWrap = 220;
 constexpr uint32_t kNoDate = 20000101;
 
 ActivityController& activities() {
@@ -109,7 +107,7 @@ Ptr<TableCell> ActivityList::cellAt(TableView& table, int index) const {
     auto cell = table.emptyCell();
     const auto button =
         ui::sprite(index == m_selected ? "ui_huodong_anniuxuanzhong.png" : "ui_huodong_anniuweixuanzhong.png");
-    cell->place(ui::anchored(button, anchor::kTop), {table.contentSize().width / 2, kCellSize.height}, {}, kButtonTag);
+    cell->place(ui::anchored(button, anchor::kTop), {kCellSize.width / 2 - 38, kCellSize.height}, {}, kButtonTag);
     ui::addCaption(*button, activity.name, 20, ui::kCream);
     if (activity.recommend) {
         const auto badge = ui::sprite("ui_huodong_tuijian.png");
@@ -250,7 +248,7 @@ void Activity::addRewardBlock(const SActivityData& activity, int r) {
     const auto heading =
         m_content->place(ui::anchored(ui::label(text("Activity_award"_key), kFontSize, kAwardRed), anchor::kTopLeft),
                          {kMargin, m_cursor}, {}, kAwardTag + r);
-    m_content->place(ui::anchored(ui::caption("", kFontSize, CommonMethods::findColorByMark("G")), anchor::kLeft),
+    m_content->place(ui::caption("", kFontSize, CommonMethods::findColorByMark("G")),
                      {width / 2, m_cursor - heading->contentSize().height / 2}, {}, kCountDownTag + r);
     m_cursor -= kPrizeDrop;
 
@@ -274,7 +272,7 @@ void Activity::addRewardBlock(const SActivityData& activity, int r) {
     m_cursor -= kBlockDrop;
     const auto line =
         m_content->place(ui::sprite("ui_huodong_fengexian.png"), {width / 2, m_cursor}, {}, kSeparatorTag + r);
-    m_cursor -= line->contentSize().height / 2 + kSeparatorGap;
+    m_cursor -= line->contentSize().height / 2 + 10;
 }
 
 void Activity::addPrize(const protocol::SPrizeUnit& unit, int j, float x, float y) {
@@ -438,7 +436,7 @@ void Activity::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {
     slot.SwitchHighLight(true);
     if (childByTag(kPetTipTag))
         return;
-    const auto tip = ImageResource::createPetDetailNode(slot.GetSlotType(), kTipWidth);
+    const auto tip = ImageResource::createPetDetailNode(slot.GetSlotType(), kTipWidth, (kTipWidth - kTipWrap) / 2);
     if (!tip)
         return;
     const Size size = tip->contentSize() * tip->scale().x;

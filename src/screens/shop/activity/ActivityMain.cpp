@@ -37,7 +37,7 @@ ActivityMain::ActivityMain() : Panel(TouchPriority::kActivityWindow, TouchPriori
         });
         item->setTag(each);
         m_tabs[each] = item;
-        ui::addCaption(*item, text(caption), kFontSize, ui::kCream);
+        ui::addCaption(*item, text(caption), kFontSize, ui::kCream, {1, kBlack});
     }
     const float width = m_tabs[kHotTab]->contentSize().width;
     const float y = kDesignSize.height - kTabsBelowTop;

@@ -72,10 +72,10 @@ Ptr<TableCell> DailyActivity::cellAt(TableView& table, int index) {
         const auto go = menu->addChild(
             ui::button("main_button_0_normal.png", [this, event = function.event] { doGetInFunction(event); }));
         go->setTag(index);
-        ui::addCaption(*go, text("Daily_Button_Txt1"_key), kFontSize);
+        ui::addCaption(*go, text("Daily_Button_Txt1"_key), kFontSize, kWhite, {});
     } else {
         const auto closed = menu->addChild(ui::sprite("main_button_0_disable.png"));
-        ui::addCaption(*closed, text("Daily_Button_Txt2"_key), kFontSize);
+        ui::addCaption(*closed, text("Daily_Button_Txt2"_key), kFontSize, kWhite, {});
     }
 
     const float left = -kCellSize.width / 2;

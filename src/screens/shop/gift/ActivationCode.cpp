@@ -30,8 +30,6 @@ Ptr<EditTextFT> codeField() {
     field->SetTouchPrioritySwallow(TouchPriority::kActivationCodeControls);
     field->SetBGNode(ui::nineSlice("main_edit_text_bg.png", {10, 10}, kFieldSize));
     field->GetInputNode().Prepare_FontSize(22);
-    field->GetInputNode().Prepare_TextColor(ui::kCream);
-    field->GetInputNode().Prepare_Stroke(2, ui::kOutline);
     field->SetCursor(3, kBlack);
     return field;
 }

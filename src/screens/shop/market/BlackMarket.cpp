@@ -122,9 +122,9 @@ void BlackMarket::buildShelves(TextKey caption) {
 
     m_bottom = place(make<Node>(), {left, middle - kBottomHalf.height});
     m_bottom->addChild(mirroredPair("texture/blackMarket/blackmarket_item_bak_bottom.png", kBottomHalf));
-    const auto words = m_bottom->place(ui::anchored(ui::label(text(caption), kFontSize, ui::kCream), anchor::kRight),
+    const auto words = m_bottom->place(ui::anchored(ui::label(text(caption), kFontSize), anchor::kRight),
                                        {kBottomHalf.width - 90, kFooter / 2});
-    m_bottom->place(ui::anchored(ui::caption(format("%02d:%02d:%02d", 0, 0, 0), kFontSize, ui::kGold), anchor::kLeft),
+    m_bottom->place(ui::anchored(ui::label(format("%02d:%02d:%02d", 0, 0, 0), kFontSize), anchor::kLeft),
                     words->position() + Vec2(kPriceGap * 2, 0), {}, kCountDownTag);
 }
 

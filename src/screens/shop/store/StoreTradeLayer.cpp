@@ -336,10 +336,9 @@ Ptr<TableCell> StoreTradeLayer::cellAtPage(TableView& table, int page) const {
                                  anchor::kLeft),
                     {left + kIconSide + 25, icon.y - 15});
         if (m_mode == Mode::Buyback && good.getCount() > 1)
-            cell->place(
-                ui::anchored(ui::caption(format("%lu", static_cast<unsigned long>(good.getCount())), kCountSize),
-                             anchor::kBottomRight),
-                icon + Vec2(art->boundingBox().width / 2, -art->boundingBox().height / 2));
+            cell->place(ui::anchored(ui::label(format("%lu", static_cast<unsigned long>(good.getCount())), kCountSize),
+                                     anchor::kBottomRight),
+                        icon + Vec2(art->boundingBox().width / 2, -art->boundingBox().height / 2));
     }
     return cell;
 }

@@ -46,8 +46,9 @@ Ptr<Node> offerPicture(int offer) {
 GoldCharge::GoldCharge() : Panel(TouchPriority::kTopUp, TouchPriority::kTopUpClose) {
     addChild(ImageResource::createDefaultBGWithSize(kWindow));
     addButton(ui::greyingCloseButton([this] { removeFromParent(); }),
-              kCentre + Vec2(kWindow.width / 2 + 65, kWindow.height / 2 + 20) - Vec2(30, 30));
-    place(ui::caption(text("Cmn_BuyGold"_key), 22, ui::kCream), {kCentre.x, kDesignSize.height - 60});
+              kCentre + Vec2(kWindow.width / 2 + 65, kWindow.height / 2 + 20));
+    place(TextViewFT::create(text("Cmn_BuyGold"_key), {.fontSize = 22, .color = ui::kCream, .stroke = {1, kBlack}}),
+          {kCentre.x, kDesignSize.height - 60});
     place(ui::background(13, {590, 340}), kCentre - Vec2(0, 22));
     for (const float y : kShelfY) {
         const auto shelf = place(ui::background(21, {575, 150}), {kCentre.x, y});
@@ -108,7 +109,7 @@ Ptr<TableCell> GoldCharge::initGoldGoods(TableView& table, int page) {
         // Resting on the slot's upper edge, clear of the picture.
         const auto box = cell->place(ui::nineSlice("texture/background/background_26.png", {8, 8}, kCaptionBox),
                                      {x, y + kCaptionAbove}, kSlotZ);
-        ui::addCaption(*box, captionText(offer), kCaptionFont);
+        ui::addCaption(*box, captionText(offer), kCaptionFont, kWhite, {});
         const bool enabled = offer < kFirstCard || !hasCardDays();
         // On the shelf's plank: any lower, the bottom row's would be cut off under the table.
         const float shelf = kShelfY[i / kPerRow] - kTableAt.y;
@@ -123,7 +124,7 @@ Ptr<MenuItem> GoldCharge::makeBuyButton(int offer, bool enabled) {
     auto button = ui::button(enabled ? "ui_yuanbaochong_anniu.png" : "main_button_1_disable.png",
                              [this, offer] { buyGold(offer); });
     button->setTag(offer + 2);
-    ui::addCaption(*button, priceText(kTopUpOffers[offer].price), 18);
+    ui::addCaption(*button, priceText(kTopUpOffers[offer].price), 18, kWhite, {});
     button->setEnabled(enabled);
     return button;
 }

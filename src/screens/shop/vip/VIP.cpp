@@ -22,7 +22,7 @@ namespace {
 constexpr int kItemSlot = 1, kPetSlot = 2;
 constexpr int kFirstDotTag = 539, kPetTipsTag = 1301;
 constexpr float kBarWidth = 250, kBarHeight = 34, kBarInset = 2.5f;
-constexpr float kPetTipsWidth = 240, kPetTipsOffset = 30, kTipsMargin = 4;
+constexpr float kPetTipsWidth = 240, kPetTipsWrap = 220, kPetTipsOffset = 30, kTipsMargin = 4;
 constexpr Size kTitleBadge{140, 44};
 /// Over the panels that the privilege pages and the gifts lie on.
 constexpr int kLeftContentZ = 1;
@@ -76,7 +76,7 @@ VIP::VIP() : Panel(TouchPriority::kVipScreen, TouchPriority::kVipScreenMenus) {
     const auto badge =
         place(ui::anchored(ui::nineSlice("main_button_5_normal.png", {10, 10}, kTitleBadge), anchor::kTopLeft),
               {10, kDesignSize.height - 6});
-    ui::addCaption(*badge, vipText("title"_key), 24);
+    ui::addCaption(*badge, vipText("title"_key), 24, kWhite, {});
 
     place(ui::anchored(ui::background(11, kLeftPanel.size()), anchor::kBottomLeft), kLeftPanel.origin());
     place(ui::anchored(ui::background(11, kRightPanel.size()), anchor::kBottomLeft), kRightPanel.origin());
@@ -126,7 +126,7 @@ void VIP::initLeftContent(const Rect& panel) {
     m_bar = m_left->place(ui::anchored(ui::sprite("texture/other/ui_function_expbar.png"), anchor::kLeft),
                           barAt + Vec2(kBarInset, 0));
     m_barHeightScale = (kBarHeight - 4 * kBarInset) / std::max(m_bar->contentSize().height, 1.f);
-    m_barLabel = m_left->place(ui::caption(" ", 16), barAt + Vec2(kBarWidth / 2, 0), 2);
+    m_barLabel = m_left->place(ui::caption(" ", 18), barAt + Vec2(kBarWidth / 2, 0), 2);
     m_nextLineAt = barAt - Vec2(0, 40);
 }
 
@@ -179,7 +179,7 @@ void VIP::initRightContentActive(const Rect& panel) {
     const auto petSlot = place(makeSlot(kPetSlot), centre + Vec2(0, -120), 2);
     petSlot->place(Icons::createPetIcon(kRewardPet), {}, 1);
     const SActorData& pet = DataTools::getInstance().getActorDataById(kRewardPet);
-    place(ui::caption(pet.name, 16, QualityColors::pet(pet.quality)),
+    place(ui::caption(pet.name, 18, QualityColors::pet(pet.quality)),
           petSlot->position() - Vec2(0, petSlot->contentSize().height / 2 + 12));
 }
 
@@ -230,7 +230,7 @@ void VIP::updateVIPLeftContent() {
     std::string line = !running                                   ? vipText("vip_isnot"_key)
                        : m_progress.level == VipTables::kTopLevel ? vipText("full_tip"_key)
                                                                   : format(vipText("tip"_key), m_progress.toNext);
-    m_nextLine = m_left->place(leftLabel(line, running ? 17 : 15, ui::kCream), m_nextLineAt);
+    m_nextLine = m_left->place(leftLabel(line, running ? 18 : 15, ui::kCream), m_nextLineAt);
 
     for (Ptr<Node>* part : {&m_nextBadge, &m_nextNumber})
         if (*part)
@@ -298,7 +298,7 @@ void VIP::closeDetails(SlotNode& slot) {
 void VIP::showPetSpecialTips(Vec2 point) {
     if (m_petTips)
         return;
-    m_petTips = ImageResource::createPetDetailNode(kRewardPet, kPetTipsWidth);
+    m_petTips = ImageResource::createPetDetailNode(kRewardPet, kPetTipsWidth, (kPetTipsWidth - kPetTipsWrap) / 2);
     if (!m_petTips)
         return;
     const Size size = m_petTips->contentSize() * m_petTips->scale().x;

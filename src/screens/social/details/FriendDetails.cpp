@@ -51,10 +51,8 @@ FriendDetails::FriendDetails(const Friends& record, bool fromSearch) : m_record(
     setContentSize(kPanelSize);
     takeTouches(TouchPriority::kFriendDetails, Claims::Every);
     place(ImageResource::createDefaultBGWithSize(kPanelSize), {});
-    const auto close = ui::closeButton([this] { closeSelf(); });
-    place(ui::menuOf(close, TouchPriority::kFriendDetailsClose), {})
-        ->setPosition({kPanelSize.width / 2 - 20 - close->contentSize().width / 2,
-                       kPanelSize.height / 2 - 20 - close->contentSize().height / 2});
+    place(ui::menuOf(ui::closeButton([this] { closeSelf(); }), TouchPriority::kFriendDetailsClose), {})
+        ->setPosition({kPanelSize.width / 2 - 20, kPanelSize.height / 2 - 20});
 
     place(ui::background(11, {380, 360}), {0, -20});
     const auto picture =
@@ -62,9 +60,9 @@ FriendDetails::FriendDetails(const Friends& record, bool fromSearch) : m_record(
     m_pageSize = picture->contentSize();
     m_pagePlace = picture->position();
 
-    m_title = place(ui::caption(m_record.name, kFontSize, {127, 0, 255}),
+    m_title = place(TextViewFT::create(formatText("Friend_FriendName"_key, m_record.name),
+                                       {.fontSize = kFontSize, .color = {127, 0, 255}, .stroke = {1, kBlack}}),
                     m_pagePlace + Vec2(0, m_pageSize.height / 2 + 30), 0, kTitle);
-    m_title->ChangeText(formatText("Friend_FriendName"_key, m_record.name), true);
     m_level = place(ui::label(formatText("Friend_Level"_key, m_record.level), kFontSize, ui::kInk),
                     m_title->position() - Vec2(0, 23), 0, kLevel);
 
@@ -246,11 +244,12 @@ void FriendDetails::createPageIcon(int pages) {
     switchPageIcon(m_page);
 }
 
+// The larger dot stands over the smaller, 3 points out at its left and its foot.
 void FriendDetails::switchPageIcon(int page) {
     const Node* dot = m_dots->childByTag(page);
     Node* on = m_dots->childByTag(kDotOn);
     if (dot && on)
-        on->setPosition(dot->position() + dot->contentSize().centre() - on->contentSize().centre());
+        on->setPosition(dot->position() - Vec2(3, 3));
 }
 
 void FriendDetails::SingleDisplayView_SwitchPage(SingleDisplayView& view) {

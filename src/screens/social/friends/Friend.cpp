@@ -100,14 +100,17 @@ Ptr<Node> FriendLists::createFriendListElement(const Friends& record) {
     if (!record.online)
         portrait = CommonMethods::setSpriteGray(*portrait, false);
     const Size face = portrait->contentSize();
-    panel->place(portrait, {face.width / 2 + 10, kPortraitPanelSize.height / 2 + 2});
+    const Vec2 portraitAt(face.width / 2 + 10, kPortraitPanelSize.height / 2 + 2);
+    panel->place(portrait, portraitAt);
 
-    Vec2 nameAt(face.width + 20, kPortraitPanelSize.height / 2 + 16);
+    // From the portrait's middle, as a found player's row has no bubble to follow.
+    Vec2 nameAt = portraitAt + Vec2(face.width + 10, face.height / 2 - 20);
     if (!m_search) {
         const auto bubble = panel->place(ui::anchored(ui::sprite("ui_xianjue_qipao.png"), anchor::kBottomLeft),
-                                         {face.width + 10, kPortraitPanelSize.height / 2 - 5});
+                                         portraitAt + Vec2(face.width / 2 - 10, -5));
         bubble->setVisible(friends().hasNewMsgAtSpecifiedID(record.dbId));
-        nameAt.x = bubble->boundingBox().right() + 10;
+        const Rect box = bubble->boundingBox();
+        nameAt = {box.right() + 10, box.centre().y};
     }
     const auto name =
         panel->place(ui::anchored(markup(text("Friend_Sender_Others"_key), {record.name}), anchor::kLeft), nameAt);

@@ -22,8 +22,10 @@ namespace {
 
 constexpr int kFontSize = 18;
 constexpr size_t kMaxTextWithFace = 115;
-constexpr float kLineGap = 6, kGlideSeconds = 0.5f;
+constexpr float kGlideSeconds = 0.5f;
 constexpr ChatLine::Form kLineForm{kFontSize, 24, 3};
+/// A new line is shown this far above the foot of the message area, measured from the window's foot.
+constexpr float kNewLineRaise = 50;
 
 FriendController& friends() {
     return FriendController::sharedFriendController();
@@ -88,8 +90,8 @@ void FriendChat::initRightContent(const Rect& rightPanel) {
     if (!record)
         return;
     const auto name = place(markup(text("Friend_Sender_Others"_key), {record->name}, kFontSize, true),
-                            {rightPanel.centre().x, rightPanel.top() - 35});
-    const float left = rightPanel.x + 10;
+                            {rightPanel.centre().x, rightPanel.height + 30});
+    const float left = name->position().x - 85;
     const auto level =
         place(ui::anchored(markup(text("Friend_PlayerLevel"_key), {record->level}, kFontSize, false), anchor::kLeft),
               {left, name->position().y - name->contentSize().height - 30});
@@ -98,22 +100,29 @@ void FriendChat::initRightContent(const Rect& rightPanel) {
         {left, level->position().y - level->contentSize().height - 10});
 }
 
+// The lines gather at the foot of the message area, the newest lowest.
 void FriendChat::initChatMsg() {
     for (const ChatMessage& message : friends().getConversationByIDs(m_friendId).messages)
         addLine(message);
-    scrollTo(lowestOffset());
+    scrollTo(m_contentHeight - m_messageRect.height);
 }
 
 void FriendChat::addLine(const ChatMessage& message) {
+    const auto prefixOf = [](std::string_view words, std::string_view mark) {
+        return TextViewFT::create(
+            words, {.fontSize = kFontSize, .color = CommonMethods::findColorByMark(mark), .stroke = {1, kBlack}});
+    };
     Ptr<TextViewFT> prefix;
     if (message.senderId == m_ownId)
-        prefix = ui::caption(text("Friend_Sender_Me"_key) + " ", kFontSize, CommonMethods::findColorByMark("B"));
+        prefix = prefixOf(text("Friend_Sender_Me"_key) + " ", "B");
     else if (message.senderId == m_friendId)
-        prefix = ui::caption(format("%s: ", message.senderName), kFontSize, CommonMethods::findColorByMark("PU"));
-    const TextStyle style{.fontSize = kFontSize, .color = ui::kInk};
+        prefix = prefixOf(format("%s: ", message.senderName), "PU");
+    const TextStyle style{.fontSize = kFontSize, .color = ui::kInk, .lineGap = 5};
     const auto line = make<ChatLine>(prefix, message.text, style, kLineForm, m_messageRect.width - 30);
-    m_contentHeight += line->contentSize().height + kLineGap;
-    m_content->place(line, {4, -m_contentHeight});
+    // Each line takes twice the height of its words, which stand in the middle of it.
+    const float height = line->contentSize().height;
+    m_content->place(line, {0, -m_contentHeight - 1.5f * height});
+    m_contentHeight += 2 * height;
 }
 
 void FriendChat::showMessage() {
@@ -121,11 +130,15 @@ void FriendChat::showMessage() {
     if (talk.messages.empty())
         return;
     addLine(talk.messages.back());
-    scrollTo(lowestOffset(), kGlideSeconds);
+    scrollTo(lowestOffset());
 }
 
 float FriendChat::lowestOffset() const {
-    return std::max(0.f, m_contentHeight - m_messageRect.height + kLineGap);
+    return m_contentHeight - m_messageRect.height + m_messageRect.y - kNewLineRaise;
+}
+
+bool FriendChat::overflows() const {
+    return m_contentHeight > m_messageRect.height;
 }
 
 void FriendChat::scrollTo(float offset, float seconds) {
@@ -146,7 +159,7 @@ bool FriendChat::onTouchBegan(const Touch& touch) {
 }
 
 void FriendChat::onTouchMoved(const Touch& touch) {
-    if (!m_messageRect.contains(touch.location) || lowestOffset() <= 0)
+    if (!m_messageRect.contains(touch.location) || !overflows())
         return;
     m_content->stopAllActions();
     m_offset += touch.delta().y;
@@ -154,7 +167,7 @@ void FriendChat::onTouchMoved(const Touch& touch) {
 }
 
 void FriendChat::onTouchEnded(const Touch&) {
-    if (lowestOffset() > 0)
+    if (overflows())
         scrollTo(std::clamp(m_offset, 0.f, lowestOffset()), kGlideSeconds);
 }
 
@@ -174,7 +187,9 @@ void FriendChat::showFace() {
     constexpr Size kSize{240, 180};
     constexpr Vec2 kAbove{450, 57};
     if (m_faces) {
+        // The first showing puts the panel's corner on the point; each later one centres the panel over it.
         m_faces->setVisible(!m_faces->isVisible());
+        m_faces->setPosition(kAbove - Vec2(kSize.width / 2, 0));
         return;
     }
     m_faces = place(ui::anchored(make<ColorLayer>(withOpacity(kBlack, 100), kSize), anchor::kBottom), kAbove, 100);

@@ -25,7 +25,9 @@ private:
     void addLine(const ChatMessage& message);
     void showMessage();
     void scrollTo(float offset, float seconds = 0);
+    /// Where a new line leaves the lines; a release beyond it or above the first line glides back.
     float lowestOffset() const;
+    bool overflows() const;
 
     void sendMessage();
     void showFace();

@@ -54,7 +54,7 @@ void Advice::initBackground() {
     place(ui::caption(text("adviceTitle"_key), 22, ui::kCream), {kDesignSize.width / 2, kDesignSize.height - 28});
 
     const auto greeting = place(
-        ui::anchored(ui::label(text("welcome"_key) + SafeAccountInfor::getAccount(), 20, ui::kInk), anchor::kLeft),
+        ui::anchored(ui::label(text("welcome"_key) + SafeAccountInfor::getAccount(), 18, ui::kInk), anchor::kLeft),
         {kLeft, kGreetingY});
     const float step = 2 * greeting->contentSize().height;
     float y = kGreetingY;

@@ -93,7 +93,7 @@ void SystemSetting::initBackGround() {
 void SystemSetting::initLeftContent(Vec2 centre) {
     m_music = addSwitch("music"_key, centre + Vec2(-40, 160), m_musicOn);
     m_sound = addSwitch("sound"_key, centre + Vec2(110, 160), m_soundOn);
-    place(ui::caption(text("playerAmount"_key), 22, ui::kCream), centre + Vec2(-80, 105));
+    place(ui::caption(text("playerAmount"_key), 18, ui::kCream), centre + Vec2(-80, 105));
     m_track = place(ui::sprite("SystemSetting/ui_option_renshu.png"), centre);
     m_knob = place(ui::sprite("SystemSetting/ui_option_button_2.png"), centre);
     m_count = m_knob->place(ui::label("", 20, kYellow), m_knob->contentSize().centre());

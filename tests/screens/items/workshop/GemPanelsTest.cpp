@@ -117,6 +117,15 @@ struct Holes {
     std::vector<std::string> seen;
 };
 
+TEST_F(GemPanels, TheTipStandsOnOneLineWithinThePanel) {
+    const auto panel = scene().place(make<EquipGemStoneMosaicNode>(-52, Size{390, 400}), kCentre);
+    const auto* tip = panel->childByTag<TextViewFT>(EquipGemStoneMosaicNode::kTip);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->style().wrapWidth, 0);
+    EXPECT_EQ(tip->style().fontSize, 18);
+    EXPECT_LE(tip->GetRenderSprite()->worldBox().width, 390 - 30);
+}
+
 TEST_F(GemPanels, APieceShowsAButtonOnTheHolesThatItsLevelCanOpenAndTheLevelThatOpensTheOthers) {
     const auto needs = [](int rank) { return formatText("Cmn_GemStoneHoleOpenDesc"_key, rank); };
     for (const Holes& expected : {
@@ -322,6 +331,20 @@ TEST_F(Compose, SevenGemsInTheBagAndThreeInTheWarehouseMakeTwoAndThePriceFollows
     EXPECT_EQ(price(*panel), formatText("Cmn_GemStoneComposeCheckBoxText"_key, 60)) << "the price stays";
     tapItem(*menu.childByTag(EquipGemStoneComposeNode::kCompose));
     EXPECT_EQ(sent.last<ItemMakeRequest>()->flags, 1);
+}
+
+TEST_F(Compose, AStoneOfNeitherFamilyEmptiesThePanel) {
+    bag.updatePropsDataByIndex(3, grid(kChippedRuby, 7));
+    const auto panel = openCompose();
+    panel->SetComposeStone(stoneIn(3));
+    ASSERT_TRUE(panel->GetCurrentGemStoneAdapter());
+
+    auto plain = PropsGemStoneAdapter::create();
+    plain->setDataInfor(PropsBag::sharedPropsBag().getPropsDataByIndex(3));
+    panel->SetComposeStone(plain);
+    EXPECT_FALSE(panel->GetCurrentGemStoneAdapter());
+    EXPECT_FALSE(composeEnabled(*panel));
+    EXPECT_EQ(price(*panel), "");
 }
 
 struct Stones {

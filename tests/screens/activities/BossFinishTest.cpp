@@ -1,0 +1,39 @@
+#include "screens/activities/boss/BossFinish.h"
+
+#include "app/files/SheetHandle.h"
+#include "features/battle/BattleController.h"
+#include "screens/ScreenFixture.h"
+
+namespace game {
+namespace {
+
+using Outcome = protocol::SBossBattleResult::Outcome;
+
+struct BossResultPanel : ScreenFixture {
+    SheetHandle mainSheet{"texture/package/main.plist"};
+};
+
+TEST_F(BossResultPanel, EachOutcomeHeadsItsAwardsWithItsOwnTitle) {
+    const struct {
+        Outcome outcome;
+        TextKey title;
+        int fontSize;
+        std::optional<float> y;
+    } forms[] = {
+        {Outcome::Killed, "bossKillAward"_key, 25, 345},
+        {Outcome::Survived, "bossTimeOut"_key, 18, std::nullopt},
+    };
+    for (const auto& form : forms) {
+        battleController().worldBoss.result = {.outcome = form.outcome, .myRank = 3, .killerName = "Maple"};
+        const auto panel = make<BossFinish>();
+        const TextViewFT* title = labelShowing(*panel, text(form.title));
+        ASSERT_TRUE(title) << text(form.title);
+        EXPECT_EQ(title->style().fontSize, form.fontSize) << text(form.title);
+        if (form.y) {
+            EXPECT_EQ(title->position().y, *form.y) << text(form.title);
+        }
+    }
+}
+
+} // namespace
+} // namespace game
