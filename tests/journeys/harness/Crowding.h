@@ -18,8 +18,8 @@ namespace support {
 /// - A label lies under a picture drawn after it in its own window: its nearest screen, panel, dialog or popup (a layer
 ///   other than a menu, or a node drawn on a window's board). A window over it hides it as it is meant to.
 /// - A label stands on the last picture drawn before it under its anchor, the point by which it is set, that is as
-///   wide or as tall as the label, counting the pieces of a board as one; it crosses that picture, and the screen, where
-///   its box reaches past them.
+///   wide or as tall as the label, counting the pieces of a board as one; it crosses that picture, and the screen,
+///   where its box reaches past them.
 /// The allowed list names each meant case with its reason and how far it may go: past which edges, or how far into
 /// each other a pair may reach, each by the layout's own figure and a point.
 std::vector<std::string> crowdedWords();
