@@ -72,8 +72,14 @@ const Allowed kAllowed[] = {
     {"",
      "icon_xianjue_quality_%d.png",
      "a horoscope's name at size 18 hangs from 15 points above its 74-point icon's foot, 11.3 below it, and the "
-     "widest, \"The Candle\", passes the icon's ink by 21 points on the left and 23 on the right",
-     {.left = 22, .right = 24, .bottom = 12.3f}},
+     "widest, \"The Torch\", passes the icon's ink by 13.5 points on the left and 15.5 on the right",
+     {.left = 14.5f, .right = 16.5f, .bottom = 12.3f}},
+    {"Lv%d",
+     "horoscope_slot_icon.png",
+     "the board's slots stand 45 degrees apart on a circle of 130 points, and a worn sign's level hangs 3 points below "
+     "its 78-point slot at size 18, so the level of the slot at 45 degrees reaches 16.4 by 8.1 points into the box of "
+     "the ring at 0 degrees, beside its arc",
+     {.across = 17.4f, .up = 9.1f}},
     {"",
      "main_check_box_0_off.png",
      "a dialog centres its content 20 points above its middle and sets the check box 10 above the buttons, so a "
@@ -118,8 +124,9 @@ const Allowed kAllowed[] = {
      {.across = 68.4f, .up = 21.4f}},
     {"%d/%d",
      "main_guide_arrow.png",
-     "the refining pointer at the first material lies over 14.4 by 6 points of the second material's count",
-     {.across = 15.4f, .up = 7}},
+     "the refining pointer at the first material lies over the second material's count, up to 17.7 by 6 points of "
+     "\"0/1\"",
+     {.across = 18.7f, .up = 7}},
     {"EXP: %d",
      "main_guide_arrow.png",
      "the star challenge's pointer at the first card lies over the middle card's lines: 43.1 by 15 points of the "
