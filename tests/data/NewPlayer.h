@@ -18,7 +18,7 @@ void renew(Shared& shared) {
     std::construct_at(&shared);
 }
 
-/// What the game keeps of the player over a logout and for the whole run goes too.
+/// Also forgets what a logout keeps: the base info, the line-up, the persons on the map and the containers.
 inline void renewThePlayer() {
     renew(playerState());
     renew(PropsBag::sharedPropsBag());
