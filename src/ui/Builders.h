@@ -40,7 +40,8 @@ Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, flo
 Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback);
 Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback);
 /// The game's usual button, with a disabled look.
-Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18);
+Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18,
+                             Color color = kWhite);
 Ptr<MenuItem> closeButton(MenuItem::Callback callback);
 /// The close cross that, held, shows its own picture greyed rather than the pressed one.
 Ptr<MenuItem> greyingCloseButton(MenuItem::Callback callback);

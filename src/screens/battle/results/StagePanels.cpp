@@ -77,8 +77,9 @@ ResultScroll::ResultScroll(float height, std::string_view title, std::optional<f
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
     if (actions.close)
-        m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
-                      {kMiddle, bottom});
+        m_menu->place(
+            ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close, 18, ui::kCream), anchor::kBottom),
+            {kMiddle, bottom});
     if (actions.replay)
         m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
                       {kMiddle + 150, bottom});
@@ -152,8 +153,8 @@ void ResultScroll::addTrophies(const protocol::StageResult& result, float top, f
 
 LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing)
     : ResultScroll(345, "ui_battle_lose.png", placing.top) {
-    const float top = addLoseLines(gains);
-    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150));
+    const float top = addLoseLines(gains, placing.words);
+    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150), placing.words);
     addButtons(actions,
                placing.okOnTheEdge ? paperBottom()
                                    : top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,

@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// How a lose panel writes its words: the campaign and the contest plainly, the arena and the star challenge with the
-/// captions' outline, the star challenge's line under the gains at its captions' size.
+/// How a lose panel writes its words: the campaign's plainly, the activities' with the captions' outline, the star
+/// challenge's line under the gains at its captions' size.
 struct LoseWords {
     int descriptionSize = 20;
     bool outlined = false;
@@ -74,6 +74,7 @@ struct LosePlacing {
     std::optional<float> top;
     /// OK stands on the paper's lower edge rather than under the suggestions.
     bool okOnTheEdge = false;
+    LoseWords words;
 };
 
 class LosePanel : public ResultScroll {
