@@ -49,7 +49,7 @@ Ptr<TextViewFT> dropName(const SItemData& item, float room) {
     const Color color = QualityColors::item(item.quality);
     auto label = ui::caption(item.name, 18, color);
     if (const size_t space = item.name.rfind(' '); label->contentSize().width > room && space != std::string::npos)
-        label = ui::paragraph(std::string(item.name).replace(space, 1, "\n"), 11, color, kDropPitch, 2, -2);
+        label = ui::outlinedParagraph(std::string(item.name).replace(space, 1, "\n"), 11, color, kDropPitch, 2, -2);
     return ui::shrunkToWidth(label, room);
 }
 
@@ -77,7 +77,7 @@ ResultScroll::ResultScroll(float height, std::string_view title, std::optional<f
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
     if (actions.close)
-        m_menu->place(ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
+        m_menu->place(ui::anchored(ui::greyingButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
                       {kMiddle, bottom});
     if (actions.replay)
         m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
@@ -150,10 +150,11 @@ void ResultScroll::addTrophies(const protocol::StageResult& result, float top, f
     }
 }
 
-LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing)
+LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing,
+                     const LoseWords& words)
     : ResultScroll(345, "ui_battle_lose.png", placing.top) {
-    const float top = addLoseLines(gains);
-    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150));
+    const float top = addLoseLines(gains, words);
+    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150), words);
     addButtons(actions,
                placing.okOnTheEdge ? paperBottom()
                                    : top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,

@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// How a lose panel writes its words: the campaign and the contest plainly, the arena and the star challenge with the
+/// How a lose panel writes its words: the contest plainly, the campaign, the arena and the star challenge with the
 /// captions' outline, the star challenge's line under the gains at its captions' size.
 struct LoseWords {
     int descriptionSize = 20;
@@ -81,7 +81,7 @@ public:
     using Placing = LosePlacing;
     /// The campaign's gains are none, of money and experience.
     explicit LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains = kNoGains,
-                       const Placing& placing = {});
+                       const Placing& placing = {}, const LoseWords& words = {});
 
     static constexpr Gain kNoGains[] = {{"main_money_icon.png", 0, -80}, {"main_exp_icon.png", 0, 80}};
 };
