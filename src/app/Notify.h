@@ -211,7 +211,6 @@ inline constexpr Name kUpdateVipRotationNumbers = "event_update_vip_rotation_num
 inline constexpr Name kUpdateVipSymbolAtHeadPortrait = "event_update_vip_symbol_at_headportriat";
 inline constexpr Name kUpdateVipSymbolAtPlayerHead = "event_update_vip_symbol_at_playerhead";
 inline constexpr Name kUpdateWealthUi = "event_update_wealthUI";
-inline constexpr Name kVitalityUpdate = "event_vitality_update";
 inline constexpr Name kVitalityUpdateRight = "event_vitality_update_right";
 
 // The rest.

@@ -131,9 +131,9 @@ Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuIte
     return make<MenuItem>(sprite(normal), sprite(selected), std::move(callback));
 }
 
-Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback, int fontSize) {
+Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback, int fontSize, Color color) {
     auto item = ImageResource::createDefaultMenuItem(std::move(callback));
-    addCaption(*item, words, fontSize);
+    addCaption(*item, words, fontSize, color);
     return item;
 }
 

@@ -43,7 +43,8 @@ Ptr<TextViewFT> outlinedParagraph(std::string_view words, int fontSize, Color co
 Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback);
 Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuItem::Callback callback);
 /// The game's usual button, with a disabled look.
-Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18);
+Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18,
+                             Color color = kWhite);
 /// The usual button with a pale caption that, held, shows its own picture greyed rather than darkened.
 Ptr<MenuItem> greyingButton(std::string_view words, MenuItem::Callback callback, int fontSize = 18);
 Ptr<MenuItem> closeButton(MenuItem::Callback callback);

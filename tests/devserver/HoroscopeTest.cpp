@@ -9,7 +9,7 @@ using enum HoroscopeOp;
 
 // The veteran's bag: two spears, a lion, an oak, stardust, a wall and a hawk; the hero wears a candle in slot 0
 // and the first pet an oak.
-constexpr int32_t kSpear = 1, kLion = 11, kCandle3 = 33, kOak = 91, kStardust = 301;
+constexpr int32_t kSpear = 1, kLion = 11, kTorch3 = 33, kOak = 91, kStardust = 301;
 constexpr int32_t kSpearGrid = 0, kSecondSpearGrid = 1, kLionGrid = 2, kOakGrid = 3, kStardustGrid = 4;
 constexpr int32_t kFreeGrid = 7, kLockedGrid = 12;
 
@@ -40,7 +40,7 @@ TEST_F(Horoscope, TheLogonTellsTheStateTheObtainedGridsTheBagAndWhatEachWears) {
     EXPECT_EQ(lists[1].grids[kLockedGrid].opened, 0);
     EXPECT_EQ(lists[2].kind, Equipped);
     EXPECT_EQ(lists[2].count, kEquippedHoroscopes);
-    EXPECT_EQ(lists[2].grids[0].itemId, kCandle3);
+    EXPECT_EQ(lists[2].grids[0].itemId, kTorch3);
     // Level 60 opens the slots of levels 20 to 60.
     EXPECT_EQ(lists[2].grids[4].opened, 1);
     EXPECT_EQ(lists[2].grids[5].opened, 0);
@@ -66,8 +66,8 @@ TEST_F(Horoscope, EveryMoveIsAnsweredByItsReplyWithTheTargetNamedFirstAndItsGrid
         {MoveInBag, kSecondSpearGrid, kSpearGrid, false, HoroscopeMoveReply::kId, kSpear, true},
         {MoveInBag, kLionGrid, kFreeGrid, false, HoroscopeMoveReply::kId, kLion, true},
         {EquipOn, kLionGrid, 1, false, HoroscopeEquipOnReply::kId, kLion, true},
-        {EquipOff, 0, kFreeGrid, false, HoroscopeEquipOffReply::kId, kCandle3, false},
-        {MoveEquipped, 0, 2, false, HoroscopeEquipMoveReply::kId, kCandle3, false},
+        {EquipOff, 0, kFreeGrid, false, HoroscopeEquipOffReply::kId, kTorch3, false},
+        {MoveEquipped, 0, 2, false, HoroscopeEquipMoveReply::kId, kTorch3, false},
         {PetEquipOn, kLionGrid, 1, true, HoroscopePetEquipOnReply::kId, kLion, true},
         {PetEquipOff, 0, kFreeGrid, true, HoroscopePetEquipOffReply::kId, kOak, false},
         {PetMoveEquipped, 0, 2, true, HoroscopePetEquipMoveReply::kId, kOak, false},

@@ -208,6 +208,7 @@ TEST_F(FriendsJourney, TwoPlayersBefriendTalkAndLookAtEachOther) {
     ASSERT_THAT(listedNames(), ElementsAre("Ada", "Wren"));
     tap(inRow("Ada", caption("Cmn_DeleteFriend"_key)));
     waitFor(caption("Friend_Sure_DeleteFriend"_key));
+    screenshot("friends-delete-question");
     wren.send(FriendChatRequest{idOf("wren"), idOf(std::string(kPlayer)), "Hello!"});
     waitUntil([&] { return listedNames() == std::vector<std::string>{"Wren", "Ada"}; }, "Wren's line first");
     tap(caption("Cmn_OK"_key).in(node<CustomDialog>()));

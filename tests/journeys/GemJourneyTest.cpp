@@ -63,6 +63,7 @@ TEST_F(GemJourney, AHoleIsOpenedAGemSetAnotherOfItsKindRefusedHereAndTheGemTaken
     run(1);
     doubleTap(*this, hole(1));
     waitFor(caption("Cmn_GemStoneMosaicOff"_key));
+    screenshot("workshop-mosaic-take-out");
     tap(caption("Cmn_OK"_key));
     waitForToast("Cmn_MosaicOff_Success"_key);
     EXPECT_EQ(gemOfAmulet(server.player("veteran"), 1), protocol::kNoItem);

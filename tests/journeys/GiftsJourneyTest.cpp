@@ -1,4 +1,5 @@
 #include "data/items/ItemBags.h"
+#include "features/shop/VitalityController.h"
 #include "journeys/HudSteps.h"
 #include "protocol/community/RewardMessages.h"
 #include "screens/city/GameWorld.h"
@@ -65,8 +66,15 @@ TEST_F(GiftsJourney, TheDaysLogonGiftTakesItsIconAwayAndCountsTowardsAVitalityTi
     run(0.5f);
     waitFor(caption("50").in(node<Vitality>()));
     screenshot("gifts-vitality");
-    // A count that changes while the window is open shows at once.
+    // A count that changes while the window is open shows when it opens again.
     server.editPlayer("veteran", [](devserver::Player& player) { player.today.onlineAwards = 1; });
+    waitUntil([] { return VitalityController::getInstance().vitality == 60; }, "the new points");
+    run(0.5f);
+    EXPECT_TRUE(sees(caption("50").in(node<Vitality>())));
+    EXPECT_FALSE(sees(caption("60").in(node<Vitality>())));
+    tap(picture("main_close_0_normal.png").in(node<Vitality>()));
+    waitGone(node<Vitality>());
+    tap(hudIcon(FunctionId::Vitality));
     waitFor(caption("60").in(node<Vitality>()));
     waitFor(caption("+10").in(node<Vitality>()));
 

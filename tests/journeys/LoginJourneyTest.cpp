@@ -173,6 +173,7 @@ TEST_F(LoginJourney, ALogonElsewhereLeadsHomeAndBackIn) {
     logIn("veteran");
     logInOther("veteran");
     waitFor(caption("errornoBeLogin"_key));
+    screenshot("logged-in-elsewhere");
     tap(caption("Cmn_OK"_key));
     waitFor(startButton());
     logIn("veteran");

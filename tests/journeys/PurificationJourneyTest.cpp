@@ -52,10 +52,14 @@ protected:
     }
     auto serverHat() const { return valuesOf(server.player("veteran").equipment[kHatGrid].equip); }
 
-    /// Purifies by silver, with the lock confirmed, and waits for the roll.
-    void roll(EquipPurificationNode& panel) {
+    /// Purifies by silver, with the lock confirmed, and waits for the roll. The question is pictured when named.
+    void roll(EquipPurificationNode& panel, const std::string& question = {}) {
         const size_t before = server.received<EquipPurificationRequest>().size();
         tap(caption("Cmn_PurificationByMoney"_key).in(node(panel)));
+        if (!question.empty()) {
+            waitFor(caption("Cmn_OK"_key));
+            screenshot(question);
+        }
         tap(caption("Cmn_OK"_key));
         waitUntil([&] { return panel.IsRollPending(); }, "the roll");
         const auto sent = server.received<EquipPurificationRequest>();
@@ -88,7 +92,7 @@ TEST_F(Purifying, ARollIsAskedAboutBeforeLeavingAndIsKeptOnlyWhenSaved) {
     // Line 1 of three stays as it is.
     tap(caption("EquipAddAttrib_TypeName4"_key).in(node(panel)));
     EXPECT_TRUE(sees(picture("equip_purification_lock.png").in(node(panel))));
-    roll(panel);
+    roll(panel, "purification-lock-question");
     screenshot("purification-roll");
 
     // A tab asks; Cancel throws the roll away.

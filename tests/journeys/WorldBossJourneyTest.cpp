@@ -90,6 +90,8 @@ TEST_F(WorldBossJourney, APlayerFightsRevivesForGoldKillsTheBossAndReturns) {
 
     const uint32_t gold = playerState().getGold();
     tap(reviveButton());
+    waitFor(caption("bossRevive"_key));
+    screenshot("boss-revive-question");
     tap(caption("Cmn_OK"_key));
     waitGone(node<BossTimer>());
     EXPECT_EQ(playerState().getGold(), gold - 5);

@@ -57,7 +57,6 @@ void Msg_STOC_OnlineAward(const OnlineAwardReply& reply) {
 
 void Msg_STOC_VitalityInfo(const VitalityInfoNotice& notice) {
     VitalityController::getInstance() = {notice.awardedBits, notice.points, notice.taskCounts};
-    post(notify::kVitalityUpdate);
 }
 
 void Msg_STOC_VitalityAward(const VitalityAwardReply& reply) {

@@ -64,6 +64,17 @@ TEST_F(ArenaScreen, TheCardsAndTheRankBoardCarryTheCaptionsOutline) {
     expectOutlined(screen(), {text("battleArenaName"_key), text("battleArenaLastRank"_key), "Maple", "Oak", "3", "9"});
 }
 
+TEST_F(ArenaScreen, TheRankBoardHangsFifteenBelowItsTitle) {
+    screen().initRank();
+    const auto picture = [this](std::string_view name) {
+        return find<Sprite>(screen(), [name](const Sprite& sprite) { return sprite.frame().name.ends_with(name); });
+    };
+    const Sprite* title = picture("ui_function_arena_toptitle.png");
+    const Sprite* board = picture("ui_function_rank_background.png");
+    ASSERT_TRUE(title && board);
+    EXPECT_FLOAT_EQ(board->boundingBox().top(), title->boundingBox().y - 15);
+}
+
 TEST_F(ArenaScreen, ALossWritesItsWordsAndShortcutsAsCaptions) {
     battleController().arena.result = {};
     screen().showResult();

@@ -35,5 +35,14 @@ TEST_F(BossResultPanel, EachOutcomeHeadsItsAwardsWithItsOwnTitle) {
     }
 }
 
+TEST_F(BossResultPanel, TheTimeOutsOkIsCaptionedPale) {
+    battleController().worldBoss.result = {.outcome = Outcome::Survived};
+    const auto panel = make<BossFinish>();
+    const TextViewFT* ok = labelShowing(*panel, text("Cmn_OK"_key));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->style().fontSize, 18);
+    EXPECT_EQ(ok->style().color, Color(255, 255, 212));
+}
+
 } // namespace
 } // namespace game

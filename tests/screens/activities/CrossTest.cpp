@@ -67,6 +67,24 @@ TEST_F(CrossScreen, AnOutcomeWithoutAPanelOfItsOwnShowsTheLosePanelWhoseOkFreesT
     }
 }
 
+TEST_F(CrossScreen, ALossWritesItsWordsAndAdviceWithTheOutline) {
+    controller.contest.result = {.header = {.outcome = BattleOutcome::Lost}};
+    screen().showResult();
+    run(0.1f);
+    for (const auto& [key, fontSize] : {std::pair{"battleLoseDesc"_key, 20}, {"battleLoseRole"_key, 18}}) {
+        const auto* words =
+            find<TextViewFT>(screen(), [key](const TextViewFT& label) { return label.GetText() == text(key); });
+        ASSERT_TRUE(words) << text(key);
+        EXPECT_EQ(words->style().fontSize, fontSize) << text(key);
+        EXPECT_EQ(words->style().stroke.size, 1) << text(key);
+        EXPECT_EQ(words->style().stroke.color, Color(59, 45, 4)) << text(key);
+    }
+    const auto* ok =
+        find<TextViewFT>(screen(), [](const TextViewFT& label) { return label.GetText() == text("Cmn_OK"_key); });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->style().color, Color(255, 255, 212));
+}
+
 TEST_F(CrossScreen, AWinShowsOnlyTheGainsItBroughtFromTheFirstPlaceOn) {
     struct Case {
         uint32_t money, experience, prestige;

@@ -1,6 +1,7 @@
 #include "screens/activities/star/Fulong.h"
 
 #include "app/files/SheetHandle.h"
+#include "engine/scene/Sprite.h"
 #include "features/battle/BattleController.h"
 #include "screens/ScreenFixture.h"
 #include "ui/Panel.h"
@@ -91,6 +92,27 @@ TEST_F(StarChallengeScreen, ALostFloorWritesItsWordsAsCaptions) {
         {text("battleLoseDesc"_key), 18, kBlack},
         {text("battleLoseRole"_key), 18, kBlack},
     });
+}
+
+TEST_F(StarChallengeScreen, TheFirstChoiceIsPointedAtEvenUnderAnOpenSweep) {
+    const auto arrows = [this] {
+        int shown = 0;
+        std::function<void(const Node&)> count = [&](const Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                sprite && sprite->frame().name.ends_with("main_guide_arrow.png"))
+                ++shown;
+            for (const Ptr<Node>& child : node.children())
+                count(*child);
+        };
+        count(fulong());
+        return shown;
+    };
+    ASSERT_EQ(arrows(), 1) << "a new climber is shown the easy box";
+    const auto* sweep = fulong().childByTag(4)->childByTag<MenuItem>(6);
+    tap(sweep->toWorld(sweep->contentSize().centre()));
+    run(0.5f);
+    fulong().initChoose();
+    EXPECT_EQ(arrows(), 1);
 }
 
 } // namespace

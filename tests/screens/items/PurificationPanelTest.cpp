@@ -194,6 +194,19 @@ TEST_F(PurificationPanel, ARollWaitsBesideTheOldValuesUntilThrownAwayOrSaved) {
     EXPECT_FALSE(sees("+120"));
 }
 
+/// Each roll is paid for, and only the last one stays shown: a press before the last roll has come would pay for one
+/// that the player never sees.
+TEST_F(PurificationPanel, APressWaitsForTheLastRollsAnswer) {
+    const auto rolls = [&] { return std::ranges::count(sent.ids(), EquipPurificationRequest::kId); };
+    panel->SetPurificationEquip(wornCap());
+    tapWords("By Silver");
+    tapWords("By Silver");
+    EXPECT_EQ(rolls(), 1);
+    answerRoll();
+    tapWords("By Silver");
+    EXPECT_EQ(rolls(), 2);
+}
+
 TEST_F(PurificationPanel, ARefusedSaveLeavesThePieceAsItWas) {
     panel->SetPurificationEquip(wornCap());
     tapWords("By Silver");

@@ -134,11 +134,11 @@ TEST_F(DailyRewardScreens, TheVitalityBarIsMeasuredAgainstTheVipLevelsMaximum) {
     }
 }
 
-TEST_F(DailyRewardScreens, ATierShowsHowFarItIsItsClaimOrThatItWasTakenAndTheServersNumbersRedrawAnOpenWindow) {
+TEST_F(DailyRewardScreens, ATierShowsHowFarItIsItsClaimOrThatItWasTakenAndAnOpenWindowKeepsTheNumbersItOpenedWith) {
     receive(VitalityInfoNotice{.points = 120, .taskCounts = {3, 0, 0, 0, 15}});
-    Vitality& window = show(Vitality::createVitality());
-    EXPECT_EQ(&*Vitality::createVitality(), &window);
-    std::vector<std::string> words = labels(window);
+    Vitality& first = show(Vitality::createVitality());
+    EXPECT_EQ(&*Vitality::createVitality(), &first);
+    std::vector<std::string> words = labels(first);
     for (const std::string& shown :
          std::vector<std::string>{"+30", "3/3", "15/15", "+150", "0/2", "120", text("vitalityTo"_key) + "150",
                                   text("vitalityTo"_key) + "200", format("(VIP%d%s)", 1, text("Cmn_CanReceive"_key)),
@@ -147,13 +147,17 @@ TEST_F(DailyRewardScreens, ATierShowsHowFarItIsItsClaimOrThatItWasTakenAndTheSer
     EXPECT_THAT(words, testing::Not(testing::Contains("+0")));
     // The points and what each task brought are in the green of gains.
     for (const std::string_view gain : {"120", "+30", "+150"}) {
-        const TextViewFT* label = labelWith(window, gain);
+        const TextViewFT* label = labelWith(first, gain);
         ASSERT_TRUE(label) << gain;
         EXPECT_EQ(label->style().color, Color(0, 204, 0)) << gain;
     }
 
     receive(VitalityInfoNotice{.awardedBits = 0b1, .points = 300});
     step();
+    EXPECT_THAT(labels(first), testing::Contains("120"));
+    EXPECT_THAT(labels(first), testing::Not(testing::Contains("300")));
+    first.removeFromParent();
+    Vitality& window = show(Vitality::createVitality());
     words = labels(window);
     EXPECT_THAT(words, testing::Contains("300"));
     EXPECT_EQ(std::ranges::count(words, text("battleSandtableGetAwarded"_key)), 1);

@@ -49,5 +49,28 @@ TEST_F(EggScreens, ARefusedDrawGivesTheGoldBackUnlessTheServerHasToldTheBalance)
         EXPECT_EQ(eggs.prize(egg).id, kNoId);
 }
 
+TEST_F(EggScreens, TheServersPrizeCountsOnlyMoneyInTenThousands) {
+    struct Case {
+        int id;
+        uint32_t count;
+        std::string shown;
+    };
+    state.baseInfo.gold = 1000;
+    SmashEggsLayer& eggs = openEggs();
+    for (const Case& c : {Case{EggPrizes::kMoney, 500000, "x50" + text("Cmn_NumWan"_key)},
+                          Case{EggPrizes::kMoney, 9999, "x9999"}, Case{EggPrizes::kGold, 20000, "x20000"},
+                          Case{EggPrizes::kPrestige, 30000, "x30000"}, Case{EggPrizes::kElixir, 12000, "x12000"}}) {
+        SCOPED_TRACE(c.shown);
+        smash(eggs, 2);
+        receive(LuckyDrawReply{kSuccess, 2, LuckyDrawReply::Prize::Item, c.id, c.count});
+        const auto* count =
+            eggs.childByTag(SmashEggsLayer::kPrizes)->childByTag<TextViewFT>(SmashEggsLayer::kFirstCount + 2);
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->GetText(), c.shown);
+        run(2.1f);
+        ASSERT_EQ(eggs.state(), State::Idle);
+    }
+}
+
 } // namespace
 } // namespace game

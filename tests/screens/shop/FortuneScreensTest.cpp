@@ -4,6 +4,7 @@
 #include "screens/items/BagFixture.h"
 #include "screens/shop/fortune/MoneyTreeLayer.h"
 #include "screens/shop/fortune/TreasureHunt.h"
+#include "screens/shop/fortune/WealthLayer.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,42 @@ TEST_F(FortuneScreens, TheTreeShakesOnlyWhileItsRestIsUnderHalfAnHourAndAHighVip
         tap(tree.treeButton().toWorld(tree.treeButton().contentSize().centre()));
         EXPECT_EQ(sent.ids().size(), c.shakes ? 1u : 0u);
         tree.removeFromParent();
+    }
+}
+
+void collectButtons(Node& root, std::vector<MenuItem*>& buttons) {
+    if (auto* item = dynamic_cast<MenuItem*>(&root))
+        buttons.push_back(item);
+    for (const Ptr<Node>& child : root.children())
+        collectButtons(*child, buttons);
+}
+
+TEST_F(FortuneScreens, EveryButtonOfTheTreeAndTheWorshipHoldsOffTheSitTheCloseAmongThem) {
+    // The tree shakes, and no question of the clear covers the close.
+    setVip(0, false);
+    state.moneyTreeCooldown = {};
+    for (const bool tree : {true, false}) {
+        SCOPED_TRACE(tree ? "money tree" : "worship");
+        const Ptr<Node> window = tree ? Ptr<Node>(make<MoneyTreeLayer>()) : Ptr<Node>(make<WealthLayer>());
+        scene().addChild(window);
+        step();
+        std::vector<MenuItem*> buttons;
+        collectButtons(*window, buttons);
+        // The close goes last, as it takes the window away.
+        const auto isClose = [](const MenuItem* item) { return findPicture(*item, "main_close_0_normal.png"); };
+        std::ranges::stable_partition(buttons, [&](const MenuItem* item) { return !isClose(item); });
+        ASSERT_GE(buttons.size(), 2u);
+        ASSERT_TRUE(isClose(buttons.back()));
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(i);
+            state.idle.idleMilliseconds = 5000;
+            state.idle.sitRequested = state.idle.sitRefused = true;
+            tap(buttons[i]->worldBox().centre());
+            EXPECT_EQ(state.idle.idleMilliseconds, 0);
+            EXPECT_FALSE(state.idle.sitRequested || state.idle.sitRefused);
+        }
+        EXPECT_FALSE(window->parent()) << "closed";
+        takeToasts();
     }
 }
 

@@ -51,6 +51,20 @@ TEST_F(PeachScreens, ABoxOpensAtItsCountAndClosesForGoodOnceTaken) {
     EXPECT_TRUE(garden.box(3).isEnabled());
 }
 
+TEST_F(PeachScreens, TheBarFillsFromItsMarksSeventeenInFromTheCornerAndNoFurtherThanTheGoal) {
+    Peach& garden = openGarden();
+    const Node& progress = *garden.childByTag(Peach::kProgress);
+    const Node& bar = *progress.childByTag(Peach::kBar);
+    const Node& marks = *progress.childByTag(Peach::kMarks);
+    EXPECT_EQ(bar.position(), Vec2(kDesignSize.width - bar.contentSize().width - 17, 17));
+    EXPECT_EQ(marks.position(), bar.position());
+    EXPECT_EQ(marks.anchorPoint(), bar.anchorPoint());
+    for (const auto& [peaches, scale] : {std::pair{0u, 0.f}, {5000u, 0.25f}, {20000u, 1.f}, {26000u, 1.f}}) {
+        report(peaches, 0b1111);
+        EXPECT_FLOAT_EQ(bar.scale().x, scale) << peaches;
+    }
+}
+
 TEST_F(PeachScreens, TheStartButtonCountsTheFreeGamesAndThenNamesThePrice) {
     Peach& garden = openGarden();
     for (const auto& [played, words] : {std::pair{0, text("peachFree"_key) + "3/3"},

@@ -96,14 +96,14 @@ const std::vector<Belonging> kVeteranWarehouse{
 };
 
 /// Two alike to swallow one another, one of the same kind for a pet that wears another, and stardust.
-constexpr int32_t kSpear = 1, kLion = 11, kCandle3 = 33, kWall = 61, kOak = 91, kHawk = 111, kStardust = 301;
+constexpr int32_t kSpear = 1, kLion = 11, kTorch3 = 33, kWall = 61, kOak = 91, kHawk = 111, kStardust = 301;
 constexpr std::array kVeteranHoroscopes{kSpear, kSpear, kLion, kOak, kStardust, kWall, kHawk};
 
 void giveHoroscopes(Player& player) {
     Horoscopes& horoscopes = player.horoscopes;
     for (size_t i = 0; i < kVeteranHoroscopes.size(); ++i)
         horoscopes.bag.at(i).itemId = kVeteranHoroscopes[i];
-    horoscopes.worn[0].itemId = kCandle3;
+    horoscopes.worn[0].itemId = kTorch3;
     PetHoroscopes pet{player.pets.front().dbId};
     pet.worn[0].itemId = kOak;
     horoscopes.pets.push_back(pet);

@@ -6,9 +6,10 @@ from packgen.recipes import recipe
 
 
 @recipe
-def panel(ctx, w, h, color="parchment", rim="wood", border=4, radius=8, corners=0, trim=None):
-    """A sheet in a frame; `corners` is the size of gilt corner plates, `trim` the colour of a fine inner line."""
-    outline_at = ornament.box_outline(w, h, radius)
+def panel(ctx, w, h, color="parchment", rim="wood", border=4, radius=8, corners=0, trim=None, open_right=False):
+    """A sheet in a frame; `corners` is the size of gilt corner plates, `trim` the colour of a fine inner line. A sheet
+    `open_right` has no frame on its right side, for one half of a pair that a screen joins with its mirror."""
+    outline_at = ornament.box_outline(w + (2 * (border + radius) if open_right else 0), h, radius)
     draw.shape(ctx, outline_at(border or 0.5), color)
     for step in range(min(border, 4)):
         draw.line(ctx, outline_at(border + 0.5 + step), fade("brown", 0.2 - 0.05 * step), 1)
@@ -45,12 +46,13 @@ def frame(ctx, w, h, color="yellow", radius=8, width=7):
 
 
 @recipe
-def strip(ctx, w, h, color="ink/70", edge=None, fades="both"):
-    """A band behind a line of text, fading out to the `left`, the `right`, `both` sides or `none`."""
+def strip(ctx, w, h, color="ink/70", edge=None, fades="both", holds=0.78):
+    """A band behind a line of text, fading out to the `left`, the `right`, `both` sides or `none`; it holds its paint
+    from the share 1 - `holds` of its width to `holds`."""
     left, right = {"both": (0, 0), "left": (0, 1), "right": (1, 0), "none": (1, 1)}[fades]
 
     def faded(paint):
-        return draw.linear(0, 0, w, 0, fade(paint, left), (0.22, paint), (0.78, paint), fade(paint, right))
+        return draw.linear(0, 0, w, 0, fade(paint, left), (1 - holds, paint), (holds, paint), fade(paint, right))
 
     draw.shape(ctx, draw.rect(0, 0, w, h), faded(color))
     if edge:
@@ -97,7 +99,9 @@ def finial(ctx, w, h, color="gold"):
 
 
 @recipe
-def ribbon(ctx, w, h, color="red", text=None):
+def ribbon(ctx, w, h, color="red", text=None, room=0):
+    """A banner with folded tails; its words leave `room` free at the right end of the centre plate, for what a screen
+    lays there."""
     tail, drop = min(h * 0.8, w * 0.16), h * 0.18
     for x, flip in ((0, False), (w, True)):
         with draw.moved(ctx, x, flip=flip):
@@ -105,7 +109,7 @@ def ribbon(ctx, w, h, color="red", text=None):
     with draw.moved(ctx, tail * 0.85):
         ornament.lacquer(ctx, ornament.box_outline(w - 1.7 * tail, h - drop, 4), h - drop, color, rim_width=1.5)
     if text:
-        ornament.lettering(ctx, text, w / 2, (h - drop) / 2 - 1, h * 0.46, "yellow", w - 2.4 * tail)
+        ornament.lettering(ctx, text, (w - room) / 2, (h - drop) / 2 - 1, h * 0.46, "yellow", w - 2.4 * tail - room)
 
 
 @recipe

@@ -83,9 +83,8 @@ void Arena::initRank() {
     m_opponentMenu = nullptr;
     const Rect paper = Rect::centredOn(kDesignSize.centre(), kBoardPanel);
     content.addChild(ui::scroll(paper));
-    content.place(ui::sprite("ui_function_arena_toptitle.png"), {W / 2, paper.top()});
-    // Nearer the beam than the title's own height, so that eleven rows fit on the paper.
-    const float boardTop = paper.top() - ui::sprite("main_scroll_center.png")->contentSize().height - 8;
+    const auto title = content.place(ui::sprite("ui_function_arena_toptitle.png"), {W / 2, paper.top()});
+    const float boardTop = title->boundingBox().y - 15;
     const auto board = content.place(
         ui::anchored(ui::sprite("gamemap/battle/ui_function_rank_background.png"), anchor::kTop), {W / 2, boardTop});
     const Size size = board->contentSize();

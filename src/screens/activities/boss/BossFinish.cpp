@@ -64,7 +64,9 @@ void BossFinish::buildTimeOut(const SBossBattleResult& result) {
     addRow(y + 34, text("bossHurtAward"_key), "", ui::kGold);
     addRow(y + 10, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney), ui::kCream);
     addRow(y - 14, text("bossExp"_key, "exp"), std::to_string(result.damageExperience), ui::kCream);
-    addButton(text("Cmn_OK"_key), {kMiddle, y - 58}, [this] { end(); });
+    addButton(ui::standardButton(
+                  text("Cmn_OK"_key), [this] { end(); }, kFontSize, ui::kCream),
+              {kMiddle, y - 58});
 }
 
 void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {

@@ -67,7 +67,9 @@ Ptr<Node> create(const protocol::DuelResult& result, std::function<void()> close
                                      {"main_prestige_icon.png", result.prestige, 120}};
     const ResultPanels::Actions actions{.close = std::move(close),
                                         .leaveForScreen = [](int screenId) { post(openerOf(screenId)); }};
-    return make<LosePanel>(actions, gains, LosePanel::Placing{.top = paperTop(kLoseHeight), .okOnTheEdge = true});
+    return make<LosePanel>(
+        actions, gains,
+        LosePanel::Placing{.top = paperTop(kLoseHeight), .okOnTheEdge = true, .words = {.outlined = true}});
 }
 
 } // namespace game::CrossResults

@@ -375,7 +375,7 @@ void Fulong::guideStep(int step, bool atOk) {
     if (!m_guide)
         return;
     m_guide->removeAllChildren();
-    if (step == 1 && m_easyBox && !m_sweepOpen) {
+    if (step == 1 && m_easyBox) {
         pointAt(*m_easyBox, true);
     } else if (step == 2) {
         GuideFunctionConfig::saveGuideFunctionOperateConfigByID(GuidedOperation::StarChallenge, true);

@@ -30,7 +30,7 @@ void addAward(Node& panel, float y, TextKey name, uint32_t amount, bool doubled)
 Ptr<Node> stage(const protocol::StageResult& result, const Actions& actions) {
     if (result.header.isWon())
         return make<WinPanel>(result, actions);
-    return make<LosePanel>(actions, LosePanel::kNoGains, LosePanel::Placing{}, LoseWords{.outlined = true});
+    return make<LosePanel>(actions, LosePanel::kNoGains, LosePanel::Placing{.words = {.outlined = true}});
 }
 
 Ptr<Node> boss(const protocol::StageResult& result, std::function<void()> close) {

@@ -150,11 +150,10 @@ void ResultScroll::addTrophies(const protocol::StageResult& result, float top, f
     }
 }
 
-LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing,
-                     const LoseWords& words)
+LosePanel::LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains, const Placing& placing)
     : ResultScroll(345, "ui_battle_lose.png", placing.top) {
-    const float top = addLoseLines(gains, words);
-    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150), words);
+    const float top = addLoseLines(gains, placing.words);
+    addSuggestions(menu(), actions.leaveForScreen, std::floor(top - 150), placing.words);
     addButtons(actions,
                placing.okOnTheEdge ? paperBottom()
                                    : top - 260 - ui::sprite("main_button_0_normal.png")->contentSize().height / 2,

@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// How a lose panel writes its words: the contest plainly, the campaign, the arena and the star challenge with the
-/// captions' outline, the star challenge's line under the gains at its captions' size.
+/// How a lose panel writes its words: the campaign's and the activities' with the captions' outline, the star
+/// challenge's line under the gains at its captions' size.
 struct LoseWords {
     int descriptionSize = 20;
     bool outlined = false;
@@ -74,6 +74,7 @@ struct LosePlacing {
     std::optional<float> top;
     /// OK stands on the paper's lower edge rather than under the suggestions.
     bool okOnTheEdge = false;
+    LoseWords words;
 };
 
 class LosePanel : public ResultScroll {
@@ -81,7 +82,7 @@ public:
     using Placing = LosePlacing;
     /// The campaign's gains are none, of money and experience.
     explicit LosePanel(const ResultPanels::Actions& actions, std::span<const Gain> gains = kNoGains,
-                       const Placing& placing = {}, const LoseWords& words = {});
+                       const Placing& placing = {});
 
     static constexpr Gain kNoGains[] = {{"main_money_icon.png", 0, -80}, {"main_exp_icon.png", 0, 80}};
 };

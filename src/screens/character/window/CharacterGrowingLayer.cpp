@@ -257,8 +257,8 @@ Node& CharacterGrowingLayer::ShowWarehouse() {
     warehouse->SetPropsBagListener(this);
 
     const auto menu = holder->addChild(make<Menu>(kWarehouseMenuPriority), kWarehouseMenu, kWarehouseMenu);
-    menu->place(ui::anchored(ui::closeButton([this] { menu_close_warehouse(); }), anchor::kTopRight),
-                {kWarehouseFrame.right(), kWarehouseFrame.top()});
+    // Centred on the frame's corner: within it, the close would cover the count of grids at the panel's top right.
+    menu->place(ui::closeButton([this] { menu_close_warehouse(); }), {kWarehouseFrame.right(), kWarehouseFrame.top()});
     menu->place(
         ui::anchored(ui::standardButton(text("Cmn_Arrange"_key, "Arrange"), sortWarehouse, kFontSize), anchor::kBottom),
         {kWarehouseFrame.centre().x, kWarehouseFrame.y + kWarehouseMenuBottom});

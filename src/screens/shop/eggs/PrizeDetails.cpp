@@ -27,7 +27,7 @@ Ptr<Sprite> icon(const Prize& prize) {
 }
 
 std::string countText(const Prize& prize) {
-    if (isCurrency(prize.id))
+    if (prize.id == kMoney)
         if (const std::string number = MathUtil::getNumWithSymbolWanLimit(prize.count); !number.empty())
             return "x" + number;
     return format("x%u", prize.count);

@@ -1,5 +1,7 @@
 #include "screens/shop/fortune/FortuneWindow.h"
 
+#include "data/player/GamePlayNetController.h"
+
 namespace game {
 namespace {
 
@@ -28,6 +30,11 @@ FortuneWindow::FortuneWindow(Size size, float patternWidth)
     const Size closeSize = close->contentSize();
     close->setPosition({m_window.right() - closeSize.width / 2,
                         m_window.top() - beam->contentSize().height / 2 - closeSize.height / 2});
+}
+
+void FortuneWindow::close() {
+    playerState().idle.noteInput();
+    removeFromParent();
 }
 
 } // namespace game

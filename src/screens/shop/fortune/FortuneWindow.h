@@ -15,6 +15,9 @@ protected:
     Rect window() const { return m_window; }
 
 private:
+    /// As each of the window's buttons does first, the close wakes the player from idleness.
+    void close() override;
+
     Rect m_window;
 };
 

@@ -135,7 +135,7 @@ void Peach::updateProgress() {
         const auto bar = ui::anchored(ui::sprite("ui_xiantao_bar.png"), anchor::kLeft);
         const Vec2 at(W - bar->contentSize().width - 17, 17);
         // The marks are the bar's track, which it fills from the left.
-        progress->place(ui::anchored(ui::sprite("ui_xiantao_kedu.png"), anchor::kLeft), at - Vec2(3, 0), 0, kMarks);
+        progress->place(ui::anchored(ui::sprite("ui_xiantao_kedu.png"), anchor::kLeft), at, 0, kMarks);
         progress->place(bar, at, 1, kBar);
         m_boxes = progress->place(make<Menu>(), {}, 2, kBoxMenu);
         for (int k = 0; k < std::ssize(kBoxThresholds); ++k) {

@@ -28,8 +28,9 @@ constexpr Size kTitleBadge{140, 44};
 constexpr int kLeftContentZ = 1;
 /// Two digits of the level beside the VIP mark.
 constexpr float kMarkLevelRoom = 44;
-/// The privilege title's level stands at its right end, after its words.
-constexpr float kTitleNumberInset = 28;
+/// The privilege title's level stands in the room that its words leave at the right end of the ribbon's centre
+/// plate, short of the folded tail, and as high as the plate, which the tails' fold raises above the ribbon's middle.
+constexpr Vec2 kTitleNumberFromRight{-50, 3};
 
 const Size kContent(kDesignSize.width - 50, kDesignSize.height - 88);
 const Rect kLeftPanel(25, kDesignSize.height / 2 - 22 - kContent.height / 2, kDesignSize.width * 2 / 3 - 50,
@@ -274,7 +275,7 @@ void VIP::updateVIPDocTitle(int page) {
         m_titleNumber->removeFromParent();
     m_titleNumber =
         m_privilegeTitle->place(CommonMethods::consistSpecifiedNumberSprite("%d.png", std::max(1, page + 1)),
-                                m_privilegeTitle->contentSize().at(anchor::kRight) - Vec2(kTitleNumberInset, 0));
+                                m_privilegeTitle->contentSize().at(anchor::kRight) + kTitleNumberFromRight);
 }
 
 void VIP::SlotNode_TouchBegin(SlotNode& slot, const Touch& touch) {

@@ -140,16 +140,10 @@ Ptr<Vitality> Vitality::createVitality() {
 
 Vitality::Vitality() : Panel(TouchPriority::kVitality, TouchPriority::kVitalityMenus) {
     initBackground();
-    m_numbers = addChild(make<Node>());
     initLeft();
     initRight();
+    // Only a claim's answer redraws the window: the day's numbers that come while it is open wait for the next one.
     listenOnStage(notify::kVitalityUpdateRight, [this] { m_right->reload(); });
-    // The day's numbers came again: everything that shows them is drawn anew.
-    listenOnStage(notify::kVitalityUpdate, [this] {
-        m_numbers->removeAllChildren();
-        initLeft();
-        initRight();
-    });
 }
 
 void Vitality::initBackground() {
@@ -165,31 +159,28 @@ void Vitality::initBackground() {
 }
 
 void Vitality::initLeft() {
-    m_numbers->place(
-        ui::anchored(ui::caption(format("%s(%d)", text("vitalityUnfinal"_key), unfinishedTasks()), 18, kHeading),
-                     anchor::kLeft),
-        {45, 390});
-    m_numbers->place(tableOf({310, 340}, kLeftCell, tasksCell), {32, 30});
+    place(ui::anchored(ui::caption(format("%s(%d)", text("vitalityUnfinal"_key), unfinishedTasks()), 18, kHeading),
+                       anchor::kLeft),
+          {45, 390});
+    place(tableOf({310, 340}, kLeftCell, tasksCell), {32, 30});
 }
 
 void Vitality::initRight() {
     const VitalityController& vitality = VitalityController::getInstance();
-    m_numbers->place(ui::anchored(ui::background(28, {398, 31}), anchor::kLeft), {kRightBox.x + 6, kBarY});
+    place(ui::anchored(ui::background(28, {398, 31}), anchor::kLeft), {kRightBox.x + 6, kBarY});
     const GamePlayNetController& player = playerState();
     const int vipLevel = player.isVipOutOfTime() ? 0 : static_cast<int>(player.vip.level);
     const float maximum = static_cast<float>(vitalityMaximum(vipLevel));
     if (const float length = std::min(static_cast<float>(vitality.vitality) / maximum * kBarLength, kBarLength);
         length > 0)
-        m_numbers->place(ui::anchored(ui::background(27, {length, 18}), anchor::kLeft), {365, kBarY + 2});
+        place(ui::anchored(ui::background(27, {length, 18}), anchor::kLeft), {365, kBarY + 2});
     // The caption ends where the points begin.
     constexpr float kPointsX = 465;
-    m_numbers->place(ui::anchored(ui::caption(text("vitalityVitality"_key), 18, kHeading), anchor::kRight),
-                     {kPointsX, kPointsY});
-    m_numbers->place(ui::anchored(ui::caption(std::to_string(vitality.vitality), 18, kGain), anchor::kLeft),
-                     {kPointsX, kPointsY});
-    m_numbers->place(ui::anchored(ui::label(text("vitalityDesc"_key), 14, ui::kInk), anchor::kRight), {750, kPointsY});
-    m_numbers->place(ui::anchored(ui::background(26, {409, 284}), anchor::kBottomLeft), {361, 28});
-    m_right = m_numbers->place(tableOf({405, 280}, kRightCell, tiersCell), {363, 30}, 0, kRightTableTag);
+    place(ui::anchored(ui::caption(text("vitalityVitality"_key), 18, kHeading), anchor::kRight), {kPointsX, kPointsY});
+    place(ui::anchored(ui::caption(std::to_string(vitality.vitality), 18, kGain), anchor::kLeft), {kPointsX, kPointsY});
+    place(ui::anchored(ui::label(text("vitalityDesc"_key), 14, ui::kInk), anchor::kRight), {750, kPointsY});
+    place(ui::anchored(ui::background(26, {409, 284}), anchor::kBottomLeft), {361, 28});
+    m_right = place(tableOf({405, 280}, kRightCell, tiersCell), {363, 30}, 0, kRightTableTag);
 }
 
 void Vitality::close() {

@@ -25,13 +25,11 @@ public:
 
 private:
     void initBackground();
-    /// The parts that the server's numbers change.
     void initLeft();
     void initRight();
     void close() override;
 
     SheetHandle m_sheet{"vitality/vitality.plist"};
-    Ptr<Node> m_numbers;
     Ptr<engine::TableView> m_right;
 };
 
