@@ -109,6 +109,11 @@ const Allowed kAllowed[] = {
      "the sound question centres its two 22-point lines 10 above and 10 below the middle, 20 apart, where each row is "
      "27 points tall, so the rows of the 164-point question share 2 points with the hint's where neither has letters",
      {.across = 165, .up = 3}},
+    {"",
+     "texture/other/announcement_text.png",
+     "the daily notice hangs its news from the board's top edge, its first 20-point line 10 below it, so that the "
+     "line reaches 3 points into the foot of the heading's ribbon, centred on that edge",
+     {.bottom = 4}},
     // A first-use pointer, 100 by 42 points, lies beside the button it points at, over what stands beyond it.
     {"Cmn_Compose_Auto",
      "main_guide_arrow.png",
@@ -129,10 +134,10 @@ const Allowed kAllowed[] = {
      {.across = 18.7f, .up = 7}},
     {"EXP: %d",
      "main_guide_arrow.png",
-     "the star challenge's pointer at the first card lies over the middle card's lines: 43.1 by 15 points of the "
-     "experience",
-     {.across = 44.1f, .up = 16}},
-    {"Silver: %d", "main_guide_arrow.png", "and 53.6 by 7 points of the silver", {.across = 54.6f, .up = 8}},
+     "the star challenge's pointer at the first card lies over the middle card's lines, under the sweep's dialog too: "
+     "up to 45.6 by 15 points of the experience, as wide as its four figures are",
+     {.across = 46.6f, .up = 16}},
+    {"Silver: %d", "main_guide_arrow.png", "and up to 56.1 by 7 points of the silver", {.across = 57.1f, .up = 8}},
     {"Jade Serpents", "main_guide_arrow.png", "and 63.6 by 3 points of the foes' name", {.across = 64.6f, .up = 4}},
     {"",
      "main_guide_hand.png",
