@@ -212,7 +212,7 @@ void Embattle::highlight(std::optional<int> point) {
 
 void Embattle::showTips(int actorId, Vec2 touch) {
     constexpr float kWidth = 240, kGap = 30;
-    const auto tips = addChild(ImageResource::createPetDetailNode(actorId, kWidth, 10), kTipsZ);
+    const auto tips = addChild(ImageResource::createPetDetailNode(actorId, kWidth, 10, true), kTipsZ);
     if (!tips)
         return;
     m_tips = tips;
