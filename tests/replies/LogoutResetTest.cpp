@@ -65,7 +65,11 @@ const Trace kTraces[] = {
      [] { return BlackMarketController::sharedBlackMarketController().marketOpen; }},
     {"peaches", [] { PeachController::getInstance().peachCount = 4; },
      [] { return PeachController::getInstance().peachCount > 0; }},
-    {"wheel", [] { vip().rotationUsed = 2; }, [] { return vip().rotationUsed > 0; }},
+    {"wheel",
+     [] {
+         vip().awards[1] = {WheelPrizeType::Gold, kNoItem, 50}, vip().rotationResult = 1;
+     },
+     [] { return vip().awards[1].count > 0 || vip().rotationResult >= 0; }},
     {"warning", [] { accountFlow().loggedInElsewhere = true; }, [] { return accountFlow().loggedInElsewhere; }},
     {"dialogs", [] { globalUi().showQuitDialog(); },
      [] { return !globalUi().getGlobalDialogNode().children().empty(); }},
@@ -108,6 +112,7 @@ TEST_F(TwoAccounts, TheSecondInheritsNeitherTheFirstOnesStateNorItsLateReplies) 
         trace.leave();
         EXPECT_TRUE(trace.isThere()) << trace.name;
     }
+    vip().rotationUsed = 2;
     server.send(encode(UpdateMoneyNotice{.money = 777}));
     server.hangUp();
     // The close comes after the reply, so the reply has arrived and waits for its dispatch.
@@ -120,6 +125,8 @@ TEST_F(TwoAccounts, TheSecondInheritsNeitherTheFirstOnesStateNorItsLateReplies) 
         EXPECT_FALSE(trace.isThere()) << trace.name;
     EXPECT_EQ(state.getMoney(), 0u);
     EXPECT_EQ(gameClock.now().hour, 17);
+    // Until the wheel's notice of this login counts them again.
+    EXPECT_EQ(vip().rotationUsed, 2u);
 }
 
 TEST_F(TwoAccounts, ALostConnectionBringsOneDialogThatTheLogoutRemoves) {

@@ -9,13 +9,15 @@
 #include "features/character/UserLogonBonusData.h"
 #include "features/city/missions/MissionController.h"
 #include "features/shop/TreasureDigs.h"
+#include "features/shop/VIPController.h"
 #include "features/shop/VitalityController.h"
 #include "net/NetWorkGloble.h"
 
 namespace game {
 
 /// Puts back what a new process starts with: runs the logout reset, and forgets what the game keeps over a logout
-/// and for the whole run (the player's figures, the containers, the missions' guides, the server list, the login flag).
+/// and for the whole run (the player's figures, the containers, the missions' guides, the wheel's spins, the server
+/// list, the login flag).
 inline void startLikeANewProcess() {
     CNetWorkGloble::sharedNetWork().clearAll();
     // A logout holds the fight power's announcements back until a city has loaded; a new process holds none.
@@ -28,6 +30,7 @@ inline void startLikeANewProcess() {
     renew(MissionController::getInstance());
     renew(VitalityController::getInstance());
     renew(TreasureDigs::getInstance());
+    renew(VIPController::sharedVIPController());
     // The server list is read once a run.
     NetConfig::destroyInstance();
 

@@ -28,6 +28,12 @@ void VIPController::releaseHeldOpenBox() {
         post(notify::kShowOpenBox, *held);
 }
 
+void VIPController::clear() {
+    const uint32_t used = rotationUsed;
+    *this = {};
+    rotationUsed = used;
+}
+
 VIPController& VIPController::sharedVIPController() {
     static VIPController controller;
     return controller;

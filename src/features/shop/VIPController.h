@@ -24,8 +24,8 @@ public:
 
     static VIPController& sharedVIPController();
 
-    /// The logout reset.
-    void clear() { *this = {}; }
+    /// The logout reset. The spins used stay until the next login's replies count them again.
+    void clear();
 
     static protocol::SCommunityTimeInfo serverTime();
     /// For every step of the game's clock: runs what depends on the time of day, once the city is ready.
