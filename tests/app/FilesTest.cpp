@@ -129,5 +129,23 @@ TEST_F(Sheets, ADamagedDownloadFallsBackToThePackagedPicture) {
     EXPECT_THAT(missing, testing::ElementsAre("needed.png"));
 }
 
+TEST_F(Sheets, OnlyANameThatGivesAPictureFormatIsReadAsAPicture) {
+    const std::pair<const char*, bool> cases[] = {
+        {"upper.PNG", true}, {"a.png.jpg", true}, {"photo.jpeg", true}, {"plain.bmp", false}, {"bare", false}};
+    for (const auto& [name, read] : cases) {
+        writePicture(std::string("assets/") + name, 2);
+        EXPECT_EQ(Texture2DUtil::findInResource(name) != nullptr, read) << name;
+    }
+    EXPECT_EQ(FileHelper::get_image_type("a.png.jpg"), FileHelper::ImageType::Png);
+    EXPECT_TRUE(FileHelper::is_image_pvr("ui/a.PVR.ccz"));
+
+    // A sheet's texture is found by its name the same way, and only then by the list's own name.
+    writeList("assets/ui/a.plist", "a.bmp");
+    writePicture("assets/ui/a.bmp", 2);
+    EXPECT_EQ(addSpriteFramesInResource("ui/a.plist"), -3);
+    writePicture("assets/ui/a.png", 2);
+    EXPECT_EQ(addSpriteFramesInResource("ui/a.plist"), 0);
+}
+
 } // namespace
 } // namespace game

@@ -1,6 +1,7 @@
 #include "app/files/FileHelper.h"
 
 #include "app/host/AndroidDeviceInfor.h"
+#include "app/text/Encoding.h"
 #include "app/text/Format.h"
 #include "engine/io/Files.h"
 
@@ -82,6 +83,23 @@ std::string FileHelper::get_file_size_txt(int64_t size) {
     const int bits = 10 * unit;
     const double fraction = std::ldexp(static_cast<double>(size % (int64_t{1} << bits)), -bits);
     return format("%lld.%02d%s", size >> bits, std::min(static_cast<int>(fraction * 100), 99), kUnits[unit]);
+}
+
+FileHelper::ImageType FileHelper::get_image_type(std::string_view path) {
+    // In this order, so that "a.png.jpg" is a PNG.
+    static constexpr std::pair<std::string_view, ImageType> kTypes[] = {
+        {".png", ImageType::Png},  {".jpg", ImageType::Jpeg},  {".jpeg", ImageType::Jpeg},
+        {".tif", ImageType::Tiff}, {".webp", ImageType::WebP},
+    };
+    const std::string lower = Encoding::toLower(path);
+    for (const auto& [extension, type] : kTypes)
+        if (lower.find(extension) != lower.npos)
+            return type;
+    return ImageType::Unknown;
+}
+
+bool FileHelper::is_image_pvr(std::string_view path) {
+    return Encoding::toLower(path).find(".pvr") != std::string::npos;
 }
 
 } // namespace game

@@ -34,6 +34,12 @@ public:
     /// Such as "1023Bytes" or "1.50KB".
     static std::string get_file_size_txt(int64_t size);
 
+    /// The picture format that a name gives, found anywhere in it, whatever its case.
+    enum class ImageType { Jpeg, Png, Tiff, WebP, Unknown };
+    static ImageType get_image_type(std::string_view path);
+    /// Also for the compressed ".pvr.ccz".
+    static bool is_image_pvr(std::string_view path);
+
 private:
     std::string under(const std::string& devicePath, std::string_view relative) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/files/FileHelper.h"
+#include "app/files/Texture2DUtil.h"
 #include "engine/base/Missing.h"
 #include "engine/io/Image.h"
 #include "engine/io/SheetFile.h"
@@ -59,7 +60,8 @@ Ptr<Texture> textureOf(const std::string& plist, const std::optional<SheetFile>&
     for (const auto& name :
          {named ? FileHelper::get_file_parent_path(plist) + sheet->textureName : "", stem + ".png", stem + ".webp"})
         for (const auto& path : places(name))
-            if (const auto image = FileHelper::isFileExist(path) ? loadImage(path) : std::nullopt)
+            if (const auto image = Texture2DUtil::isPictureName(path) && FileHelper::isFileExist(path) ? loadImage(path)
+                                                                                                       : std::nullopt)
                 return Texture::create(*image);
     return nullptr;
 }

@@ -27,7 +27,11 @@ Ptr<Texture> findInResource(std::string_view relative) {
 }
 
 Ptr<Texture> findInDefault(std::string_view path) {
-    return FileHelper::isFileExist(path) ? Texture::load(std::string(path)) : nullptr;
+    return isPictureName(path) && FileHelper::isFileExist(path) ? Texture::load(std::string(path)) : nullptr;
+}
+
+bool isPictureName(std::string_view path) {
+    return FileHelper::is_image_pvr(path) || FileHelper::get_image_type(path) != FileHelper::ImageType::Unknown;
 }
 
 } // namespace game::Texture2DUtil

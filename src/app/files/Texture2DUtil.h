@@ -15,4 +15,7 @@ Ptr<Texture> findInResource(std::string_view relative);
 /// At that very path, without a report.
 Ptr<Texture> findInDefault(std::string_view path);
 
+/// Whether the name gives a picture format. A file whose name gives none is never read as a picture.
+bool isPictureName(std::string_view path);
+
 } // namespace game::Texture2DUtil
