@@ -89,6 +89,17 @@ TEST(Filter, RefusesAndMasksWordsInAnyCase) {
     EXPECT_FALSE(Filter::hasSpaceAtContent(" a b"));
 }
 
+TEST_F(Device, TheForbiddenWordsAreTheFilterEntriesOfTheirList) {
+    const auto list = [this](const std::string& root) {
+        dir.write("assets/randomname/forbidden.xml",
+                  "<" + root + "><w filter='Rude'/><w filter=''/><w/><w filter='bad'/></" + root + ">");
+        return Filter::read();
+    };
+    EXPECT_TRUE(list("filters").checkName("a rude name"));
+    EXPECT_EQ(list("filters").checkContent("bad or rude"), "*** or ***");
+    EXPECT_FALSE(list("words").checkName("a rude name"));
+}
+
 struct Texts : Device {
     Texts() { TextResource::destroyInstance(); }
 

@@ -6,10 +6,14 @@
 namespace game {
 namespace {
 
-std::optional<XmlEntries> entriesOf(const std::optional<std::string>& bytes, std::string_view name) {
+std::optional<XmlEntries> entriesOf(const std::optional<std::string>& bytes, std::string_view name,
+                                    std::optional<std::string_view> rootName = std::nullopt) {
     if (!bytes)
         return std::nullopt;
-    return engine::parseXmlUpToError(*bytes, name).children;
+    engine::XmlElement root = engine::parseXmlUpToError(*bytes, name);
+    if (rootName && root.name != *rootName)
+        return XmlEntries{};
+    return std::move(root.children);
 }
 
 } // namespace
@@ -20,6 +24,10 @@ std::optional<XmlEntries> readEntries(std::string_view path) {
 
 std::optional<XmlEntries> readEntriesInResource(std::string_view relative) {
     return entriesOf(FileHelper::getInstance().getFileDataInResource(relative), relative);
+}
+
+std::optional<XmlEntries> readEntriesInResource(std::string_view relative, std::string_view rootName) {
+    return entriesOf(FileHelper::getInstance().getFileDataInResource(relative), relative, rootName);
 }
 
 Dictionary toDictionary(const XmlEntries& entries) {

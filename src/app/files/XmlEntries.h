@@ -13,6 +13,8 @@ using Dictionary = std::map<std::string, std::string, std::less<>>;
 /// Nothing when the file cannot be read. Of a malformed file, the entries before the error.
 std::optional<XmlEntries> readEntries(std::string_view path);
 std::optional<XmlEntries> readEntriesInResource(std::string_view relative);
+/// The same for a file whose root element must have that name: under another root there are no entries.
+std::optional<XmlEntries> readEntriesInResource(std::string_view relative, std::string_view rootName);
 
 /// An entry's first attribute gives both: its name is the key and its value the text. A later key wins.
 Dictionary toDictionary(const XmlEntries& entries);

@@ -10,18 +10,18 @@ namespace {
 
 constexpr std::string_view kMask = "***";
 
-std::vector<std::string> readWords() {
-    std::vector<std::string> words;
-    for (const auto& entry : readEntriesInResource("randomname/forbidden.xml").value_or(XmlEntries{}))
-        words.push_back(entry.stringAttribute("filter"));
-    return words;
-}
-
 } // namespace
 
 const Filter& Filter::getInstance() {
-    static const Filter instance(readWords());
+    static const Filter instance(read());
     return instance;
+}
+
+Filter Filter::read() {
+    std::vector<std::string> words;
+    for (const auto& entry : readEntriesInResource("randomname/forbidden.xml", "filters").value_or(XmlEntries{}))
+        words.push_back(entry.stringAttribute("filter"));
+    return Filter(words);
 }
 
 Filter::Filter(const std::vector<std::string>& words) {

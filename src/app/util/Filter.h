@@ -13,6 +13,8 @@ public:
     static const Filter& getInstance();
 
     explicit Filter(const std::vector<std::string>& words);
+    /// The words of the list in the resource places.
+    static Filter read();
 
     /// True when the name holds a forbidden word, in whatever case.
     bool checkName(std::string_view name) const;
