@@ -17,6 +17,11 @@ private:
     void buildTimeOut(const protocol::SBossBattleResult& result);
     /// The caption ends at the middle of the screen, where the value starts.
     void addRow(float y, std::string_view caption, std::string_view value, Color color = ui::kInk);
+    /// An amount, in gold whatever its caption's colour.
+    void addFigureRow(float y, std::string_view caption, uint32_t figure, Color color = ui::kInk);
+    void addRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor);
+    /// One picture, greyed while held.
+    Ptr<MenuItem> endButton(std::string_view words);
     void end();
 
     SheetHandle m_sheet{kWorldBossSheet};
