@@ -27,21 +27,6 @@ protected:
     static TextViewFT* labelShowing(Node& node, std::string_view words) {
         return const_cast<TextViewFT*>(support::findShownLabel(node, words));
     }
-    /// The words of every shown label under the node that lacks the captions' outline, 1 point of (59, 45, 4).
-    static std::vector<std::string> wordsWithoutOutline(const Node& node) {
-        std::vector<std::string> plain;
-        if (!node.isVisible())
-            return plain;
-        if (const auto* label = dynamic_cast<const TextViewFT*>(&node); label && !label->IsTextEmpty()) {
-            const FTH::FTH_StrokeDefine& stroke = label->style().stroke;
-            if (stroke.size != 1 || stroke.color != Color(59, 45, 4))
-                plain.push_back(label->GetText());
-        }
-        for (const auto& child : node.children())
-            for (std::string& words : wordsWithoutOutline(*child))
-                plain.push_back(std::move(words));
-        return plain;
-    }
     /// The first button under the node whose own picture is this frame, or null.
     static const MenuItem* buttonShowing(const Node& node, std::string_view frame) {
         const auto* item = dynamic_cast<const MenuItem*>(&node);

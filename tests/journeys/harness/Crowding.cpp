@@ -49,6 +49,9 @@ const Allowed kAllowed[] = {
     {"BTxt_InfoAuthtorDesc", "",
      "the first scene centres its 11-point credit, 14 points tall, at y 80, within the 24-point rows of its hint at y "
      "85 and of the login's wait at y 75"},
+    {"%d/48", "props_bag_num_bg.png",
+     "the bag's count of open grids, 18 points and outlined like every label of the bag, starts 4 points inside its "
+     "52-point plate and runs up to 7 points past the plate's right end"},
     {"BTxt_SoundEnableOrNot", "BTxt_SoundEnableOrNotHint",
      "the sound question centres its two 22-point lines 10 above and 10 below the middle, 20 apart, where each row is "
      "27 points tall"},

@@ -5,6 +5,7 @@
 #include "screens/ScreenFixture.h"
 #include "screens/activities/SitDialog.h"
 #include "screens/activities/boss/BossTimer.h"
+#include "support/Styles.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(BossResultPanel, EveryWordOfTheBossPanelsAndTheSitPopupCarriesTheCaptions
     };
     for (const auto& each : panels) {
         const Ptr<Node> panel = each.open();
-        EXPECT_THAT(wordsWithoutOutline(*panel), testing::IsEmpty()) << each.panel;
+        EXPECT_THAT(support::outlinesAmiss(*panel), testing::IsEmpty()) << each.panel;
         for (const std::string& figure : each.figures) {
             const TextViewFT* label = labelShowing(*panel, figure);
             ASSERT_TRUE(label) << figure << " on " << each.panel;
