@@ -38,6 +38,15 @@ TEST_F(BossResultPanel, EachOutcomeHeadsItsAwardsWithItsOwnTitle) {
     }
 }
 
+TEST_F(BossResultPanel, TheRankAwardNamesItsGoldOnlyBelowTheFifthPlace) {
+    const std::pair<uint16_t, std::string> ranks[] = {{5, "No. 5 "}, {6, "No. 6 300 Gold"}};
+    for (const auto& [rank, words] : ranks) {
+        battleController().worldBoss.result = {.outcome = Outcome::Killed, .myRank = rank, .rankGold = 300};
+        const auto panel = make<BossFinish>();
+        EXPECT_TRUE(labelShowing(*panel, words)) << words;
+    }
+}
+
 TEST_F(BossResultPanel, TheTimeOutsOkIsCaptionedPale) {
     battleController().worldBoss.result = {.outcome = Outcome::Survived};
     const auto panel = make<BossFinish>();

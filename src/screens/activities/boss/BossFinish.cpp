@@ -21,7 +21,7 @@ constexpr int kLastTopRank = 5;
 std::string rankAwardOf(const SBossBattleResult& result) {
     const std::string rank =
         format("%s%d%s", text("bossRankAwardDi"_key), result.myRank, text("bossRankAwardMint"_key));
-    return result.myRank > kLastTopRank ? format("%s %d%s", rank, result.rankGold, text("Cmn_Gold"_key)) : rank;
+    return result.myRank > kLastTopRank ? format("%s%d%s", rank, result.rankGold, text("Cmn_Gold"_key)) : rank;
 }
 
 } // namespace
