@@ -20,6 +20,14 @@ Size insetsOfBackground(int number) {
     return found != kInsets.end() ? found->second : Size(2, 2);
 }
 
+TextStyle paragraphStyle(int fontSize, Color color, float width, int maxRows, int lineGap) {
+    return {.fontSize = fontSize,
+            .color = color,
+            .wrapWidth = static_cast<int>(width),
+            .maxRows = maxRows,
+            .lineGap = lineGap};
+}
+
 } // namespace
 
 SpriteFrame picture(std::string_view name) {
@@ -103,11 +111,14 @@ Ptr<TextViewFT> centredCaption(std::string_view words, int fontSize, Color color
 }
 
 Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, float width, int maxRows, int lineGap) {
-    return TextViewFT::create(words, {.fontSize = fontSize,
-                                      .color = color,
-                                      .wrapWidth = static_cast<int>(width),
-                                      .maxRows = maxRows,
-                                      .lineGap = lineGap});
+    return TextViewFT::create(words, paragraphStyle(fontSize, color, width, maxRows, lineGap));
+}
+
+Ptr<TextViewFT> outlinedParagraph(std::string_view words, int fontSize, Color color, float width, int maxRows,
+                                  int lineGap) {
+    TextStyle style = paragraphStyle(fontSize, color, width, maxRows, lineGap);
+    style.stroke = kCaptionStroke;
+    return TextViewFT::create(words, style);
 }
 
 Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback) {
@@ -123,6 +134,13 @@ Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuIte
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback, int fontSize, Color color) {
     auto item = ImageResource::createDefaultMenuItem(std::move(callback));
     addCaption(*item, words, fontSize, color);
+    return item;
+}
+
+Ptr<MenuItem> greyingButton(std::string_view words, MenuItem::Callback callback, int fontSize) {
+    auto item = button("main_button_0_normal.png", std::move(callback));
+    item->setDisabledPicture(sprite("main_button_0_disable.png"));
+    addCaption(*item, words, fontSize, kCream);
     return item;
 }
 

@@ -35,6 +35,9 @@ Ptr<TextViewFT> centredCaption(std::string_view words, int fontSize, Color color
 /// A label that wraps at `width`; 0 rows is no limit.
 Ptr<TextViewFT> paragraph(std::string_view words, int fontSize, Color color, float width, int maxRows = 0,
                           int lineGap = 2);
+/// A paragraph with the dark outline.
+Ptr<TextViewFT> outlinedParagraph(std::string_view words, int fontSize, Color color, float width, int maxRows = 0,
+                                  int lineGap = 2);
 
 /// Grey while held.
 Ptr<MenuItem> button(std::string_view normal, MenuItem::Callback callback);
@@ -42,6 +45,8 @@ Ptr<MenuItem> button(std::string_view normal, std::string_view selected, MenuIte
 /// The game's usual button, with a disabled look.
 Ptr<MenuItem> standardButton(std::string_view words, MenuItem::Callback callback = nullptr, int fontSize = 18,
                              Color color = kWhite);
+/// The usual button with a pale caption that, held, shows its own picture greyed rather than darkened.
+Ptr<MenuItem> greyingButton(std::string_view words, MenuItem::Callback callback, int fontSize = 18);
 Ptr<MenuItem> closeButton(MenuItem::Callback callback);
 /// The close cross that, held, shows its own picture greyed rather than the pressed one.
 Ptr<MenuItem> greyingCloseButton(MenuItem::Callback callback);

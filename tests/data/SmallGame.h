@@ -3,8 +3,7 @@
 
 #include "app/text/TextResource.h"
 #include "data/DataTools.h"
-#include "data/items/ItemBags.h"
-#include "data/player/GamePlayNetController.h"
+#include "data/NewPlayer.h"
 #include "engine/io/Files.h"
 #include "support/Folders.h"
 
@@ -19,6 +18,7 @@ protected:
     static constexpr int kStar = 10, kRisenStar = 11, kFullStar = 19, kCharm = 5;
 
     SmallGame() {
+        renewThePlayer();
         loadTexts();
         DesignTables tables;
         addItems(tables);
@@ -33,7 +33,7 @@ protected:
         state.addCharacter(0, kPetId);
         state.getCharacterPet(0)->setAttribInfo({.dbId = kPetId, .libId = kFox, .level = 1, .experience = 25});
     }
-    ~SmallGame() override { state.clear(); }
+    ~SmallGame() override { renewThePlayer(); }
 
     GamePlayNetController& state = playerState();
     PropsBag& bag = PropsBag::sharedPropsBag();

@@ -5,13 +5,19 @@
 #include "features/city/guide/GuideFunctionController.h"
 #include "journeys/CampaignSteps.h"
 #include "protocol/community/StarChallengeMessages.h"
+#include "screens/battle/campaign/PassAwardPanel.h"
+#include "screens/battle/campaign/SweepPrompt.h"
 #include "screens/battle/results/ResultPanels.h"
 #include "screens/battle/sweep/BattleOnhook.h"
+#include "support/Styles.h"
 
 namespace support {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 struct CampaignScreens : Journey {
@@ -187,6 +193,86 @@ TEST_F(CampaignScreens, EveryResultHasAWayOut) {
     EXPECT_TRUE(sees(caption("500+500")));
     tap(caption("bossGetAward"_key));
     EXPECT_EQ(closed, 3);
+}
+
+TEST_F(CampaignScreens, EveryWordOfTheCampaignsScreensCarriesTheCaptionsOutlineAndEveryButtonGreysWhenHeld) {
+    const SheetHandle sheet("gamemap/battle/battle_public.plist");
+    battle.progress.entries[0].stageReached = 1;
+    battle.campaign.mapId = 1;
+    battle.campaign.stageEnemies = {{400101, 2001}, {400102, 2002}};
+    battle.campaign.heroEnemies = {{410001, 2004, 2}, {410002, 2008, 1}};
+    battle.sweep.stageResults = {{2, 40, {{832, 5}, {676, 2}, {-1, 0}, {-1, 0}, {-1, 0}}}};
+    battle.sweep.starChallengeResults = {{100, 30, 2, 676}};
+    const protocol::StageResult won{.header = {protocol::BattleOutcome::Won},
+                                    .experience = 75,
+                                    .money = 1001,
+                                    .bagFull = 1,
+                                    .dropIds = {676, -1, 772, -1},
+                                    .dropCounts = {2, 0, 3, 0}};
+    const protocol::StageResult lost{.header = {protocol::BattleOutcome::Lost}};
+    protocol::StageResult boss = won;
+    boss.doubled = 1;
+    const ResultPanels::Actions actions{.close = [] {}};
+    const std::string resetCaption = format("%d%s", battle.campaign.heroResetCost(), text("battleGlodResetHero"_key));
+
+    const struct {
+        const char* screen;
+        std::function<Ptr<Node>()> open;
+        /// Among its words, and the pale captions among those.
+        std::vector<std::string> words, pale;
+        const char* picture = nullptr;
+    } screens[] = {
+        {"the pass award",
+         [] { return make<PassAwardPanel>(4, [] {}); },
+         {text("battleSandtableDesc"_key), text("battleSandtablePassed"_key), text("battleArenaCurrAward"_key),
+          text("Cmn_Gold"_key) + "X2"},
+         {text("battleSandtableAward"_key)}},
+        {"the stage map", [] { return BattleMap::create(4, 1, 1); }, {}, {}, "ui_battle_talkback.png"},
+        {"the hero map", [] { return BattleMap::create(4, kHeroMapId, -1); }, {resetCaption}, {resetCaption}},
+        {"the sweep prompt",
+         [] { return make<SweepPrompt>(2001, SweepPrompt::Choices{}); },
+         {text("onhookDrop"_key)},
+         {text("onhookSweep"_key), text("onhookBattle"_key)}},
+        {"the stage sweep",
+         [] { return BattleOnhook::create(); },
+         {text("onhookCount"_key), text("onhookUseVim"_key), text("onhookAutoSell"_key), "  Silver: 5"},
+         {text("onhookSweep"_key), text("onhookBuyVim"_key)}},
+        {"the star challenge's sweep",
+         [] {
+             auto sweep = BattleOnhook::createFulong(37);
+             post(notify::kUpdateSweepLeft);
+             return sweep;
+         },
+         {"Sweep up to floor 20", "  EXP: 100"},
+         {text("onhookSweep"_key)}},
+        {"the win panel",
+         [&] { return ResultPanels::stage(won, actions); },
+         {"1001", "+2", text("battleBagFull"_key)},
+         {text("Cmn_OK"_key)}},
+        {"the lose panel",
+         [&] { return ResultPanels::stage(lost, actions); },
+         {text("battleLoseDesc"_key), text("battleLoseRole"_key), text("battleLoseHoroscope"_key)},
+         {text("Cmn_OK"_key)}},
+        {"the boss's result",
+         [&] { return ResultPanels::boss(boss, actions.close); },
+         {text("bossHurt"_key), "500+500", text("bossDoubleAward"_key)},
+         {text("bossGetAward"_key)}},
+    };
+    for (const auto& each : screens) {
+        const Ptr<Node> screen = show(each.open());
+        ASSERT_TRUE(screen) << each.screen;
+        const std::vector<OutlinedWords> shown = shownOutlines(*screen);
+        for (const std::string& words : each.words)
+            EXPECT_THAT(shown, Contains(Field(&OutlinedWords::words, words))) << each.screen;
+        EXPECT_THAT(outlinesAmiss(*screen), IsEmpty()) << each.screen;
+        for (const std::string& words : each.pale)
+            EXPECT_EQ(static_cast<TextViewFT&>(waitFor(caption(words))).style().color, ui::kCream)
+                << words << " on " << each.screen;
+        EXPECT_THAT(heldTintsAmiss(*screen), IsEmpty()) << each.screen;
+        if (each.picture) {
+            EXPECT_TRUE(sees(picture(each.picture))) << each.screen;
+        }
+    }
 }
 
 } // namespace

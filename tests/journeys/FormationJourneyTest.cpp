@@ -1,9 +1,11 @@
+#include "app/text/Words.h"
 #include "data/player/GamePlayNetController.h"
 #include "features/character/FighttingVimController.h"
 #include "journeys/CampaignSteps.h"
 #include "journeys/HudSteps.h"
 #include "screens/battle/formation/Embattle.h"
 #include "screens/battle/replay/Battle.h"
+#include "support/Styles.h"
 
 namespace support {
 namespace {
@@ -38,8 +40,20 @@ TEST_F(FormationJourney, TwoPetsAreSeatedFormACombinationAndFightFromThere) {
     }
     run(4);
     screenshot("formation");
+    // The panel's dark lines are plain; every other word, the tips' included, has the captions' outline.
+    const std::map<std::string, Outline, std::less<>> inkOnTheBoard = {
+        {format("%s %d/8", text("embattleList"_key), Formation::current().list.size()), kNoOutline},
+        {labelled(text("battleArenaRrestige"_key), playerState().baseInfo.prestige), kNoOutline},
+        {text("embattleCombination"_key), kNoOutline},
+        {text("embattleResetDesc"_key), kNoOutline},
+    };
+    const Embattle& screen = waitFor<Embattle>();
+    EXPECT_THAT(outlinesAmiss(screen, inkOnTheBoard), testing::IsEmpty());
+    EXPECT_THAT(heldTintsAmiss(screen), testing::IsEmpty());
     press(Embattle::positionOf(8));
     screenshot("formation-tips");
+    waitFor(picture("main_tips_bg.png"));
+    EXPECT_THAT(outlinesAmiss(screen, inkOnTheBoard), testing::IsEmpty()) << "with the tips";
     lift(Embattle::positionOf(8));
 
     drag(Embattle::positionOf(kHeroSeat), Embattle::positionOf(Formation::kPoints - 1));

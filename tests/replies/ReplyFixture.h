@@ -7,6 +7,7 @@
 #include "data/player/GamePlayNetController.h"
 #include "engine/io/Files.h"
 #include "net/NetWorkGloble.h"
+#include "replies/NewProcess.h"
 #include "replies/Replies.h"
 #include "support/Folders.h"
 #include "support/SentRequests.h"
@@ -23,12 +24,14 @@ using support::takeToasts;
 using support::wordsOn;
 
 /// It has the sample pack's texts but no design tables: install those that a test needs. Only the community
-/// connection is built; building another succeeds.
+/// connection is built; building another succeeds. It starts and ends as a new process would, so that the tests of
+/// one program can share it.
 class ReplyFixture : public support::Stage, public testing::Test {
 protected:
     static constexpr int kPlayerId = 900;
 
     ReplyFixture() {
+        startLikeANewProcess();
         Files::setAssetRoot(support::assetsDir());
         Files::setWritableFolder(m_profile.path());
         TextResource::getInstance().loadBaseText();
@@ -37,7 +40,7 @@ protected:
         net.community.Build();
         addPlayer(kPlayerId);
     }
-    ~ReplyFixture() override { net.clearAll(); }
+    ~ReplyFixture() override { startLikeANewProcess(); }
 
     void addPlayer(int dbId) {
         state.addCharacter(kPlayerSlot, dbId);

@@ -38,6 +38,17 @@ protected:
                 return found;
         return nullptr;
     }
+    /// The first sprite or nine-slice under the node that shows this frame, or null.
+    static const Node* pictureShowing(const Node& node, std::string_view frame) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame().name == frame)
+            return sprite;
+        if (const auto* slice = dynamic_cast<const NineSlice*>(&node); slice && slice->frame().name == frame)
+            return slice;
+        for (const auto& child : node.children())
+            if (const Node* found = pictureShowing(*child, frame))
+                return found;
+        return nullptr;
+    }
     /// What lies under the label's words: the screen drawn without the label, within the box of the words.
     Pixels pixelsUnder(TextViewFT& label) {
         const Rect box = label.GetRenderSprite()->worldBox();

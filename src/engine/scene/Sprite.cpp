@@ -36,10 +36,13 @@ void Sprite::setSharedFrame(SharedFrame frame) {
     setContentSize(m_frame->size);
 }
 
-void Sprite::draw(Renderer& renderer, const Transform& world) {
+Transform Sprite::mirror() const {
     const Vec2 flips(m_flippedX, m_flippedY);
-    const Transform mirror = Transform::of(m_frame->size.at(flips), 0, Vec2(1, 1) - flips * 2);
-    renderer.draw(*m_frame, world * mirror, tint());
+    return Transform::of(m_frame->size.at(flips), 0, Vec2(1, 1) - flips * 2);
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& world) {
+    renderer.draw(*m_frame, world * mirror(), tint());
 }
 
 Ptr<NineSlice> NineSlice::create(SpriteFrame frame, Size insets) {

@@ -26,6 +26,8 @@ public:
     /// Flipping mirrors the picture in place, and not the children.
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    /// From the frame's points to the sprite's own, mirrored as the picture is drawn.
+    Transform mirror() const;
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;

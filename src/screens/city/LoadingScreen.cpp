@@ -13,7 +13,7 @@ constexpr float kBarWidth = 290;
 
 Ptr<TextViewFT> makeHint() {
     auto hint = ui::caption("", 18, {253, 254, 5});
-    hint->Prepare_Line(0, 780, 0);
+    hint->Prepare_Line(2, 780, 0);
     hint->ChangeText(labelled(text("Cmn_LoadingHintTitle"_key, "Hint"),
                               TextResource::getInstance().getRandomLoadingHint(playerState().getMainPlayerLevel())));
     return hint;

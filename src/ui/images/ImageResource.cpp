@@ -24,20 +24,22 @@ Ptr<MenuItem> usualButton(std::string_view normal, std::string_view disabled, Me
     return item;
 }
 
-std::vector<Ptr<TextViewFT>> petDetailLines(const SActorData& pet, float width) {
+std::vector<Ptr<TextViewFT>> petDetailLines(const SActorData& pet, float width, bool outlined) {
     constexpr int kFontSize = 18;
+    const auto line = outlined ? ui::caption : ui::label;
+    const auto paragraph = outlined ? ui::outlinedParagraph : ui::paragraph;
     const DataTools& data = DataTools::getInstance();
     std::vector lines{ui::caption(pet.name, kFontSize, QualityColors::pet(pet.quality))};
     if (const auto* lineup = data.getLineupById(pet.id)) {
         for (const int id : lineup->combinationIds) {
             if (const auto* combination = data.getCombinationDataById(id)) {
-                lines.push_back(ui::label(combination->name, kFontSize, ui::kCream));
-                lines.push_back(ui::paragraph(combination->description, kFontSize, kWhite, width));
+                lines.push_back(line(combination->name, kFontSize, ui::kCream));
+                lines.push_back(paragraph(combination->description, kFontSize, kWhite, width, 0, 2));
             }
         }
     }
     if (lines.size() == 1)
-        lines.push_back(ui::label(text("embattleNoCombination"_key, "No Combination"), kFontSize));
+        lines.push_back(line(text("embattleNoCombination"_key, "No Combination"), kFontSize, kWhite));
     return lines;
 }
 
@@ -133,13 +135,13 @@ Ptr<Node> createDefaultBGNode() {
     return createDefaultBGWithSize(kDesignSize);
 }
 
-Ptr<Node> createPetDetailNode(int actorId, float width, float sideMargin) {
+Ptr<Node> createPetDetailNode(int actorId, float width, float sideMargin, bool outlined) {
     constexpr float kMargin = 18, kGap = 5;
     const SActorData& pet = DataTools::getInstance().getActorDataById(actorId);
     if (!pet.exists())
         return nullptr;
 
-    const auto lines = petDetailLines(pet, width - 2 * sideMargin);
+    const auto lines = petDetailLines(pet, width - 2 * sideMargin, outlined);
     float height = 2 * kMargin - kGap;
     for (const auto& line : lines)
         height += line->contentSize().height + kGap;

@@ -44,7 +44,8 @@ Ptr<MenuItem> createDefaultMenuItemInBaseTexture(MenuItem::Callback callback = n
 Ptr<Node> createDefaultBGWithSize(Size size);
 Ptr<Node> createDefaultBGNode();
 
-/// A pet's name and combinations, around its own origin. Null for an unknown actor.
-Ptr<Node> createPetDetailNode(int actorId, float width = 291, float sideMargin = 18);
+/// A pet's name and combinations, around its own origin. Null for an unknown actor. The name is outlined, and the
+/// combinations too when `outlined`.
+Ptr<Node> createPetDetailNode(int actorId, float width = 291, float sideMargin = 18, bool outlined = false);
 
 } // namespace game::ImageResource

@@ -4,9 +4,13 @@
 
 namespace game {
 
-void ClipNode::visit(Renderer& renderer, const Transform& parentWorld) {
+Rect ClipNode::clipArea(const Transform& parentWorld) const {
     const Size size(m_clipSize.width * scale().x, m_clipSize.height * scale().y);
-    const Renderer::Scissor scissor(renderer, {parentWorld.apply(position()) - size.at(m_clipAnchor), size});
+    return {parentWorld.apply(position()) - size.at(m_clipAnchor), size};
+}
+
+void ClipNode::visit(Renderer& renderer, const Transform& parentWorld) {
+    const Renderer::Scissor scissor(renderer, clipArea(parentWorld));
     Node::visit(renderer, parentWorld);
 }
 

@@ -17,6 +17,8 @@ public:
     /// From the node's position to the point at these fractions of the rectangle.
     Vec2 GetAnchorPosition(Vec2 fraction) const { return m_clipSize.at(fraction - m_clipAnchor); }
     Vec2 GetOriginPosition() const { return GetAnchorPosition(anchor::kBottomLeft); }
+    /// The part of the screen that it clips to, under a parent drawn with this transform.
+    Rect clipArea(const Transform& parentWorld) const;
 
     void visit(Renderer& renderer, const Transform& parentWorld) override;
 

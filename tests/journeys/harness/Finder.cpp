@@ -17,11 +17,6 @@ namespace {
 /// A figure has no size; this much of it stands above its feet.
 constexpr Rect kFigureBody{-15, 0, 30, 70};
 
-template <class... Types>
-bool isOneOf(const Node& node) {
-    return (dynamic_cast<const Types*>(&node) || ...);
-}
-
 /// Many widgets draw around their origin, whatever their size says, so a holder is as large as what it shows.
 std::optional<Rect> drawnBox(const Node& node) {
     if (isOneOf<SkeletalFigure>(node))
@@ -192,7 +187,7 @@ Rect unionOf(const Rect& a, const Rect& b) {
 
 std::optional<Rect> clipOf(const Node& node) {
     if (const auto* clip = dynamic_cast<const ClipNode*>(&node))
-        return clip->worldTransform().apply(Rect(clip->GetOriginPosition(), clip->GetClipSize()));
+        return clip->clipArea(clip->parent() ? clip->parent()->worldTransform() : Transform());
     if (isOneOf<ScrollView>(node))
         return node.worldBox();
     return std::nullopt;

@@ -63,6 +63,11 @@ Finder node(std::function<bool(const T&)> matches = nullptr) {
 /// That very node, while it lives.
 Finder node(Node& wanted);
 
+template <class... Types>
+bool isOneOf(const Node& node) {
+    return (dynamic_cast<const Types*>(&node) || ...);
+}
+
 /// The smallest upright box around both.
 Rect unionOf(const Rect& a, const Rect& b);
 /// The part of the screen to which the node clips itself and its children, if it clips.

@@ -4,6 +4,7 @@
 #include "protocol/community/BattleMessages.h"
 #include "screens/battle/FakeArena.h"
 #include "screens/battle/ReplayFixture.h"
+#include "support/Styles.h"
 #include "ui/Panel.h"
 
 namespace game {
@@ -159,6 +160,13 @@ TEST_F(BattleModes, EachSidesCombinationOpensItsOwnTips) {
     screenshot("replay-arena");
     EXPECT_THAT(wordsOn(*battle), testing::IsSupersetOf({"Ann LV:20", "Bea LV:31", "Power: 3985", "Lake Band",
                                                          "Health +120", "Attack +10"}));
+    // The fighters' names have a dark outline of their own; the plates, buttons and tips have the captions'.
+    std::map<std::string, support::Outline, std::less<>> names;
+    for (const auto& [place, role] : battle->field().roles())
+        for (const support::OutlinedWords& name : support::shownOutlines(*role))
+            names.emplace(name.words, support::Outline{1, ui::kInk});
+    EXPECT_THAT(names, Contains(testing::Key("Bea")));
+    EXPECT_THAT(support::outlinesAmiss(*battle, names), testing::IsEmpty());
     tap({60, 404});
     EXPECT_THAT(wordsOn(*battle), Not(Contains("Health +120")));
     EXPECT_THAT(wordsOn(*battle), Contains("Attack +10"));

@@ -152,9 +152,11 @@ TEST_F(ActivityScreens, TheWindowsTabsListAndRewardBlocksStandWhereTheyAreSet) {
     ASSERT_TRUE(separator && next);
     EXPECT_FLOAT_EQ(separator->position().y - next->position().y, separator->contentSize().height / 2 + 10);
 
-    // The count-down's words are centred on the middle of the page.
+    // The count-down's words are centred on the middle of the page, green and plain.
     const auto* countDown = page.content().childByTag<TextViewFT>(Activity::kCountDownTag);
     ASSERT_TRUE(countDown && countDown->GetRenderSprite());
+    EXPECT_EQ(countDown->style().color, Color(0, 204, 0));
+    EXPECT_EQ(countDown->style().stroke.size, 0);
     EXPECT_NEAR(countDown->GetRenderSprite()->worldBox().centre().x,
                 page.content().toWorld({page.content().contentSize().width / 2, 0}).x, 0.5f);
 }

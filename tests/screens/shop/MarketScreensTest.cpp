@@ -3,6 +3,7 @@
 #include "screens/items/BagFixture.h"
 #include "screens/shop/market/LimitMerchant.h"
 #include "screens/shop/store/StoreTradeLayer.h"
+#include "ui/Palette.h"
 #include "ui/text/TextViewFT.h"
 
 namespace game {
@@ -48,12 +49,15 @@ TEST_F(MarketScreens, TheShelfShowsCountsPricesAndWhatIsBought) {
     // Only the first place holds anything on the bottom shelf's side of the list.
     EXPECT_FALSE(market.rowOf(5).childByTag(BlackMarket::kSlotTag + 5)->isVisible());
     EXPECT_EQ(words(market.rowOf(5), BlackMarket::kCountDownTag), "00:00:01");
-    // The count-down and its caption in plain white.
-    for (const TextViewFT* label : {market.rowOf(5).childByTag<TextViewFT>(BlackMarket::kCountDownTag),
-                                    labelShowing(market, text("BlackMall_NextRefresh"_key))}) {
+    // The title on its bar, and the count-down and its caption on the wood beneath the shelf, are words on dark
+    // ground: cream with the dark outline.
+    for (const TextViewFT* label :
+         {market.rowOf(5).childByTag<TextViewFT>(BlackMarket::kCountDownTag),
+          labelShowing(market, text("BlackMall_NextRefresh"_key)), labelShowing(market, text("BlackMall_Name"_key))}) {
         ASSERT_TRUE(label);
-        EXPECT_EQ(label->style().color, kWhite) << label->GetText();
-        EXPECT_EQ(label->style().stroke.size, 0) << label->GetText();
+        EXPECT_EQ(label->style().color, ui::kCream) << label->GetText();
+        EXPECT_EQ(label->style().stroke.size, 1) << label->GetText();
+        EXPECT_EQ(label->style().stroke.color, ui::kOutline) << label->GetText();
     }
 }
 

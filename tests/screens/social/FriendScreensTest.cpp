@@ -35,6 +35,14 @@ protected:
         return {portrait, bubble};
     }
 
+    /// None before the face button is first pressed.
+    static const Node* facePanel(const Node& chat) {
+        for (const auto& child : chat.children())
+            if (dynamic_cast<const ColorLayer*>(child.get()) && child->contentSize() == Size(240, 180))
+                return child.get();
+        return nullptr;
+    }
+
     static void collectLines(const Node& node, std::vector<const ChatLine*>& lines) {
         if (const auto* line = dynamic_cast<const ChatLine*>(&node))
             return lines.push_back(line);
@@ -92,12 +100,7 @@ TEST_F(FriendScreens, TheChatOutlinesWhoSpeaksInBlackAndSetsTheFriendsDataAsDraw
 TEST_F(FriendScreens, TheFacesOpenWithTheirCornerOnTheirPointAndAfterwardsCentredOverIt) {
     auto& chat = *scene().addChild(make<FriendChat>(kAda));
     step();
-    const auto faces = [&chat]() -> const Node* {
-        for (const auto& child : chat.children())
-            if (dynamic_cast<const ColorLayer*>(child.get()) && child->contentSize() == Size(240, 180))
-                return child.get();
-        return nullptr;
-    };
+    const auto faces = [&chat] { return facePanel(chat); };
     constexpr Vec2 kFaceButton{550, 37};
     const struct {
         bool shown;
@@ -109,6 +112,32 @@ TEST_F(FriendScreens, TheFacesOpenWithTheirCornerOnTheirPointAndAfterwardsCentre
         EXPECT_EQ(faces()->isVisible(), tap.shown);
         EXPECT_EQ(faces()->position(), tap.corner);
     }
+}
+
+// The send button stands 10 below the face button. Only a touch that the window itself takes closes the faces: one
+// between them does, a press of the send button, which its menu takes, does not.
+TEST_F(FriendScreens, TheFacesCloseOnATouchBesideThemAndStayOverASend) {
+    auto& chat = *scene().addChild(make<FriendChat>(kAda));
+    step();
+    const Node* controls = chat.childByTag(6);
+    ASSERT_TRUE(controls);
+    const Node* faceButton = controls->childByTag(1);
+    const Node* send = controls->childByTag(2);
+    ASSERT_TRUE(faceButton && send);
+    EXPECT_EQ(send->position().y, faceButton->position().y - 10);
+
+    const auto faces = [&chat] { return facePanel(chat); };
+    constexpr Vec2 kFaceButton{550, 37};
+    // Halfway between the first two faces of the bottom row, which stand 60 apart.
+    constexpr Vec2 kBetweenFaces{450 + 60, 57 + 30};
+    tap(kFaceButton);
+    ASSERT_TRUE(faces() && faces()->isVisible());
+    tap(kBetweenFaces);
+    EXPECT_FALSE(faces()->isVisible());
+    tap(kFaceButton);
+    ASSERT_TRUE(faces()->isVisible());
+    tap(send->toWorld(send->contentSize().centre()));
+    EXPECT_TRUE(faces()->isVisible());
 }
 
 // The message area's foot lies 65.5 points above the window's, 3 inside its panel.

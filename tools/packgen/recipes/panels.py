@@ -46,12 +46,13 @@ def frame(ctx, w, h, color="yellow", radius=8, width=7):
 
 
 @recipe
-def strip(ctx, w, h, color="ink/70", edge=None, fades="both"):
-    """A band behind a line of text, fading out to the `left`, the `right`, `both` sides or `none`."""
+def strip(ctx, w, h, color="ink/70", edge=None, fades="both", holds=0.78):
+    """A band behind a line of text, fading out to the `left`, the `right`, `both` sides or `none`; it holds its paint
+    from the share 1 - `holds` of its width to `holds`."""
     left, right = {"both": (0, 0), "left": (0, 1), "right": (1, 0), "none": (1, 1)}[fades]
 
     def faded(paint):
-        return draw.linear(0, 0, w, 0, fade(paint, left), (0.22, paint), (0.78, paint), fade(paint, right))
+        return draw.linear(0, 0, w, 0, fade(paint, left), (1 - holds, paint), (holds, paint), fade(paint, right))
 
     draw.shape(ctx, draw.rect(0, 0, w, h), faded(color))
     if edge:

@@ -18,7 +18,7 @@ Ptr<Node> createTaunt() {
     const int textId = enemyTalkId[Random::between(0, static_cast<int>(enemyTalkId.size()) - 1)];
     float y = 53;
     for (const std::string& line : BattleController::cutText(DataTools::getInstance().getStringById(textId), 90, 16)) {
-        bubble->place(ui::anchored(ui::label(line, 16, ui::kInk), anchor::kTopLeft), {59, y});
+        bubble->place(ui::anchored(ui::caption(line, 16, ui::kInk), anchor::kTopLeft), {59, y});
         y -= 18;
     }
     return bubble;

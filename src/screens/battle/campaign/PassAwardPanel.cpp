@@ -21,7 +21,7 @@ constexpr int kAwardItem = 676;
 PassAwardPanel::PassAwardPanel(int chapter, std::function<void()> onClosed) : m_chapter(chapter) {
     addChild(ImageResource::createDefaultBGWithSize(kWindow.size()));
     place(ui::background(12, {444, 206}), {400, 249});
-    place(ui::anchored(ui::label(text("battleSandtableDesc"_key), 20, ui::kInk), anchor::kLeft), {kLeft, 334});
+    place(ui::anchored(ui::caption(text("battleSandtableDesc"_key), 20, ui::kInk), anchor::kLeft), {kLeft, 334});
     buildPets();
     buildAward();
 
@@ -58,16 +58,16 @@ void PassAwardPanel::buildPets() {
 }
 
 void PassAwardPanel::buildAward() {
-    const auto passed = ui::label(text("battleSandtablePassed"_key), 20, ui::kInk);
+    const auto passed = ui::caption(text("battleSandtablePassed"_key), 20, ui::kInk);
     m_mapName = ui::caption("", 20, ui::kGold);
     ui::placeInRow(*this, {kLeft, 203}, 6, {passed, m_mapName});
 
     const auto item = Icons::createPropsIconSpriteByID(kAwardItem);
     ui::placeInRow(*this, {kLeft, 170}, 6,
-                   {ui::label(text("battleArenaCurrAward"_key), 20, ui::kInk),
+                   {ui::caption(text("battleArenaCurrAward"_key), 20, ui::kInk),
                     item ? ui::shrunkToWidth(item, 34) : nullptr,
-                    ui::label(format("%sX1", GamePlayNetController::getItemNameByID(kAwardItem)), 18, ui::kInk),
-                    ui::sprite("main_gold_icon.png"), ui::label(format("%sX2", text("Cmn_Gold"_key)), 18, ui::kInk)});
+                    ui::caption(format("%sX1", GamePlayNetController::getItemNameByID(kAwardItem)), 18, ui::kInk),
+                    ui::sprite("main_gold_icon.png"), ui::caption(format("%sX2", text("Cmn_Gold"_key)), 18, ui::kInk)});
 }
 
 } // namespace game

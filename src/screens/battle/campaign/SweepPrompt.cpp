@@ -27,8 +27,8 @@ SweepPrompt::SweepPrompt(int actorId, const Choices& choices) {
         };
     };
     const auto menu = addChild(make<Menu>());
-    menu->place(ui::standardButton(text("onhookSweep"_key), closing(choices.sweep)), {320, 153});
-    menu->place(ui::standardButton(text("onhookBattle"_key), closing(choices.battle)), {480, 153});
+    menu->place(ui::greyingButton(text("onhookSweep"_key), closing(choices.sweep)), {320, 153});
+    menu->place(ui::greyingButton(text("onhookBattle"_key), closing(choices.battle)), {480, 153});
     menu->place(ui::closeButton(closing(choices.close)), {kWindow.right() - 10, kWindow.top() - 10});
 }
 

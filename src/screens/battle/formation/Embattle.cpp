@@ -162,7 +162,8 @@ void Embattle::updateNewPlayer() {
         const Vec2 from = positionOf(kFirstListed),
                    to = positionOf(static_cast<int>(emptySeat - m_formation.seats.begin()));
         m_guide->addChild(GuideMaker::pointerAt(boxOf(kFirstListed), GuidePointer::DragLeft));
-        m_guide->place(ImageResource::createGuideDragHand(from, to), from);
+        // This hand hangs from its top-left corner, where the tutorial's other hands hang from their top middle.
+        m_guide->place(ui::anchored(ImageResource::createGuideDragHand(from, to), anchor::kTopLeft), from);
     }
 }
 
@@ -211,7 +212,7 @@ void Embattle::highlight(std::optional<int> point) {
 
 void Embattle::showTips(int actorId, Vec2 touch) {
     constexpr float kWidth = 240, kGap = 30;
-    const auto tips = addChild(ImageResource::createPetDetailNode(actorId, kWidth, 10), kTipsZ);
+    const auto tips = addChild(ImageResource::createPetDetailNode(actorId, kWidth, 10, true), kTipsZ);
     if (!tips)
         return;
     m_tips = tips;

@@ -49,7 +49,7 @@ Ptr<TextViewFT> dropName(const SItemData& item, float room) {
     const Color color = QualityColors::item(item.quality);
     auto label = ui::caption(item.name, 18, color);
     if (const size_t space = item.name.rfind(' '); label->contentSize().width > room && space != std::string::npos)
-        label = ui::paragraph(std::string(item.name).replace(space, 1, "\n"), 11, color, kDropPitch, 2, -2);
+        label = ui::outlinedParagraph(std::string(item.name).replace(space, 1, "\n"), 11, color, kDropPitch, 2, -2);
     return ui::shrunkToWidth(label, room);
 }
 
@@ -77,9 +77,8 @@ ResultScroll::ResultScroll(float height, std::string_view title, std::optional<f
 
 void ResultScroll::addButtons(const ResultPanels::Actions& actions, float bottom, Vec2 replayAnchor) {
     if (actions.close)
-        m_menu->place(
-            ui::anchored(ui::standardButton(text("Cmn_OK"_key), actions.close, 18, ui::kCream), anchor::kBottom),
-            {kMiddle, bottom});
+        m_menu->place(ui::anchored(ui::greyingButton(text("Cmn_OK"_key), actions.close), anchor::kBottom),
+                      {kMiddle, bottom});
     if (actions.replay)
         m_menu->place(ui::anchored(ui::button("ui_battle_replaybutton_normal.png", actions.replay), replayAnchor),
                       {kMiddle + 150, bottom});

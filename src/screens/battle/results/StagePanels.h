@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// How a lose panel writes its words: the campaign's plainly, the activities' with the captions' outline, the star
+/// How a lose panel writes its words: the campaign's and the activities' with the captions' outline, the star
 /// challenge's line under the gains at its captions' size.
 struct LoseWords {
     int descriptionSize = 20;

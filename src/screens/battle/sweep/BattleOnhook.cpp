@@ -67,7 +67,7 @@ void BattleOnhook::buildList() {
     place(ui::caption(text("onhookPromptTitle"_key), 20, ui::kGold), {kReports.centre().x, kReports.top() - 18});
     float y = kReports.top() - 34;
     for (const std::string& line : BattleController::cutText(text("onhookPrompt"_key), kReports.width - 6, 18)) {
-        place(ui::anchored(ui::label(line, 16, ui::kInk), anchor::kTop), {kReports.centre().x, y});
+        place(ui::anchored(ui::caption(line, 16, ui::kInk), anchor::kTop), {kReports.centre().x, y});
         y -= 18;
     }
 
@@ -85,11 +85,12 @@ void BattleOnhook::buildControls() {
     m_checkMark = m_autoSellBox->place(ui::sprite("main_check_box_0_on.png"), m_autoSellBox->contentSize().centre());
     setAutoSell(false);
     addLine(text("onhookAutoSell"_key), 166)->setX(kTextLeft + 44);
-    m_startButton = addButton(text("onhookSweep"_key), {kControls.centre().x, 108}, [this] { onStart(); });
+    m_startButton =
+        addButton(ui::greyingButton(text("onhookSweep"_key), [this] { onStart(); }), {kControls.centre().x, 108});
 }
 
 Ptr<TextViewFT> BattleOnhook::addLine(std::string_view words, float y) {
-    return place(ui::anchored(ui::label(words, 20, ui::kInk), anchor::kLeft), {kTextLeft, y});
+    return place(ui::anchored(ui::caption(words, 20, ui::kInk), anchor::kLeft), {kTextLeft, y});
 }
 
 void BattleOnhook::showRuns(size_t count) {
@@ -111,7 +112,7 @@ Ptr<TableCell> BattleOnhook::cellAt(TableView& table, int run) const {
     // What would run into the next cell goes into a second column.
     const float width = std::ssize(*report) > kLinesPerColumn ? kColumnWidth : kCellSize.width;
     for (int i = 0; i < std::ssize(*report); ++i) {
-        const auto line = ui::shrunkToWidth(ui::label((*report)[i], 16, ui::kInk), width);
+        const auto line = ui::shrunkToWidth(ui::caption((*report)[i], 16, ui::kInk), width);
         cell->place(ui::anchored(line, anchor::kTopLeft),
                     {i / kLinesPerColumn * kColumnWidth, top - 2 - (i % kLinesPerColumn + 1) * kLinePitch});
     }

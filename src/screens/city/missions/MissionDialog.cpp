@@ -34,11 +34,14 @@ struct Look {
 };
 
 Look lookOf(const Mission& mission) {
-    if (!missionController().isAccepted(mission.id))
+    const MissionController& missions = missionController();
+    if (!missions.isAccepted(mission.id))
         return {"ui_mainwindows_quest_receiveicon.png", "missionNoAlready"_key, kGreen, "missionNowAccept"_key};
-    if (missionController().canHandIn(mission))
+    if (missions.canHandIn(mission))
         return {"ui_mainwindows_quest_completeicon.png", "missionAlready"_key, kGreen, "bossGetAward"_key};
-    return {"ui_mainwindows_quest_uncompleteicon.png", "missionUnfinish"_key, kWhite, "missionNowgo"_key};
+    // A new-player mission whose goal is met, still waiting for the server's word, is told in the green of one done.
+    const Color stateColor = missions.isCanComplete(mission) ? kGreen : kWhite;
+    return {"ui_mainwindows_quest_uncompleteicon.png", "missionUnfinish"_key, stateColor, "missionNowgo"_key};
 }
 
 bool wantsPointer(const Mission& mission) {

@@ -248,7 +248,7 @@ void Activity::addRewardBlock(const SActivityData& activity, int r) {
     const auto heading =
         m_content->place(ui::anchored(ui::label(text("Activity_award"_key), kFontSize, kAwardRed), anchor::kTopLeft),
                          {kMargin, m_cursor}, {}, kAwardTag + r);
-    m_content->place(ui::caption("", kFontSize, CommonMethods::findColorByMark("G")),
+    m_content->place(ui::label("", kFontSize, CommonMethods::findColorByMark("G")),
                      {width / 2, m_cursor - heading->contentSize().height / 2}, {}, kCountDownTag + r);
     m_cursor -= kPrizeDrop;
 

@@ -95,7 +95,8 @@ BlackMarket::BlackMarket(Shop shop, int touchPriority, TextKey caption)
 BlackMarket::BlackMarket() : BlackMarket(Shop::BlackMarket, TouchPriority::kBlackMarket, "BlackMall_NextRefresh"_key) {
     addChild(ImageResource::createDefaultBGNode(), kBehind);
     addCloseButton(kDesignSize.at(anchor::kTopRight))->setAnchorPoint(anchor::kTopRight);
-    place(ui::caption(text("BlackMall_Name"_key), kTitleFontSize), {kDesignSize.width / 2, kDesignSize.height - 30});
+    place(ui::caption(text("BlackMall_Name"_key), kTitleFontSize, ui::kCream),
+          {kDesignSize.width / 2, kDesignSize.height - 30});
     const auto restock = m_bottom->addChild(make<Menu>(TouchPriority::kBlackMarketMenus));
     restock->place(ui::standardButton(
                        text("BlackMall_GoldRefurbish"_key), [this] { menu_GoldRefurbish(); }, kFontSize),
@@ -122,9 +123,10 @@ void BlackMarket::buildShelves(TextKey caption) {
 
     m_bottom = place(make<Node>(), {left, middle - kBottomHalf.height});
     m_bottom->addChild(mirroredPair("texture/blackMarket/blackmarket_item_bak_bottom.png", kBottomHalf));
-    const auto words = m_bottom->place(ui::anchored(ui::label(text(caption), kFontSize), anchor::kRight),
+    // Words on the dark wood beneath the bottom shelf.
+    const auto words = m_bottom->place(ui::anchored(ui::caption(text(caption), kFontSize, ui::kCream), anchor::kRight),
                                        {kBottomHalf.width - 90, kFooter / 2});
-    m_bottom->place(ui::anchored(ui::label(format("%02d:%02d:%02d", 0, 0, 0), kFontSize), anchor::kLeft),
+    m_bottom->place(ui::anchored(ui::caption(format("%02d:%02d:%02d", 0, 0, 0), kFontSize, ui::kCream), anchor::kLeft),
                     words->position() + Vec2(kPriceGap * 2, 0), {}, kCountDownTag);
 }
 

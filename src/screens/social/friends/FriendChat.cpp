@@ -70,7 +70,7 @@ FriendChat::FriendChat(int friendId) : m_friendId(friendId), m_ownId(playerState
     m_faceButtonRect = faceButton->boundingBox();
     const auto send = ui::button("main_button_0_normal.png", [this] { sendMessage(); });
     ui::addCaption(*send, text("Cmn_Send"_key), kFontSize, ui::kCream);
-    controls->place(send, {m_faceButtonRect.right() + 20 + send->contentSize().width / 2, 37}, 0, 2);
+    controls->place(send, {m_faceButtonRect.right() + 20 + send->contentSize().width / 2, 37 - 10}, 0, 2);
 
     initLeftContent(messagePanel);
     initRightContent(rightPanel);
@@ -152,8 +152,7 @@ void FriendChat::scrollTo(float offset, float seconds) {
 }
 
 bool FriendChat::onTouchBegan(const Touch& touch) {
-    if (m_faces && m_faces->isVisible() && !m_faceButtonRect.contains(touch.location) &&
-        !m_faces->containsWorldPoint(touch.location))
+    if (!m_faceButtonRect.contains(touch.location))
         hideFace();
     return true;
 }
@@ -173,7 +172,6 @@ void FriendChat::onTouchEnded(const Touch&) {
 
 void FriendChat::sendMessage() {
     playerState().idle.noteInput();
-    hideFace();
     const std::string words = Filter::getInstance().checkContent(m_input->GetInputText());
     if (friends().isTheSpecifiedFriendOnline(m_friendId))
         friends().sendMessage(m_friendId, words);

@@ -231,18 +231,8 @@ protected:
         const auto request = sent.last<ItemMakeRequest>().value();
         return {request.petDbId, request.productId, static_cast<int>(request.count), request.index, request.flags};
     }
-    static const Node* findPicture(const Node& node, std::string_view frame) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame().name == frame)
-            return sprite;
-        if (const auto* slice = dynamic_cast<const NineSlice*>(&node); slice && slice->frame().name == frame)
-            return slice;
-        for (const auto& child : node.children())
-            if (const auto* found = findPicture(*child, frame))
-                return found;
-        return nullptr;
-    }
     void tickKeepLevel() {
-        const Node* box = findPicture(*dialog(), "main_check_box_0_off.png");
+        const Node* box = pictureShowing(*dialog(), "main_check_box_0_off.png");
         ASSERT_TRUE(box);
         tap(box->worldBox().centre());
         run(0.5f);
@@ -311,7 +301,7 @@ TEST_F(UpgradePanel, EveryWordOfTheKeepLevelDialogStaysOnItsPaper) {
         ASSERT_TRUE(dialog());
         const int keep = playersWeapon()->getUpgradeKeepOriginalLevelCostGold();
         EXPECT_TRUE(findShownLabel(*dialog(), formatText("Cmn_CostGoldKeepLevel_tip"_key, keep))) << quality;
-        const Node* paper = findPicture(*dialog(), "base_splice_bg_0_center_bg.png");
+        const Node* paper = pictureShowing(*dialog(), "base_splice_bg_0_center_bg.png");
         ASSERT_TRUE(paper);
         const Rect inside = paper->worldBox();
         std::vector<const TextViewFT*> labels;
