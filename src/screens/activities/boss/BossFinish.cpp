@@ -53,7 +53,10 @@ void BossFinish::buildKill(const SBossBattleResult& result) {
     }
     const float lastRow = isKiller ? 145 : 220;
     addRow(lastRow, text("bossKillRole"_key), result.killerName);
-    addButton(ui::anchored(endButton(text("bossGetAward"_key)), anchor::kBottom), {kMiddle, lastRow - 75});
+    addButton(ui::anchored(ui::greyingButton(
+                               text("bossGetAward"_key), [this] { end(); }, kFontSize),
+                           anchor::kBottom),
+              {kMiddle, lastRow - 75});
 }
 
 void BossFinish::buildTimeOut(const SBossBattleResult& result) {
@@ -63,7 +66,9 @@ void BossFinish::buildTimeOut(const SBossBattleResult& result) {
     addRow(y + 34, text("bossHurtAward"_key), "", ui::kGold);
     addFigureRow(y + 10, text("bossMoney"_key, "Money"), result.damageMoney, ui::kCream);
     addFigureRow(y - 14, text("bossExp"_key, "exp"), result.damageExperience, ui::kCream);
-    addButton(endButton(text("Cmn_OK"_key)), {kMiddle, y - 58});
+    addButton(ui::greyingButton(
+                  text("Cmn_OK"_key), [this] { end(); }, kFontSize),
+              {kMiddle, y - 58});
 }
 
 void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {
@@ -81,12 +86,6 @@ void BossFinish::addRow(float y, std::string_view caption, Color color, std::str
     if (!value.empty())
         place(ui::anchored(ui::shrunkToWidth(ui::caption(value, kFontSize, valueColor), kRoom), anchor::kLeft),
               {kMiddle, y});
-}
-
-Ptr<MenuItem> BossFinish::endButton(std::string_view words) {
-    auto button = ui::button("main_button_0_normal.png", [this] { end(); });
-    ui::addCaption(*button, words, kFontSize, ui::kCream);
-    return button;
 }
 
 void BossFinish::end() {

@@ -20,8 +20,6 @@ private:
     /// An amount, in gold whatever its caption's colour.
     void addFigureRow(float y, std::string_view caption, uint32_t figure, Color color = ui::kInk);
     void addRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor);
-    /// One picture, greyed while held.
-    Ptr<MenuItem> endButton(std::string_view words);
     void end();
 
     SheetHandle m_sheet{kWorldBossSheet};

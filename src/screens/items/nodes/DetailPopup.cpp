@@ -40,13 +40,7 @@ void DetailPopup::addText(int tag, std::string_view words, int fontSize, Color c
 
 void DetailPopup::addParagraph(int tag, std::string_view words, int fontSize, Color color, int lineGap, float width) {
     if (!words.empty())
-        addLine(tag,
-                TextViewFT::create(words, {.fontSize = fontSize,
-                                           .color = color,
-                                           .stroke = ui::kCaptionStroke,
-                                           .wrapWidth = static_cast<int>(width),
-                                           .lineGap = lineGap}),
-                false);
+        addLine(tag, ui::outlinedParagraph(words, fontSize, color, width, 0, lineGap), false);
 }
 
 void DetailPopup::addDivider(int tag) {
