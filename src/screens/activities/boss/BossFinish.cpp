@@ -72,15 +72,15 @@ void BossFinish::buildTimeOut(const SBossBattleResult& result) {
 }
 
 void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {
-    addRow(y, caption, color, value, color);
+    placeRow(y, caption, color, value, color);
 }
 
 void BossFinish::addFigureRow(float y, std::string_view caption, uint32_t figure, Color color) {
-    addRow(y, caption, color, std::to_string(figure), ui::kGold);
+    placeRow(y, caption, color, std::to_string(figure), ui::kGold);
 }
 
 // Each half of the scroll holds its words, shrunk if they are longer.
-void BossFinish::addRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor) {
+void BossFinish::placeRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor) {
     constexpr float kRoom = kScroll.width / 2 - 16;
     place(ui::anchored(ui::shrunkToWidth(ui::caption(caption, kFontSize, color), kRoom), anchor::kRight), {kMiddle, y});
     if (!value.empty())

@@ -19,7 +19,7 @@ private:
     void addRow(float y, std::string_view caption, std::string_view value, Color color = ui::kInk);
     /// An amount, in gold whatever its caption's colour.
     void addFigureRow(float y, std::string_view caption, uint32_t figure, Color color = ui::kInk);
-    void addRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor);
+    void placeRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor);
     void end();
 
     SheetHandle m_sheet{kWorldBossSheet};
