@@ -1,4 +1,5 @@
 #include "features/city/path/FindPath.h"
+#include "features/city/path/WalkPlan.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +154,15 @@ TEST(FindPath, ABlockedGoalMovesDownItsColumnElseUp) {
     EXPECT_EQ(map.findReplacer({0, 1}), (Cell{0, 3}));
     EXPECT_EQ(map.findReplacer({1, 2}), (Cell{1, 0}));
     EXPECT_EQ(map.findReplacer({2, 1}), (Cell{2, 1}));
+}
+
+TEST(FindPath, ABarrierIsLookedForOnlyAlongTheSegment) {
+    const FindPath map(gridOf({"..", "..", ".#"}), {32, 32});
+    EXPECT_TRUE(map.hasBarrier({16, 16}, {48, 16}));
+    // Half a tile past the left end lies on the barrier, but beyond the right end.
+    EXPECT_FALSE(map.hasBarrier({25, 16}, {30, 16}));
+    // So a tap beside the hero, by the barrier, walks to the middle of the hero's tile.
+    EXPECT_EQ(planWalk(map, {32, 32}, {25, 16}, {30, 16}), (Cells{{0, 2}}));
 }
 
 TEST(FindPath, AWalkKeepsOnlyItsTurns) {

@@ -159,6 +159,23 @@ TEST_F(Replay, TheFirstOrderWaitsLongerInAStageThanInADuel) {
     EXPECT_EQ(framesToFirstOrder(Battle::createArena("Bea", 3)), 110);
 }
 
+TEST_F(Replay, TheScreenHoldsStillWhileTheBattlePausesBetweenOrders) {
+    seat(0, 4);
+    seat(9, 2004);
+    write.tick(0, buff::kPoison, -1);
+    write.attack({.attackerId = 0, .targetId = 9});
+    battle = scene().addChild(Battle::createArena("Bea", 3));
+    runUntil([&] { return battle->playback().playedCount() == 1; });
+    // As a blow would, just as the pause begins.
+    const_cast<Battlefield&>(battle->field()).setShake();
+    for (int frame = 0; frame < Playback::kFramesBetweenOrders; ++frame) {
+        step();
+        EXPECT_EQ(battle->position().y, 0) << frame;
+    }
+    EXPECT_LE(runUntil([&] { return battle->position().y == 30; }), 3);
+    EXPECT_EQ(runUntil([&] { return battle->position().y == -25; }), 3);
+}
+
 TEST_F(Replay, AnEmptyScriptAnUnknownOrderAndAnUnknownFighterAllComeToAnEnd) {
     open();
     playThrough();

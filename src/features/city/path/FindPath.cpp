@@ -39,10 +39,13 @@ bool FindPath::hasBarrier(Vec2 a, Vec2 b) const {
         return touchesBarrier(pointOnLine(a, b, static_cast<float>(value), alongX));
     };
 
+    // Samples stay within the segment, so a step shorter than half a tile meets nothing. With tiles of an odd size
+    // the later samples follow from the first.
     const int first = low + tile / 2;
+    if (first > high)
+        return false;
     if (blockedAt(first))
         return true;
-    // With tiles of an odd size the later samples follow from the first.
     for (int value = (tile % 2 == 0 ? low : first) + tile; value <= high; value += tile)
         if (blockedAt(value))
             return true;

@@ -17,11 +17,14 @@ Playback::Playback(Battlefield& field, const BattleScript& script, bool pauseFir
 void Playback::step(float dt) {
     if (m_over || ++m_frameCount <= kIdleFrames)
         return;
+    // The screen holds where it is while the battle pauses between orders.
+    if (m_pauseFrames > 0) {
+        --m_pauseFrames;
+        return;
+    }
     if (m_frameCount % kFramesPerShake == 0)
         m_shakeOffset = m_field.stepShake();
-    if (m_pauseFrames > 0)
-        --m_pauseFrames;
-    else if (m_plans.empty())
+    if (m_plans.empty())
         finish();
     else if ((m_current || beginOrder()) && m_current->step(dt))
         finishOrder();

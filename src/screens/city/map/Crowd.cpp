@@ -18,7 +18,7 @@ int shownLimit() {
 
 } // namespace
 
-Crowd::Crowd(Node& layer) : m_layer(layer) {
+Crowd::Crowd(Node& layer, float mapWidth) : m_layer(layer), m_mapWidth(mapWidth) {
     const auto listen = [this](std::string_view name, Observer observer) {
         m_notices.push_back(observe(name, std::move(observer)));
     };
@@ -127,9 +127,11 @@ void Crowd::setPet(Party& party, int petActorId) {
         party.pet->removeFromParent();
     Player& owner = *party.player;
     party.pet = petActorId != 0 && petActorId != kNoId ? PetFollow::create(owner, petActorId) : nullptr;
+    // Behind its owner, yet on the map.
     const auto width = static_cast<float>(owner.figureWidth());
     const float behind = owner.position().x - width;
-    m_layer.place(party.pet, {behind < 0 ? width : behind, owner.position().y});
+    const float x = behind < 0 ? width : behind > m_mapWidth ? m_mapWidth - width : behind;
+    m_layer.place(party.pet, {x, owner.position().y});
 }
 
 void Crowd::showFollowPet(const MsgRspObject_SHOWFOLLOWPET& notice) {

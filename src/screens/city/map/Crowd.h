@@ -11,8 +11,8 @@ struct MsgRspObject_SHOWFOLLOWPET;
 /// Follows the server's notices of who comes, who leaves and whose pet is out.
 class Crowd {
 public:
-    /// The figures become children of `layer`.
-    explicit Crowd(Node& layer);
+    /// The figures become children of `layer`, on a map `mapWidth` wide.
+    Crowd(Node& layer, float mapWidth);
 
     /// Null until it is set.
     Player* mainPlayer() const { return m_own.player.get(); }
@@ -50,6 +50,7 @@ private:
     void showFollowPet(const MsgRspObject_SHOWFOLLOWPET& notice);
 
     Node& m_layer;
+    float m_mapWidth;
     Party m_own;
     /// In the order they came.
     std::vector<Party> m_others;

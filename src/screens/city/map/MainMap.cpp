@@ -39,7 +39,8 @@ Ptr<MainMap> MainMap::create(int cityId) {
 
 MainMap::MainMap(int cityId, Ptr<TMXAloneMap> tileMap)
     : m_cityId(cityId), m_tileMap(addChild(std::move(tileMap))),
-      m_persons(m_tileMap->getChildByOrder(TMXAloneMap::kPersons)), m_crowd(m_persons), m_landmarks(*m_tileMap),
+      m_persons(m_tileMap->getChildByOrder(TMXAloneMap::kPersons)), m_crowd(m_persons, m_tileMap->contentSize().width),
+      m_landmarks(*m_tileMap),
       m_touchMarker(m_tileMap->getChildByOrder(TMXAloneMap::kTouchMarker).addChild(make<Node>())) {
     if (const TmxLayer* barriers = m_tileMap->getPhysicalLayer())
         m_pathFinder.emplace(gridOf(*barriers), m_tileMap->tileSize());
