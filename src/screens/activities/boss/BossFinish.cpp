@@ -14,7 +14,7 @@ namespace {
 constexpr float kMiddle = kDesignSize.width / 2;
 constexpr int kFontSize = 18;
 constexpr Rect kScroll{{kMiddle - 335 / 2.0f, (kDesignSize.height - 355) * 0.4f}, {335, 355}};
-constexpr Color kTitle{52, 20, 7}, kHeading{150, 60, 10};
+constexpr Color kTitle{52, 20, 7};
 /// These ranks get more than gold, so no amount is named for them.
 constexpr int kLastTopRank = 5;
 
@@ -38,8 +38,8 @@ BossFinish::BossFinish() : Panel(TouchPriority::kBossResult, TouchPriority::kBos
 void BossFinish::buildKill(const SBossBattleResult& result) {
     addChild(ui::scroll(kScroll));
     place(ui::label(text("bossKillAward"_key), 25, kTitle), {kMiddle, 345});
-    addRow(320, text("bossRankAward"_key), rankAwardOf(result), kHeading);
-    addRow(295, text("bossHurtAward"_key), "", kHeading);
+    addRow(320, text("bossRankAward"_key), rankAwardOf(result));
+    addRow(295, text("bossHurtAward"_key), "");
     addRow(270, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney));
     addRow(245, text("bossExp"_key, "exp"), std::to_string(result.damageExperience));
 
@@ -47,12 +47,12 @@ void BossFinish::buildKill(const SBossBattleResult& result) {
     if (isKiller) {
         place(ui::anchored(ui::sprite("ui_shijieboss_zuizhongjisha.png"), anchor::kBottomRight),
               {kScroll.right(), kScroll.y});
-        addRow(220, text("bossKillEnd"_key), "", kHeading);
+        addRow(220, text("bossKillEnd"_key), "");
         addRow(195, text("bossAwardMoney"_key, "Money"), std::to_string(result.killMoney));
         addRow(170, text("bossAwardExp"_key, "exp"), std::to_string(result.killExperience));
     }
     const float lastRow = isKiller ? 145 : 220;
-    addRow(lastRow, text("bossKillRole"_key), result.killerName, kHeading);
+    addRow(lastRow, text("bossKillRole"_key), result.killerName);
     addButton(ui::anchored(ui::standardButton(text("bossGetAward"_key), [this] { end(); }), anchor::kBottom),
               {kMiddle, lastRow - 75});
 }
@@ -60,8 +60,8 @@ void BossFinish::buildKill(const SBossBattleResult& result) {
 void BossFinish::buildTimeOut(const SBossBattleResult& result) {
     const float y = kDesignSize.height / 2;
     place(ui::sprite("texture/other/ui_shijieboss_dikuang.png"), kDesignSize.centre());
-    place(ui::caption(text("bossTimeOut"_key), kFontSize, ui::kGold), {kMiddle, y + 66});
-    addRow(y + 34, text("bossHurtAward"_key), "", ui::kGold);
+    place(ui::caption(text("bossTimeOut"_key), kFontSize, ui::kCream), {kMiddle, y + 66});
+    addRow(y + 34, text("bossHurtAward"_key), "", ui::kCream);
     addRow(y + 10, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney), ui::kCream);
     addRow(y - 14, text("bossExp"_key, "exp"), std::to_string(result.damageExperience), ui::kCream);
     addButton(ui::standardButton(
