@@ -192,6 +192,7 @@ TEST_F(BattleModes, EachSidesCombinationOpensItsOwnTips) {
     tap({740, 404});
     EXPECT_NEAR(tipsLineTop(*cross, "Attack +20"), 62 + 20, 1);
     EXPECT_NEAR(tipsLineTop(*cross, "Attack +10"), 62 + 20, 1);
+    screenshot("replay-cross-tips");
 }
 
 /// An empty stage's guards come with no name: the other side shows no name, fight power or combination, and the
