@@ -41,13 +41,13 @@ SitDialog::SitDialog(uint32_t experience, bool offline)
         buildSeated(experience);
         return;
     }
-    place(ui::label(amountText("sitOffLineExp"_key, experience), kFontSize), kCentre + Vec2(0, 10));
+    place(ui::caption(amountText("sitOffLineExp"_key, experience), kFontSize), kCentre + Vec2(0, 10));
     addButton(text("Cmn_OK"_key, "enter"), kCentre - Vec2(0, 30), [this] { close(); });
 }
 
 void SitDialog::buildSeated(uint32_t experience) {
-    place(ui::label(text("sitDialogSit"_key), kFontSize), kCentre + Vec2(0, 25));
-    const auto amount = place(ui::label(amountText("Cmn_Obain_Exp"_key, experience), kFontSize), kCentre);
+    place(ui::caption(text("sitDialogSit"_key), kFontSize), kCentre + Vec2(0, 25));
+    const auto amount = place(ui::caption(amountText("Cmn_Obain_Exp"_key, experience), kFontSize), kCentre);
     listen(notify::kUpdateSitDialog,
            [amount](const IntPayload& total) { amount->ChangeText(amountText("Cmn_Obain_Exp"_key, total.value)); });
     addButton(text("Cmn_CANCEL"_key, "cancel"), kCentre - Vec2(0, 40), [this] { standUp(); });

@@ -114,6 +114,11 @@ const Allowed kAllowed[] = {
      "the daily notice hangs its news from the board's top edge, its first 20-point line 10 below it, so that the "
      "line reaches 3 points into the foot of the heading's ribbon, centred on that edge",
      {.bottom = 4}},
+    {"%d/48",
+     "props_bag_num_bg.png",
+     "the bag's count of open grids, 18 points and outlined as every label of the bag, starts 4 points inside its "
+     "52-point plate, so that its four figures, 56 points wide, run 8 points past the plate's right end",
+     {.right = 9}},
     // A first-use pointer, 100 by 42 points, lies beside the button it points at, over what stands beyond it.
     {"Cmn_Compose_Auto",
      "main_guide_arrow.png",

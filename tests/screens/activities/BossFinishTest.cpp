@@ -4,6 +4,9 @@
 #include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "screens/ScreenFixture.h"
+#include "screens/activities/SitDialog.h"
+#include "screens/activities/boss/BossTimer.h"
+#include "support/Styles.h"
 
 namespace game {
 namespace {
@@ -61,6 +64,15 @@ TEST_F(BossResultPanel, EachFormsHeadingsAreWrittenLikeItsRows) {
     }
 }
 
+TEST_F(BossResultPanel, TheRankAwardNamesItsGoldOnlyBelowTheFifthPlace) {
+    const std::pair<uint16_t, std::string> ranks[] = {{5, "No. 5 "}, {6, "No. 6 300 Gold"}};
+    for (const auto& [rank, words] : ranks) {
+        battleController().worldBoss.result = {.outcome = Outcome::Killed, .myRank = rank, .rankGold = 300};
+        const auto panel = make<BossFinish>();
+        EXPECT_TRUE(labelShowing(*panel, words)) << words;
+    }
+}
+
 TEST_F(BossResultPanel, TheTimeOutsOkIsCaptionedPale) {
     battleController().worldBoss.result = {.outcome = Outcome::Survived};
     const auto panel = make<BossFinish>();
@@ -68,6 +80,71 @@ TEST_F(BossResultPanel, TheTimeOutsOkIsCaptionedPale) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->style().fontSize, 18);
     EXPECT_EQ(ok->style().color, Color(255, 255, 212));
+}
+
+TEST_F(BossResultPanel, EveryWordOfTheBossPanelsAndTheSitPopupCarriesTheCaptionsOutline) {
+    const protocol::SBossBattleResult killed{.outcome = Outcome::Killed,
+                                             .myRank = 6,
+                                             .rankGold = 300,
+                                             .damageMoney = 2324,
+                                             .damageExperience = 1162,
+                                             .killerDbId = static_cast<int>(playerState().getMainPlayerDBID()),
+                                             .killMoney = 20000,
+                                             .killExperience = 5000,
+                                             .killerName = "Aldric"};
+    const struct {
+        const char* panel;
+        std::function<Ptr<Node>()> open;
+        /// Figures among its words, drawn in gold.
+        std::vector<std::string> figures;
+    } panels[] = {
+        {"the kill award",
+         [&] {
+             battleController().worldBoss.result = killed;
+             return make<BossFinish>();
+         },
+         {"2324", "1162", "20000", "5000"}},
+        {"the time-out",
+         [] {
+             battleController().worldBoss.result = {
+                 .outcome = Outcome::Survived, .damageMoney = 6468, .damageExperience = 3234};
+             return make<BossFinish>();
+         },
+         {"6468", "3234"}},
+        {"the revive countdown",
+         [] {
+             battleController().worldBoss.reviveCooldown = 12.6f;
+             return make<BossTimer>();
+         },
+         {}},
+        {"the sit popup", [] { return make<SitDialog>(40, false); }, {}},
+        {"the offline popup", [] { return make<SitDialog>(900, true); }, {}},
+    };
+    for (const auto& each : panels) {
+        const Ptr<Node> panel = each.open();
+        EXPECT_THAT(support::outlinesAmiss(*panel), testing::IsEmpty()) << each.panel;
+        for (const std::string& figure : each.figures) {
+            const TextViewFT* label = labelShowing(*panel, figure);
+            ASSERT_TRUE(label) << figure << " on " << each.panel;
+            EXPECT_EQ(label->style().color, Color(255, 196, 29)) << figure << " on " << each.panel;
+        }
+    }
+}
+
+TEST_F(BossResultPanel, TheAwardsButtonIsOnePictureGreyedWhileHeldUnderAPaleCaption) {
+    for (const Outcome outcome : {Outcome::Killed, Outcome::Survived}) {
+        battleController().worldBoss.result = {.outcome = outcome};
+        const auto panel = make<BossFinish>();
+        const MenuItem* button = buttonShowing(*panel, "main_button_0_normal.png");
+        ASSERT_TRUE(button);
+        const auto* held = dynamic_cast<const Sprite*>(button->selectedPicture());
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->frame().name, "main_button_0_normal.png");
+        EXPECT_EQ(held->color(), Color(166, 166, 166));
+        const TextViewFT* caption = ui::captionOf(*button);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->style().color, Color(255, 255, 212));
+    }
 }
 
 } // namespace

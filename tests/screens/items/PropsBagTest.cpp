@@ -5,6 +5,7 @@
 #include "screens/items/BagFixture.h"
 #include "screens/items/bag/PropsBagModeGemStoneMosaic.h"
 #include "screens/items/bag/PropsBagModes.h"
+#include "support/Styles.h"
 
 namespace game {
 namespace {
@@ -77,6 +78,13 @@ TEST_F(BagPanel, OpensOnPageZeroAndLocksTheGridsNotYetBought) {
     EXPECT_EQ(slotAt(*panel, 4).GetSlotIndex(), 16);
     post(notify::kFlushBagItems);
     EXPECT_THAT(host.pages, ElementsAre(0, 1, 2, 3, 0, 1, 1)) << "every redraw is told, also of the same page";
+}
+
+TEST_F(BagPanel, TheCountAndTheItemsCountsCarryTheCaptionsOutline) {
+    bag.updatePropsDataByIndex(0, grid(kReeds, 3));
+    for (const Ptr<PropsBagLayer>& panel : std::initializer_list<Ptr<PropsBagLayer>>{
+             open<PropsBagModeBag>(), open<PropsBagModeWarehouse>(), open<PropsBagModeGemStoneMosaic>()})
+        EXPECT_THAT(support::outlinesAmiss(*panel), IsEmpty()) << countOf(*panel);
 }
 
 TEST_F(BagPanel, OnlyTheOtherPagesButtonsCanBeTapped) {

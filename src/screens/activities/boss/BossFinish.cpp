@@ -21,7 +21,7 @@ constexpr int kLastTopRank = 5;
 std::string rankAwardOf(const SBossBattleResult& result) {
     const std::string rank =
         format("%s%d%s", text("bossRankAwardDi"_key), result.myRank, text("bossRankAwardMint"_key));
-    return result.myRank > kLastTopRank ? format("%s %d%s", rank, result.rankGold, text("Cmn_Gold"_key)) : rank;
+    return result.myRank > kLastTopRank ? format("%s%d%s", rank, result.rankGold, text("Cmn_Gold"_key)) : rank;
 }
 
 } // namespace
@@ -37,23 +37,25 @@ BossFinish::BossFinish() : Panel(TouchPriority::kBossResult, TouchPriority::kBos
 
 void BossFinish::buildKill(const SBossBattleResult& result) {
     addChild(ui::scroll(kScroll));
-    place(ui::label(text("bossKillAward"_key), 25, kTitle), {kMiddle, 345});
+    place(ui::caption(text("bossKillAward"_key), 25, kTitle), {kMiddle, 345});
     addRow(320, text("bossRankAward"_key), rankAwardOf(result));
     addRow(295, text("bossHurtAward"_key), "");
-    addRow(270, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney));
-    addRow(245, text("bossExp"_key, "exp"), std::to_string(result.damageExperience));
+    addFigureRow(270, text("bossMoney"_key, "Money"), result.damageMoney);
+    addFigureRow(245, text("bossExp"_key, "exp"), result.damageExperience);
 
     const bool isKiller = result.killerDbId == playerState().getMainPlayerDBID();
     if (isKiller) {
         place(ui::anchored(ui::sprite("ui_shijieboss_zuizhongjisha.png"), anchor::kBottomRight),
               {kScroll.right(), kScroll.y});
         addRow(220, text("bossKillEnd"_key), "");
-        addRow(195, text("bossAwardMoney"_key, "Money"), std::to_string(result.killMoney));
-        addRow(170, text("bossAwardExp"_key, "exp"), std::to_string(result.killExperience));
+        addFigureRow(195, text("bossAwardMoney"_key, "Money"), result.killMoney);
+        addFigureRow(170, text("bossAwardExp"_key, "exp"), result.killExperience);
     }
     const float lastRow = isKiller ? 145 : 220;
     addRow(lastRow, text("bossKillRole"_key), result.killerName);
-    addButton(ui::anchored(ui::standardButton(text("bossGetAward"_key), [this] { end(); }), anchor::kBottom),
+    addButton(ui::anchored(ui::greyingButton(
+                               text("bossGetAward"_key), [this] { end(); }, kFontSize),
+                           anchor::kBottom),
               {kMiddle, lastRow - 75});
 }
 
@@ -62,19 +64,28 @@ void BossFinish::buildTimeOut(const SBossBattleResult& result) {
     place(ui::sprite("texture/other/ui_shijieboss_dikuang.png"), kDesignSize.centre());
     place(ui::caption(text("bossTimeOut"_key), kFontSize, ui::kCream), {kMiddle, y + 66});
     addRow(y + 34, text("bossHurtAward"_key), "", ui::kCream);
-    addRow(y + 10, text("bossMoney"_key, "Money"), std::to_string(result.damageMoney), ui::kCream);
-    addRow(y - 14, text("bossExp"_key, "exp"), std::to_string(result.damageExperience), ui::kCream);
-    addButton(ui::standardButton(
-                  text("Cmn_OK"_key), [this] { end(); }, kFontSize, ui::kCream),
+    addFigureRow(y + 10, text("bossMoney"_key, "Money"), result.damageMoney, ui::kCream);
+    addFigureRow(y - 14, text("bossExp"_key, "exp"), result.damageExperience, ui::kCream);
+    addButton(ui::greyingButton(
+                  text("Cmn_OK"_key), [this] { end(); }, kFontSize),
               {kMiddle, y - 58});
 }
 
 void BossFinish::addRow(float y, std::string_view caption, std::string_view value, Color color) {
-    place(ui::anchored(ui::label(caption, kFontSize, color), anchor::kRight), {kMiddle, y});
+    placeRow(y, caption, color, value, color);
+}
+
+void BossFinish::addFigureRow(float y, std::string_view caption, uint32_t figure, Color color) {
+    placeRow(y, caption, color, std::to_string(figure), ui::kGold);
+}
+
+// Each half of the scroll holds its words, shrunk if they are longer.
+void BossFinish::placeRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor) {
+    constexpr float kRoom = kScroll.width / 2 - 16;
+    place(ui::anchored(ui::shrunkToWidth(ui::caption(caption, kFontSize, color), kRoom), anchor::kRight), {kMiddle, y});
     if (!value.empty())
-        place(
-            ui::anchored(ui::shrunkToWidth(ui::label(value, kFontSize, color), kScroll.width / 2 - 16), anchor::kLeft),
-            {kMiddle, y});
+        place(ui::anchored(ui::shrunkToWidth(ui::caption(value, kFontSize, valueColor), kRoom), anchor::kLeft),
+              {kMiddle, y});
 }
 
 void BossFinish::end() {

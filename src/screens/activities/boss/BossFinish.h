@@ -17,6 +17,9 @@ private:
     void buildTimeOut(const protocol::SBossBattleResult& result);
     /// The caption ends at the middle of the screen, where the value starts.
     void addRow(float y, std::string_view caption, std::string_view value, Color color = ui::kInk);
+    /// An amount, in gold whatever its caption's colour.
+    void addFigureRow(float y, std::string_view caption, uint32_t figure, Color color = ui::kInk);
+    void placeRow(float y, std::string_view caption, Color color, std::string_view value, Color valueColor);
     void end();
 
     SheetHandle m_sheet{kWorldBossSheet};

@@ -24,9 +24,9 @@ std::string countdownOf(int seconds) {
 BossTimer::BossTimer() : m_seconds(secondsLeft()) {
     const Vec2 centre = kDesignSize.at({0.5f, 0.72f});
     place(ui::sprite("ui_shijieboss_tiao.png"), centre);
-    m_countdown = place(ui::label(countdownOf(m_seconds), 18), centre);
+    m_countdown = place(ui::caption(countdownOf(m_seconds), 18), centre);
     const Vec2 aside{m_countdown->contentSize().width / 2 + kGap, 0};
-    place(ui::anchored(ui::label(text("bossDeading"_key), 18, ui::kGold), anchor::kRight), centre - aside);
+    place(ui::anchored(ui::caption(text("bossDeading"_key), 18, ui::kGold), anchor::kRight), centre - aside);
     const auto revive = ui::anchored(ui::button("main_accelerate.png", [this] { showPrompt(); }), anchor::kLeft);
     revive->setScale({1.2f, 1});
     addChild(make<Menu>())->place(revive, centre + aside);

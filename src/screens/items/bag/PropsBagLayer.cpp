@@ -64,7 +64,7 @@ void PropsBagLayer::initUI(Size size) {
     const float countY = size.height / 2 - kCountDrop;
     place(ui::anchored(ui::nineSlice("props_bag_num_bg.png", kBorders, kCountBackgroundSize), anchor::kLeft),
           {size.width / 2 - widest - kMenuMargin, countY}, kCountBackground, kCountBackground);
-    m_count = place(ui::anchored(ui::label("", kCountFontSize, ui::kInk), anchor::kLeft),
+    m_count = place(ui::anchored(ui::caption("", kCountFontSize, ui::kInk), anchor::kLeft),
                     {size.width / 2 - widest + kMenuMargin, countY}, kCount, kCount);
 }
 

@@ -35,12 +35,12 @@ float DetailPopup::pictureWidth(float otherwise) const {
 
 void DetailPopup::addText(int tag, std::string_view words, int fontSize, Color color) {
     if (!words.empty())
-        addLine(tag, ui::label(words, fontSize, color), false);
+        addLine(tag, ui::caption(words, fontSize, color), false);
 }
 
 void DetailPopup::addParagraph(int tag, std::string_view words, int fontSize, Color color, int lineGap, float width) {
     if (!words.empty())
-        addLine(tag, ui::paragraph(words, fontSize, color, width, 0, lineGap), false);
+        addLine(tag, ui::outlinedParagraph(words, fontSize, color, width, 0, lineGap), false);
 }
 
 void DetailPopup::addDivider(int tag) {

@@ -81,7 +81,7 @@ bool PropsDataNode::redrawCommonParts(const DataNodeUpdateDefine& define) {
     if (auto* name = NodeParts::toRedraw<TextViewFT>(
             *this, define, Define::kName, kNameTag,
             [this] {
-                auto label = ui::label({}, kNodeNameSize, kBlack);
+                auto label = ui::caption({}, kNodeNameSize, kBlack);
                 label->setPosition({0, -contentSize().height / 2 - kNameDrop});
                 return label;
             },

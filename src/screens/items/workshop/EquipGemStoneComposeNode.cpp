@@ -59,18 +59,18 @@ void EquipGemStoneComposeNode::initUI() {
     place(ui::background(12, {size.width - 20, 300}), {0, size.height / 2 - 10 - 150}, kStoneBoard, kStoneBoard);
     place(ui::sprite("texture/other/ui_baoshi_diwen.png"), {0, 30}, kPattern, kPattern);
     const float titleY = slotsY + 56;
-    place(ui::label(text("Cmn_GemStoneComposeTitle"_key, "Stone"), kTitleFontSize, ui::kInk), {-quarter, titleY},
+    place(ui::caption(text("Cmn_GemStoneComposeTitle"_key, "Stone"), kTitleFontSize, ui::kInk), {-quarter, titleY},
           kStoneTitle, kStoneTitle);
-    place(ui::label(text("Cmn_GemStoneComposePreview"_key, "Preview"), kTitleFontSize, ui::kInk), {quarter, titleY},
+    place(ui::caption(text("Cmn_GemStoneComposePreview"_key, "Preview"), kTitleFontSize, ui::kInk), {quarter, titleY},
           kPreviewTitle, kPreviewTitle);
     place(ui::sprite("equip_stone_compose_upgrade.png"), {0, slotsY}, kArrow, kArrow);
     buildSlots();
-    place(ui::label(" ", kNameFontSize, ui::kInk), {-quarter, kNamesAboveCentre}, kStoneName, kStoneName);
-    place(ui::label(" ", kNameFontSize, ui::kInk), {quarter, kNamesAboveCentre}, kResultName, kResultName);
+    place(ui::caption(" ", kNameFontSize, ui::kInk), {-quarter, kNamesAboveCentre}, kStoneName, kStoneName);
+    place(ui::caption(" ", kNameFontSize, ui::kInk), {quarter, kNamesAboveCentre}, kResultName, kResultName);
     place(make<Node>(), {-quarter, kPropertiesAboveCentre}, kStoneProperty, kStoneProperty);
     place(make<Node>(), {quarter, kPropertiesAboveCentre}, kResultProperty, kResultProperty);
     place(ui::caption(" ", 16, ui::kGold), {0, kSuccessY}, kSuccess, kSuccess)->setVisible(false);
-    place(ui::label(" ", kNameFontSize, ui::kInk), {0, -kFromBagBelowCentre}, kFromBag, kFromBag)->setVisible(false);
+    place(ui::caption(" ", kNameFontSize, ui::kInk), {0, -kFromBagBelowCentre}, kFromBag, kFromBag)->setVisible(false);
     place(ui::caption(text("Cmn_MaxedLevel"_key, "Maxed Level"), kTitleFontSize, kRed), {quarter, slotsY}, kMaxedLevel,
           kMaxedLevel)
         ->setVisible(false);
@@ -177,8 +177,8 @@ void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Current() {
 void EquipGemStoneComposeNode::fillProperty(Tag container, const PropsGemStoneAdapter& gem, Color valueColor) {
     Node& rows = *childByTag(container);
     rows.removeAllChildren();
-    WorkshopParts::addPropertyRow(rows, {}, {gem.getPropertyItemName(0, 0), kPropertyGreen, false},
-                                  {format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor, false}, kPropertyRow);
+    WorkshopParts::addPropertyRow(rows, {}, {gem.getPropertyItemName(0, 0), kPropertyGreen},
+                                  {format("+%lu", gem.getPropertyItemValue(0, 0, 0)), valueColor}, kPropertyRow);
 }
 
 void EquipGemStoneComposeNode::UpdateComposeStoneInfor_Preview() {

@@ -81,7 +81,7 @@ void EquipGemStoneMosaicNode::initUI() {
     buildBalances();
     buildEquipment();
     buildHoles();
-    place(ui::label(text("Cmn_GemStoneMosaicTip"_key), 18, ui::kInk), {0, -size.height / 2 + 28}, kTip, kTip);
+    place(ui::caption(text("Cmn_GemStoneMosaicTip"_key), 18, ui::kInk), {0, -size.height / 2 + 28}, kTip, kTip);
 }
 
 void EquipGemStoneMosaicNode::buildBalances() {
@@ -219,7 +219,7 @@ void EquipGemStoneMosaicNode::UpdateCurrentMosaicEquip() {
     lines.removeAllChildren();
     int row = 0;
     for (const std::string& line : equipment->getBufferEffectTxt())
-        lines.place(ui::anchored(ui::label(line, kEffectFontSize, WorkshopParts::kPropertyGreen), anchor::kLeft),
+        lines.place(ui::anchored(ui::caption(line, kEffectFontSize, WorkshopParts::kPropertyGreen), anchor::kLeft),
                     kFirstRow + Vec2(-kRowSize.width / 2 + 6, -(row++) * (kRowSize.height + kRowGap)));
 
     removeChildByTag(kHoleMenu);

@@ -86,13 +86,13 @@ void EquipStrengthenNode::buildCostAndButtons() {
     // The caption, the money icon and the cost in a row, from a little left of the centre.
     const float y = bottom + 90;
     const auto caption = place(
-        ui::anchored(ui::label(text("Cmn_StrengthenCost"_key, "StrengthenCost"), kFontSize, ui::kInk), anchor::kLeft),
+        ui::anchored(ui::caption(text("Cmn_StrengthenCost"_key, "StrengthenCost"), kFontSize, ui::kInk), anchor::kLeft),
         {-90, y}, 15, 15);
     const auto icon = place(ui::anchored(ui::sprite("main_money_icon.png"), anchor::kLeft),
                             {caption->position().x + caption->boundingBox().width + 4, y}, 16, 16);
     place(ui::anchored(ui::caption("0", kFontSize, ui::kGold), anchor::kLeft),
           {icon->position().x + icon->boundingBox().width + 4, y}, kCostLabel, kCostLabel);
-    const auto hint = place(ui::label({}, kFontSize, kRed), {0, bottom + 68}, kHintLabel, kHintLabel);
+    const auto hint = place(ui::caption({}, kFontSize, kRed), {0, bottom + 68}, kHintLabel, kHintLabel);
     hint->setVisible(false);
 
     const float buttonY = bottom + 35;
@@ -184,8 +184,8 @@ void EquipStrengthenNode::UpdateStrengthenEquip_Infor(const PropsEquipAdapter& e
             const std::string name = equipment.getPropertyItemName(group, index);
             const int now = equipment.getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0);
             const int next = equipment.getPropertyItemValueComputeByStrengthenLv(group, index, 0, 1);
-            addPropertyRow(rows, {-column, y}, {name, ui::kInk, false}, {format("+%d", now), kWhite, true});
-            addPropertyRow(rows, {column, y}, {name, ui::kInk, false}, {format("+%d", next), kGreen, true});
+            addPropertyRow(rows, {-column, y}, {name, ui::kInk}, {format("+%d", now), kWhite});
+            addPropertyRow(rows, {column, y}, {name, ui::kInk}, {format("+%d", next), kGreen});
             y -= kPropertyRowPitch;
         }
 }

@@ -81,7 +81,7 @@ void EquipUpgradeNode::buildBalances() {
 void EquipUpgradeNode::buildEquipment() {
     const float left = -contentSize().width / 2, top = contentSize().height / 2;
     place(ui::nineSlice("equip_property_bg.png", {8, 8}, {contentSize().width - 30, 150}), {0, 47}, 2, 2);
-    place(ui::anchored(ui::label(text("Cmn_EquipUpgradeTitle"_key, "Upgrade"), 20, ui::kInk), anchor::kLeft),
+    place(ui::anchored(ui::caption(text("Cmn_EquipUpgradeTitle"_key, "Upgrade"), 20, ui::kInk), anchor::kLeft),
           {left + 20, top - 60}, 8, 8);
     addTotem(*this, {-90, 50});
     place(ui::nineSlice("equip_name_level_bg.png", {8, 8}, {160, 50}), {-90, 5}, 9, 9);
@@ -104,7 +104,7 @@ void EquipUpgradeNode::buildMaterials() {
 
 void EquipUpgradeNode::buildButtons() {
     const float bottom = -contentSize().height / 2;
-    const auto hint = place(ui::label({}, 20, kRed), {0, bottom + 75}, kHintLabel, kHintLabel);
+    const auto hint = place(ui::caption({}, 20, kRed), {0, bottom + 75}, kHintLabel, kHintLabel);
     hint->setVisible(false);
     const auto upgrade = panelButton(text("Cmn_Upgrade"_key, "Upgrade"), [this] { menu_upgrade(); });
     upgrade->setPosition({-80, bottom + 35});
@@ -251,8 +251,8 @@ void EquipUpgradeNode::redrawProperties() {
             if (!m_preview->isPropertyItemAvailable(group, index))
                 continue;
             const int value = m_preview->getPropertyItemValueComputeByStrengthenLv(group, index, 0, 0);
-            addPropertyRow(rows, {x, y}, {m_preview->getPropertyItemName(group, index), kPropertyGreen, true},
-                           {format("+%d", value), ui::kInk, false});
+            addPropertyRow(rows, {x, y}, {m_preview->getPropertyItemName(group, index), kPropertyGreen},
+                           {format("+%d", value), ui::kInk});
             y -= kPropertyRowPitch;
         }
 }

@@ -11,8 +11,8 @@
 namespace game::WorkshopParts {
 namespace {
 
-Ptr<TextViewFT> rowLabel(std::string_view words, Color color, bool outlined) {
-    return outlined ? ui::caption(words, kFontSize, color) : ui::label(words, kFontSize, color);
+Ptr<TextViewFT> rowLabel(const RowText& words) {
+    return ui::caption(words.words, kFontSize, words.color);
 }
 
 } // namespace
@@ -90,10 +90,8 @@ void addPropertyRow(Node& container, Vec2 centre, RowText name, RowText value, R
     constexpr float kGap = 6;
     const float half = shape.size.width / 2 - shape.inset;
     container.place(ui::nineSlice("equip_property_item_bg.png", {5, 5}, shape.size), centre);
-    const auto right = container.place(ui::anchored(rowLabel(value.words, value.color, value.outlined), anchor::kRight),
-                                       {centre.x + half, centre.y}, 1);
-    const auto left = container.place(ui::anchored(rowLabel(name.words, name.color, name.outlined), anchor::kLeft),
-                                      {centre.x - half, centre.y}, 1);
+    const auto right = container.place(ui::anchored(rowLabel(value), anchor::kRight), {centre.x + half, centre.y}, 1);
+    const auto left = container.place(ui::anchored(rowLabel(name), anchor::kLeft), {centre.x - half, centre.y}, 1);
     const float room = 2 * half - right->contentSize().width - kGap;
     if (left->contentSize().width > room && room > 0)
         left->setScale(room / left->contentSize().width);

@@ -52,7 +52,6 @@ std::string goldText(uint32_t gold);
 struct RowText {
     std::string_view words;
     Color color;
-    bool outlined;
 };
 /// A row's tile, and how far its words stand inside the tile's ends.
 struct RowShape {

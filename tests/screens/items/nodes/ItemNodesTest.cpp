@@ -6,6 +6,7 @@
 #include "screens/items/nodes/HoroscopeDataNode.h"
 #include "screens/items/nodes/PropsDataNode.h"
 #include "screens/items/nodes/TalismanDataNode.h"
+#include "support/Styles.h"
 #include "ui/Kit.h"
 #include "ui/images/Icons.h"
 #include "ui/images/ImageResource.h"
@@ -359,6 +360,35 @@ TEST_F(Popups, EveryKindIsDrawnFromThePack) {
     opened(*talisman, TalismanDataNodeFactory::createTalismanDefaultDetailDefine(&scene()));
     run(0.5f);
     screenshot("item-nodes-charms");
+}
+
+TEST_F(Popups, EveryWordOfAnItemAndOfItsPopupCarriesTheCaptionsOutline) {
+    const uint32_t parts = Define::kIcon | Define::kCount | Define::kName | Define::kOwnedNeeded;
+    SCommunityEquipInfo gems{.strengthenLevel = 3, .quality = 2, .holeCount = 2, .gemIds = {546, 550, -1, -1}};
+    gems.addedTypes = {1, 13};
+    gems.addedValues = {12, 90};
+    for (const Ptr<PropsAdapter>& adapter :
+         {item(kFineGlaive, 1, gems), item(kReeds, 3), item(kChest), item(kBun, 12), item(kRuby)}) {
+        const auto node = shown(adapter, {.showFlags = parts, .updateFlags = parts, .needCount = 5});
+        EXPECT_THAT(support::outlinesAmiss(*node), testing::IsEmpty()) << adapter->getName();
+        EXPECT_THAT(support::outlinesAmiss(opened(*node)), testing::IsEmpty()) << adapter->getName();
+        node->CloseDetailInfor();
+    }
+    const auto horoscope = HoroscopeAdapterFactory::createHoroscopeAdapterById(kSpearAt3);
+    horoscope->setSnapshot({.itemId = kSpearAt3});
+    const auto sign = HoroscopeDataNodeFactory::createHoroscopeDataNode(horoscope);
+    shown(sign, horoscope, {.showFlags = 0x4B, .updateFlags = 0x4B});
+    EXPECT_THAT(
+        support::outlinesAmiss(opened(*sign, HoroscopeDataNodeFactory::createHoroscopeDefaultDetailDefine(&scene()))),
+        testing::IsEmpty());
+    sign->CloseDetailInfor();
+    const auto ring = TalismanAdapter::create();
+    ring->setSnapshot({.itemId = kRingAt7});
+    const auto talisman = make<TalismanDataNode>();
+    shown(talisman, ring, {.showFlags = Define::kIcon, .updateFlags = Define::kIcon});
+    EXPECT_THAT(
+        support::outlinesAmiss(opened(*talisman, TalismanDataNodeFactory::createTalismanDefaultDetailDefine(&scene()))),
+        testing::IsEmpty());
 }
 
 TEST_F(ItemNodes, AHoroscopeShowsItsLevelOrMaxedAndPlacesItsLabelsByTheSlot) {

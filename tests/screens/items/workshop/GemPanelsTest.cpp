@@ -8,6 +8,7 @@
 #include "screens/items/nodes/PropsDataNode.h"
 #include "screens/items/workshop/EquipGemStoneComposeNode.h"
 #include "screens/items/workshop/EquipGemStoneMosaicNode.h"
+#include "support/Styles.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,12 @@ TEST_F(GemPanels, TheTipStandsOnOneLineWithinThePanel) {
     EXPECT_EQ(tip->style().wrapWidth, 0);
     EXPECT_EQ(tip->style().fontSize, 18);
     EXPECT_LE(tip->GetRenderSprite()->worldBox().width, 390 - 30);
+}
+
+TEST_F(GemPanels, EveryWordOfTheMosaicPanelCarriesTheCaptionsOutline) {
+    const auto panel = openMosaic(wear(weapon(40, 2, {kChippedRuby, -1, -1, -1})));
+    ASSERT_THAT(wordsOn(*panel->childByTag(EquipGemStoneMosaicNode::kEffectLines)), testing::Not(IsEmpty()));
+    EXPECT_THAT(support::outlinesAmiss(*panel), IsEmpty());
 }
 
 TEST_F(GemPanels, APieceShowsAButtonOnTheHolesThatItsLevelCanOpenAndTheLevelThatOpensTheOthers) {
@@ -331,6 +338,15 @@ TEST_F(Compose, SevenGemsInTheBagAndThreeInTheWarehouseMakeTwoAndThePriceFollows
     EXPECT_EQ(price(*panel), formatText("Cmn_GemStoneComposeCheckBoxText"_key, 60)) << "the price stays";
     tapItem(*menu.childByTag(EquipGemStoneComposeNode::kCompose));
     EXPECT_EQ(sent.last<ItemMakeRequest>()->flags, 1);
+}
+
+TEST_F(Compose, EveryWordOfThePanelCarriesTheCaptionsOutlineButTheAmountOnTheThumb) {
+    bag.updatePropsDataByIndex(3, grid(kChippedRuby, 4));
+    warehouse.updateDataItemByIndex(0, grid(kChippedRuby, 6));
+    const auto panel = openCompose();
+    panel->SetComposeStone(stoneIn(3));
+    ASSERT_TRUE(panel->childByTag(EquipGemStoneComposeNode::kFromBag)->isVisible());
+    EXPECT_THAT(support::outlinesAmiss(*panel, {{"1", support::kNoOutline}}), IsEmpty());
 }
 
 TEST_F(Compose, AStoneOfNeitherFamilyEmptiesThePanel) {

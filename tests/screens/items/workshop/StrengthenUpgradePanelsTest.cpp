@@ -10,6 +10,7 @@
 #include "screens/ScreenFixture.h"
 #include "screens/items/workshop/EquipStrengthenNode.h"
 #include "screens/items/workshop/EquipUpgradeNode.h"
+#include "support/Styles.h"
 #include "ui/GlobalUIController.h"
 #include "ui/dialogs/CustomDialog.h"
 #include "ui/text/Font.h"
@@ -224,6 +225,14 @@ TEST_F(WorkshopPanels, AutoStrengthenNeedsAVipThatHasNotRunOut) {
     EXPECT_TRUE(sent.last<EquipStrengthenRequest>()->full);
 }
 
+TEST_F(WorkshopPanels, EveryWordOfTheStrengthenPanelCarriesTheCaptionsOutline) {
+    wear(*state.getCharacterPlayer(), kWeaponGrid, 30);
+    const auto panel = show<EquipStrengthenNode>();
+    panel->SetStrengthenEquip(playersWeapon());
+    ASSERT_TRUE(sees(format("(%s)", text("Cmn_LevelLimit"_key)))) << "the hint is shown too";
+    EXPECT_THAT(support::outlinesAmiss(*panel), IsEmpty());
+}
+
 // Upgrading.
 
 /// The Royal Glaive needs level 40.
@@ -291,6 +300,15 @@ void collectShownLabels(const Node& node, std::vector<const TextViewFT*>& labels
         labels.push_back(label);
     for (const auto& child : node.children())
         collectShownLabels(*child, labels);
+}
+
+TEST_F(UpgradePanel, EveryWordOfTheUpgradePanelCarriesTheCaptionsOutline) {
+    stockMaterials(1);
+    const auto panel = show<EquipUpgradeNode>();
+    panel->SetUpgradeEquip(playersWeapon());
+    ASSERT_TRUE(sees("Royal Glaive"));
+    ASSERT_FALSE(enabled(*panel, EquipUpgradeNode::kMenu)) << "a plan short, so the hint is shown too";
+    EXPECT_THAT(support::outlinesAmiss(*panel), IsEmpty());
 }
 
 TEST_F(UpgradePanel, EveryWordOfTheKeepLevelDialogStaysOnItsPaper) {
