@@ -1,6 +1,7 @@
 #include "screens/activities/boss/BossFinish.h"
 
 #include "app/files/SheetHandle.h"
+#include "data/player/GamePlayNetController.h"
 #include "features/battle/BattleController.h"
 #include "screens/ScreenFixture.h"
 #include "screens/activities/SitDialog.h"
@@ -34,6 +35,31 @@ TEST_F(BossResultPanel, EachOutcomeHeadsItsAwardsWithItsOwnTitle) {
         EXPECT_EQ(title->style().fontSize, form.fontSize) << text(form.title);
         if (form.y) {
             EXPECT_EQ(title->position().y, *form.y) << text(form.title);
+        }
+    }
+}
+
+// The panels name no colour of their own for the awards' headings, so each is written like the rows under it.
+TEST_F(BossResultPanel, EachFormsHeadingsAreWrittenLikeItsRows) {
+    const struct {
+        Outcome outcome;
+        std::vector<TextKey> headings;
+    } forms[] = {
+        {Outcome::Killed, {"bossRankAward"_key, "bossHurtAward"_key, "bossKillEnd"_key, "bossKillRole"_key}},
+        {Outcome::Survived, {"bossTimeOut"_key, "bossHurtAward"_key}},
+    };
+    for (const auto& form : forms) {
+        battleController().worldBoss.result = {.outcome = form.outcome,
+                                               .myRank = 3,
+                                               .killerDbId = playerState().getMainPlayerDBID(),
+                                               .killerName = "Maple"};
+        const auto panel = make<BossFinish>();
+        const TextViewFT* row = labelShowing(*panel, text("bossMoney"_key, "Money"));
+        ASSERT_TRUE(row);
+        for (const TextKey heading : form.headings) {
+            const TextViewFT* shown = labelShowing(*panel, text(heading));
+            ASSERT_TRUE(shown) << text(heading);
+            EXPECT_EQ(shown->style().color, row->style().color) << text(heading);
         }
     }
 }

@@ -153,10 +153,18 @@ TEST_F(BattleModes, EachSidesCombinationOpensItsOwnTips) {
     }
     script.enemy.fighters.push_back({RoleKind::Pet, 12, 0, 0, kHp, 0, 3});
     script.enemy.fighters.push_back({RoleKind::Pet, 14, 0, 0, kHp, 0, 4});
+    // Each tips panel's first line stands 20 under the panel's top: 88 under the screen's top in the arena and 62
+    // in the other battles, whichever row the button stands in.
+    const auto tipsLineTop = [](const Node& replay, std::string_view line) {
+        const TextViewFT* shown = support::findShownLabel(replay, line);
+        return shown ? kDesignSize.height - shown->GetRenderSprite()->worldBox().top() : -1.f;
+    };
     open(Battle::createArena("Bea", 31));
     run(0.5f);
     tap({60, 404});
     tap({740, 404});
+    EXPECT_NEAR(tipsLineTop(*battle, "Attack +20"), 88 + 20, 1);
+    EXPECT_NEAR(tipsLineTop(*battle, "Attack +10"), 88 + 20, 1);
     screenshot("replay-arena");
     EXPECT_THAT(wordsOn(*battle), testing::IsSupersetOf({"Ann LV:20", "Bea LV:31", "Power: 3985", "Lake Band",
                                                          "Health +120", "Attack +10"}));
@@ -177,6 +185,14 @@ TEST_F(BattleModes, EachSidesCombinationOpensItsOwnTips) {
         step();
         screenshot(format("replay-%s", name));
     }
+    const auto cross = Battle::createCross("Bea", 31);
+    director.replaceScene(ui::sceneOf(cross, Battle::kSceneTag));
+    run(0.5f);
+    tap({60, 404});
+    tap({740, 404});
+    EXPECT_NEAR(tipsLineTop(*cross, "Attack +20"), 62 + 20, 1);
+    EXPECT_NEAR(tipsLineTop(*cross, "Attack +10"), 62 + 20, 1);
+    screenshot("replay-cross-tips");
 }
 
 /// An empty stage's guards come with no name: the other side shows no name, fight power or combination, and the

@@ -132,6 +132,8 @@ TEST_F(PurificationPanel, APieceShowsItsLinesPricesAndStonesAndTheLastFreeLineCa
     EXPECT_EQ(guide->operateId, 5) << "point at the purify button";
     for (const char* words : {"Attack", "+120", "Defence", "Hit", "2000", "10", "Rain Meltstone", "5/5", "50K"})
         EXPECT_TRUE(sees(words)) << words;
+    // The piece's name is small beside its slot; the stone's name has the usual size.
+    EXPECT_EQ(findShown("Rain Meltstone")->style().fontSize, 18);
     screenshot("purification-piece");
 
     tapSlot(EquipPurificationNode::kEquipSlot);

@@ -62,8 +62,8 @@ void BossFinish::buildKill(const SBossBattleResult& result) {
 void BossFinish::buildTimeOut(const SBossBattleResult& result) {
     const float y = kDesignSize.height / 2;
     place(ui::sprite("texture/other/ui_shijieboss_dikuang.png"), kDesignSize.centre());
-    place(ui::caption(text("bossTimeOut"_key), kFontSize, ui::kGold), {kMiddle, y + 66});
-    addRow(y + 34, text("bossHurtAward"_key), "", ui::kGold);
+    place(ui::caption(text("bossTimeOut"_key), kFontSize, ui::kCream), {kMiddle, y + 66});
+    addRow(y + 34, text("bossHurtAward"_key), "", ui::kCream);
     addFigureRow(y + 10, text("bossMoney"_key, "Money"), result.damageMoney, ui::kCream);
     addFigureRow(y - 14, text("bossExp"_key, "exp"), result.damageExperience, ui::kCream);
     addButton(ui::greyingButton(

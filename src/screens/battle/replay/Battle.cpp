@@ -157,9 +157,9 @@ void Battle::initButton() {
 void Battle::showName() {
     const BattleScript& script = battleController().script;
     const std::string nickname = playerState().getMainPlayerNickName();
-    const auto own = addChild(make<SidePlates>(false)), enemy = addChild(make<SidePlates>(true));
-    own->addName(m_setup.mode == Mode::Arena ? format("%s LV:%d", nickname, playerState().getMainPlayerLevel())
-                                             : nickname);
+    const bool arena = m_setup.mode == Mode::Arena;
+    const auto own = addChild(make<SidePlates>(false, arena)), enemy = addChild(make<SidePlates>(true, arena));
+    own->addName(arena ? format("%s LV:%d", nickname, playerState().getMainPlayerLevel()) : nickname);
     if (isDuel(m_setup.mode)) {
         own->addFightPower(script.own.fightPower);
         // The plates tell the other player apart; the guards of an empty stage are no one, and get none.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kNameY = kDesignSize.height - 22, kSecondRowY = kDesignSize.height - 50;
 constexpr float kThirdRowY = kDesignSize.height - 76;
-constexpr float kTipsWidth = 180;
+constexpr float kTipsWidth = 180, kTipsTop = kDesignSize.height - 62, kArenaTipsTop = kDesignSize.height - 88;
 /// Among the plates' siblings: over the fighters and under the result.
 constexpr int kTipsZ = 200;
 constexpr Color kNameColor{254, 173, 0};
@@ -30,8 +30,7 @@ void SidePlates::addCombination(const SPetCombinationData* combination) {
     if (!combination)
         return;
     const float y = m_hasFightPower ? kThirdRowY : kSecondRowY;
-    const auto button =
-        ui::button("main_button_4_normal.png", [this, combination, y] { comTips(*combination, y - 12); });
+    const auto button = ui::button("main_button_4_normal.png", [this, combination] { comTips(*combination); });
     ui::addCaption(*button, combination->name, 18, ui::kCream);
     placeAtEdge(*addChild(make<Menu>(), 1), button, y);
 }
@@ -48,10 +47,11 @@ void SidePlates::addPlate(std::string_view picture, float y, std::string_view wo
     placeAtEdge(*this, ui::caption(words, 20, color), y, 5);
 }
 
-void SidePlates::comTips(const SPetCombinationData& combination, float top) {
+void SidePlates::comTips(const SPetCombinationData& combination) {
     if (m_tips)
         return std::exchange(m_tips, nullptr)->removeFromParent();
-    m_tips = parent()->place(make<Node>(), {m_enemySide ? kDesignSize.width - kTipsWidth : 0, top}, kTipsZ);
+    m_tips = parent()->place(
+        make<Node>(), {m_enemySide ? kDesignSize.width - kTipsWidth : 0, m_arena ? kArenaTipsTop : kTipsTop}, kTipsZ);
     float height = 0;
     for (const std::string& words : bonusLinesOf(combination)) {
         const auto line = ui::anchored(ui::caption(words, 18, ui::kGold), anchor::kTopLeft);

@@ -10,7 +10,8 @@ struct SPetCombinationData;
 
 class SidePlates : public Node {
 public:
-    explicit SidePlates(bool enemySide) : m_enemySide(enemySide) {}
+    /// In the arena the tips hang lower than in the other battles.
+    SidePlates(bool enemySide, bool arena) : m_enemySide(enemySide), m_arena(arena) {}
 
     void addName(std::string_view name);
     void addFightPower(uint32_t fightPower);
@@ -21,9 +22,9 @@ private:
     /// Against its side's edge of the screen, `inset` points in.
     void placeAtEdge(Node& holder, Ptr<Node> node, float y, float inset = 0) const;
     void addPlate(std::string_view picture, float y, std::string_view words, Color color);
-    void comTips(const SPetCombinationData& combination, float top);
+    void comTips(const SPetCombinationData& combination);
 
-    bool m_enemySide;
+    bool m_enemySide, m_arena;
     bool m_hasFightPower = false;
     Ptr<Node> m_tips;
 };

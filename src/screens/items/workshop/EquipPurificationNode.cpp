@@ -108,7 +108,7 @@ void EquipPurificationNode::buildSlots() {
     stone->SetDataObject(PropsGemStoneMeltingAdapter::create());
     slotAt(kColumnX, top - 98, kStoneSlot)->BindDataNode(stone);
     place(ui::caption(" ", kFontSize, kBlack), {-kColumnX, top - 152}, kNameLabel, kNameLabel);
-    place(ui::caption(" ", kFontSize), {kColumnX, top - 152}, kStoneName, kStoneName);
+    place(ui::caption(" ", WorkshopParts::kFontSize), {kColumnX, top - 152}, kStoneName, kStoneName);
 }
 
 void EquipPurificationNode::buildTable() {

@@ -291,7 +291,8 @@ void EquipStrengthenNode::SlotNode_TouchEnded(SlotNode& touched, const Touch& to
 void EquipStrengthenNode::SlotNode_TouchCancelled(SlotNode& touched, const Touch& touch) {
     if (m_listener)
         m_listener->EquipStrengthenNode_SlotNode_TouchCancelled(*this, touched, touch);
-    putBack(touched, true);
+    // Nothing raises the slot, and under the panel's own frame it would be hidden.
+    putBack(touched, false);
 }
 
 } // namespace game

@@ -405,7 +405,8 @@ void EquipUpgradeNode::SlotNode_TouchEnded(SlotNode& touched, const Touch& touch
 void EquipUpgradeNode::SlotNode_TouchCancelled(SlotNode& touched, const Touch& touch) {
     if (m_listener)
         m_listener->EquipUpgradeNode_SlotNode_TouchCancelled(*this, touched, touch);
-    putBack(touched, true);
+    // Nothing raises the slot, and under the panel's own frame it would be hidden.
+    putBack(touched, false);
 }
 
 } // namespace game

@@ -187,6 +187,29 @@ TEST_F(WorkshopPanels, TheButtonsStopAtThePlayersLevelAndWithoutTheMoney) {
     }
 }
 
+// A touch on the piece that the system takes away puts the piece back where it stood, still in sight.
+TEST_F(WorkshopPanels, ACancelledTouchLeavesThePieceInSight) {
+    const auto strengthen = show<EquipStrengthenNode>();
+    strengthen->SetStrengthenEquip(playersWeapon());
+    const auto upgrade = show<EquipUpgradeNode>();
+    upgrade->SetUpgradeEquip(playersWeapon());
+    const std::pair<Node*, int> slots[] = {{strengthen.get(), EquipStrengthenNode::kEquipSlot},
+                                           {upgrade.get(), EquipUpgradeNode::kEquipSlot}};
+    for (const auto& [panel, tag] : slots) {
+        for (const auto& other : slots)
+            other.first->setVisible(other.first == panel);
+        const Node& slot = *panel->childByTag(tag);
+        const Vec2 at = slot.worldBox().centre();
+        support::Stage::press(at);
+        step();
+        cancelTouch();
+        step();
+        constexpr int kInnerFrame = 1;
+        EXPECT_GT(slot.zOrder(), panel->childByTag(kInnerFrame)->zOrder()) << "slot " << tag;
+        EXPECT_EQ(slot.worldBox().centre(), at) << "slot " << tag;
+    }
+}
+
 TEST_F(WorkshopPanels, AutoStrengthenNeedsAVipThatHasNotRunOut) {
     const auto panel = show<EquipStrengthenNode>();
     panel->SetStrengthenEquip(playersWeapon());
