@@ -34,11 +34,15 @@ struct OutlinedWords {
     }
 };
 
+inline Outline outlineOf(const game::TextStyle& style) {
+    return {style.stroke.size, style.stroke.color};
+}
+
 inline void collectOutlines(const engine::Node& node, std::vector<OutlinedWords>& found) {
     if (!node.isVisible())
         return;
     if (const auto* label = dynamic_cast<const game::TextViewFT*>(&node); label && !label->IsTextEmpty())
-        found.push_back({label->GetText(), {label->style().stroke.size, label->style().stroke.color}});
+        found.push_back({label->GetText(), outlineOf(label->style())});
     for (const auto& child : node.children())
         collectOutlines(*child, found);
 }

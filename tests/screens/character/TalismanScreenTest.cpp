@@ -2,6 +2,7 @@
 #include "data/items/TalismanBag.h"
 #include "screens/ScreenFixture.h"
 #include "screens/character/talisman/TalismanLayer.h"
+#include "support/Styles.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,7 @@ TEST_F(TalismanScreen, TheWornTalismansEffectIsOutlinedAndIndentedInFourRowsAtMo
     const TextStyle& style = effect->style();
     EXPECT_EQ(style.fontSize, 16);
     EXPECT_EQ(style.color, Color(253, 254, 5));
-    EXPECT_EQ(style.stroke.size, 1);
-    EXPECT_EQ(style.stroke.color, ui::kOutline);
+    EXPECT_EQ(support::outlineOf(style), support::kCaptionOutline);
     EXPECT_EQ(std::tie(style.wrapWidth, style.maxRows, style.lineGap), std::tuple(330, 4, 0));
     EXPECT_EQ(style.indentationType, FTH::IndentationType::Cells);
     EXPECT_EQ(style.indentation, 2);

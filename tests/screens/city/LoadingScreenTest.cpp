@@ -3,6 +3,7 @@
 #include "app/files/SheetHandle.h"
 #include "app/text/TextResource.h"
 #include "screens/ScreenFixture.h"
+#include "support/Styles.h"
 
 namespace game {
 namespace {
@@ -28,8 +29,7 @@ TEST_F(CityLoading, TheHintIsYellowOutlinedAndWrapsAt780WithTheUsualGapBetweenRo
     const TextStyle& style = hint->style();
     EXPECT_EQ(style.fontSize, 18);
     EXPECT_EQ(style.color, Color(253, 254, 5));
-    EXPECT_EQ(style.stroke.size, 1);
-    EXPECT_EQ(style.stroke.color, ui::kOutline);
+    EXPECT_EQ(support::outlineOf(style), support::kCaptionOutline);
     EXPECT_EQ(style.wrapWidth, 780);
     EXPECT_EQ(style.lineGap, TextStyle{}.lineGap);
     EXPECT_EQ(hint->position(), Vec2(400, 85));
