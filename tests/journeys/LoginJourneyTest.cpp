@@ -6,6 +6,7 @@
 #include "host/desktop/services/DesktopHost.h"
 #include "journeys/Journey.h"
 #include "journeys/harness/OtherPlayer.h"
+#include "net/NetWorkGloble.h"
 #include "protocol/community/AccountMessages.h"
 #include "screens/login/ServerSelectLayer.h"
 
@@ -127,6 +128,17 @@ TEST_F(LoginJourney, EachFailedLoginShowsADialogAndStartStillWorks) {
     startAndFail("ConnectServerFailed"_key);
 
     logIn("veteran");
+}
+
+/// A keep-alive that goes out while the logon waits is answered, and that answer is no reply to the logon.
+TEST_F(LoginJourney, ALogonThatOnlyAKeepAliveAnswersEndsWithAWord) {
+    reachStartMenu("veteran");
+    server.ignoreNext(UserLogOnRequest::kId);
+    tap(startButton());
+    run(toSeconds(ServerConnection::kReplyTimeout) / 2);
+    CNetWorkGloble::sharedNetWork().BackPing();
+    waitFor(caption("ConnectServerFailed"_key), toSeconds(ServerConnection::kReplyTimeout));
+    EXPECT_FALSE(loggedIn());
 }
 
 TEST_F(LoginJourney, ABrokenAddressFileIsReportedAndTheMenuStaysUsable) {

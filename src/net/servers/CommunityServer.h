@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/servers/ServerConnection.h"
+#include "protocol/community/AccountMessages.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ namespace game {
 /// The builders only send; the messages in protocol/community/ say what their arguments mean.
 class CNetTransForCommunityServer : public ServerConnection {
 public:
-    CNetTransForCommunityServer() : ServerConnection("Connect failed") {}
+    CNetTransForCommunityServer() : ServerConnection("Connect failed", nullptr, protocol::PingTestReply::kId) {}
 
     /// False also when already built.
     bool Build() { return connect(&ServerConfig::social); }

@@ -73,9 +73,11 @@ void ServerConnection::Tick() {
 }
 
 void ServerConnection::OnReceiveMsg(protocol::BodyView body) {
-    m_replyDue.reset();
+    const protocol::MessageId id = protocol::messageId(body);
+    if (id != m_keepAliveReply)
+        m_replyDue.reset();
     if (m_built && m_onReply)
-        m_onReply(protocol::messageId(body), body);
+        m_onReply(id, body);
 }
 
 void ServerConnection::OnSendMsg(protocol::Body body) {

@@ -49,9 +49,11 @@ public:
     void OnSendMsg(protocol::Body body);
 
 protected:
-    /// The two texts are what this server's failures are logged as; the second may be null.
-    explicit ServerConnection(const char* connectFailed, const char* sendDropped = nullptr)
-        : m_connectFailed(connectFailed), m_sendDropped(sendDropped) {}
+    /// The two texts are what this server's failures are logged as; the second may be null. `keepAliveReply` is the
+    /// id of the server's answer to a keep-alive, if it gives one.
+    explicit ServerConnection(const char* connectFailed, const char* sendDropped = nullptr,
+                              protocol::MessageId keepAliveReply = kNoKeepAliveReply)
+        : m_connectFailed(connectFailed), m_sendDropped(sendDropped), m_keepAliveReply(keepAliveReply) {}
 
     /// False when already built, which leaves the connection as it is.
     bool connect(const ServerAddress& server);
@@ -59,14 +61,17 @@ protected:
     bool connect(ServerAddress ServerConfig::*server);
 
     void send(auto message) { OnSendMsg(protocol::encode(std::move(message))); }
-    /// From now until anything arrives, the server must answer within kReplyTimeout.
+    /// From now until anything but a keep-alive's answer arrives, the server must answer within kReplyTimeout. A server
+    /// that answers only keep-alives is there, but it leaves the player waiting all the same.
     void awaitReply();
 
 private:
+    static constexpr protocol::MessageId kNoKeepAliveReply = 0;
     static inline int s_chosenServer = 0;
 
     const char* m_connectFailed;
     const char* m_sendDropped;
+    protocol::MessageId m_keepAliveReply;
     CNetClient m_client;
     std::atomic<bool> m_built = false;
     ReplyHandler m_onReply;
