@@ -91,5 +91,26 @@ TEST_F(ArenaScreen, ARankBoardArrowStartsWhereTheCurrentRankEnds) {
     EXPECT_FLOAT_EQ(arrow->boundingBox().centre().y, rank->position().y);
 }
 
+TEST_F(ArenaScreen, ALossStartsEachFigureWhereItsIconEnds) {
+    battleController().arena.result = {.money = 11, .experience = 22, .prestige = 33};
+    screen().showResult();
+    const struct {
+        std::string_view icon, figure;
+        float x;
+    } row[] = {{"main_money_icon.png", "11", kDesignSize.width / 2 - 120},
+               {"main_exp_icon.png", "22", kDesignSize.width / 2},
+               {"main_prestige_icon.png", "33", kDesignSize.width / 2 + 120}};
+    for (const auto& [icon, figure, x] : row) {
+        const auto* label =
+            find<TextViewFT>(screen(), [&](const TextViewFT& shown) { return shown.GetText() == figure; });
+        ASSERT_TRUE(label) << figure;
+        const auto* picture =
+            find<Sprite>(*label->parent(), [&](const Sprite& sprite) { return sprite.frame().name.ends_with(icon); });
+        ASSERT_TRUE(picture) << icon;
+        EXPECT_FLOAT_EQ(picture->boundingBox().right(), x) << icon;
+        EXPECT_FLOAT_EQ(label->boundingBox().x, x) << figure;
+    }
+}
+
 } // namespace
 } // namespace game

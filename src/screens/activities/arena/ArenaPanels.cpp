@@ -62,7 +62,7 @@ void Arena::showLose() {
                                           {"main_exp_icon.png", result.experience, W / 2},
                                           {"main_prestige_icon.png", result.prestige, W / 2 + 120}}) {
         panel->place(ui::anchored(ui::sprite(icon), anchor::kRight), {x, top - 50});
-        panel->place(ui::anchored(ui::caption(format("%d", amount), 18, ui::kGold), anchor::kLeft), {x + 2, top - 50});
+        panel->place(ui::anchored(ui::caption(format("%d", amount), 18, ui::kGold), anchor::kLeft), {x, top - 50});
     }
     panel->place(ui::caption(text("battleLoseDesc"_key), 20, kBlack), {W / 2, top - 100});
     panel->addSuggestions(panel->menu(),
