@@ -170,6 +170,21 @@ TEST_F(CharacterPanel, ShowsEveryCharacterOfTheCarouselInItsOwnSixSlots) {
     EXPECT_EQ(switches.shown, (std::vector{0, 1, 2, 3, 4}));
 }
 
+TEST_F(CharacterPanel, TheNameHangsFromTheTopAndTheLevelIsCentredBelowIt) {
+    const auto panel = open<CharacterModeNormalLayer>();
+    const float top = kPanelSize.height / 2;
+    const TextViewFT* level = support::findShownLabel(*panel, labelled(text("Cmn_Level"_key), 60));
+    ASSERT_TRUE(level);
+    const TextViewFT* name = support::findShownLabel(*level->parent(), playerState().getMainPlayerNickName());
+    ASSERT_TRUE(name);
+    // Both in the panel's own points, from its centre.
+    const auto at = [](const TextViewFT& label, Vec2 fraction) {
+        return label.position() + label.GetAnchorPosition(fraction);
+    };
+    EXPECT_EQ(at(*name, anchor::kTop), Vec2(0, top - 15));
+    EXPECT_EQ(at(*level, anchor::kCentre), Vec2(0, top - 40));
+}
+
 TEST_F(CharacterPanel, APositionThatWasNeverSentShowsWhatThePetPutsOn) {
     const auto panel = open<CharacterModeNormalLayer>();
     swipeToNextCharacter();

@@ -48,6 +48,24 @@ protected:
     SheetHandle groundsSheet{"base/texture/base_splice_bg.plist"};
 };
 
+TEST_F(ShopScreens, AnUnreleasedSwipeEasesThePageAfterTheFinger) {
+    const Vec2 at{400, 240};
+    const auto pages = scene().place(make<VIPDirections>(Size(400, 300), nullptr), at);
+    run(0.1f);
+    const Node* text = pages->pageText();
+    ASSERT_TRUE(text);
+    const float before = text->worldBox().x;
+    press(at);
+    slide(at - Vec2(30, 0));
+    step();
+    const float trailing = text->worldBox().x;
+    EXPECT_GT(trailing, before - 30) << "the page has not caught up in one frame";
+    EXPECT_LT(trailing, before) << "but it is on its way";
+    run(0.2f);
+    EXPECT_FLOAT_EQ(text->worldBox().x, before - 30);
+    lift(at - Vec2(30, 0));
+}
+
 TEST_F(ShopScreens, TopUpOffersTellTheirGoldBonusAndPrice) {
     EXPECT_EQ(GoldCharge::captionText(7), "29990" + text("Cmn_Gold"_key));
     EXPECT_EQ(GoldCharge::bonusText(7), text("CarDaysDescShop1"_key) + "15000");

@@ -75,7 +75,7 @@ void CharacterModeNormalLayer::BuildBG() {
 void CharacterModeNormalLayer::BuildModeContent_CharacterNameLevelExp(Node& information) {
     const float top = contentSize().height / 2, bottom = -top;
     m_name = information.place(ui::anchored(ui::caption("", 20, ui::kOrange), anchor::kTop), {0, top - 15});
-    m_level = information.place(ui::anchored(ui::label("", 20, ui::kInk), anchor::kTop), {0, top - 40});
+    m_level = information.place(ui::label("", 20, ui::kInk), {0, top - 40});
     const Vec2 barAt{0, bottom + 88};
     information.addChild(ui::background(20, {221, 34}))->setPosition(barAt);
     m_expBar = information.place(ui::anchored(ui::sprite("texture/other/ui_function_expbar.png"), anchor::kLeft),

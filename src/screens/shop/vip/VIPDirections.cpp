@@ -103,7 +103,8 @@ void VIPDirections::onTouchMoved(const Touch& touch) {
     if (m_gesture == Gesture::Undecided && std::abs(distance.x) != std::abs(distance.y))
         m_gesture = std::abs(distance.x) > std::abs(distance.y) ? Gesture::Horizontal : Gesture::Vertical;
     if (m_gesture == Gesture::Horizontal) {
-        m_table->setContentOffset({m_startOffset.x + touch.location.x - m_startTouch.x, 0});
+        // Eased, so that the page trails the finger a little.
+        m_table->setContentOffset({m_startOffset.x + touch.location.x - m_startTouch.x, 0}, ScrollView::kSlideSeconds);
     } else if (m_gesture == Gesture::Vertical) {
         if (Node* text = pageText()) {
             if (!m_restingY)
