@@ -44,8 +44,8 @@ const Allowed kAllowed[] = {
      "",
      "the character panel hangs its 20-point name from 15 points below its top and centres the 20-point level 40 "
      "below it, so a name's hanging letters reach 9 points into the level's, across at most the level's own width, "
-     "79 points at two figures and 90 at three",
-     {.across = 91, .up = 10}},
+     "79 points at two figures",
+     {.across = 80, .up = 10}},
     {"Treasure_gold",
      "Treasure_gold_vip",
      "the hunt sets its VIP note 135 points right of the gold tip's middle and 20 above it, both at size 19, so their "
