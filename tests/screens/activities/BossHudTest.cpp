@@ -26,5 +26,16 @@ TEST_F(BossHudLayout, TheHitPointBarHangsUnderTheFrame) {
     }
 }
 
+TEST_F(BossHudLayout, LeavingTheCityTakesTheBossButtonsAway) {
+    const auto hud = make<BossHud>();
+    auto* back = const_cast<MenuItem*>(buttonShowing(*hud, "main_back_0.png"));
+    ASSERT_TRUE(back);
+    const auto* menu = dynamic_cast<const Menu*>(back->parent());
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isEnabled());
+    back->activate();
+    EXPECT_FALSE(menu->isEnabled());
+}
+
 } // namespace
 } // namespace game

@@ -28,7 +28,8 @@ WorldBossState& state() {
 } // namespace
 
 BossHud::BossHud() : m_menu(addChild(make<Menu>(TouchPriority::kBossHud), 2)) {
-    m_menu->place(ui::anchored(ui::button("main_back_0.png", exitBoss), anchor::kTopRight), kDesignSize.at({1, 1}));
+    m_menu->place(ui::anchored(ui::button("main_back_0.png", [this] { exitBoss(); }), anchor::kTopRight),
+                  kDesignSize.at({1, 1}));
     buildPortrait();
     buildAutoBattleBox();
     buildHpBar();
@@ -37,7 +38,7 @@ BossHud::BossHud() : m_menu(addChild(make<Menu>(TouchPriority::kBossHud), 2)) {
     m_ranks = addChild(make<BossRankPanel>(TouchPriority::kBossHud), 2);
     updateBossRank();
 
-    listen(notify::kBossExit, [] { exitBoss(); });
+    listen(notify::kBossExit, [this] { exitBoss(); });
     listen(notify::kUpdateBossHp, [this](const IntPayload& damage) { updateBossHp(damage.value); });
     listen(notify::kUpdateBossRank, [this] { updateBossRank(); });
     listen(notify::kUpdateBossDoubleTime, [this] { updateBossDouble(); });
@@ -129,6 +130,8 @@ void BossHud::updateCheckbox() {
 void BossHud::exitBoss() {
     if (state().attackPending)
         return;
+    // One request to leave is enough; the panel goes with the city.
+    m_menu->setEnabled(false);
     state().autoBattle = false;
     post(notify::kUpdateBossClearCdTime);
     playerState().gameChangeCityRequest(kPreviousCity);

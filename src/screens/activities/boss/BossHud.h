@@ -25,7 +25,7 @@ private:
     void updateBossDouble();
     void askForAutoBattle();
     void updateCheckbox();
-    static void exitBoss();
+    void exitBoss();
 
     SheetHandle m_sheet{kWorldBossSheet};
     Ptr<Menu> m_menu;
