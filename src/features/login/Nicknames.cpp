@@ -1,18 +1,26 @@
 #include "features/login/Nicknames.h"
 
-#include "app/files/XmlEntries.h"
+#include "app/files/FileHelper.h"
 #include "app/text/Encoding.h"
 #include "app/util/Filter.h"
 #include "engine/base/Random.h"
+#include "engine/io/Xml.h"
 #include "ui/text/Font.h"
 
 namespace game {
 
 namespace {
 
-std::vector<std::string> readNames(std::string_view path) {
+/// The entries of the file's list; nothing when the file or the list is missing.
+std::optional<std::vector<std::string>> readNames(std::string_view path, std::string_view listName) {
+    const std::optional<std::string> bytes = FileHelper::getInstance().getFileDataInResource(path);
+    if (!bytes)
+        return std::nullopt;
+    const engine::XmlElement root = engine::parseXmlUpToError(*bytes, path);
+    if (root.name != listName)
+        return std::nullopt;
     std::vector<std::string> names;
-    for (const engine::XmlElement& entry : readEntriesInResource(path).value_or(XmlEntries()))
+    for (const engine::XmlElement& entry : root.children)
         names.push_back(entry.stringAttribute("name"));
     return names;
 }
@@ -37,9 +45,21 @@ bool isDrawn(char32_t character) {
 
 } // namespace
 
-Nicknames::Nicknames()
-    : m_firstNames(readNames("randomname/random_01.xml")), m_boyNames(readNames("randomname/random_02.xml")),
-      m_girlNames(readNames("randomname/random_03.xml")) {}
+Nicknames::Nicknames() {
+    // A list that is missing ends the reading: the lists after it stay empty.
+    const struct {
+        std::string_view path, listName;
+        std::vector<std::string>& names;
+    } lists[] = {{"randomname/random_01.xml", "firstnames", m_firstNames},
+                 {"randomname/random_02.xml", "boynames", m_boyNames},
+                 {"randomname/random_03.xml", "girlnames", m_girlNames}};
+    for (const auto& list : lists) {
+        std::optional<std::vector<std::string>> names = readNames(list.path, list.listName);
+        if (!names)
+            return;
+        list.names = std::move(*names);
+    }
+}
 
 std::string Nicknames::suggest(bool female) const {
     const std::string first = anyOf(m_firstNames);

@@ -52,5 +52,34 @@ TEST(Nicknames, ANameThatTheGamesFontCannotDrawWhollyIsRefused) {
     FTH::FTH_Helper::DestroyAllInstance();
 }
 
+TEST(Nicknames, AMissingListOfNamePartsLeavesTheListsAfterItEmpty) {
+    const auto list = [](std::string_view root, std::string_view name) {
+        return "<" + std::string(root) + "><n name=\"" + std::string(name) + "\"/></" + std::string(root) + ">";
+    };
+    const struct {
+        std::string_view first, boys, girls;
+        std::string boy, girl;
+    } packs[] = {
+        {"firstnames", "boynames", "girlnames", "AshWren", "AshIvy"},
+        {"", "boynames", "girlnames", "", ""},
+        {"firstnames", "", "girlnames", "Ash", "Ash"},
+        {"firstnames", "names", "girlnames", "Ash", "Ash"},
+        {"firstnames", "boynames", "", "AshWren", "Ash"},
+    };
+    for (const auto& pack : packs) {
+        const support::TempDir assets;
+        if (!pack.first.empty())
+            assets.write("randomname/random_01.xml", list(pack.first, "Ash"));
+        if (!pack.boys.empty())
+            assets.write("randomname/random_02.xml", list(pack.boys, "Wren"));
+        if (!pack.girls.empty())
+            assets.write("randomname/random_03.xml", list(pack.girls, "Ivy"));
+        engine::Files::setAssetRoot(assets.path());
+        const Nicknames nicknames;
+        EXPECT_EQ(nicknames.suggest(false), pack.boy) << pack.first << pack.boys << pack.girls;
+        EXPECT_EQ(nicknames.suggest(true), pack.girl) << pack.first << pack.boys << pack.girls;
+    }
+}
+
 } // namespace
 } // namespace game

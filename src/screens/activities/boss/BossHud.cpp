@@ -18,7 +18,8 @@ namespace {
 constexpr uint32_t kAutoBattleVipLevel = 3;
 /// Asks the server for whichever city the player came from.
 constexpr int kPreviousCity = std::numeric_limits<int32_t>::max();
-constexpr Rect kFrame{{230, kDesignSize.height - 35 - 32}, {400, 32}};
+/// The frame's top left corner; the name plate, the auto-battle box and the hit-point bar are set by its edges.
+constexpr Vec2 kFrameCorner{230, kDesignSize.height - 35};
 
 WorldBossState& state() {
     return battleController().worldBoss;
@@ -27,7 +28,8 @@ WorldBossState& state() {
 } // namespace
 
 BossHud::BossHud() : m_menu(addChild(make<Menu>(TouchPriority::kBossHud), 2)) {
-    m_menu->place(ui::anchored(ui::button("main_back_0.png", exitBoss), anchor::kTopRight), kDesignSize.at({1, 1}));
+    m_menu->place(ui::anchored(ui::button("main_back_0.png", [this] { exitBoss(); }), anchor::kTopRight),
+                  kDesignSize.at({1, 1}));
     buildPortrait();
     buildAutoBattleBox();
     buildHpBar();
@@ -36,17 +38,19 @@ BossHud::BossHud() : m_menu(addChild(make<Menu>(TouchPriority::kBossHud), 2)) {
     m_ranks = addChild(make<BossRankPanel>(TouchPriority::kBossHud), 2);
     updateBossRank();
 
-    listen(notify::kBossExit, [] { exitBoss(); });
+    listen(notify::kBossExit, [this] { exitBoss(); });
     listen(notify::kUpdateBossHp, [this](const IntPayload& damage) { updateBossHp(damage.value); });
     listen(notify::kUpdateBossRank, [this] { updateBossRank(); });
     listen(notify::kUpdateBossDoubleTime, [this] { updateBossDouble(); });
 }
 
 void BossHud::buildPortrait() {
-    place(ui::anchored(ui::sprite("ui_shijieboss_yuanjiaojuqing.png"), anchor::kTopLeft), {kFrame.x, kFrame.top()});
-    place(ui::anchored(ui::sprite("ui_shijieboss_head_0.png"), anchor::kTop), {kFrame.x, kDesignSize.height}, 1);
+    const auto frame =
+        place(ui::anchored(ui::sprite("ui_shijieboss_yuanjiaojuqing.png"), anchor::kTopLeft), kFrameCorner);
+    m_frame = {{kFrameCorner.x, kFrameCorner.y - frame->contentSize().height}, frame->contentSize()};
+    place(ui::anchored(ui::sprite("ui_shijieboss_head_0.png"), anchor::kTop), {kFrameCorner.x, kDesignSize.height}, 1);
     const auto plate = place(ui::anchored(ui::sprite("ui_shijieboss_mingzikuang.png"), anchor::kTopLeft),
-                             {kFrame.x + 15, kFrame.top()});
+                             {kFrameCorner.x + 15, kFrameCorner.y});
     const Size room = plate->contentSize();
     const auto name = ui::shrunkToWidth(ui::label(text("battleHeroName"_key) + state().boss.name, 18), room.width - 34);
     plate->place(ui::anchored(name, anchor::kLeft), {28, room.height / 2});
@@ -54,7 +58,7 @@ void BossHud::buildPortrait() {
 
 void BossHud::buildAutoBattleBox() {
     const auto label = ui::label(text("bossAutoBattle"_key), 16);
-    const Vec2 start{kFrame.right() - 3 - label->contentSize().width, kFrame.top() - 15};
+    const Vec2 start{m_frame.right() - 3 - label->contentSize().width, m_frame.top() - 15};
     place(ui::anchored(label, anchor::kLeft), start);
     const auto box = ui::button("main_check_box_0_off.png", [this] { askForAutoBattle(); });
     m_menu->place(ui::anchored(box, anchor::kRight), start);
@@ -67,7 +71,7 @@ void BossHud::buildAutoBattleBox() {
 }
 
 void BossHud::buildHpBar() {
-    const Vec2 corner{kFrame.x + 30, kFrame.y};
+    const Vec2 corner{m_frame.x + 30, m_frame.y};
     const auto track = place(ui::anchored(ui::sprite("ui_shijieboss_xuetiaodi.png"), anchor::kTopLeft), corner);
     m_hpBar = place(ui::anchored(ui::sprite("ui_shijieboss_xuetiao.png"), anchor::kTopLeft), corner);
     const Size size = track->contentSize();
@@ -126,6 +130,8 @@ void BossHud::updateCheckbox() {
 void BossHud::exitBoss() {
     if (state().attackPending)
         return;
+    // One request to leave is enough; the panel goes with the city.
+    m_menu->setEnabled(false);
     state().autoBattle = false;
     post(notify::kUpdateBossClearCdTime);
     playerState().gameChangeCityRequest(kPreviousCity);

@@ -25,10 +25,12 @@ private:
     void updateBossDouble();
     void askForAutoBattle();
     void updateCheckbox();
-    static void exitBoss();
+    void exitBoss();
 
     SheetHandle m_sheet{kWorldBossSheet};
     Ptr<Menu> m_menu;
+    /// The frame behind the name plate, where the auto-battle box and the hit-point bar are set.
+    Rect m_frame;
     Ptr<Node> m_hpBar, m_checkMark, m_autoBattling;
     Ptr<TextViewFT> m_hp, m_doubled;
     Ptr<BossRankPanel> m_ranks;
